@@ -1,0 +1,38 @@
+# How every target of the project is compiled, linked and laid out in the build tree.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+# The build tree has the shape of an installation.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+set(CMAKE_DEBUG_POSTFIX d)
+
+find_program(CCACHE ccache)
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra $<$<BOOL:${ZORV_WERROR}>:-Werror>)
+
+if(ZORV_SANITIZERS)
+  add_compile_options(-fsanitize=${ZORV_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=${ZORV_SANITIZERS})
+endif()
+
+find_package(Threads REQUIRED)
+
+# Declares one of the installed shared libraries; its folders add their files with target_sources().
+function(zorv_add_library name)
+  add_library(${name} SHARED)
+  add_library(Zorv::${name} ALIAS ${name})
+  set_target_properties(${name} PROPERTIES
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
+  # Calls within the library are direct, and may be inlined.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+  install(TARGETS ${name} EXPORT ZorvTargets)
+endfunction()
