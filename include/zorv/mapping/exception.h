@@ -1,0 +1,156 @@
+// The exceptions of the C++ mapping: the abstract root, the bases of system and user exceptions, and the standard
+// system exceptions, one class each. An exception is a plain value, used by one thread at a time.
+#pragma once
+
+#include <zorv/base/types.h>
+
+#include <cstring>
+#include <iosfwd>
+
+namespace CORBA {
+
+enum completion_status : ULong { COMPLETED_YES, COMPLETED_NO, COMPLETED_MAYBE };
+
+class Exception {
+ public:
+  virtual ~Exception() = default;
+
+  // One line without a line end: the repository id, and what a subclass adds to it.
+  virtual void _print(std::ostream& out) const;
+  // Nothing in the ORB records stack traces, so there is never one to print.
+  virtual void _print_stack_trace(std::ostream& out) const;
+  virtual const char* _repoid() const;
+  // A heap copy of the most-derived class, owned by the caller.
+  virtual Exception* _clone() const = 0;
+  // Throws a copy of the object as its most-derived class.
+  [[noreturn]] virtual void _throwit() const = 0;
+
+  [[noreturn]] void _raise() const;
+
+ protected:
+  Exception() = default;
+  Exception(const Exception&) = default;
+  Exception& operator=(const Exception&) = default;
+};
+
+class SystemException : public Exception {
+ public:
+  SystemException() = default;
+  SystemException(ULong minor, completion_status completed) : minor_(minor), completed_(completed) {}
+
+  ULong minor() const { return minor_; }
+  void minor(ULong minor) { minor_ = minor; }
+  completion_status completed() const { return completed_; }
+  void completed(completion_status completed) { completed_ = completed; }
+
+  // Lets code that caught an exception by reference call _clone() as it would through a pointer.
+  SystemException* operator->() { return this; }
+
+  void _print(std::ostream& out) const override;
+  const char* _repoid() const override;
+  Exception* _clone() const override;
+  [[noreturn]] void _throwit() const override;
+
+  // A new exception of the standard class with this repository id, owned by the caller; null for any other id.
+  static SystemException* _create_sysex(const char* repoid, ULong minor, completion_status completed);
+  static Boolean _is_sysex(const char* repoid);
+  static SystemException* _downcast(Exception* exception);
+  static const SystemException* _downcast(const Exception* exception);
+
+ private:
+  ULong minor_ = 0;
+  completion_status completed_ = COMPLETED_NO;
+};
+
+class UserException : public Exception {
+ public:
+  void _print(std::ostream& out) const override;
+  const char* _repoid() const override;
+  Exception* _clone() const override;
+  [[noreturn]] void _throwit() const override;
+
+  // The argument unless it is null or a system exception.
+  static UserException* _downcast(Exception* exception);
+  static const UserException* _downcast(const Exception* exception);
+};
+
+// The standard system exceptions, in the order of their definition.
+#define ZORV_SYSTEM_EXCEPTIONS(X)                                                                                     \
+  X(UNKNOWN)                                                                                                          \
+  X(BAD_PARAM)                                                                                                        \
+  X(NO_MEMORY)                                                                                                        \
+  X(IMP_LIMIT)                                                                                                        \
+  X(COMM_FAILURE)                                                                                                     \
+  X(INV_OBJREF)                                                                                                       \
+  X(NO_PERMISSION)                                                                                                    \
+  X(INTERNAL)                                                                                                         \
+  X(MARSHAL)                                                                                                          \
+  X(INITIALIZE)                                                                                                       \
+  X(NO_IMPLEMENT)                                                                                                     \
+  X(BAD_TYPECODE)                                                                                                     \
+  X(BAD_OPERATION)                                                                                                    \
+  X(NO_RESOURCES)                                                                                                     \
+  X(NO_RESPONSE)                                                                                                      \
+  X(PERSIST_STORE)                                                                                                    \
+  X(BAD_INV_ORDER)                                                                                                    \
+  X(TRANSIENT)                                                                                                        \
+  X(FREE_MEM)                                                                                                         \
+  X(INV_IDENT)                                                                                                        \
+  X(INV_FLAG)                                                                                                         \
+  X(INTF_REPOS)                                                                                                       \
+  X(BAD_CONTEXT)                                                                                                      \
+  X(OBJ_ADAPTER)                                                                                                      \
+  X(DATA_CONVERSION)                                                                                                  \
+  X(OBJECT_NOT_EXIST)                                                                                                 \
+  X(TRANSACTION_REQUIRED)                                                                                             \
+  X(TRANSACTION_ROLLEDBACK)                                                                                           \
+  X(INVALID_TRANSACTION)                                                                                              \
+  X(INV_POLICY)                                                                                                       \
+  X(CODESET_INCOMPATIBLE)
+
+}  // namespace CORBA
+
+namespace ZORV {
+
+// What every standard system exception has: its repository id, its own copies and its own downcast.
+template <class Derived>
+class StandardSystemException : public CORBA::SystemException {
+ public:
+  using SystemException::SystemException;
+
+  const char* _repoid() const override { return Derived::repository_id; }
+  CORBA::Exception* _clone() const override { return new Derived(self()); }
+  [[noreturn]] void _throwit() const override { throw Derived(self()); }
+
+  // The argument when it carries this class's repository id, else null.
+  static Derived* _downcast(CORBA::Exception* exception) {
+    return is_mine(exception) ? static_cast<Derived*>(exception) : nullptr;
+  }
+  static const Derived* _downcast(const CORBA::Exception* exception) {
+    return is_mine(exception) ? static_cast<const Derived*>(exception) : nullptr;
+  }
+
+ private:
+  const Derived& self() const { return static_cast<const Derived&>(*this); }
+  static bool is_mine(const CORBA::Exception* exception) {
+    return exception && std::strcmp(exception->_repoid(), Derived::repository_id) == 0;
+  }
+};
+
+}  // namespace ZORV
+
+namespace CORBA {
+
+#define ZORV_DECLARE_SYSTEM_EXCEPTION(name)                                          \
+  class name : public ::ZORV::StandardSystemException<name> {                        \
+   public:                                                                           \
+    static constexpr const char* repository_id = "IDL:omg.org/CORBA/" #name ":1.0"; \
+    using StandardSystemException::StandardSystemException;                          \
+  };
+ZORV_SYSTEM_EXCEPTIONS(ZORV_DECLARE_SYSTEM_EXCEPTION)
+#undef ZORV_DECLARE_SYSTEM_EXCEPTION
+
+}  // namespace CORBA
+
+// Every raise site throws through here, so that an exception held by a base reference is thrown as its own class.
+[[noreturn]] void zorv_throw(const CORBA::Exception& exception);

@@ -1,0 +1,33 @@
+#include <zorv/base/wide_string.h>
+
+#include <cstdint>
+
+std::size_t xwcslen(const wchar_t* s) {
+  std::size_t n = 0;
+  while (s[n] != 0) ++n;
+  return n;
+}
+
+int xwcscmp(const wchar_t* a, const wchar_t* b) {
+  for (;; ++a, ++b) {
+    const auto x = static_cast<std::uint32_t>(*a);
+    const auto y = static_cast<std::uint32_t>(*b);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
+wchar_t* xwcscpy(wchar_t* dst, const wchar_t* src) {
+  wchar_t* out = dst;
+  while ((*out++ = *src++) != 0) {
+  }
+  return dst;
+}
+
+wchar_t* xwcsncpy(wchar_t* dst, const wchar_t* src, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    dst[i] = src[i];
+    if (src[i] == 0) break;
+  }
+  return dst;
+}

@@ -1,0 +1,47 @@
+#include <zorv/base/wide_string.h>
+#include <zorv/mapping/string.h>
+
+#include <cstddef>
+#include <cstring>
+
+namespace CORBA {
+
+namespace {
+
+template <class C>
+C* alloc(std::size_t len) {
+  C* s = new C[len + 1];
+  s[0] = 0;
+  return s;
+}
+
+template <class C>
+C* ndup(const C* s, std::size_t len) {
+  if (!s) return nullptr;
+  C* copy = alloc<C>(len);
+  std::size_t i = 0;
+  for (; i < len && s[i] != 0; ++i) copy[i] = s[i];
+  copy[i] = 0;
+  copy[len] = 0;
+  return copy;
+}
+
+}  // namespace
+
+char* string_alloc(ULong len) { return alloc<char>(len); }
+
+char* string_dup(const char* s) { return s ? ndup(s, std::strlen(s)) : nullptr; }
+
+char* string_ndup(const char* s, ULong len) { return ndup(s, len); }
+
+void string_free(char* s) { delete[] s; }
+
+WChar* wstring_alloc(ULong len) { return alloc<WChar>(len); }
+
+WChar* wstring_dup(const WChar* s) { return s ? ndup(s, xwcslen(s)) : nullptr; }
+
+WChar* wstring_ndup(const WChar* s, ULong len) { return ndup(s, len); }
+
+void wstring_free(WChar* s) { delete[] s; }
+
+}  // namespace CORBA
