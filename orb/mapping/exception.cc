@@ -22,10 +22,9 @@ SystemException* create(ULong minor, completion_status completed) {
 }
 
 // In the order in which ids are tested: the base first, then the standard classes.
-constexpr SystemExceptionKind kSystemExceptionKinds[] = {
-    {kSystemExceptionId, create<SystemException>},
+constexpr SystemExceptionKind kSystemExceptionKinds[] = {{kSystemExceptionId, create<SystemException>},
 #define ZORV_SYSTEM_EXCEPTION_KIND(name) {name::repository_id, create<name>},
-    ZORV_SYSTEM_EXCEPTIONS(ZORV_SYSTEM_EXCEPTION_KIND)
+                                                         ZORV_SYSTEM_EXCEPTIONS(ZORV_SYSTEM_EXCEPTION_KIND)
 #undef ZORV_SYSTEM_EXCEPTION_KIND
 };
 

@@ -30,14 +30,10 @@ TEST(SystemException, IsRebuiltFromEveryStandardIdAndNoOther) {
     bool known;
   };
   const Case cases[] = {
-      {"IDL:omg.org/CORBA/SystemException:1.0", true},
-      {"IDL:omg.org/CORBA/UNKNOWN:1.0", true},
-      {"IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0", true},
-      {"IDL:omg.org/CORBA/CODESET_INCOMPATIBLE:1.0", true},
-      {"IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.1", false},
-      {"IDL:omg.org/CORBA/object_not_exist:1.0", false},
-      {"IDL:omg.org/CORBA/UserException:1.0", false},
-      {"", false},
+      {"IDL:omg.org/CORBA/SystemException:1.0", true},   {"IDL:omg.org/CORBA/UNKNOWN:1.0", true},
+      {"IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0", true},  {"IDL:omg.org/CORBA/CODESET_INCOMPATIBLE:1.0", true},
+      {"IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.1", false}, {"IDL:omg.org/CORBA/object_not_exist:1.0", false},
+      {"IDL:omg.org/CORBA/UserException:1.0", false},    {"", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.repoid);

@@ -75,37 +75,37 @@ class UserException : public Exception {
 };
 
 // The standard system exceptions, in the order of their definition.
-#define ZORV_SYSTEM_EXCEPTIONS(X)                                                                                     \
-  X(UNKNOWN)                                                                                                          \
-  X(BAD_PARAM)                                                                                                        \
-  X(NO_MEMORY)                                                                                                        \
-  X(IMP_LIMIT)                                                                                                        \
-  X(COMM_FAILURE)                                                                                                     \
-  X(INV_OBJREF)                                                                                                       \
-  X(NO_PERMISSION)                                                                                                    \
-  X(INTERNAL)                                                                                                         \
-  X(MARSHAL)                                                                                                          \
-  X(INITIALIZE)                                                                                                       \
-  X(NO_IMPLEMENT)                                                                                                     \
-  X(BAD_TYPECODE)                                                                                                     \
-  X(BAD_OPERATION)                                                                                                    \
-  X(NO_RESOURCES)                                                                                                     \
-  X(NO_RESPONSE)                                                                                                      \
-  X(PERSIST_STORE)                                                                                                    \
-  X(BAD_INV_ORDER)                                                                                                    \
-  X(TRANSIENT)                                                                                                        \
-  X(FREE_MEM)                                                                                                         \
-  X(INV_IDENT)                                                                                                        \
-  X(INV_FLAG)                                                                                                         \
-  X(INTF_REPOS)                                                                                                       \
-  X(BAD_CONTEXT)                                                                                                      \
-  X(OBJ_ADAPTER)                                                                                                      \
-  X(DATA_CONVERSION)                                                                                                  \
-  X(OBJECT_NOT_EXIST)                                                                                                 \
-  X(TRANSACTION_REQUIRED)                                                                                             \
-  X(TRANSACTION_ROLLEDBACK)                                                                                           \
-  X(INVALID_TRANSACTION)                                                                                              \
-  X(INV_POLICY)                                                                                                       \
+#define ZORV_SYSTEM_EXCEPTIONS(X) \
+  X(UNKNOWN)                      \
+  X(BAD_PARAM)                    \
+  X(NO_MEMORY)                    \
+  X(IMP_LIMIT)                    \
+  X(COMM_FAILURE)                 \
+  X(INV_OBJREF)                   \
+  X(NO_PERMISSION)                \
+  X(INTERNAL)                     \
+  X(MARSHAL)                      \
+  X(INITIALIZE)                   \
+  X(NO_IMPLEMENT)                 \
+  X(BAD_TYPECODE)                 \
+  X(BAD_OPERATION)                \
+  X(NO_RESOURCES)                 \
+  X(NO_RESPONSE)                  \
+  X(PERSIST_STORE)                \
+  X(BAD_INV_ORDER)                \
+  X(TRANSIENT)                    \
+  X(FREE_MEM)                     \
+  X(INV_IDENT)                    \
+  X(INV_FLAG)                     \
+  X(INTF_REPOS)                   \
+  X(BAD_CONTEXT)                  \
+  X(OBJ_ADAPTER)                  \
+  X(DATA_CONVERSION)              \
+  X(OBJECT_NOT_EXIST)             \
+  X(TRANSACTION_REQUIRED)         \
+  X(TRANSACTION_ROLLEDBACK)       \
+  X(INVALID_TRANSACTION)          \
+  X(INV_POLICY)                   \
   X(CODESET_INCOMPATIBLE)
 
 }  // namespace CORBA
@@ -141,11 +141,11 @@ class StandardSystemException : public CORBA::SystemException {
 
 namespace CORBA {
 
-#define ZORV_DECLARE_SYSTEM_EXCEPTION(name)                                          \
-  class name : public ::ZORV::StandardSystemException<name> {                        \
-   public:                                                                           \
+#define ZORV_DECLARE_SYSTEM_EXCEPTION(name)                                         \
+  class name : public ::ZORV::StandardSystemException<name> {                       \
+   public:                                                                          \
     static constexpr const char* repository_id = "IDL:omg.org/CORBA/" #name ":1.0"; \
-    using StandardSystemException::StandardSystemException;                          \
+    using StandardSystemException::StandardSystemException;                         \
   };
 ZORV_SYSTEM_EXCEPTIONS(ZORV_DECLARE_SYSTEM_EXCEPTION)
 #undef ZORV_DECLARE_SYSTEM_EXCEPTION
