@@ -2,8 +2,9 @@
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 60
 
-.PHONY: build test sanitize install format check-format lint clean packages
+.PHONY: build test sanitize install bench fuzz format check-format lint clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -23,6 +24,21 @@ sanitize: packages
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
+
+# Each benchmark program in turn; compare figures of one run only.
+bench: packages
+	$(call compile,bench)
+	@for program in build/bench/bench/bin/*; do [ -x "$$program" ] && "$$program"; done; true
+
+# Each fuzzer for FUZZ_SECONDS, from its seed corpus; new findings stay in build/fuzz/corpus.
+fuzz: packages
+	$(call compile,fuzz)
+	@for program in build/fuzz/fuzz/bin/*; do \
+	  [ -x "$$program" ] || continue; \
+	  name=$$(basename "$$program"); mkdir -p build/fuzz/corpus/$$name; \
+	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ); \
+	  "$$program" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$name $$seeds || exit 1; \
+	done
 
 format: packages
 	$(sources) | xargs clang-format -i

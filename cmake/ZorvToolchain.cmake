@@ -21,6 +21,11 @@ if(ZORV_SANITIZERS)
   add_link_options(-fsanitize=${ZORV_SANITIZERS})
 endif()
 
+# Fuzzers steer by the coverage of the library as well as their own.
+if(ZORV_BUILD_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_package(Threads REQUIRED)
 
 # Declares one of the installed shared libraries; its folders add their files with target_sources().
