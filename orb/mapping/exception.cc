@@ -42,10 +42,9 @@ const char* completion_word(completion_status completed) {
       return "completed";
     case COMPLETED_NO:
       return "not-completed";
-    case COMPLETED_MAYBE:
+    default:  // COMPLETED_MAYBE, and the values outside the enumeration that a peer may send
       return "maybe-completed";
   }
-  return "unknown-completion";  // a peer may send any value
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(SystemException, PrintsItsIdMinorCodeAndCompletion) {
   EXPECT_EQ(printed(CORBA::BAD_INV_ORDER(4, CORBA::COMPLETED_YES)),
             "IDL:omg.org/CORBA/BAD_INV_ORDER:1.0 (4, completed)");
   EXPECT_EQ(printed(CORBA::MARSHAL(1, static_cast<CORBA::completion_status>(7))),
-            "IDL:omg.org/CORBA/MARSHAL:1.0 (1, unknown-completion)");
+            "IDL:omg.org/CORBA/MARSHAL:1.0 (1, maybe-completed)");
 }
 
 TEST(SystemException, IsRebuiltFromEveryStandardIdAndNoOther) {

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <iosfwd>
 
+// glibc's <sys/sysmacros.h> defines these as macros; they would rewrite SystemException::minor.
+#undef minor
+#undef major
+
 namespace CORBA {
 
 enum completion_status : ULong { COMPLETED_YES, COMPLETED_NO, COMPLETED_MAYBE };
