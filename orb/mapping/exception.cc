@@ -101,4 +101,7 @@ const UserException* UserException::_downcast(const Exception* exception) {
 
 }  // namespace CORBA
 
-void zorv_throw(const CORBA::Exception& exception) { exception._throwit(); }
+void zorv_throw(const CORBA::Exception& exception) {
+  exception._throwit();
+  ZORV_UNREACHABLE();  // _throwit is declared [[noreturn]], but the compiler cannot see that through the virtual call
+}
