@@ -144,7 +144,7 @@ class SelectDispatcher::Impl {
   const int epoll_fd_;
   const int wake_fd_;
 
-  ZORVMT::Mutex mutex_;  // guards everything below
+  ZORVMT::Mutex mutex_;               // guards everything below
   ZORVMT::CondVar changed_{&mutex_};  // a driver left, or a callback returned
   std::uint64_t next_seq_ = 0;
   std::map<std::uint64_t, FileEvent> files_;  // in registration order
@@ -182,9 +182,7 @@ class SelectDispatcher::Impl::Pass {
 };
 
 SelectDispatcher::Impl::Impl(SelectDispatcher* owner)
-    : owner_(owner),
-      epoll_fd_(::epoll_create1(EPOLL_CLOEXEC)),
-      wake_fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    : owner_(owner), epoll_fd_(::epoll_create1(EPOLL_CLOEXEC)), wake_fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   epoll_event wake{};
   wake.events = EPOLLIN;
   wake.data.fd = wake_fd_;

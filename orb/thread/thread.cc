@@ -78,7 +78,9 @@ void Thread::terminate() {
   ZORV_ASSERT(error == 0 || error == ESRCH);
 }
 
-void Thread::create_key(ThreadKey& key, void (*cleanup)(void*)) { ZORV_ASSERT(::pthread_key_create(&key, cleanup) == 0); }
+void Thread::create_key(ThreadKey& key, void (*cleanup)(void*)) {
+  ZORV_ASSERT(::pthread_key_create(&key, cleanup) == 0);
+}
 
 void Thread::delete_key(ThreadKey& key) { ZORV_ASSERT(::pthread_key_delete(key) == 0); }
 
@@ -88,7 +90,9 @@ void Thread::describe_exceptions_with(ExceptionDescriber describer) {
   exception_describer.store(describer, std::memory_order_release);
 }
 
-void* Thread::entry(void* self) {
+// Binding the handler's reference to the unwinding object of a cancellation looks like a null reference to the
+// undefined-behaviour checker, which the unwinder's own object is not.
+__attribute__((no_sanitize("null"))) void* Thread::entry(void* self) {
   auto* thread = static_cast<Thread*>(self);
   void* arg = nullptr;
   if (!thread->await_start(arg)) return nullptr;

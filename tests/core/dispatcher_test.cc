@@ -74,7 +74,8 @@ struct SocketPair {
 };
 
 // Runs passes until done answers true, for at most a generous while; answers done.
-bool run_until(Dispatcher& d, const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
+bool run_until(Dispatcher& d, const std::function<bool()>& done,
+               std::chrono::seconds limit = std::chrono::seconds(20)) {
   const auto give_up = steady_clock::now() + limit;
   while (!done() && steady_clock::now() < give_up) d.run(FALSE);
   return done();
@@ -359,8 +360,8 @@ TEST(SelectDispatcher, MovesEveryRegistrationAndTellsRemovalOnDestruction) {
   to->run(FALSE);
   timeout.reset();  // removes its timer from the dispatcher it was moved to
   to.reset();
-  EXPECT_EQ(journal.entries(), (std::vector<std::string>{"reader to 6", "timer to 6", "reader to 1", "reader to 5",
-                                                         "timer to 5"}));
+  EXPECT_EQ(journal.entries(),
+            (std::vector<std::string>{"reader to 6", "timer to 6", "reader to 1", "reader to 5", "timer to 5"}));
 }
 
 TEST(Timeout, IsDoneAtOnceForZeroNeverWhenNegativeOtherwiseWhenItsTimeHasPassed) {

@@ -42,7 +42,7 @@ TEST(FastArray, KeepsInsertionOrderAcrossRemovalAndReuse) {
   static char letters[] = "abcdefgh";
   struct Case {
     const char* name;
-    std::vector<char> steps;  // a letter inserts it, a digit removes the slot of that index
+    std::vector<char> steps;             // a letter inserts it, a digit removes the slot of that index
     std::vector<std::uint32_t> indices;  // what the insertions return
     std::string order;
   };

@@ -61,9 +61,7 @@ TEST(RWLock, LetsReadersInTogetherAndWritersAlone) {
   ZORVMT::RWLock lock;
   lock.rdlock();
   // A second reader gets in while the first holds the lock.
-  std::thread([&] {
-    ZORVMT::AutoRDLock reading(lock);
-  }).join();
+  std::thread([&] { ZORVMT::AutoRDLock reading(lock); }).join();
   std::atomic<bool> written{false};
   std::thread writer([&] {
     ZORVMT::AutoWRLock writing(lock);

@@ -30,7 +30,9 @@ TEST(StateRefCnt, GrantsReferencesByState) {
     bool granted;
   };
   const Case cases[] = {
-      {State::Active, true},        {State::ShuttingDown, true}, {State::Terminating, false},
+      {State::Active, true},
+      {State::ShuttingDown, true},
+      {State::Terminating, false},
       {State::Terminated, false},
   };
   for (const Case& c : cases) {
