@@ -1,0 +1,493 @@
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#include <zorv/base/assert.h>
+#include <zorv/core/select_dispatcher.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+#include <zorv/thread/thread.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace ZORV {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using CORBA::Dispatcher;
+using CORBA::DispatcherCallback;
+
+constexpr auto idle_wait = std::chrono::seconds(1);
+// Descriptors beyond this many are reported by the next pass; epoll hands them out in turn.
+constexpr int events_per_pass = 256;
+
+constinit std::atomic<bool> blocking_sockets{false};
+
+bool is_socket_event(Dispatcher::Event ev) {
+  return ev == Dispatcher::Read || ev == Dispatcher::Write || ev == Dispatcher::Except;
+}
+
+bool matches(Dispatcher::Event removed, Dispatcher::Event registered) {
+  return removed == Dispatcher::All || removed == registered;
+}
+
+std::uint32_t interest(Dispatcher::Event ev) {
+  switch (ev) {
+    case Dispatcher::Read:
+      return EPOLLIN;
+    case Dispatcher::Write:
+      return EPOLLOUT;
+    case Dispatcher::Except:
+      return EPOLLPRI;
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+// Whether what epoll reported makes a registration for ev ready. A hang-up or an error is reported as both readable
+// and writable, so that whoever reads or writes learns of it.
+bool ready_for(Dispatcher::Event ev, std::uint32_t reported) {
+  constexpr std::uint32_t broken = EPOLLHUP | EPOLLERR;
+  switch (ev) {
+    case Dispatcher::Read:
+      return (reported & (EPOLLIN | EPOLLRDHUP | broken)) != 0;
+    case Dispatcher::Write:
+      return (reported & (EPOLLOUT | broken)) != 0;
+    case Dispatcher::Except:
+      return (reported & EPOLLPRI) != 0;
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+// The whole milliseconds from now until due, rounded up so that a wait never ends before it.
+int milliseconds_until(Clock::time_point due, Clock::time_point now) {
+  if (due <= now) return 0;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+  return ms > INT_MAX ? INT_MAX : static_cast<int>(ms);
+}
+
+// Releases a held mutex for the lifetime of the object, as around a wait or a callback.
+class Unlocked {
+ public:
+  explicit Unlocked(ZORVMT::Mutex& mutex) : mutex_(mutex) { mutex_.unlock(); }
+  ~Unlocked() { mutex_.lock(); }
+  Unlocked(const Unlocked&) = delete;
+  Unlocked& operator=(const Unlocked&) = delete;
+
+ private:
+  ZORVMT::Mutex& mutex_;
+};
+
+}  // namespace
+
+class SelectDispatcher::Impl {
+ public:
+  explicit Impl(SelectDispatcher* owner);
+  ~Impl();
+
+  void add_file(Event ev, DispatcherCallback* cb, int fd);
+  void add_timer(DispatcherCallback* cb, CORBA::ULong ms);
+  void remove(DispatcherCallback* cb, Event ev);
+  void pass();
+  void move(Dispatcher* other);
+  bool idle();
+  void tell_all(Event ev);
+
+ private:
+  struct FileEvent {
+    Event event;
+    int fd;
+    DispatcherCallback* cb;
+    std::uint64_t seq;
+    bool deleted;
+  };
+  // One descriptor and the registrations on it.
+  struct Watch {
+    std::uint32_t armed = 0;  // what the epoll set asks for; 0 when the descriptor is not in it
+    std::vector<FileEvent*> events;
+  };
+  using TimerKey = std::pair<Clock::time_point, std::uint64_t>;
+  using Timers = std::map<TimerKey, DispatcherCallback*>;
+  struct Running {
+    DispatcherCallback* cb;
+    Event event;
+  };
+  struct Handover {
+    std::vector<FileEvent> files;
+    std::vector<std::pair<DispatcherCallback*, CORBA::ULong>> timers;
+  };
+
+  class Pass;
+
+  void rearm(int fd, Watch& watch);
+  void unlink(FileEvent& file);
+  void erase_timer(Timers::iterator timer);
+  void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
+  void serve_timers();
+  void call(DispatcherCallback* cb, Event ev);
+  bool is_driver() const;
+  void become_driver();
+  Handover take_all();
+
+  SelectDispatcher* const owner_;
+  const int epoll_fd_;
+  const int wake_fd_;
+
+  ZORVMT::Mutex mutex_;               // guards everything below
+  ZORVMT::CondVar changed_{&mutex_};  // a driver left, or a callback returned
+  std::uint64_t next_seq_ = 0;
+  std::map<std::uint64_t, FileEvent> files_;  // in registration order
+  std::unordered_map<int, Watch> watches_;
+  std::unordered_multimap<DispatcherCallback*, FileEvent*> files_of_;
+  Timers timers_;  // in expiry order, then registration order
+  std::unordered_multimap<DispatcherCallback*, Timers::iterator> timers_of_;
+  std::vector<std::uint64_t> doomed_;  // removed during a pass, erased when the outermost pass ends
+  std::vector<Running> running_;       // the driver's callbacks in progress, innermost last
+  bool driven_ = false;
+  ZORVMT::ThreadId driver_{};
+  int depth_ = 0;  // the driver's nested passes and hand-overs
+  bool waiting_ = false;
+  Clock::time_point wait_until_;
+  bool wake_pending_ = false;
+};
+
+// The driver's share of one pass; ends it when the pass returns or a callback throws. Made and destroyed with the
+// mutex held.
+class SelectDispatcher::Impl::Pass {
+ public:
+  explicit Pass(Impl& impl) : impl_(impl) { impl_.become_driver(); }
+  ~Pass() {
+    if (--impl_.depth_ > 0) return;
+    for (std::uint64_t seq : impl_.doomed_) impl_.files_.erase(seq);
+    impl_.doomed_.clear();
+    impl_.driven_ = false;
+    impl_.changed_.broadcast();
+  }
+  Pass(const Pass&) = delete;
+  Pass& operator=(const Pass&) = delete;
+
+ private:
+  Impl& impl_;
+};
+
+SelectDispatcher::Impl::Impl(SelectDispatcher* owner)
+    : owner_(owner), epoll_fd_(::epoll_create1(EPOLL_CLOEXEC)), wake_fd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  epoll_event wake{};
+  wake.events = EPOLLIN;
+  wake.data.fd = wake_fd_;
+  if (epoll_fd_ < 0 || wake_fd_ < 0 || ::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, wake_fd_, &wake) != 0) {
+    if (epoll_fd_ >= 0) ::close(epoll_fd_);
+    if (wake_fd_ >= 0) ::close(wake_fd_);
+    zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
+  }
+}
+
+SelectDispatcher::Impl::~Impl() {
+  ::close(wake_fd_);
+  ::close(epoll_fd_);
+}
+
+bool SelectDispatcher::Impl::is_driver() const { return driven_ && ::pthread_equal(driver_, ::pthread_self()); }
+
+void SelectDispatcher::Impl::become_driver() {
+  while (driven_ && !is_driver()) changed_.wait();
+  driven_ = true;
+  driver_ = ::pthread_self();
+  ++depth_;
+}
+
+void SelectDispatcher::Impl::rearm(int fd, Watch& watch) {
+  if (watch.events.empty()) {
+    // A descriptor closed already has left the epoll set by itself.
+    if (watch.armed != 0) ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+    watches_.erase(fd);
+    return;
+  }
+  std::uint32_t wanted = 0;
+  for (const FileEvent* file : watch.events) wanted |= interest(file->event);
+  if (wanted == watch.armed) return;
+  epoll_event request{};
+  request.events = wanted;
+  request.data.fd = fd;
+  int result = ::epoll_ctl(epoll_fd_, watch.armed != 0 ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, fd, &request);
+  // The set and the table disagree when a descriptor was closed, and its number reused, behind the table's back.
+  if (result != 0 && errno == ENOENT) result = ::epoll_ctl(epoll_fd_, EPOLL_CTL_ADD, fd, &request);
+  if (result != 0 && errno == EEXIST) result = ::epoll_ctl(epoll_fd_, EPOLL_CTL_MOD, fd, &request);
+  if (result == 0) {
+    watch.armed = wanted;
+    return;
+  }
+  // A closed descriptor, or one that cannot be waited for, stays registered and is never reported.
+  ZORV_ASSERT(errno == EBADF || errno == EPERM);
+  watch.armed = 0;
+}
+
+void SelectDispatcher::Impl::add_file(Event ev, DispatcherCallback* cb, int fd) {
+  ZORVMT::AutoLock lock(mutex_);
+  const std::uint64_t seq = next_seq_++;
+  FileEvent& file = files_.emplace(seq, FileEvent{ev, fd, cb, seq, false}).first->second;
+  files_of_.emplace(cb, &file);
+  Watch& watch = watches_[fd];
+  watch.events.push_back(&file);
+  rearm(fd, watch);
+}
+
+void SelectDispatcher::Impl::add_timer(DispatcherCallback* cb, CORBA::ULong ms) {
+  ZORVMT::AutoLock lock(mutex_);
+  const Clock::time_point due = Clock::now() + std::chrono::milliseconds(ms);
+  const auto timer = timers_.emplace(TimerKey{due, next_seq_++}, cb).first;
+  timers_of_.emplace(cb, timer);
+  if (waiting_ && due < wait_until_ && !wake_pending_) {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(wake_fd_, &one, sizeof one);
+    wake_pending_ = true;
+  }
+}
+
+void SelectDispatcher::Impl::unlink(FileEvent& file) {
+  file.deleted = true;
+  const auto watch = watches_.find(file.fd);
+  auto& events = watch->second.events;
+  events.erase(std::find(events.begin(), events.end(), &file));
+  rearm(file.fd, watch->second);
+  // A pass in progress may hold the record; it skips it.
+  if (depth_ > 0) {
+    doomed_.push_back(file.seq);
+  } else {
+    files_.erase(file.seq);
+  }
+}
+
+void SelectDispatcher::Impl::erase_timer(Timers::iterator timer) {
+  auto [first, last] = timers_of_.equal_range(timer->second);
+  for (; first != last; ++first) {
+    if (first->second == timer) {
+      timers_of_.erase(first);
+      break;
+    }
+  }
+  timers_.erase(timer);
+}
+
+void SelectDispatcher::Impl::remove(DispatcherCallback* cb, Event ev) {
+  ZORVMT::AutoLock lock(mutex_);
+  if (ev == Dispatcher::All || ev == Dispatcher::Timer) {
+    auto [first, last] = timers_of_.equal_range(cb);
+    for (auto timer = first; timer != last; ++timer) timers_.erase(timer->second);
+    timers_of_.erase(first, last);
+  }
+  if (ev == Dispatcher::All || is_socket_event(ev)) {
+    auto [first, last] = files_of_.equal_range(cb);
+    while (first != last) {
+      if (matches(ev, first->second->event)) {
+        unlink(*first->second);
+        first = files_of_.erase(first);
+      } else {
+        ++first;
+      }
+    }
+  }
+  // The driver removing from inside a callback must not wait for itself.
+  if (is_driver()) return;
+  const auto in_progress = [&] {
+    return std::any_of(running_.begin(), running_.end(),
+                       [&](const Running& call) { return call.cb == cb && matches(ev, call.event); });
+  };
+  while (in_progress()) changed_.wait();
+}
+
+void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
+  running_.push_back({cb, ev});
+  struct Done {
+    Impl& impl;
+    ~Done() {
+      impl.running_.pop_back();
+      impl.changed_.broadcast();
+    }
+  } done{*this};
+  Unlocked unlocked(mutex_);
+  cb->callback(owner_, ev);
+}
+
+void SelectDispatcher::Impl::collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready) {
+  for (int i = 0; i < count; ++i) {
+    const int fd = reported[i].data.fd;
+    if (fd == wake_fd_) {
+      std::uint64_t value;
+      [[maybe_unused]] const ssize_t read = ::read(wake_fd_, &value, sizeof value);
+      wake_pending_ = false;
+      continue;
+    }
+    const auto watch = watches_.find(fd);
+    if (watch == watches_.end()) continue;
+    bool called = false;
+    for (FileEvent* file : watch->second.events) {
+      if (ready_for(file->event, reported[i].events)) {
+        ready.push_back(file);
+        called = true;
+      }
+    }
+    // A hang-up or an error is reported whatever was asked for; with only exceptional conditions asked for, nobody
+    // would ever take it away, so the descriptor leaves the set until its registrations change.
+    if (!called && (reported[i].events & (EPOLLHUP | EPOLLERR)) != 0 &&
+        (watch->second.armed & (EPOLLIN | EPOLLOUT)) == 0 && watch->second.armed != 0) {
+      ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+      watch->second.armed = 0;
+    }
+  }
+  std::sort(ready.begin(), ready.end(), [](const FileEvent* a, const FileEvent* b) { return a->seq < b->seq; });
+}
+
+void SelectDispatcher::Impl::serve_timers() {
+  while (!timers_.empty()) {
+    const auto timer = timers_.begin();
+    if (timer->first.first > Clock::now()) return;
+    DispatcherCallback* cb = timer->second;
+    erase_timer(timer);
+    call(cb, Dispatcher::Timer);
+  }
+}
+
+void SelectDispatcher::Impl::pass() {
+  ZORVMT::AutoLock lock(mutex_);
+  Pass in_pass(*this);
+
+  const Clock::time_point now = Clock::now();
+  wait_until_ = timers_.empty() ? now + idle_wait : timers_.begin()->first.first;
+  const int wait_ms = milliseconds_until(wait_until_, now);
+  std::array<epoll_event, events_per_pass> reported;
+  int count;
+  int error;
+  waiting_ = true;
+  {
+    Unlocked unlocked(mutex_);
+    count = ::epoll_wait(epoll_fd_, reported.data(), events_per_pass, wait_ms);
+    error = errno;
+  }
+  waiting_ = false;
+  if (count < 0) {
+    ZORV_ASSERT(error == EINTR);
+    count = 0;
+  }
+
+  std::vector<FileEvent*> ready;
+  collect_ready(reported.data(), count, ready);
+  for (FileEvent* file : ready) {
+    if (!file->deleted) call(file->cb, file->event);
+  }
+  serve_timers();
+}
+
+bool SelectDispatcher::Impl::idle() {
+  ZORVMT::AutoLock lock(mutex_);
+  if (!watches_.empty()) {
+    std::array<epoll_event, 2> reported;
+    const int count = ::epoll_wait(epoll_fd_, reported.data(), static_cast<int>(reported.size()), 0);
+    for (int i = 0; i < count; ++i) {
+      if (reported[i].data.fd != wake_fd_) return false;
+    }
+  }
+  return timers_.empty() || timers_.begin()->first.first > Clock::now();
+}
+
+SelectDispatcher::Impl::Handover SelectDispatcher::Impl::take_all() {
+  Handover handover;
+  for (auto& [seq, file] : files_) {
+    if (!file.deleted) handover.files.push_back(file);
+  }
+  const Clock::time_point now = Clock::now();
+  for (const auto& [key, cb] : timers_) {
+    handover.timers.emplace_back(cb, static_cast<CORBA::ULong>(milliseconds_until(key.first, now)));
+  }
+  for (auto& [fd, watch] : watches_) {
+    if (watch.armed != 0) ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+  }
+  files_.clear();
+  watches_.clear();
+  files_of_.clear();
+  timers_.clear();
+  timers_of_.clear();
+  doomed_.clear();
+  return handover;
+}
+
+void SelectDispatcher::Impl::move(Dispatcher* other) {
+  Handover handover;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    ZORV_ASSERT(!is_driver());
+    Pass exclusive(*this);
+    handover = take_all();
+  }
+  for (const FileEvent& file : handover.files) {
+    file.cb->callback(other, Dispatcher::Moved);
+    switch (file.event) {
+      case Dispatcher::Read:
+        other->rd_event(file.cb, file.fd);
+        break;
+      case Dispatcher::Write:
+        other->wr_event(file.cb, file.fd);
+        break;
+      default:
+        other->ex_event(file.cb, file.fd);
+        break;
+    }
+  }
+  for (const auto& [cb, ms] : handover.timers) {
+    cb->callback(other, Dispatcher::Moved);
+    other->tm_event(cb, ms);
+  }
+}
+
+void SelectDispatcher::Impl::tell_all(Event ev) {
+  Handover handover;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    handover = take_all();
+  }
+  for (const FileEvent& file : handover.files) file.cb->callback(owner_, ev);
+  for (const auto& timer : handover.timers) timer.first->callback(owner_, ev);
+}
+
+SelectDispatcher::SelectDispatcher() : impl_(std::make_unique<Impl>(this)) {}
+
+SelectDispatcher::~SelectDispatcher() { impl_->tell_all(Remove); }
+
+void SelectDispatcher::rd_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Read, cb, fd); }
+
+void SelectDispatcher::wr_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Write, cb, fd); }
+
+void SelectDispatcher::ex_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Except, cb, fd); }
+
+void SelectDispatcher::tm_event(CORBA::DispatcherCallback* cb, CORBA::ULong ms) { impl_->add_timer(cb, ms); }
+
+void SelectDispatcher::remove(CORBA::DispatcherCallback* cb, Event ev) { impl_->remove(cb, ev); }
+
+void SelectDispatcher::run(CORBA::Boolean infinite) {
+  do {
+    impl_->pass();
+  } while (infinite);
+}
+
+void SelectDispatcher::move(CORBA::Dispatcher* other) { impl_->move(other); }
+
+CORBA::Boolean SelectDispatcher::idle() { return impl_->idle(); }
+
+void SelectDispatcher::block(CORBA::Boolean blocking) { blocking_sockets.store(blocking != 0); }
+
+CORBA::Boolean SelectDispatcher::isblocking() { return blocking_sockets.load(); }
+
+CORBA::Dispatcher* SelectDispatcherFactory::create() { return new SelectDispatcher; }
+
+}  // namespace ZORV

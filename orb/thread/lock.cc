@@ -1,0 +1,21 @@
+#include <zorv/base/assert.h>
+#include <zorv/thread/lock.h>
+
+namespace ZORVMT {
+
+Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
+  ::pthread_mutexattr_t attributes;
+  ZORV_ASSERT(::pthread_mutexattr_init(&attributes) == 0);
+  if (attr == Recursive) ZORV_ASSERT(::pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE) == 0);
+  ZORV_ASSERT(::pthread_mutex_init(&native_, &attributes) == 0);
+  ZORV_ASSERT(::pthread_mutexattr_destroy(&attributes) == 0);
+  if (locked) lock();
+}
+
+Mutex::~Mutex() { ZORV_ASSERT(::pthread_mutex_destroy(&native_) == 0); }
+
+RWLock::RWLock() { ZORV_ASSERT(::pthread_rwlock_init(&native_, nullptr) == 0); }
+
+RWLock::~RWLock() { ZORV_ASSERT(::pthread_rwlock_destroy(&native_) == 0); }
+
+}  // namespace ZORVMT
