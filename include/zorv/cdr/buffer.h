@@ -33,7 +33,8 @@ class Buffer {
 
   // An empty owning buffer with room for at least capacity octets. The memory is not cleared.
   explicit Buffer(ULong capacity = min_capacity);
-  // Wraps length octets of caller memory for reading; every octet of it is unread.
+  // Wraps length octets of caller memory for reading; every octet of it is unread. Neither constructor takes more
+  // than max_capacity octets: beyond that they raise CORBA::NO_MEMORY.
   Buffer(const void* data, ULong length);
   // Wraps caller memory whose end is unknown, for the one caller that is handed an encoding as a bare pointer
   // (Any::replace): the reader must learn from the data itself how much it may take. Every other reader of outside
@@ -41,22 +42,24 @@ class Buffer {
   struct UnknownLength {};
   Buffer(const void* data, UnknownLength);
 
-  // An owning copy of an owning buffer: the octets up to the write position, both positions and both bases.
+  // An owning copy of an owning buffer: the octets up to the write position, both positions and both bases. Copying a
+  // wrapping buffer is a broken invariant: what outlives wrapped memory is for its owner to copy.
   Buffer(const Buffer& other);
   Buffer& operator=(const Buffer& other);
   ~Buffer();
 
-  // TRUE when the unread octets are equal; positions, bases and capacity take no part.
+  // TRUE when the unread octets are equal; positions, bases and capacity take no part. Not for memory of unknown
+  // length.
   bool operator==(const Buffer& other) const;
   bool operator!=(const Buffer& other) const { return !(*this == other); }
 
-  // Positions count from the start of the memory.
+  // Positions count from the start of the memory. Memory of unknown length has no write position to ask for.
   ULong rpos() const { return rpos_; }
   ULong wpos() const {
     ZORV_ASSERT(kind_ != Kind::unknown_length);
     return wpos_;
   }
-  // The unread octets.
+  // How many octets are unread; in memory of unknown length, as many as max_capacity leaves.
   ULong length() const { return wpos_ - rpos_; }
 
   Octet* buffer() { return mem_; }
