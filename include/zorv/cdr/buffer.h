@@ -1,0 +1,201 @@
+// The octet store under every encoded stream: GIOP messages, encapsulations, the value of an any, stringified
+// references, object keys. A buffer holds one block of memory with a read position and a write position; the unread
+// data lies between them. Two alignment bases, one for each direction, are the offsets from which alignment is
+// counted, so that an encapsulation aligns relative to its own start. The buffer never swaps bytes: byte order is the
+// business of the encoder and decoder above it.
+//
+// A buffer either owns its memory (allocated, grown on demand, freed by the destructor) or wraps memory of the
+// caller, which it only reads and never frees; the caller keeps that memory alive while the buffer is used. Which of
+// the two is fixed at construction.
+//
+// Reads never trust the data: one that asks for more octets than are unread answers FALSE and changes nothing, so a
+// decoder can pass counts from a peer straight through. Growth beyond 2 GiB, or memory the system refuses, raises
+// CORBA::NO_MEMORY and leaves the buffer as it was. Misuse by the program itself (writing into wrapped memory, an
+// alignment of 0, a write position moved outside the memory) is a broken invariant.
+//
+// A buffer belongs to one encoder, decoder or message at a time and is used by one thread; it takes no lock.
+#pragma once
+
+#include <zorv/base/assert.h>
+#include <zorv/base/types.h>
+
+#include <cstring>
+#include <iosfwd>
+
+namespace CORBA {
+
+class Buffer {
+ public:
+  // The smallest memory an owning buffer holds, so that small encodings never reallocate.
+  static constexpr ULong min_capacity = 128;
+  // The largest memory a buffer may hold, and the end of wrapped memory whose length is unknown.
+  static constexpr ULong max_capacity = 0x7fffffff;
+
+  // An empty owning buffer with room for at least capacity octets. The memory is not cleared.
+  explicit Buffer(ULong capacity = min_capacity);
+  // Wraps length octets of caller memory for reading; every octet of it is unread. Neither constructor takes more
+  // than max_capacity octets: beyond that they raise CORBA::NO_MEMORY.
+  Buffer(const void* data, ULong length);
+  // Wraps caller memory whose end is unknown, for the one caller that is handed an encoding as a bare pointer
+  // (Any::replace): the reader must learn from the data itself how much it may take. Every other reader of outside
+  // data uses the constructor with a length.
+  struct UnknownLength {};
+  Buffer(const void* data, UnknownLength);
+
+  // An owning copy of an owning buffer: the octets up to the write position, both positions and both bases. Copying a
+  // wrapping buffer is a broken invariant: what outlives wrapped memory is for its owner to copy.
+  Buffer(const Buffer& other);
+  Buffer& operator=(const Buffer& other);
+  ~Buffer();
+
+  // TRUE when the unread octets are equal; positions, bases and capacity take no part. Not for memory of unknown
+  // length.
+  bool operator==(const Buffer& other) const;
+  bool operator!=(const Buffer& other) const { return !(*this == other); }
+
+  // Positions count from the start of the memory. Memory of unknown length has no write position to ask for.
+  ULong rpos() const { return rpos_; }
+  ULong wpos() const {
+    ZORV_ASSERT(kind_ != Kind::unknown_length);
+    return wpos_;
+  }
+  // How many octets are unread; in memory of unknown length, as many as max_capacity leaves.
+  ULong length() const { return wpos_ - rpos_; }
+
+  Octet* buffer() { return mem_; }
+  const Octet* buffer() const { return mem_; }
+  // The first unread octet.
+  Octet* data() { return mem_ + rpos_; }
+  const Octet* data() const { return mem_ + rpos_; }
+  // Where the next octet will be written.
+  Octet* wdata() { return mem_ + wpos_; }
+
+  // Each answers FALSE, and moves nothing, when the new read position would lie beyond the write position.
+  Boolean rseek_beg(ULong pos) {
+    if (pos > wpos_) return FALSE;
+    rpos_ = pos;
+    return TRUE;
+  }
+  Boolean rseek_rel(Long delta) { return rseek_beg(rpos_ + static_cast<ULong>(delta)); }
+
+  // The write position may move anywhere between the read position and the end of the memory; it never grows it.
+  void wseek_beg(ULong pos) {
+    ZORV_ASSERT(kind_ == Kind::owning && pos >= rpos_ && pos <= capacity_);
+    wpos_ = pos;
+  }
+  void wseek_rel(Long delta) { wseek_beg(wpos_ + static_cast<ULong>(delta)); }
+
+  ULong ralign_base() const { return rbase_; }
+  void ralign_base(ULong base) { rbase_ = base; }
+  ULong walign_base() const { return wbase_; }
+  void walign_base(ULong base) { wbase_ = base; }
+
+  // Skips the padding that brings the read position to a multiple of n from the read base. FALSE, nothing moved,
+  // when the padding runs past the written data or the read position lies below the base (as a peer's indirection
+  // out of an encapsulation can make it).
+  Boolean ralign(ULong n) {
+    ZORV_ASSERT(n != 0);
+    if (rpos_ < rbase_) return FALSE;
+    const ULong pad = padding(rpos_ - rbase_, n);
+    if (pad > length()) return FALSE;
+    rpos_ += pad;
+    return TRUE;
+  }
+
+  // Writes zero octets until the write position is a multiple of n from the write base.
+  void walign(ULong n) {
+    ZORV_ASSERT(n != 0 && wpos_ >= wbase_);
+    const ULong pad = padding(wpos_ - wbase_, n);
+    if (pad == 0) return;
+    resize(pad);
+    std::memset(mem_ + wpos_, 0, pad);
+    wpos_ += pad;
+  }
+
+  // Reading. Each answers FALSE, leaving the read position and the destination alone, when fewer octets are unread
+  // than it takes.
+  Boolean peek(void* dst, ULong n) const {
+    if (n > length()) return FALSE;
+    if (n != 0) std::memcpy(dst, data(), n);
+    return TRUE;
+  }
+  Boolean peek(Octet& octet) const { return peek(&octet, 1); }
+  Boolean get(void* dst, ULong n) {
+    if (!peek(dst, n)) return FALSE;
+    rpos_ += n;
+    return TRUE;
+  }
+  Boolean get(Octet& octet) { return get_fixed<1>(&octet); }
+  // Exactly 1, 2, 4, 8 or 16 octets in memory order, at any alignment of either side.
+  Boolean get1(void* dst) { return get_fixed<1>(dst); }
+  Boolean get2(void* dst) { return get_fixed<2>(dst); }
+  Boolean get4(void* dst) { return get_fixed<4>(dst); }
+  Boolean get8(void* dst) { return get_fixed<8>(dst); }
+  Boolean get16(void* dst) { return get_fixed<16>(dst); }
+
+  // Writing, into an owning buffer only; the memory grows as needed.
+  void put(const void* src, ULong n) {
+    if (n == 0) return;
+    resize(n);
+    std::memcpy(mem_ + wpos_, src, n);
+    wpos_ += n;
+  }
+  void put(Octet octet) { put_fixed<1>(&octet); }
+  void put1(const void* src) { put_fixed<1>(src); }
+  void put2(const void* src) { put_fixed<2>(src); }
+  void put4(const void* src) { put_fixed<4>(src); }
+  void put8(const void* src) { put_fixed<8>(src); }
+  void put16(const void* src) { put_fixed<16>(src); }
+
+  // Makes room for n more octets after the write position; nothing else changes.
+  void resize(ULong n) {
+    if (n > capacity_ - wpos_) doresize(n);
+  }
+  // The growth itself: at least double the memory, and as much as n more octets need.
+  void doresize(ULong n);
+
+  // Rewinds both positions and both bases to 0 and makes sure of room for n octets; octets already written are
+  // dropped. A wrapping buffer only rewinds its reading: its octets stay where they are.
+  void reset(ULong n);
+  // The buffer then holds exactly these octets, unread.
+  void replace(const void* src, ULong n);
+  void replace(Octet octet) { replace(&octet, 1); }
+
+  // A hex dump of the unread octets, 16 to a line, the first line headed by the label.
+  void dump(const char* label, std::ostream& out) const;
+
+ private:
+  enum class Kind : Octet { owning, wrapping, unknown_length };
+
+  static ULong padding(ULong offset, ULong n) {
+    // Every alignment of CDR is a power of two, and the test folds away when n is a constant.
+    if ((n & (n - 1)) == 0) return (0 - offset) & (n - 1);
+    return (n - offset % n) % n;
+  }
+
+  template <ULong N>
+  Boolean get_fixed(void* dst) {
+    if (length() < N) return FALSE;
+    std::memcpy(dst, mem_ + rpos_, N);
+    rpos_ += N;
+    return TRUE;
+  }
+
+  // Wrapped memory has its write position at its end, so a write into it always reaches doresize, which refuses it.
+  template <ULong N>
+  void put_fixed(const void* src) {
+    if (capacity_ - wpos_ < N) doresize(N);
+    std::memcpy(mem_ + wpos_, src, N);
+    wpos_ += N;
+  }
+
+  Octet* mem_;
+  ULong capacity_;
+  ULong rpos_ = 0;
+  ULong wpos_ = 0;
+  ULong rbase_ = 0;
+  ULong wbase_ = 0;
+  Kind kind_;
+};
+
+}  // namespace CORBA

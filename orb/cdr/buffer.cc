@@ -1,0 +1,151 @@
+#include <zorv/cdr/buffer.h>
+#include <zorv/mapping/exception.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace CORBA {
+
+namespace {
+
+[[noreturn]] void out_of_memory() { zorv_throw(NO_MEMORY(0, COMPLETED_NO)); }
+
+Octet* allocate(ULong n) {
+  if (n > Buffer::max_capacity) out_of_memory();
+  void* memory = std::malloc(n);
+  if (!memory) out_of_memory();
+  return static_cast<Octet*>(memory);
+}
+
+Octet* wrapped(const void* data) { return const_cast<Octet*>(static_cast<const Octet*>(data)); }
+
+// What the dump shows as itself; everything else is a full stop.
+bool shown(Octet c) { return (c >= 32 && c <= 126) || (c >= 144 && c != 153 && c != 156); }
+
+}  // namespace
+
+Buffer::Buffer(ULong capacity)
+    : mem_(allocate(std::max(capacity, min_capacity))),
+      capacity_(std::max(capacity, min_capacity)),
+      kind_(Kind::owning) {}
+
+Buffer::Buffer(const void* data, ULong length)
+    : mem_(wrapped(data)), capacity_(length), wpos_(length), kind_(Kind::wrapping) {
+  if (length > max_capacity) out_of_memory();
+}
+
+Buffer::Buffer(const void* data, UnknownLength)
+    : mem_(wrapped(data)), capacity_(max_capacity), wpos_(max_capacity), kind_(Kind::unknown_length) {}
+
+Buffer::Buffer(const Buffer& other)
+    : mem_(nullptr),
+      capacity_(std::max(other.wpos_, min_capacity)),
+      rpos_(other.rpos_),
+      wpos_(other.wpos_),
+      rbase_(other.rbase_),
+      wbase_(other.wbase_),
+      kind_(Kind::owning) {
+  // Wrapped memory stays with its owner; whoever needs a copy of it copies the octets into a fresh buffer.
+  ZORV_ASSERT(other.kind_ == Kind::owning);
+  mem_ = allocate(capacity_);
+  std::memcpy(mem_, other.mem_, wpos_);
+}
+
+Buffer& Buffer::operator=(const Buffer& other) {
+  if (this == &other) return *this;
+  ZORV_ASSERT(kind_ == Kind::owning);
+  Buffer copy(other);
+  std::swap(mem_, copy.mem_);
+  std::swap(capacity_, copy.capacity_);
+  rpos_ = copy.rpos_;
+  wpos_ = copy.wpos_;
+  rbase_ = copy.rbase_;
+  wbase_ = copy.wbase_;
+  return *this;
+}
+
+Buffer::~Buffer() {
+  if (kind_ == Kind::owning) std::free(mem_);
+}
+
+bool Buffer::operator==(const Buffer& other) const {
+  ZORV_ASSERT(kind_ != Kind::unknown_length && other.kind_ != Kind::unknown_length);
+  const ULong n = length();
+  return n == other.length() && (n == 0 || std::memcmp(data(), other.data(), n) == 0);
+}
+
+void Buffer::doresize(ULong n) {
+  ZORV_ASSERT(kind_ == Kind::owning);
+  if (n <= capacity_ - wpos_) return;
+  const std::uint64_t needed = std::uint64_t{wpos_} + n;
+  if (needed > max_capacity) out_of_memory();
+  // Doubling keeps the copying of a large message linear in its size.
+  const std::uint64_t doubled = std::min<std::uint64_t>(std::uint64_t{capacity_} * 2, max_capacity);
+  const auto capacity = static_cast<ULong>(std::max(doubled, needed));
+  void* memory = std::realloc(mem_, capacity);
+  if (!memory) out_of_memory();
+  mem_ = static_cast<Octet*>(memory);
+  capacity_ = capacity;
+}
+
+void Buffer::reset(ULong n) {
+  if (kind_ == Kind::owning) {
+    const ULong wanted = std::max(n, min_capacity);
+    if (capacity_ < wanted) {
+      // The old contents are dropped, so fresh memory saves the copy that growing would make.
+      Octet* memory = allocate(wanted);
+      std::free(mem_);
+      mem_ = memory;
+      capacity_ = wanted;
+    }
+    wpos_ = 0;
+  }
+  rpos_ = 0;
+  rbase_ = 0;
+  wbase_ = 0;
+}
+
+void Buffer::replace(const void* src, ULong n) {
+  ZORV_ASSERT(kind_ == Kind::owning);
+  reset(n);
+  // The source may lie in this buffer's own memory, which reset keeps when it is large enough.
+  if (n != 0) std::memmove(mem_, src, n);
+  wpos_ = n;
+}
+
+void Buffer::dump(const char* label, std::ostream& out) const {
+  ZORV_ASSERT(kind_ != Kind::unknown_length);
+  constexpr ULong per_line = 16;
+  constexpr ULong lines_per_block = 16;
+  constexpr std::size_t label_width = 10;
+  const Octet* octets = data();
+  const ULong total = length();
+  for (ULong start = 0; start < total; start += per_line) {
+    if (start != 0 && start % (per_line * lines_per_block) == 0) out << '\n';
+    const std::string_view head = start == 0 && label ? label : "";
+    if (head.size() < label_width) out << std::string(label_width - head.size(), ' ');
+    out << head << "  ";
+
+    // Three columns for each octet in hex, a blank, then one column for each octet as text.
+    const ULong count = std::min(per_line, total - start);
+    char line[4 * per_line + 2];
+    char* p = line;
+    for (ULong i = 0; i < per_line; ++i) {
+      static constexpr char hex[] = "0123456789abcdef";
+      const bool here = i < count;
+      *p++ = here ? hex[octets[start + i] >> 4] : ' ';
+      *p++ = here ? hex[octets[start + i] & 0xf] : ' ';
+      *p++ = ' ';
+    }
+    *p++ = ' ';
+    for (ULong i = 0; i < count; ++i) *p++ = shown(octets[start + i]) ? static_cast<char>(octets[start + i]) : '.';
+    *p++ = '\n';
+    out.write(line, p - line);
+  }
+}
+
+}  // namespace CORBA

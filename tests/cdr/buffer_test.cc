@@ -1,0 +1,440 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <zorv/cdr/buffer.h>
+#include <zorv/mapping/exception.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using CORBA::Buffer;
+using CORBA::Octet;
+using CORBA::ULong;
+using Octets = std::vector<Octet>;
+
+Octets unread(const Buffer& buffer) { return Octets(buffer.data(), buffer.data() + buffer.length()); }
+
+void put(Buffer& buffer, const Octets& octets) { buffer.put(octets.data(), octets.size()); }
+
+Octets counting(ULong n) {
+  Octets octets(n);
+  for (ULong i = 0; i < n; ++i) octets[i] = static_cast<Octet>(i * 7 + 1);
+  return octets;
+}
+
+// Counts that overrun four unread octets at read position 2, among them some whose sum with the position wraps to 0
+// or 1 in 32 bits.
+constexpr ULong kOverrunningCounts[] = {5, 0x7fffffff, 0x80000000, 0xfffffffe, 0xffffffff};
+
+void expect_overruns_refused(Buffer& buffer) {
+  ASSERT_EQ(buffer.rpos(), 2u);
+  ASSERT_EQ(buffer.length(), 4u);
+  for (ULong n : kOverrunningCounts) {
+    Octet dst[8] = {0xaa, 0xaa, 0xaa, 0xaa, 0xaa, 0xaa, 0xaa, 0xaa};
+    EXPECT_FALSE(buffer.get(dst, n)) << n;
+    EXPECT_FALSE(buffer.peek(dst, n)) << n;
+    EXPECT_EQ(buffer.rpos(), 2u) << n;
+    EXPECT_EQ(Octets(dst, dst + 8), Octets(8, 0xaa)) << n;
+  }
+  Octet dst[8];
+  EXPECT_FALSE(buffer.get8(dst));
+  EXPECT_FALSE(buffer.get16(dst));
+  EXPECT_TRUE(buffer.peek(dst, 4));
+  EXPECT_TRUE(buffer.get(dst, 4));
+  EXPECT_EQ(buffer.length(), 0u);
+}
+
+TEST(BufferRead, RefusesEveryCountBeyondTheUnreadOctets) {
+  const Octets six = counting(6);
+  Buffer owning;
+  put(owning, six);
+  ASSERT_TRUE(owning.rseek_beg(2));
+  expect_overruns_refused(owning);
+
+  Buffer wrapping(six.data(), 6);
+  ASSERT_TRUE(wrapping.rseek_beg(2));
+  expect_overruns_refused(wrapping);
+}
+
+TEST(BufferRead, FixedWidthReadsSucceedExactlyWhenTheOctetsAreThere) {
+  using Read = CORBA::Boolean (Buffer::*)(void*);
+  const std::pair<ULong, Read> reads[] = {
+      {1, &Buffer::get1}, {2, &Buffer::get2}, {4, &Buffer::get4}, {8, &Buffer::get8}, {16, &Buffer::get16}};
+  const Octets octets = counting(16);
+  for (ULong unread = 0; unread <= 16; ++unread) {
+    Buffer buffer(octets.data(), unread);
+    for (const auto& [width, read] : reads) {
+      Octet dst[16] = {};
+      ASSERT_TRUE(buffer.rseek_beg(0));
+      const bool fits = width <= unread;
+      EXPECT_EQ((buffer.*read)(dst), fits) << unread << " unread, width " << width;
+      EXPECT_EQ(buffer.rpos(), fits ? width : 0) << unread << " unread, width " << width;
+      EXPECT_EQ(Octets(dst, dst + width), fits ? Octets(octets.begin(), octets.begin() + width) : Octets(width, 0));
+    }
+  }
+}
+
+TEST(BufferRead, SeeksOnlyWithinTheWrittenOctets) {
+  Buffer buffer;
+  put(buffer, counting(10));
+  EXPECT_FALSE(buffer.rseek_rel(-1));
+  EXPECT_FALSE(buffer.rseek_beg(11));
+  EXPECT_FALSE(buffer.rseek_rel(0x7fffffff));
+  EXPECT_FALSE(buffer.rseek_rel(INT32_MIN));
+  EXPECT_EQ(buffer.rpos(), 0u);
+  EXPECT_TRUE(buffer.rseek_beg(10));
+  EXPECT_EQ(buffer.length(), 0u);
+  EXPECT_TRUE(buffer.rseek_rel(-4));
+  EXPECT_EQ(buffer.rpos(), 6u);
+  Octet octet;
+  EXPECT_TRUE(buffer.peek(octet));
+  EXPECT_EQ(octet, counting(10)[6]);
+  EXPECT_EQ(buffer.rpos(), 6u);
+}
+
+TEST(BufferAlign, ReadAlignmentCountsFromTheReadBase) {
+  struct Case {
+    ULong base, pos, n;
+    std::optional<ULong> aligned;  // none: refused
+  };
+  const Case cases[] = {
+      {0, 0, 4, 0}, {0, 1, 2, 2}, {0, 1, 4, 4},  {0, 5, 8, 8},  {1, 2, 4, 5},  {4, 5, 8, 12},
+      {3, 3, 8, 3}, {0, 4, 3, 6}, {4, 9, 8, 12}, {0, 9, 8, {}}, {8, 4, 4, {}}, {12, 0, 1, {}},
+  };
+  const Octets twelve = counting(12);
+  for (const Case& c : cases) {
+    Buffer buffer;
+    put(buffer, twelve);
+    ASSERT_TRUE(buffer.rseek_beg(c.pos));
+    buffer.ralign_base(c.base);
+    EXPECT_EQ(buffer.ralign(c.n), c.aligned.has_value()) << c.base << " " << c.pos << " " << c.n;
+    EXPECT_EQ(buffer.rpos(), c.aligned.value_or(c.pos)) << c.base << " " << c.pos << " " << c.n;
+  }
+}
+
+TEST(BufferAlign, WriteAlignmentPadsWithZerosFromTheWriteBase) {
+  struct Case {
+    ULong base, pos, n, padding;
+  };
+  const Case cases[] = {{0, 5, 4, 3}, {0, 8, 8, 0}, {1, 2, 4, 3}, {8, 8, 8, 0}, {3, 4, 8, 7}, {0, 127, 8, 1}};
+  for (const Case& c : cases) {
+    Buffer buffer;
+    put(buffer, Octets(c.pos + 8, 0xff));
+    buffer.wseek_beg(c.pos);
+    buffer.walign_base(c.base);
+    buffer.walign(c.n);
+    EXPECT_EQ(buffer.wpos(), c.pos + c.padding) << c.base << " " << c.pos << " " << c.n;
+    Octets expected(c.pos, 0xff);
+    expected.resize(c.pos + c.padding, 0);
+    EXPECT_EQ(unread(buffer), expected) << c.base << " " << c.pos << " " << c.n;
+  }
+}
+
+TEST(BufferWrite, WideCopiesKeepMemoryOrderAtAnyAlignment) {
+  const std::uint16_t u16 = 0x0302;
+  const std::uint32_t u32 = 0x07060504;
+  const std::uint64_t u64 = 0x0f0e0d0c0b0a0908;
+  const Octet u128[16] = {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17,
+                          0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f};
+  Buffer buffer;
+  buffer.put(Octet{0x01});
+  buffer.put2(&u16);
+  buffer.put4(&u32);
+  buffer.put8(&u64);
+  buffer.put16(u128);
+  EXPECT_EQ(unread(buffer),
+            (Octets{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10,
+                    0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x1b, 0x1c, 0x1d, 0x1e, 0x1f}));
+
+  Octet first;
+  std::uint16_t r16;
+  std::uint32_t r32;
+  std::uint64_t r64;
+  Octet r128[16];
+  ASSERT_TRUE(buffer.get(first));
+  ASSERT_TRUE(buffer.get2(&r16));
+  ASSERT_TRUE(buffer.get4(&r32));
+  ASSERT_TRUE(buffer.get8(&r64));
+  ASSERT_TRUE(buffer.get16(r128));
+  EXPECT_EQ(first, 0x01);
+  EXPECT_EQ(r16, u16);
+  EXPECT_EQ(r32, u32);
+  EXPECT_EQ(r64, u64);
+  EXPECT_EQ(Octets(r128, r128 + 16), Octets(u128, u128 + 16));
+  EXPECT_EQ(buffer.length(), 0u);
+}
+
+TEST(BufferWrite, GrowthKeepsEveryOctet) {
+  const Octets octets = counting(3 << 20);
+  Buffer pieces(0);
+  for (std::size_t at = 0, step = 1; at < octets.size(); at += step, step = step * 3 % 70001 + 1) {
+    pieces.put(octets.data() + at, static_cast<ULong>(std::min(step, octets.size() - at)));
+  }
+  EXPECT_EQ(unread(pieces), octets);
+
+  Buffer whole(0);
+  put(whole, octets);
+  EXPECT_EQ(unread(whole), octets);
+}
+
+TEST(BufferWrite, GrowthBeyondTheLimitRaisesNoMemoryAndChangesNothing) {
+  // The sums with the write position of 10 pass the limit, or wrap to 0 or 4 in 32 bits; those beyond the limit are
+  // refused as sizes of a fresh block too.
+  const ULong sizes[] = {0x7ffffff6, 0x80000000, 0xfffffff6, 0xfffffffa, 0xffffffff};
+  Buffer buffer;
+  put(buffer, counting(10));
+  ASSERT_TRUE(buffer.rseek_beg(3));
+  const Octets before = unread(buffer);
+  const Octet src[4] = {};
+  for (ULong n : sizes) {
+    EXPECT_THROW(buffer.resize(n), CORBA::NO_MEMORY) << n;
+    EXPECT_THROW(buffer.put(src, n), CORBA::NO_MEMORY) << n;
+    if (n > Buffer::max_capacity) {
+      EXPECT_THROW(buffer.reset(n), CORBA::NO_MEMORY) << n;
+      EXPECT_THROW(buffer.replace(src, n), CORBA::NO_MEMORY) << n;
+    }
+    EXPECT_EQ(buffer.rpos(), 3u);
+    EXPECT_EQ(buffer.wpos(), 10u);
+    EXPECT_EQ(unread(buffer), before);
+  }
+  buffer.put(src, 4);
+  EXPECT_EQ(buffer.length(), 11u);
+
+  EXPECT_THROW(Buffer(0x80000000), CORBA::NO_MEMORY);
+  EXPECT_THROW(Buffer(src, 0x80000000), CORBA::NO_MEMORY);
+}
+
+constexpr bool kSanitized =
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    true;
+#elif defined(__has_feature)
+    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+    false;
+#endif
+
+TEST(BufferWrite, RefusedMemoryRaisesNoMemoryAndChangesNothing) {
+  if (kSanitized) GTEST_SKIP() << "sanitizers reserve address space of their own";
+  const auto grow_under_limit = [] {
+    Buffer buffer;
+    put(buffer, counting(10));
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + (64 << 20);
+    const rlimit rl{limit, limit};
+    if (setrlimit(RLIMIT_AS, &rl) != 0) std::exit(2);
+    try {
+      buffer.resize(1u << 30);
+      std::exit(3);
+    } catch (const CORBA::NO_MEMORY&) {
+    }
+    try {
+      buffer.reset(1u << 30);
+      std::exit(4);
+    } catch (const CORBA::NO_MEMORY&) {
+    }
+    std::exit(unread(buffer) == counting(10) ? 0 : 5);
+  };
+  EXPECT_EXIT(grow_under_limit(), testing::ExitedWithCode(0), "");
+}
+
+TEST(BufferWrap, NeverReadsBeyondItsLength) {
+  // Heap memory of exactly five octets, so that the address sanitizer sees any octet read past them.
+  const std::unique_ptr<Octet[]> memory(new Octet[5]{1, 2, 3, 4, 5});
+  Buffer buffer(memory.get(), 5);
+  EXPECT_EQ(buffer.length(), 5u);
+  EXPECT_EQ(buffer.wpos(), 5u);
+  Octet dst[16];
+  EXPECT_FALSE(buffer.get8(dst));
+  EXPECT_FALSE(buffer.get16(dst));
+  EXPECT_FALSE(buffer.get(dst, 6));
+  EXPECT_TRUE(buffer.get4(dst));
+  EXPECT_FALSE(buffer.get2(dst));
+  EXPECT_FALSE(buffer.ralign(8));
+  EXPECT_TRUE(buffer.get1(dst));
+  EXPECT_FALSE(buffer.get1(dst));
+  EXPECT_FALSE(buffer.peek(dst[0]));
+  EXPECT_FALSE(buffer.rseek_rel(1));
+  EXPECT_EQ(buffer.rpos(), 5u);
+
+  buffer.reset(0);
+  EXPECT_EQ(unread(buffer), (Octets{1, 2, 3, 4, 5}));
+  std::ostringstream dump;
+  buffer.dump("x", dump);
+  EXPECT_EQ(dump.str(), "         x  01 02 03 04 05" + std::string(3 * 11, ' ') + "  .....\n");
+  Buffer same;
+  put(same, Octets{9, 1, 2, 3, 4, 5});
+  ASSERT_TRUE(same.rseek_beg(1));
+  EXPECT_TRUE(buffer == same);
+
+  Buffer empty(nullptr, 0);
+  EXPECT_FALSE(empty.get1(dst));
+  EXPECT_FALSE(empty.rseek_beg(1));
+  EXPECT_TRUE(empty.get(dst, 0));
+  EXPECT_EQ(empty.length(), 0u);
+}
+
+TEST(BufferWrap, OfUnknownLengthReadsWhatTheCallerAsksFor) {
+  const Octet memory[4] = {1, 2, 3, 4};
+  Buffer buffer(memory, Buffer::UnknownLength{});
+  EXPECT_EQ(buffer.length(), 0x7fffffffu);
+  std::uint32_t word;
+  ASSERT_TRUE(buffer.get4(&word));
+  EXPECT_EQ(buffer.length(), 0x7ffffffbu);
+  buffer.reset(0);
+  EXPECT_EQ(buffer.rpos(), 0u);
+  EXPECT_EQ(buffer.length(), 0x7fffffffu);
+}
+
+TEST(BufferWrap, WritingOrCopyingWrappedMemoryIsABrokenInvariant) {
+  const Octet memory[4] = {1, 2, 3, 4};
+  EXPECT_DEATH(
+      {
+        Buffer buffer(memory, 4);
+        buffer.put(Octet{0});
+      },
+      "");
+  EXPECT_DEATH(
+      {
+        Buffer buffer(memory, 4);
+        Buffer copy(buffer);
+      },
+      "");
+  EXPECT_DEATH(
+      {
+        Buffer buffer(memory, 4);
+        buffer.wseek_beg(0);
+      },
+      "");
+}
+
+TEST(BufferCopy, CopiesTheWrittenOctetsAndThePositions) {
+  const Octets octets = counting(300);
+  Buffer source(0);
+  put(source, octets);
+  ASSERT_TRUE(source.rseek_beg(7));
+  source.ralign_base(3);
+  source.walign_base(5);
+
+  Buffer copy(source);
+  EXPECT_EQ(copy.rpos(), 7u);
+  EXPECT_EQ(copy.wpos(), 300u);
+  EXPECT_EQ(copy.ralign_base(), 3u);
+  EXPECT_EQ(copy.walign_base(), 5u);
+  EXPECT_TRUE(copy == source);
+  ASSERT_TRUE(copy.rseek_beg(0));
+  EXPECT_EQ(unread(copy), octets);
+
+  // The copy goes on where the source stood, and neither sees the other's writes.
+  copy.put(Octet{0xee});
+  source.put(Octet{0xdd});
+  EXPECT_EQ(copy.buffer()[300], 0xee);
+  EXPECT_EQ(source.buffer()[300], 0xdd);
+  EXPECT_EQ(copy.wpos(), 301u);
+
+  Buffer assigned;
+  put(assigned, counting(1000));
+  assigned = source;
+  EXPECT_EQ(assigned.rpos(), 7u);
+  EXPECT_EQ(assigned.wpos(), 301u);
+  EXPECT_TRUE(assigned == source);
+  auto& self = assigned;
+  assigned = self;
+  EXPECT_TRUE(assigned == source);
+}
+
+TEST(BufferCopy, EqualityComparesOnlyTheUnreadOctets) {
+  Buffer a(4000);
+  put(a, Octets{1, 2, 3, 4});
+  ASSERT_TRUE(a.rseek_beg(1));
+  Buffer b;
+  put(b, Octets{2, 3, 4});
+  b.ralign_base(2);
+  b.walign_base(1);
+  EXPECT_TRUE(a == b);
+
+  Buffer shorter;
+  put(shorter, Octets{2, 3});
+  Buffer different;
+  put(different, Octets{2, 3, 5});
+  EXPECT_TRUE(a != shorter);
+  EXPECT_TRUE(a != different);
+  EXPECT_TRUE(Buffer() == Buffer(500));
+}
+
+TEST(BufferReset, DropsTheWrittenOctetsOfAnOwningBuffer) {
+  Buffer buffer;
+  put(buffer, counting(20));
+  ASSERT_TRUE(buffer.rseek_beg(4));
+  buffer.ralign_base(4);
+  buffer.walign_base(8);
+  buffer.reset(300);
+  EXPECT_EQ(buffer.rpos(), 0u);
+  EXPECT_EQ(buffer.wpos(), 0u);
+  EXPECT_EQ(buffer.ralign_base(), 0u);
+  EXPECT_EQ(buffer.walign_base(), 0u);
+  put(buffer, counting(300));
+  EXPECT_EQ(unread(buffer), counting(300));
+}
+
+TEST(BufferReset, ReplaceHoldsExactlyTheGivenOctets) {
+  Buffer buffer;
+  put(buffer, counting(50));
+  buffer.replace(Octet{0x42});
+  EXPECT_EQ(unread(buffer), Octets{0x42});
+
+  const Octets big = counting(500);
+  buffer.replace(big.data(), 500);
+  EXPECT_EQ(unread(buffer), big);
+
+  // Keeping only the unread tail of the buffer's own memory.
+  ASSERT_TRUE(buffer.rseek_beg(100));
+  buffer.replace(buffer.data(), buffer.length());
+  EXPECT_EQ(buffer.rpos(), 0u);
+  EXPECT_EQ(unread(buffer), Octets(big.begin() + 100, big.end()));
+}
+
+TEST(BufferDump, PrintsSixteenOctetsALineInHexAndAsText) {
+  Buffer buffer;
+  put(buffer,
+      Octets{0x48, 0x69, 0x00, 0x7f, 0x90, 0x99, 0x9c, 0xff, 0x1f, 0x20, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x7e});
+  std::ostringstream out;
+  buffer.dump("Out Data", out);
+  EXPECT_EQ(out.str(),
+            "  Out Data  48 69 00 7f 90 99 9c ff 1f 20 41 42 43 44 45 46  Hi..\x90..\xff. ABCDEF\n"
+            "            7e " +
+                std::string(3 * 15, ' ') + " ~\n");
+
+  std::ostringstream nothing;
+  Buffer().dump("In Data", nothing);
+  EXPECT_EQ(nothing.str(), "");
+}
+
+TEST(BufferDump, SeparatesBlocksOfSixteenLinesOnlyWhenMoreFollows) {
+  const auto lines = [](ULong n) {
+    Buffer buffer;
+    put(buffer, counting(n));
+    std::ostringstream out;
+    buffer.dump("Frag Data", out);
+    std::vector<std::string> result;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+  };
+  EXPECT_EQ(lines(256).size(), 16u);
+  const std::vector<std::string> more = lines(257);
+  ASSERT_EQ(more.size(), 18u);
+  EXPECT_EQ(more[16], "");
+  EXPECT_EQ(more[17].substr(0, 15), "            01 ");
+}
+
+}  // namespace
