@@ -1,3 +1,4 @@
+#include <zorv/base/assert.h>
 #include <zorv/base/wide_string.h>
 
 #include <cstdint>
@@ -30,4 +31,19 @@ wchar_t* xwcsncpy(wchar_t* dst, const wchar_t* src, std::size_t n) {
     if (src[i] == 0) break;
   }
   return dst;
+}
+
+std::string wstr2str(const std::wstring& s) {
+  std::string out(s.size(), '\0');
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    ZORV_ASSERT(static_cast<std::uint32_t>(s[i]) <= 127);
+    out[i] = static_cast<char>(s[i]);
+  }
+  return out;
+}
+
+std::wstring str2wstr(const std::string& s) {
+  std::wstring out(s.size(), L'\0');
+  for (std::size_t i = 0; i < s.size(); ++i) out[i] = static_cast<unsigned char>(s[i]);
+  return out;
 }
