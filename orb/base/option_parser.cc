@@ -91,6 +91,7 @@ bool ZORVGetOpt::parse(const std::vector<std::string>& words, bool ignore) {
 }
 
 bool ZORVGetOpt::parse(int& argc, char** argv, bool ignore) {
+  if (argc <= 1) return true;
   const std::vector<std::string> words(argv + 1, argv + argc);
   std::vector<bool> removed(words.size());
   if (!parse_words(words, ignore, removed)) return false;

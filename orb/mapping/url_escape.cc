@@ -68,7 +68,7 @@ char* zorv_url_decode(const char* s, CORBA::ULong& len) {
       len = 0;
       return nullptr;
     }
-    out[len++] = static_cast<char>(high << 4 | low);
+    out[len++] = static_cast<char>((high << 4) | low);
     i += 2;
   }
   out[len] = '\0';

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "base/error_stream.h"
 
@@ -111,6 +113,32 @@ TEST_F(LoggerTest, WarnsOfAnUnknownNameOnlyWhenWarningsAreLogged) {
   Logger::Log("giop", true, nullptr);  // names are case-sensitive
   EXPECT_EQ(errors.text(), "Warning: No such debug levelgiop is available.\n");
   EXPECT_FALSE(Logger::IsLogged(Logger::GIOP));
+}
+
+TEST_F(LoggerTest, KeepsTheLinesOfThreadsWhole) {
+  const std::string path = testing::TempDir() + "logger_threads_test.log";
+  std::ofstream(path, std::ios::trunc).close();
+  Logger::Log(Logger::Support, true, path.c_str());
+  constexpr int threads = 4;
+  constexpr int lines = 200;
+  {
+    std::vector<std::jthread> writers;
+    for (int t = 0; t < threads; ++t) {
+      writers.emplace_back([t] {
+        for (int i = 0; i < lines; ++i) {
+          if (!Logger::IsLogged(Logger::Support)) continue;
+          ZORVMT::AutoDebugLock lock;
+          Logger::Stream(Logger::Support) << "Support: thread " << t << " line " << i << std::endl;
+        }
+      });
+    }
+  }
+  std::ifstream file(path);
+  int count = 0;
+  for (std::string line; std::getline(file, line); ++count) {
+    EXPECT_TRUE(line.starts_with("Support: thread ") && line.find(" line ") != std::string::npos) << line;
+  }
+  EXPECT_EQ(count, threads * lines);
 }
 
 TEST_F(LoggerTest, RefusesTheStreamOfAKindThatIsOff) {

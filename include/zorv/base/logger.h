@@ -9,7 +9,8 @@
 //   }
 //
 // The logger adds no prefix, time stamp or level name. Levels are switched while the program starts, before it has
-// threads that log; IsLogged and Stream may then be called from any thread.
+// threads that log; IsLogged and Stream may then be called from any thread. Log takes the debug lock itself, so it is
+// never called with that lock held.
 #pragma once
 
 #include <iosfwd>
