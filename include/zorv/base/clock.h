@@ -14,10 +14,10 @@ inline TimeVal gettime() {
   return now;
 }
 
-// The time of day in milliseconds, modulo 2^32.
+// The time of day in milliseconds, modulo 2^32: a time stamp for diagnostic lines, which wraps every 49 days.
 inline CORBA::ULong timestamp() {
   const TimeVal now = gettime();
-  return static_cast<CORBA::ULong>(now.tv_sec * 1000 + now.tv_usec / 1000);
+  return static_cast<CORBA::ULong>(now.tv_sec) * 1000u + static_cast<CORBA::ULong>(now.tv_usec / 1000);
 }
 
 }  // namespace OSMisc

@@ -1,0 +1,54 @@
+// The diagnostic log. Each kind of message is written to the error stream, to a file, or nowhere; nothing at all is
+// written until some kind has been switched on, and switching any kind on also switches Error on.
+//
+// One diagnostic line is written like this, with the line's area named at its start:
+//
+//   if (ZORV::Logger::IsLogged(ZORV::Logger::GIOP)) {
+//     ZORVMT::AutoDebugLock lock;
+//     ZORV::Logger::Stream(ZORV::Logger::GIOP) << "GIOP: got illegal reply status " << status << std::endl;
+//   }
+//
+// The logger adds no prefix, time stamp or level name. Levels are switched while the program starts, before it has
+// threads that log; IsLogged and Stream may then be called from any thread. Log takes the debug lock itself, so it is
+// never called with that lock held.
+#pragma once
+
+#include <iosfwd>
+
+namespace ZORV {
+
+class Logger {
+ public:
+  enum MessageType {
+    Info,
+    Warning,
+    Error,
+    GIOP,
+    IIOP,
+    Transport,
+    Thread,
+    POA,
+    ORB,
+    Support,
+    PI,
+    Security,
+    Exception,
+    All  // every kind at once; Log only
+  };
+
+  Logger() = delete;
+
+  // TRUE when messages of kind t are written somewhere.
+  static bool IsLogged(MessageType t);
+  // Where messages of kind t go. Only for a kind that IsLogged answers TRUE for; the caller holds the debug lock.
+  static std::ostream& Stream(MessageType t);
+
+  // Switches kind t (or All) on or off. On, it goes to file, opened for appending, or to the error stream when file
+  // is null; a file that cannot be opened swallows what is written. The first call also switches Error on.
+  static void Log(MessageType t, bool on, const char* file = nullptr);
+  // The same by the kind's name ("Info" ... "Exception", or "All"). An unknown name switches nothing on and is
+  // reported as a warning, when warnings are logged.
+  static void Log(const char* name, bool on, const char* file = nullptr);
+};
+
+}  // namespace ZORV

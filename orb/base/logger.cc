@@ -1,0 +1,82 @@
+#include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/logger.h>
+
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace ZORV {
+
+namespace {
+
+constexpr int kind_count = Logger::All;
+
+// Indexed by MessageType.
+constexpr const char* kind_names[] = {"Info", "Warning", "Error",   "GIOP", "IIOP",     "Transport", "Thread",
+                                      "POA",  "ORB",     "Support", "PI",   "Security", "Exception", "All"};
+static_assert(std::size(kind_names) == Logger::All + 1);
+
+// Where each kind of message goes: null, the error stream, or a file stream that the table owns. The table is
+// constant-initialised and never destroyed, so lines may be logged while the process exits. IsLogged and Stream read
+// the slots without a lock; Log changes them while it holds the debug lock, so that no line being written loses its
+// stream.
+struct Table {
+  std::atomic<std::ostream*> slots[kind_count] = {};
+  bool started = false;  // guarded by the debug lock
+};
+
+constinit Table table;
+
+bool valid_kind(Logger::MessageType t) { return t >= 0 && t < kind_count; }
+
+// Called with the debug lock held.
+void switch_kind(int t, bool on, const char* file) {
+  std::ostream* next = nullptr;
+  if (on) next = file ? new std::ofstream(file, std::ios::app) : &std::cerr;
+  std::ostream* previous = table.slots[t].exchange(next, std::memory_order_acq_rel);
+  if (previous != &std::cerr) delete previous;
+}
+
+}  // namespace
+
+bool Logger::IsLogged(MessageType t) {
+  ZORV_ASSERT(valid_kind(t));
+  return table.slots[t].load(std::memory_order_acquire) != nullptr;
+}
+
+std::ostream& Logger::Stream(MessageType t) {
+  ZORV_ASSERT(valid_kind(t));
+  std::ostream* stream = table.slots[t].load(std::memory_order_acquire);
+  ZORV_ASSERT(stream != nullptr);
+  return *stream;
+}
+
+void Logger::Log(MessageType t, bool on, const char* file) {
+  ZORV_ASSERT(valid_kind(t) || t == All);
+  ZORVMT::AutoDebugLock lock;
+  if (!table.started) {
+    table.started = true;
+    switch_kind(Error, true, nullptr);
+  }
+  if (t != All) {
+    switch_kind(t, on, file);
+    return;
+  }
+  for (int kind = 0; kind < kind_count; ++kind) switch_kind(kind, on, file);
+}
+
+void Logger::Log(const char* name, bool on, const char* file) {
+  ZORV_ASSERT(name != nullptr);
+  for (int kind = 0; kind <= All; ++kind) {
+    if (std::strcmp(name, kind_names[kind]) == 0) return Log(static_cast<MessageType>(kind), on, file);
+  }
+  if (IsLogged(Warning)) {
+    ZORVMT::AutoDebugLock lock;
+    Stream(Warning) << "Warning: No such debug level" << name << " is available." << std::endl;
+  }
+}
+
+}  // namespace ZORV
