@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/mapping/sequence.h>
+
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// An element that counts how many of its kind live and how often one was copied or moved.
+struct Counted {
+  static inline int live = 0;
+  static inline int transfers = 0;
+
+  Counted() { ++live; }
+  Counted(int v) : value(v) { ++live; }
+  Counted(const Counted& other) : value(other.value) { ++live, ++transfers; }
+  Counted(Counted&& other) noexcept : value(other.value) { ++live, ++transfers; }
+  Counted& operator=(const Counted&) = default;
+  Counted& operator=(Counted&&) = default;
+  ~Counted() { --live; }
+
+  int value = -1;
+};
+
+class SequenceTest : public testing::Test {
+ protected:
+  void SetUp() override { Counted::live = Counted::transfers = 0; }
+  void TearDown() override { EXPECT_EQ(Counted::live, 0); }
+};
+
+using CountedSeq = SequenceTmpl<Counted, ZORV_TID_DEF>;
+using OctetSeq = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
+
+static_assert(!std::is_same_v<OctetSeq, SequenceTmpl<CORBA::Boolean, ZORV_TID_BOOL>>,
+              "sequences of octets and booleans must be told apart by overloads");
+
+TEST_F(SequenceTest, LengthDestroysAndAddsDefaultElementsAndKeepsItsRoom) {
+  CountedSeq seq;
+  seq.length(5);
+  for (CORBA::ULong i = 0; i < 5; ++i) seq[i].value = static_cast<int>(i);
+  const CORBA::ULong room = seq.maximum();
+
+  seq.length(2);
+  EXPECT_EQ(Counted::live, 2);
+  EXPECT_EQ(seq.maximum(), room);
+  seq.length(5);
+  EXPECT_EQ(seq.maximum(), room);
+  std::vector<int> values;
+  for (CORBA::ULong i = 0; i < seq.length(); ++i) values.push_back(seq[i].value);
+  EXPECT_EQ(values, (std::vector<int>{0, 1, -1, -1, -1}));
+
+  // Basic elements come back zeroed, never with the bytes they held before.
+  OctetSeq octets;
+  octets.length(4);
+  for (CORBA::ULong i = 0; i < 4; ++i) octets[i] = 0xAB;
+  octets.length(0);
+  octets.length(4);
+  for (CORBA::ULong i = 0; i < 4; ++i) EXPECT_EQ(octets[i], 0) << i;
+}
+
+TEST_F(SequenceTest, GrowingOneElementAtATimeIsAmortisedConstant) {
+  constexpr CORBA::ULong count = 10000;
+  CountedSeq seq;
+  int allocations = 0;
+  for (CORBA::ULong i = 0; i < count; ++i) {
+    const CORBA::ULong room = seq.maximum();
+    seq.length(seq.length() + 1);
+    if (seq.maximum() != room) ++allocations;
+  }
+  EXPECT_EQ(Counted::live, static_cast<int>(count));
+  EXPECT_LE(Counted::transfers, static_cast<int>(2 * count));
+  EXPECT_LE(allocations, 20);
+}
+
+struct Node {
+  int value = 0;
+  SequenceTmpl<Node, ZORV_TID_DEF> children;
+};
+
+TEST_F(SequenceTest, HoldsItsOwnEnclosingTypeAndCopiesItDeeply) {
+  Node root;
+  root.children.length(2);
+  root.children[1].value = 7;
+  root.children[1].children.length(1);
+  root.children[1].children[0].value = 9;
+
+  Node copy = root;
+  root.children[1].children[0].value = 0;
+  root.children.length(1);
+
+  ASSERT_EQ(copy.children.length(), 2u);
+  EXPECT_EQ(copy.children[1].value, 7);
+  ASSERT_EQ(copy.children[1].children.length(), 1u);
+  EXPECT_EQ(copy.children[1].children[0].value, 9);
+}
+
+TEST_F(SequenceTest, CopiesAndAssignsElementByElement) {
+  CountedSeq seq(100);
+  seq.length(2);
+  seq[0].value = 1;
+  seq[1].value = 2;
+
+  CountedSeq copy(seq);
+  EXPECT_EQ(copy.length(), 2u);
+  EXPECT_LT(copy.maximum(), 100u);
+  EXPECT_EQ(copy[1].value, 2);
+
+  CountedSeq& self = seq;
+  seq = self;
+  ASSERT_EQ(seq.length(), 2u);
+  EXPECT_EQ(seq[0].value, 1);
+
+  copy.length(7);
+  copy = seq;
+  EXPECT_EQ(copy.length(), 2u);
+  EXPECT_EQ(Counted::live, 4);
+}
+
+TEST_F(SequenceTest, CopiesFromABufferAndHandsItsOwnBack) {
+  Counted* buffer = CountedSeq::allocbuf(3);
+  for (int i = 0; i < 3; ++i) buffer[i].value = 10 + i;
+
+  CountedSeq kept(10, 3, buffer, FALSE);
+  buffer[0].value = 0;
+  EXPECT_EQ(kept[0].value, 10);
+  EXPECT_EQ(Counted::live, 6);
+
+  Counted* orphan = kept.get_buffer(TRUE);
+  EXPECT_EQ(kept.length(), 0u);
+  EXPECT_EQ(orphan[2].value, 12);
+  EXPECT_EQ(Counted::live, 3 + 10);
+  CountedSeq::freebuf(orphan);
+
+  CountedSeq adopted(3, 3, buffer, TRUE);  // copies, then frees the caller's buffer
+  EXPECT_EQ(Counted::live, 3);
+  EXPECT_EQ(adopted[2].value, 12);
+
+  adopted.replace(4, 0, nullptr);
+  EXPECT_EQ(adopted.length(), 0u);
+  EXPECT_EQ(adopted.maximum(), 4u);
+}
+
+TEST_F(SequenceTest, EmptySequenceGivesABufferWithoutAborting) {
+  OctetSeq octets;
+  EXPECT_EQ(octets.get_buffer(), nullptr);
+  EXPECT_EQ(octets.get_buffer(FALSE), nullptr);
+  CORBA::Octet* orphan = octets.get_buffer(TRUE);
+  ASSERT_NE(orphan, nullptr);
+  OctetSeq::freebuf(orphan);
+  OctetSeq::freebuf(nullptr);
+
+  octets.length(3);
+  octets.get_buffer(FALSE)[2] = 5;
+  EXPECT_EQ(octets[2], 5);
+}
+
+TEST_F(SequenceTest, BoundedRefusesALengthAboveItsBoundAndChangesNothing) {
+  using Bounded = BoundedSequenceTmpl<Counted, ZORV_TID_DEF, 3>;
+  EXPECT_EQ(Bounded::maximum(), 3u);
+  Bounded seq;
+  seq.length(2);
+  seq[1].value = 4;
+
+  EXPECT_THROW(seq.length(4), CORBA::BAD_PARAM);
+  EXPECT_THROW(seq.length(0xFFFFFFFF), CORBA::BAD_PARAM);
+  Counted buffer[4];
+  EXPECT_THROW(seq.replace(4, buffer), CORBA::BAD_PARAM);
+  ASSERT_EQ(seq.length(), 2u);
+  EXPECT_EQ(seq[1].value, 4);
+
+  seq.length(3);
+  EXPECT_EQ(seq.length(), 3u);
+  seq.replace(1, buffer);
+  EXPECT_EQ(seq.length(), 1u);
+}
+
+}  // namespace
