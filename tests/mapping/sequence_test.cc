@@ -5,27 +5,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "counted.h"
+
 namespace {
-
-// An element that counts how many of its kind live and how often one was copied or moved.
-struct Counted {
-  static inline int live = 0;
-  static inline int transfers = 0;
-
-  Counted() { ++live; }
-  Counted(int v) : value(v) { ++live; }
-  Counted(const Counted& other) : value(other.value) { ++live, ++transfers; }
-  Counted(Counted&& other) noexcept : value(other.value) { ++live, ++transfers; }
-  Counted& operator=(const Counted&) = default;
-  Counted& operator=(Counted&&) = default;
-  ~Counted() { --live; }
-
-  int value = -1;
-};
 
 class SequenceTest : public testing::Test {
  protected:
-  void SetUp() override { Counted::live = Counted::transfers = 0; }
+  void SetUp() override { Counted::reset(); }
   void TearDown() override { EXPECT_EQ(Counted::live, 0); }
 };
 
