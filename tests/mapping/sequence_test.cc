@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/mapping/object_var.h>
 #include <zorv/mapping/sequence.h>
+#include <zorv/mapping/string.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "counted.h"
+#include "object_test_types.h"
 
 namespace {
 
@@ -159,6 +163,84 @@ TEST_F(SequenceTest, BoundedRefusesALengthAboveItsBoundAndChangesNothing) {
   EXPECT_EQ(seq.length(), 3u);
   seq.replace(1, buffer);
   EXPECT_EQ(seq.length(), 1u);
+}
+
+using test_objects::Iface;
+using IfaceSeq = IfaceSequenceTmpl<ObjVar<Iface>, Iface*>;
+using StringSeq = StringSequenceTmpl<CORBA::String_var>;
+using WStringSeq = WStringSequenceTmpl<CORBA::WString_var>;
+
+// The marshallers of basic sequences serve these as they are: they must be the very same types.
+static_assert(std::is_same_v<IfaceSeq, SequenceTmpl<ObjVar<Iface>, ZORV_TID_DEF>>);
+static_assert(std::is_same_v<StringSeq, SequenceTmpl<CORBA::String_var, ZORV_TID_DEF>>);
+static_assert(std::is_same_v<WStringSeq, SequenceTmpl<CORBA::WString_var, ZORV_TID_DEF>>);
+
+TEST(HolderSequence, ReferencesAreCountedByCopiesAndGivenBackByShortening) {
+  Iface* refs[3] = {new Iface, new Iface, new Iface};
+  {
+    IfaceSeq seq;
+    seq.length(3);
+    for (CORBA::ULong i = 0; i < 3; ++i) seq[i] = refs[i];
+    {
+      IfaceSeq copy(seq);
+      for (Iface* ref : refs) EXPECT_EQ(ref->refs(), 2);
+    }
+    for (Iface* ref : refs) EXPECT_EQ(ref->refs(), 1);
+
+    const CORBA::ULong room = seq.maximum();
+    seq.length(1);
+    EXPECT_EQ(Iface::live, 1);
+    EXPECT_EQ(seq[0].in(), refs[0]);
+    seq.length(3);
+    EXPECT_EQ(seq.maximum(), room);
+    EXPECT_EQ(seq[1].in(), nullptr);
+    EXPECT_EQ(seq[2].in(), nullptr);
+
+    BoundedIfaceSequenceTmpl<ObjVar<Iface>, Iface*, 2> bounded;
+    bounded.length(1);
+    bounded[0] = seq[0];
+    EXPECT_EQ(refs[0]->refs(), 2);
+    EXPECT_THROW(bounded.length(3), CORBA::BAD_PARAM);
+    EXPECT_EQ(bounded[0].in(), refs[0]);
+  }
+  EXPECT_EQ(Iface::live, 0);
+}
+
+TEST(HolderSequence, StringsGrowEmptyAndAreCopiedAndFreedWithTheSequence) {
+  StringSeq seq;
+  seq.length(2);
+  EXPECT_STREQ(seq[0], "");
+  EXPECT_EQ(seq[0].in(), seq[1].in()) << "narrow empty elements share one string";
+  seq[1] = "one";
+  EXPECT_STREQ(seq[0], "");
+
+  StringSeq three;
+  three.length(3);
+  for (CORBA::ULong i = 0; i < 3; ++i) three[i] = CORBA::string_dup("old");
+  StringSeq one;
+  one.length(1);
+  one[0] = "new";
+  three = one;
+  ASSERT_EQ(three.length(), 1u);
+  EXPECT_STREQ(three[0], "new");
+  EXPECT_NE(three[0].in(), one[0].in());
+
+  StringSeq orphaned(seq);
+  CORBA::String_var* buffer = orphaned.get_buffer(TRUE);
+  EXPECT_STREQ(buffer[1], "one");
+  StringSeq::freebuf(buffer);
+
+  BoundedStringSequenceTmpl<CORBA::String_var, 1> bounded;
+  EXPECT_THROW(bounded.length(2), CORBA::BAD_PARAM);
+
+  WStringSeq wide;
+  wide.length(2);
+  EXPECT_EQ(wide[0][0], L'\0');
+  EXPECT_NE(wide[0].in(), wide[1].in());
+  wide[1] = L"zwei";
+  WStringSeq wide_copy(wide);
+  wide.length(0);
+  EXPECT_EQ(std::wstring(wide_copy[1].in()), L"zwei");
 }
 
 }  // namespace
