@@ -10,7 +10,10 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -31,6 +34,8 @@ namespace ZORV {
 template <class T>
 class SequenceStorage {
  public:
+  using Element = T;
+
   SequenceStorage() = default;
   explicit SequenceStorage(CORBA::ULong max) { elements_.reserve(max); }
 
@@ -76,58 +81,185 @@ class SequenceStorage {
   std::vector<T> elements_;
 };
 
-}  // namespace ZORV
+// Copies one element, which may itself be an array.
+template <class E>
+void assign_element(E& to, const E& from) {
+  if constexpr (std::is_array_v<E>) {
+    for (std::size_t i = 0; i < std::extent_v<E>; ++i) assign_element(to[i], from[i]);
+  } else {
+    to = from;
+  }
+}
 
-// An unbounded sequence of T. TID takes no part in the behaviour (see the tags above).
-template <class T, int TID>
-class SequenceTmpl : public ZORV::SequenceStorage<T> {
+// The storage of a sequence whose elements are arrays, which no standard container holds: one array of A from
+// allocbuf, whose slots past the length always hold default elements. It grows by doubling.
+template <class A>
+class ArraySequenceStorage {
  public:
-  using ElementType = T;
+  using Element = A;
 
-  SequenceTmpl() = default;
+  ArraySequenceStorage() = default;
+  explicit ArraySequenceStorage(CORBA::ULong max) : data_(allocbuf(max)), room_(max) {}
+  ArraySequenceStorage(const ArraySequenceStorage& other)
+      : data_(allocbuf(other.length_)), room_(other.length_), length_(other.length_) {
+    for (CORBA::ULong i = 0; i < length_; ++i) assign_element(data_[i], other.data_[i]);
+  }
+  ArraySequenceStorage(ArraySequenceStorage&& other) noexcept { swap(other); }
+  ArraySequenceStorage& operator=(const ArraySequenceStorage& other) {
+    if (this != &other) {
+      ArraySequenceStorage copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  ArraySequenceStorage& operator=(ArraySequenceStorage&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~ArraySequenceStorage() { freebuf(data_); }
+
+  CORBA::ULong maximum() const { return room_; }
+  CORBA::Boolean release() const { return TRUE; }
+
+  CORBA::ULong length() const { return length_; }
+  void length(CORBA::ULong n) {
+    if (n > room_) grow(n);
+    static const A fresh{};
+    for (CORBA::ULong i = n; i < length_; ++i) assign_element(data_[i], fresh);
+    length_ = n;
+  }
+
+  A& operator[](CORBA::ULong index) { return data_[index]; }
+  const A& operator[](CORBA::ULong index) const { return data_[index]; }
+
+  static A* allocbuf(CORBA::ULong n) { return new A[n](); }
+  static void freebuf(A* buffer) { delete[] buffer; }
+
+  A* get_buffer(CORBA::Boolean orphan = FALSE) {
+    if (!orphan) return data_;
+    A* buffer = data_ ? data_ : allocbuf(0);
+    data_ = allocbuf(room_);
+    length_ = 0;
+    return buffer;
+  }
+  const A* get_buffer() const { return data_; }
+
+ protected:
+  void assign(CORBA::ULong max, CORBA::ULong length, A* buffer, CORBA::Boolean release) {
+    ArraySequenceStorage copy(max);
+    for (CORBA::ULong i = 0; i < length; ++i) assign_element(copy.data_[i], buffer[i]);
+    copy.length_ = length;
+    swap(copy);
+    if (release) freebuf(buffer);
+  }
+
+ private:
+  void swap(ArraySequenceStorage& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(room_, other.room_);
+    std::swap(length_, other.length_);
+  }
+  void grow(CORBA::ULong n) {
+    const auto doubled = static_cast<CORBA::ULong>(std::min<std::uint64_t>(2ull * room_, 0xFFFFFFFFu));
+    ArraySequenceStorage bigger(std::max(n, doubled));
+    for (CORBA::ULong i = 0; i < length_; ++i) assign_element(bigger.data_[i], data_[i]);
+    bigger.length_ = length_;
+    swap(bigger);
+  }
+
+  A* data_ = nullptr;
+  CORBA::ULong room_ = 0;
+  CORBA::ULong length_ = 0;
+};
+
+// The storage of a sequence of E: arrays need their own.
+template <class E>
+using StorageOf = std::conditional_t<std::is_array_v<E>, ArraySequenceStorage<E>, SequenceStorage<E>>;
+
+// The operations of an unbounded sequence over its storage.
+template <class Storage>
+class UnboundedSequence : public Storage {
+ public:
+  using Element = typename Storage::Element;
+
+  UnboundedSequence() = default;
   // Empty, with room reserved for max elements.
-  explicit SequenceTmpl(CORBA::ULong max) : ZORV::SequenceStorage<T>(max) {}
+  explicit UnboundedSequence(CORBA::ULong max) : Storage(max) {}
   // Copies of the first length elements of buffer, with room for max; buffer is freed with freebuf when release is
   // TRUE and stays the caller's otherwise. length must not exceed max.
-  SequenceTmpl(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release = FALSE) {
+  UnboundedSequence(CORBA::ULong max, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
     replace(max, length, buffer, release);
   }
 
   // The same as the constructor from a buffer, in place of the present elements.
-  void replace(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release = FALSE) {
+  void replace(CORBA::ULong max, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
     ZORV_ASSERT(length <= max);
     this->assign(max, length, buffer, release);
   }
 };
 
-// A sequence of at most MAX elements. A length above the bound raises CORBA::BAD_PARAM and changes nothing.
-template <class T, int TID, CORBA::ULong MAX>
-class BoundedSequenceTmpl : public ZORV::SequenceStorage<T> {
+// The operations of a sequence of at most MAX elements over its storage. A length above the bound raises
+// CORBA::BAD_PARAM and changes nothing.
+template <class Storage, CORBA::ULong MAX>
+class BoundedSequence : public Storage {
  public:
-  using ElementType = T;
+  using Element = typename Storage::Element;
 
-  BoundedSequenceTmpl() = default;
-  BoundedSequenceTmpl(CORBA::ULong length, T* buffer, CORBA::Boolean release = FALSE) {
-    replace(MAX, length, buffer, release);
+  BoundedSequence() = default;
+  BoundedSequence(CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(length, buffer, release);
   }
 
   // The bound, whatever room is reserved.
   static CORBA::ULong maximum() { return MAX; }
 
-  CORBA::ULong length() const { return ZORV::SequenceStorage<T>::length(); }
+  CORBA::ULong length() const { return Storage::length(); }
   void length(CORBA::ULong n) {
-    if (n > MAX) ZORV::raise_sequence_bound();
-    ZORV::SequenceStorage<T>::length(n);
+    if (n > MAX) raise_sequence_bound();
+    Storage::length(n);
   }
 
-  // The maximum of the mapping's replace is the bound itself; a smaller or larger one does not move it.
-  void replace(CORBA::ULong, CORBA::ULong length, T* buffer, CORBA::Boolean release = FALSE) {
-    if (length > MAX) ZORV::raise_sequence_bound();
+  // The maximum of the mapping's replace is the bound itself; another one does not move it.
+  void replace(CORBA::ULong, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(length, buffer, release);
+  }
+  void replace(CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    if (length > MAX) raise_sequence_bound();
     this->assign(length, length, buffer, release);
   }
-  void replace(CORBA::ULong length, T* buffer, CORBA::Boolean release = FALSE) {
-    replace(MAX, length, buffer, release);
-  }
+};
+
+}  // namespace ZORV
+
+// An unbounded sequence of T. TID takes no part in the behaviour (see the tags above).
+template <class T, int TID>
+class SequenceTmpl : public ZORV::UnboundedSequence<ZORV::SequenceStorage<T>> {
+ public:
+  using ElementType = T;
+  using ZORV::UnboundedSequence<ZORV::SequenceStorage<T>>::UnboundedSequence;
+};
+
+template <class T, int TID, CORBA::ULong MAX>
+class BoundedSequenceTmpl : public ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX> {
+ public:
+  using ElementType = T;
+  using ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX>::BoundedSequence;
+};
+
+// A sequence whose elements are arrays of type A (of N elements of type T in all), or whose element type A holds
+// sequences of itself (T is A and N is 1). operator[] gives a reference to the whole array.
+template <class T, class A, CORBA::ULong N>
+class SequenceIndTmpl : public ZORV::UnboundedSequence<ZORV::StorageOf<A>> {
+ public:
+  using ElementType = A;
+  using ZORV::UnboundedSequence<ZORV::StorageOf<A>>::UnboundedSequence;
+};
+
+template <class T, class A, CORBA::ULong N, CORBA::ULong MAX>
+class BoundedSequenceIndTmpl : public ZORV::BoundedSequence<ZORV::StorageOf<A>, MAX> {
+ public:
+  using ElementType = A;
+  using ZORV::BoundedSequence<ZORV::StorageOf<A>, MAX>::BoundedSequence;
 };
 
 // Sequences of strings, wide strings and object references are sequences of the mapping's holders, with the
