@@ -67,7 +67,8 @@ TEST(Array, VarsOwnCopyAndPassTheirArrays) {
   b[0][1] = 6;
   EXPECT_EQ(a[0][1], 5);
   a = b;
-  a = a;
+  Matrix_var& self = a;
+  a = self;
   EXPECT_EQ(a[0][1], 6);
 
   Matrix_var fixed;

@@ -28,7 +28,8 @@ TEST_F(ObjectHolderTest, ObjVarOwnsOneCountOfItsReference) {
     ObjVar<Iface> b(a);
     ObjVar<Iface> c;
     c = b;
-    c = c;
+    ObjVar<Iface>& self = c;
+    c = self;
     EXPECT_EQ(ref->refs(), 3);
   }
   EXPECT_EQ(ref->refs(), 1);
@@ -81,7 +82,8 @@ TEST_F(ObjectHolderTest, ValueVarCountsThroughTheValuesOwnOperations) {
   ValueVar<Value> b(a);
   EXPECT_EQ(value->refs(), 2);
   b = value;  // the pointer already held: nothing changes
-  b = b;
+  ValueVar<Value>& self = b;
+  b = self;
   EXPECT_EQ(value->refs(), 2);
 
   ValueOut<Value> out(b);

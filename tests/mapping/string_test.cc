@@ -70,7 +70,8 @@ TEST(StringVar, AdoptsWritableStringsAndCopiesConstantOnes) {
   EXPECT_NE(copy.in(), own);
   copy = copied;
   EXPECT_STREQ(copy, "constant");
-  copy = copy;
+  CORBA::String_var& self = copy;
+  copy = self;
   EXPECT_STREQ(copy, "constant");
   copy = CORBA::string_dup("next");
   copy = "last";
@@ -116,7 +117,8 @@ TEST(WStringVar, OwnsEvenItsEmptyDefault) {
   b = L"wide";
   CORBA::WString_var copy(b);
   EXPECT_NE(copy.in(), b.in());
-  copy = copy;
+  CORBA::WString_var& self = copy;
+  copy = self;
   copy[0] = L'W';
   EXPECT_EQ(std::wstring(copy.in()), L"Wide");
   CORBA::wstring_free(copy.inout());

@@ -117,7 +117,7 @@ TEST(HeapHolderDeathTest, EmptyHoldersRefuseToBeDereferenced) {
   EXPECT_DEATH(seq->length(), "");
   EXPECT_DEATH(static_cast<CountedSeq&>(seq).length(), "");
   EXPECT_DEATH(seq[0], "");
-  EXPECT_DEATH((*var).first, "");
+  EXPECT_DEATH(static_cast<void>(*var), "");
   CountedSeq* slot = nullptr;
   TSeqOut<CountedSeq> out(slot);
   EXPECT_DEATH(out->length(), "");
