@@ -39,7 +39,9 @@ class SequenceStorage {
   SequenceStorage() = default;
   explicit SequenceStorage(CORBA::ULong max) { elements_.reserve(max); }
 
-  CORBA::ULong maximum() const { return static_cast<CORBA::ULong>(elements_.capacity()); }
+  CORBA::ULong maximum() const {
+    return static_cast<CORBA::ULong>(std::min<std::size_t>(elements_.capacity(), 0xFFFFFFFFu));
+  }
   // The sequence always owns its storage, so that it can always give it back.
   CORBA::Boolean release() const { return TRUE; }
 
