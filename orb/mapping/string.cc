@@ -4,6 +4,12 @@
 #include <cstddef>
 #include <cstring>
 
+namespace ZORV {
+
+constinit char shared_empty_string[1] = {0};
+
+}  // namespace ZORV
+
 namespace CORBA {
 
 namespace {
@@ -34,7 +40,9 @@ char* string_dup(const char* s) { return s ? ndup(s, std::strlen(s)) : nullptr; 
 
 char* string_ndup(const char* s, ULong len) { return ndup(s, len); }
 
-void string_free(char* s) { delete[] s; }
+void string_free(char* s) {
+  if (s != ZORV::shared_empty_string) delete[] s;
+}
 
 WChar* wstring_alloc(ULong len) { return alloc<WChar>(len); }
 
@@ -43,5 +51,15 @@ WChar* wstring_dup(const WChar* s) { return s ? ndup(s, xwcslen(s)) : nullptr; }
 WChar* wstring_ndup(const WChar* s, ULong len) { return ndup(s, len); }
 
 void wstring_free(WChar* s) { delete[] s; }
+
+Boolean String_var::operator==(const String_var& other) const {
+  if (!s_ || !other.s_) return s_ == other.s_;
+  return std::strcmp(s_, other.s_) == 0;
+}
+
+Boolean WString_var::operator==(const WString_var& other) const {
+  if (!s_ || !other.s_) return s_ == other.s_;
+  return xwcscmp(s_, other.s_) == 0;
+}
 
 }  // namespace CORBA

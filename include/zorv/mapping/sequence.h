@@ -1,0 +1,281 @@
+// The sequence templates of the C++ mapping. Every IDL sequence type is an instance of one of them. A sequence is a
+// plain value that owns its elements at all times: the elements' own copy and destruction rules (string and
+// reference holders, anys, generated structures) carry all ownership. Elements lie contiguously in index order, so
+// a sequence of a basic type is marshalled as one block. A sequence takes no lock; its users serialise access to it.
+//
+// The element type may still be incomplete where the template is named, so that a structure can hold a sequence of
+// itself.
+#pragma once
+
+#include <zorv/base/assert.h>
+#include <zorv/base/types.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// The tags that give IDL element kinds sharing one C++ type their own sequence types.
+#define ZORV_TID_DEF 0
+#define ZORV_TID_BOOL 1
+#define ZORV_TID_CHAR 2
+#define ZORV_TID_OCTET 3
+#define ZORV_TID_WCHAR 4
+
+namespace ZORV {
+
+// Raises CORBA::BAD_PARAM for a length above a bounded sequence's bound.
+[[noreturn]] void raise_sequence_bound();
+
+// The storage of every sequence: a growable array whose size is the length and whose capacity is the room reserved.
+// The room is never given back while the sequence lives, so refilling a sequence allocates only past its old size.
+template <class T>
+class SequenceStorage {
+ public:
+  using Element = T;
+
+  SequenceStorage() = default;
+  explicit SequenceStorage(CORBA::ULong max) { elements_.reserve(max); }
+
+  CORBA::ULong maximum() const {
+    return static_cast<CORBA::ULong>(std::min<std::size_t>(elements_.capacity(), 0xFFFFFFFFu));
+  }
+  // The sequence always owns its storage, so that it can always give it back.
+  CORBA::Boolean release() const { return TRUE; }
+
+  CORBA::ULong length() const { return static_cast<CORBA::ULong>(elements_.size()); }
+  // New elements are value-initialised: zero for the basic types, so no stale memory is ever sent.
+  void length(CORBA::ULong n) { elements_.resize(n); }
+
+  T& operator[](CORBA::ULong index) { return elements_[index]; }
+  const T& operator[](CORBA::ULong index) const { return elements_[index]; }
+
+  // n fresh, value-initialised elements; the buffer belongs to the caller, who gives it back with freebuf.
+  static T* allocbuf(CORBA::ULong n) { return new T[n](); }
+  static void freebuf(T* buffer) { delete[] buffer; }
+
+  // Without orphaning, the address of element 0 (null when nothing was ever reserved), valid until the elements
+  // move. With orphaning, a buffer from allocbuf as large as the room reserved and holding the elements, which the
+  // caller now owns; the sequence is left empty.
+  T* get_buffer(CORBA::Boolean orphan = FALSE) {
+    if (!orphan) return elements_.data();
+    T* buffer = allocbuf(maximum());
+    for (std::size_t i = 0; i < elements_.size(); ++i) buffer[i] = std::move(elements_[i]);
+    elements_.clear();
+    return buffer;
+  }
+  const T* get_buffer() const { return elements_.data(); }
+
+ protected:
+  // Copies the first length elements of buffer into an empty storage with room for max; frees buffer after when
+  // release is TRUE. The storage never adopts the buffer.
+  void assign(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release) {
+    std::vector<T> elements;
+    elements.reserve(max);
+    elements.assign(buffer, buffer + length);
+    elements_ = std::move(elements);
+    if (release) freebuf(buffer);
+  }
+
+ private:
+  std::vector<T> elements_;
+};
+
+// Copies one element, which may itself be an array.
+template <class E>
+void assign_element(E& to, const E& from) {
+  if constexpr (std::is_array_v<E>) {
+    for (std::size_t i = 0; i < std::extent_v<E>; ++i) assign_element(to[i], from[i]);
+  } else {
+    to = from;
+  }
+}
+
+// The storage of a sequence whose elements are arrays, which no standard container holds: one array of A from
+// allocbuf, whose slots past the length always hold default elements. It grows by doubling.
+template <class A>
+class ArraySequenceStorage {
+ public:
+  using Element = A;
+
+  ArraySequenceStorage() = default;
+  explicit ArraySequenceStorage(CORBA::ULong max) : data_(allocbuf(max)), room_(max) {}
+  ArraySequenceStorage(const ArraySequenceStorage& other)
+      : data_(allocbuf(other.length_)), room_(other.length_), length_(other.length_) {
+    for (CORBA::ULong i = 0; i < length_; ++i) assign_element(data_[i], other.data_[i]);
+  }
+  ArraySequenceStorage(ArraySequenceStorage&& other) noexcept { swap(other); }
+  ArraySequenceStorage& operator=(const ArraySequenceStorage& other) {
+    if (this != &other) {
+      ArraySequenceStorage copy(other);
+      swap(copy);
+    }
+    return *this;
+  }
+  ArraySequenceStorage& operator=(ArraySequenceStorage&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~ArraySequenceStorage() { freebuf(data_); }
+
+  CORBA::ULong maximum() const { return room_; }
+  CORBA::Boolean release() const { return TRUE; }
+
+  CORBA::ULong length() const { return length_; }
+  void length(CORBA::ULong n) {
+    if (n > room_) grow(n);
+    static const A fresh{};
+    for (CORBA::ULong i = n; i < length_; ++i) assign_element(data_[i], fresh);
+    length_ = n;
+  }
+
+  A& operator[](CORBA::ULong index) { return data_[index]; }
+  const A& operator[](CORBA::ULong index) const { return data_[index]; }
+
+  static A* allocbuf(CORBA::ULong n) { return new A[n](); }
+  static void freebuf(A* buffer) { delete[] buffer; }
+
+  A* get_buffer(CORBA::Boolean orphan = FALSE) {
+    if (!orphan) return data_;
+    A* buffer = data_ ? data_ : allocbuf(0);
+    data_ = allocbuf(room_);
+    length_ = 0;
+    return buffer;
+  }
+  const A* get_buffer() const { return data_; }
+
+ protected:
+  void assign(CORBA::ULong max, CORBA::ULong length, A* buffer, CORBA::Boolean release) {
+    ArraySequenceStorage copy(max);
+    for (CORBA::ULong i = 0; i < length; ++i) assign_element(copy.data_[i], buffer[i]);
+    copy.length_ = length;
+    swap(copy);
+    if (release) freebuf(buffer);
+  }
+
+ private:
+  void swap(ArraySequenceStorage& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(room_, other.room_);
+    std::swap(length_, other.length_);
+  }
+  void grow(CORBA::ULong n) {
+    const auto doubled = static_cast<CORBA::ULong>(std::min<std::uint64_t>(2ull * room_, 0xFFFFFFFFu));
+    ArraySequenceStorage bigger(std::max(n, doubled));
+    for (CORBA::ULong i = 0; i < length_; ++i) assign_element(bigger.data_[i], data_[i]);
+    bigger.length_ = length_;
+    swap(bigger);
+  }
+
+  A* data_ = nullptr;
+  CORBA::ULong room_ = 0;
+  CORBA::ULong length_ = 0;
+};
+
+// The storage of a sequence of E: arrays need their own.
+template <class E>
+using StorageOf = std::conditional_t<std::is_array_v<E>, ArraySequenceStorage<E>, SequenceStorage<E>>;
+
+// The operations of an unbounded sequence over its storage.
+template <class Storage>
+class UnboundedSequence : public Storage {
+ public:
+  using Element = typename Storage::Element;
+
+  UnboundedSequence() = default;
+  // Empty, with room reserved for max elements.
+  explicit UnboundedSequence(CORBA::ULong max) : Storage(max) {}
+  // Copies of the first length elements of buffer, with room for max; buffer is freed with freebuf when release is
+  // TRUE and stays the caller's otherwise. length must not exceed max.
+  UnboundedSequence(CORBA::ULong max, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(max, length, buffer, release);
+  }
+
+  // The same as the constructor from a buffer, in place of the present elements.
+  void replace(CORBA::ULong max, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    ZORV_ASSERT(length <= max);
+    this->assign(max, length, buffer, release);
+  }
+};
+
+// The operations of a sequence of at most MAX elements over its storage. A length above the bound raises
+// CORBA::BAD_PARAM and changes nothing.
+template <class Storage, CORBA::ULong MAX>
+class BoundedSequence : public Storage {
+ public:
+  using Element = typename Storage::Element;
+
+  BoundedSequence() = default;
+  BoundedSequence(CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(length, buffer, release);
+  }
+
+  // The bound, whatever room is reserved.
+  static CORBA::ULong maximum() { return MAX; }
+
+  CORBA::ULong length() const { return Storage::length(); }
+  void length(CORBA::ULong n) {
+    if (n > MAX) raise_sequence_bound();
+    Storage::length(n);
+  }
+
+  // The maximum of the mapping's replace is the bound itself; another one does not move it.
+  void replace(CORBA::ULong, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(length, buffer, release);
+  }
+  void replace(CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    if (length > MAX) raise_sequence_bound();
+    this->assign(length, length, buffer, release);
+  }
+};
+
+}  // namespace ZORV
+
+// An unbounded sequence of T. TID takes no part in the behaviour (see the tags above).
+template <class T, int TID>
+class SequenceTmpl : public ZORV::UnboundedSequence<ZORV::SequenceStorage<T>> {
+ public:
+  using ElementType = T;
+  using ZORV::UnboundedSequence<ZORV::SequenceStorage<T>>::UnboundedSequence;
+};
+
+template <class T, int TID, CORBA::ULong MAX>
+class BoundedSequenceTmpl : public ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX> {
+ public:
+  using ElementType = T;
+  using ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX>::BoundedSequence;
+};
+
+// A sequence whose elements are arrays of type A (of N elements of type T in all), or whose element type A holds
+// sequences of itself (T is A and N is 1). operator[] gives a reference to the whole array.
+template <class T, class A, CORBA::ULong N>
+class SequenceIndTmpl : public ZORV::UnboundedSequence<ZORV::StorageOf<A>> {
+ public:
+  using ElementType = A;
+  using ZORV::UnboundedSequence<ZORV::StorageOf<A>>::UnboundedSequence;
+};
+
+template <class T, class A, CORBA::ULong N, CORBA::ULong MAX>
+class BoundedSequenceIndTmpl : public ZORV::BoundedSequence<ZORV::StorageOf<A>, MAX> {
+ public:
+  using ElementType = A;
+  using ZORV::BoundedSequence<ZORV::StorageOf<A>, MAX>::BoundedSequence;
+};
+
+// Sequences of strings, wide strings and object references are sequences of the mapping's holders, with the
+// interface's plain reference type named only for the generated code's sake.
+template <class Holder>
+using StringSequenceTmpl = SequenceTmpl<Holder, ZORV_TID_DEF>;
+template <class Holder>
+using WStringSequenceTmpl = SequenceTmpl<Holder, ZORV_TID_DEF>;
+template <class Holder, class Ptr>
+using IfaceSequenceTmpl = SequenceTmpl<Holder, ZORV_TID_DEF>;
+
+template <class Holder, CORBA::ULong MAX>
+using BoundedStringSequenceTmpl = BoundedSequenceTmpl<Holder, ZORV_TID_DEF, MAX>;
+template <class Holder, CORBA::ULong MAX>
+using BoundedWStringSequenceTmpl = BoundedSequenceTmpl<Holder, ZORV_TID_DEF, MAX>;
+template <class Holder, class Ptr, CORBA::ULong MAX>
+using BoundedIfaceSequenceTmpl = BoundedSequenceTmpl<Holder, ZORV_TID_DEF, MAX>;
