@@ -17,9 +17,9 @@ namespace {
 
 constexpr auto kRound = FixedRounding::half_away_from_zero;
 
-// Every floating number keeps this many significant digits: those that a 64-bit IEEE double always holds exactly
-// in decimal. A long double keeps no more, so that a constant of the generated code, written as a long double
-// literal, gets the type that its text shows.
+// Every floating number keeps this many significant digits, fewer than a 64-bit IEEE double holds, so that the error
+// of binary rounding never shows among them. A long double keeps no more, so that a constant of the generated code,
+// written as a long double literal, gets the digits and scale that its text shows.
 constexpr CORBA::UShort kFloatingDigits = 14;
 
 FixedNatural magnitude_of(ZORV::FixedInt128 value) {

@@ -272,6 +272,12 @@ TEST(Fixed, StepsAndNegatesInItsOwnType) {
   EXPECT_EQ(typed(value), "-03.0 (3,1)");
   value += FixedBase(3);
   EXPECT_TRUE(!value);
+  // Negation into another type rounds and cuts like every other operation.
+  FixedBase negated(2, 0);
+  FixedBase::neg(negated, FixedBase("2.5"));
+  EXPECT_EQ(typed(negated), "-03 (2,0)");
+  FixedBase::neg(negated, FixedBase("-123.4"));
+  EXPECT_EQ(typed(negated), "23 (2,0)");
   EXPECT_FALSE(!FixedBase("0.1"));
 }
 
@@ -287,19 +293,19 @@ TEST(Fixed, ConvertsToIntegersAndFloatingNumbers) {
 
 TEST(Fixed, RefusesWhatNoFixedTypeHolds) {
   const std::function<void()> cases[] = {
-      [] { FixedBase(1) / FixedBase(0); },
-      [] { FixedBase(1) / typed_as(FixedBase("0.001"), 2, 2); },
-      [] { FixedBase(std::numeric_limits<double>::infinity()); },
-      [] { FixedBase(std::numeric_limits<double>::quiet_NaN()); },
-      [] { FixedBase(-std::numeric_limits<CORBA::LongDouble>::infinity()); },
-      [] { FixedBase(32, 0); },
-      [] { FixedBase("12345678901234567890123456789012"); },
-      [] { FixedBase("0.12345678901234567890123456789012"); },
-      [] { FixedBase("inf"); },
-      [] { FixedBase("1.2.3"); },
-      [] { FixedBase("1,5"); },
-      [] { FixedBase("1e99999"); },
-      [] { FixedBase("1e-30000") * FixedBase("1e-30000"); },
+      [] { (void)(FixedBase(1) / FixedBase(0)); },
+      [] { (void)(FixedBase(1) / typed_as(FixedBase("0.001"), 2, 2)); },
+      [] { (void)FixedBase(std::numeric_limits<double>::infinity()); },
+      [] { (void)FixedBase(std::numeric_limits<double>::quiet_NaN()); },
+      [] { (void)FixedBase(-std::numeric_limits<CORBA::LongDouble>::infinity()); },
+      [] { (void)FixedBase(32, 0); },
+      [] { (void)FixedBase("12345678901234567890123456789012"); },
+      [] { (void)FixedBase("0.12345678901234567890123456789012"); },
+      [] { (void)FixedBase("inf"); },
+      [] { (void)FixedBase("1.2.3"); },
+      [] { (void)FixedBase("1,5"); },
+      [] { (void)FixedBase("1e99999"); },
+      [] { (void)(FixedBase("1e-30000") * FixedBase("1e-30000")); },
       [] { (void)static_cast<CORBA::LongLong>(FixedBase("9223372036854775808")); },
       [] { (void)static_cast<CORBA::LongLong>(FixedBase("1e19")); },
       [] {
