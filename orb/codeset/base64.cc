@@ -15,7 +15,8 @@ constexpr auto sixtets = [] {
     unsigned char value[256];
   } table{};
   for (auto& v : table.value) v = not_base64;
-  for (unsigned i = 0; i < 64; ++i) table.value[static_cast<unsigned char>(alphabet[i])] = static_cast<unsigned char>(i);
+  for (unsigned i = 0; i < 64; ++i)
+    table.value[static_cast<unsigned char>(alphabet[i])] = static_cast<unsigned char>(i);
   return table;
 }();
 

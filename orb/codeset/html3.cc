@@ -33,9 +33,8 @@ constexpr std::string_view latin1_names[96] = {
 };
 
 constexpr Entity other_entities[] = {
-    {"amp", U'&'},       {"lt", U'<'},        {"gt", U'>'},       {"quot", U'"'},
-    {"ndash", 0x2013},   {"mdash", 0x2014},   {"trade", 0x2122},
-    {"currency", 0xA4},  // read as well, for text written by older versions
+    {"amp", U'&'},     {"lt", U'<'},      {"gt", U'>'},       {"quot", U'"'}, {"ndash", 0x2013},
+    {"mdash", 0x2014}, {"trade", 0x2122}, {"currency", 0xA4},  // read as well, for text written by older versions
 };
 
 bool lookup(std::string_view name, char32_t& c) {
@@ -168,14 +167,22 @@ void Writer::raw(const char* s) {
 
 void Writer::text(char32_t c) {
   switch (c) {
-    case U'"': return raw("&quot;");
-    case U'&': return raw("&amp;");
-    case U'<': return raw("&lt;");
-    case U'>': return raw("&gt;");
-    case 0x2013: return raw("&ndash;");
-    case 0x2014: return raw("&mdash;");
-    case 0x2122: return raw("&trade;");
-    default: break;
+    case U'"':
+      return raw("&quot;");
+    case U'&':
+      return raw("&amp;");
+    case U'<':
+      return raw("&lt;");
+    case U'>':
+      return raw("&gt;");
+    case 0x2013:
+      return raw("&ndash;");
+    case 0x2014:
+      return raw("&mdash;");
+    case 0x2122:
+      return raw("&trade;");
+    default:
+      break;
   }
   if (c < 0x80) {
     *out_++ = static_cast<char>(c);

@@ -32,24 +32,15 @@ struct Source {
 };
 
 constexpr Source sources[] = {
-    {0x00010002, "ISO-8859-2", 0xFF, Repertoire::whole},
-    {0x00010003, "ISO-8859-3", 0xFF, Repertoire::whole},
-    {0x00010004, "ISO-8859-4", 0xFF, Repertoire::whole},
-    {0x00010005, "ISO-8859-5", 0xAD, Repertoire::whole},
-    {0x00010006, "ISO-8859-6", 0xAD, Repertoire::whole},
-    {0x00010007, "ISO-8859-7", 0xAD, Repertoire::whole},
-    {0x00010008, "ISO-8859-8", 0xAD, Repertoire::whole},
-    {0x00010009, "ISO-8859-9", 0xAD, Repertoire::whole},
-    {0x0001000a, "ISO-8859-10", 0xAD, Repertoire::whole},
-    {0x10020115, "IBM865", 0xDB, Repertoire::whole},
-    {0x1002011a, "IBM860", 0xDB, Repertoire::whole},
-    {0x100201b5, "IBM437", 0xDB, Repertoire::whole},
-    {0x10020352, "IBM850", 0xDB, Repertoire::whole},
-    {0x10020354, "IBM852", 0xDB, Repertoire::whole},
-    {0x1002035f, "IBM863", 0xDB, Repertoire::whole},
-    {0xffff0002, "IBM037", 0x6F, Repertoire::ascii},
-    {0xffff0004, "MACINTOSH", 0xC0, Repertoire::whole},
-    {0xffff0005, "CP1252", 0xBF, Repertoire::controls_for_gaps},
+    {0x00010002, "ISO-8859-2", 0xFF, Repertoire::whole},  {0x00010003, "ISO-8859-3", 0xFF, Repertoire::whole},
+    {0x00010004, "ISO-8859-4", 0xFF, Repertoire::whole},  {0x00010005, "ISO-8859-5", 0xAD, Repertoire::whole},
+    {0x00010006, "ISO-8859-6", 0xAD, Repertoire::whole},  {0x00010007, "ISO-8859-7", 0xAD, Repertoire::whole},
+    {0x00010008, "ISO-8859-8", 0xAD, Repertoire::whole},  {0x00010009, "ISO-8859-9", 0xAD, Repertoire::whole},
+    {0x0001000a, "ISO-8859-10", 0xAD, Repertoire::whole}, {0x10020115, "IBM865", 0xDB, Repertoire::whole},
+    {0x1002011a, "IBM860", 0xDB, Repertoire::whole},      {0x100201b5, "IBM437", 0xDB, Repertoire::whole},
+    {0x10020352, "IBM850", 0xDB, Repertoire::whole},      {0x10020354, "IBM852", 0xDB, Repertoire::whole},
+    {0x1002035f, "IBM863", 0xDB, Repertoire::whole},      {0xffff0002, "IBM037", 0x6F, Repertoire::ascii},
+    {0xffff0004, "MACINTOSH", 0xC0, Repertoire::whole},   {0xffff0005, "CP1252", 0xBF, Repertoire::controls_for_gaps},
     {0xffff0006, "KOI8-R", 0x94, Repertoire::whole},
 };
 
@@ -92,8 +83,7 @@ void read_code_set(const Source& source, char16_t (&forward)[256]) {
   }
   iconv_close(cd);
   if (mapped < least_mapped) {
-    throw Failure{std::string("the C library maps only ") + std::to_string(mapped) + " octets of " +
-                  source.iconv_name};
+    throw Failure{std::string("the C library maps only ") + std::to_string(mapped) + " octets of " + source.iconv_name};
   }
 }
 
@@ -133,8 +123,8 @@ std::string generate() {
   out << "\nconstexpr CodeSet code_sets[] = {\n";
   for (const Source& source : sources) {
     const std::string name = hex(source.id, 8).substr(2);
-    out << "    {" << hex(source.id, 8) << ", forward_" << name << ", reverse_" << name << ", std::size(reverse_" << name
-        << "), " << hex(source.replacement, 2) << "},\n";
+    out << "    {" << hex(source.id, 8) << ", forward_" << name << ", reverse_" << name << ", std::size(reverse_"
+        << name << "), " << hex(source.replacement, 2) << "},\n";
   }
   out << "};\n\n}  // namespace\n\n"
          "const CodeSet* find(CORBA::ULong id) {\n"

@@ -17,10 +17,10 @@ struct ReverseEntry {
 
 struct CodeSet {
   CORBA::ULong id;
-  const char16_t* forward;        // 256 characters by octet; 0 for a non-zero octet means the octet has none
-  const ReverseEntry* reverse;    // every character of `forward` but U+0000, sorted by character
+  const char16_t* forward;      // 256 characters by octet; 0 for a non-zero octet means the octet has none
+  const ReverseEntry* reverse;  // every character of `forward` but U+0000, sorted by character
   std::size_t reverse_size;
-  unsigned char replacement;      // what a character of no octet becomes
+  unsigned char replacement;  // what a character of no octet becomes
 
   // The character of an octet, or 0 with no character for it (for the octet 0 itself, U+0000).
   char16_t character(unsigned char octet) const { return forward[octet]; }

@@ -230,7 +230,9 @@ std::optional<std::uint16_t> unit_after(const CORBA::UShort* src) {
 
 }  // namespace
 
-CORBA::Octet uni_utf8bytes(char lead) { return static_cast<CORBA::Octet>(utf::utf8_length(static_cast<unsigned char>(lead))); }
+CORBA::Octet uni_utf8bytes(char lead) {
+  return static_cast<CORBA::Octet>(utf::utf8_length(static_cast<unsigned char>(lead)));
+}
 
 CORBA::Long uni_ucs4toutf8(char* dst, CORBA::ULong c) {
   const int n = utf::encode_utf8(dst, c);

@@ -64,7 +64,8 @@ class Utf16Reader {
     if (at_ == n_) return 0;
     const auto first = static_cast<std::uint16_t>(unit_at<2>(s_ + 2 * at_));
     std::optional<std::uint16_t> second;
-    if (utf::is_high_surrogate(first) && at_ + 1 < n_) second = static_cast<std::uint16_t>(unit_at<2>(s_ + 2 * at_ + 2));
+    if (utf::is_high_surrogate(first) && at_ + 1 < n_)
+      second = static_cast<std::uint16_t>(unit_at<2>(s_ + 2 * at_ + 2));
     const int used = utf::decode_utf16(first, second, c);
     if (used < 0) return used;
     at_ += static_cast<std::size_t>(used);

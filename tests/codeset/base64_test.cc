@@ -33,8 +33,14 @@ TEST(Base64, EncodesAndDecodesTheStandardVectors) {
     const char* unpadded;
   };
   const Case cases[] = {
-      {"", "", ""},         {"f", "Zg==", "Zg"},         {"fo", "Zm8=", "Zm8"},           {"foo", "Zm9v", "Zm9v"},
-      {"ab", "YWI=", "YWI"}, {"abc", "YWJj", "YWJj"}, {"fooba", "Zm9vYmE=", "Zm9vYmE"}, {"foobar", "Zm9vYmFy", "Zm9vYmFy"},
+      {"", "", ""},
+      {"f", "Zg==", "Zg"},
+      {"fo", "Zm8=", "Zm8"},
+      {"foo", "Zm9v", "Zm9v"},
+      {"ab", "YWI=", "YWI"},
+      {"abc", "YWJj", "YWJj"},
+      {"fooba", "Zm9vYmE=", "Zm9vYmE"},
+      {"foobar", "Zm9vYmFy", "Zm9vYmFy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.octets);
@@ -69,7 +75,7 @@ TEST(Base64, BreaksLinesAt76AndTheLengthFormulaFitsExactly) {
   }
   EXPECT_EQ(uni_base64enlen(0), 1u);
   EXPECT_EQ(uni_base64enlen(3), 5u);
-  EXPECT_EQ(uni_base64enlen(57), 77u);       // exactly one full line
+  EXPECT_EQ(uni_base64enlen(57), 77u);  // exactly one full line
   EXPECT_EQ(uni_base64enlen(58), 76u + 2 + 4 + 1);
   EXPECT_EQ(uni_base64delen(8), 6u);
   EXPECT_EQ(uni_base64delen(0), 0u);

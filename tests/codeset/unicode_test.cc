@@ -207,11 +207,8 @@ struct MultiOctet {
 };
 
 constexpr MultiOctet multi_octet_sets[] = {
-    {"UTF-8", id::utf8},
-    {"UTF-16LE", id::utf16},
-    {"UTF-16LE", id::ucs2_level1},
-    {"UCS-4LE", id::ucs4_level3},
-    {"UTF-7", id::utf7},
+    {"UTF-8", id::utf8},          {"UTF-16LE", id::utf16}, {"UTF-16LE", id::ucs2_level1},
+    {"UCS-4LE", id::ucs4_level3}, {"UTF-7", id::utf7},
 };
 
 const char* const texts[] = {
@@ -226,9 +223,7 @@ const char* const texts[] = {
     "clef \xF0\x9D\x84\x9E and \xF0\x9F\x98\x80",
 };
 
-bool beyond_16_bits(std::string_view utf8) {
-  return utf8.find('\xF0') != std::string_view::npos;
-}
+bool beyond_16_bits(std::string_view utf8) { return utf8.find('\xF0') != std::string_view::npos; }
 
 TEST(UnicodeTexts, AgreeWithTheCLibraryInUtfAndUcsForms) {
   for (const MultiOctet& set : multi_octet_sets) {
@@ -260,17 +255,14 @@ struct SingleOctet {
 };
 
 constexpr SingleOctet single_octet_sets[] = {
-    {"ISO-8859-1", id::iso8859_1, false},  {"ISO-8859-2", id::iso8859_2, false},
-    {"ISO-8859-3", id::iso8859_3, false},  {"ISO-8859-4", id::iso8859_4, false},
-    {"ISO-8859-5", id::iso8859_5, false},  {"ISO-8859-6", id::iso8859_6, false},
-    {"ISO-8859-7", id::iso8859_7, false},  {"ISO-8859-8", id::iso8859_8, false},
-    {"ISO-8859-9", id::iso8859_9, false},  {"ISO-8859-10", id::iso8859_10, false},
-    {"IBM437", id::ibm437, false},         {"IBM850", id::ibm850, false},
-    {"IBM852", id::ibm852, false},         {"IBM863", id::ibm863, false},
-    {"IBM865", id::ibm277, false},         {"IBM860", id::ibm282, false},
-    {"MACINTOSH", id::macintosh, false},   {"KOI8-R", id::koi8_r, false},
-    {"CP1252", id::windows_latin1, false}, {"IBM037", id::ebcdic, true},
-    {"ASCII", id::ascii7, false},          {"ASCII", id::iso646, false},
+    {"ISO-8859-1", id::iso8859_1, false},   {"ISO-8859-2", id::iso8859_2, false}, {"ISO-8859-3", id::iso8859_3, false},
+    {"ISO-8859-4", id::iso8859_4, false},   {"ISO-8859-5", id::iso8859_5, false}, {"ISO-8859-6", id::iso8859_6, false},
+    {"ISO-8859-7", id::iso8859_7, false},   {"ISO-8859-8", id::iso8859_8, false}, {"ISO-8859-9", id::iso8859_9, false},
+    {"ISO-8859-10", id::iso8859_10, false}, {"IBM437", id::ibm437, false},        {"IBM850", id::ibm850, false},
+    {"IBM852", id::ibm852, false},          {"IBM863", id::ibm863, false},        {"IBM865", id::ibm277, false},
+    {"IBM860", id::ibm282, false},          {"MACINTOSH", id::macintosh, false},  {"KOI8-R", id::koi8_r, false},
+    {"CP1252", id::windows_latin1, false},  {"IBM037", id::ebcdic, true},         {"ASCII", id::ascii7, false},
+    {"ASCII", id::iso646, false},
 };
 
 TEST(UnicodeTexts, AgreeWithTheCLibraryOnEveryOctetOfEverySingleOctetSet) {
@@ -302,11 +294,11 @@ TEST(UnicodeTexts, SingleOctetSetsGiveTheirReplacementForWhatTheyLackAndKeepTheO
     const char* octets;
   };
   const Case cases[] = {
-      {id::iso8859_1, "a\xE2\x82\xAC", "a\xBF"},       {id::iso8859_2, "\xE2\x82\xAC", "\xFF"},
-      {id::iso8859_5, "\xC3\xA9", "\xAD"},             {id::iso8859_10, "\xE2\x82\xAC", "\xAD"},
-      {id::ibm437, "\xC4\x80", "\xDB"},                {id::ebcdic, "A\xC3\xA9", "\xC1\x6F"},
-      {id::macintosh, "\xD0\x96", "\xC0"},             {id::koi8_r, "\xC3\xA9", "\x94"},
-      {id::windows_latin1, "\xD0\x96", "\xBF"},        {id::ascii7, "a\xE2\x82\xAC", "a??"},
+      {id::iso8859_1, "a\xE2\x82\xAC", "a\xBF"}, {id::iso8859_2, "\xE2\x82\xAC", "\xFF"},
+      {id::iso8859_5, "\xC3\xA9", "\xAD"},       {id::iso8859_10, "\xE2\x82\xAC", "\xAD"},
+      {id::ibm437, "\xC4\x80", "\xDB"},          {id::ebcdic, "A\xC3\xA9", "\xC1\x6F"},
+      {id::macintosh, "\xD0\x96", "\xC0"},       {id::koi8_r, "\xC3\xA9", "\x94"},
+      {id::windows_latin1, "\xD0\x96", "\xBF"},  {id::ascii7, "a\xE2\x82\xAC", "a??"},
       {id::iso8859_9, "I\xC4\xB1", "I\xFD"},
   };
   for (const Case& c : cases) {
@@ -328,10 +320,14 @@ TEST(UnicodeTexts, LineEndsByMode) {
     const char* utf8;
   };
   const Case to_cases[] = {
-      {UNI_LINES_CRLF, id::iso8859_1, "a\nb", "a\r\nb"},     {UNI_LINES_CRLF, id::iso8859_1, "a\r\nb\n\rc", "a\r\nb\r\nc"},
-      {UNI_LINES_CRLF, id::iso8859_1, "a\rb", "a\rb"},       {UNI_LINES_CR, id::iso8859_1, "a\rb\nc", "a\r\nb\nc"},
-      {UNI_LINES_KEEP, id::iso8859_1, "a\r\nb\n", "a\r\nb\n"}, {UNI_LINES_CRLF, id::utf16, std::string("\n\0", 2), "\r\n"},
-      {UNI_LINES_CRLF, id::utf8, "\xC3\xA9\n", "\xC3\xA9\r\n"}, {UNI_LINES_RAW, id::utf8, "\xC3\n\x80", "\xC3\n\x80"},
+      {UNI_LINES_CRLF, id::iso8859_1, "a\nb", "a\r\nb"},
+      {UNI_LINES_CRLF, id::iso8859_1, "a\r\nb\n\rc", "a\r\nb\r\nc"},
+      {UNI_LINES_CRLF, id::iso8859_1, "a\rb", "a\rb"},
+      {UNI_LINES_CR, id::iso8859_1, "a\rb\nc", "a\r\nb\nc"},
+      {UNI_LINES_KEEP, id::iso8859_1, "a\r\nb\n", "a\r\nb\n"},
+      {UNI_LINES_CRLF, id::utf16, std::string("\n\0", 2), "\r\n"},
+      {UNI_LINES_CRLF, id::utf8, "\xC3\xA9\n", "\xC3\xA9\r\n"},
+      {UNI_LINES_RAW, id::utf8, "\xC3\n\x80", "\xC3\n\x80"},
   };
   for (const Case& c : to_cases) {
     SCOPED_TRACE(c.utf8);
@@ -392,8 +388,7 @@ TEST(UnicodeTexts, Html3ResolvesReferencesAndSetsMarkupApart) {
     EXPECT_EQ(from_utf8(c.utf8, id::html3).text, c.html);
   }
   // Read only.
-  EXPECT_EQ(to_utf8("&currency; &#233; A & B <u>&amp;</u>", id::html3).text,
-            "\xC2\xA4 \xC3\xA9 A & B \x1b_&");
+  EXPECT_EQ(to_utf8("&currency; &#233; A & B <u>&amp;</u>", id::html3).text, "\xC2\xA4 \xC3\xA9 A & B \x1b_&");
   EXPECT_EQ(to_utf8("\xE9", id::html3).text, "\xC3\xA9");  // octets beyond ASCII are ISO 8859-1
   for (const char* bad : {"&bogus; rest", "&#1234567890;", "&#;", "&amp rest"}) {
     EXPECT_EQ(to_utf8(bad, id::html3).result, UNI_INVALID) << bad;

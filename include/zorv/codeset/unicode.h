@@ -18,10 +18,10 @@ namespace ZORV {
 // What the uni_ functions answer. A base64 flush callback's own result is passed on unchanged.
 enum UniResult : CORBA::Long {
   UNI_OK = 0,
-  UNI_INVALID = -1,             // malformed UTF-8, UTF-16, UTF-7 or HTML3, or a character the target form cannot hold
-  UNI_TOO_MANY = -102,          // more characters than one UTF-7 run of the array functions takes
-  UNI_NOT_7BIT = -303,          // an octet above 0x7F in UTF-7
-  UNI_UNKNOWN_CODESET = -304,   // a code set that uni_toUTF8 and uni_fromUTF8 do not convert
+  UNI_INVALID = -1,            // malformed UTF-8, UTF-16, UTF-7 or HTML3, or a character the target form cannot hold
+  UNI_TOO_MANY = -102,         // more characters than one UTF-7 run of the array functions takes
+  UNI_NOT_7BIT = -303,         // an octet above 0x7F in UTF-7
+  UNI_UNKNOWN_CODESET = -304,  // a code set that uni_toUTF8 and uni_fromUTF8 do not convert
 };
 
 // Line ends, chosen by the caller of uni_toUTF8 and uni_fromUTF8.
