@@ -59,7 +59,7 @@ bool is_digit(unsigned char o) { return o >= '0' && o <= '9'; }
 }  // namespace
 
 // A character reference at `at` (its "&"): answers 1 with the character and the position behind the ";", 0 when the
-// ampersand starts none and stands for itself, or UNI_INVALID.
+// ampersand starts none and stands for itself, or UNI_INVALID for an unknown name or a malformed number.
 int Reader::reference(std::size_t at, char32_t& c, std::size_t& end) const {
   constexpr std::size_t longest_name = 8;
   constexpr std::size_t most_digits = 9;
@@ -79,10 +79,9 @@ int Reader::reference(std::size_t at, char32_t& c, std::size_t& end) const {
   }
   if (!is_letter(text_[i])) return 0;
   const std::size_t first = i;
-  for (; i < size_ && (is_letter(text_[i]) || is_digit(text_[i])); ++i) {
-    if (i - first == longest_name) return UNI_INVALID;
-  }
-  if (i == size_ || text_[i] != ';') return UNI_INVALID;
+  while (i < size_ && (is_letter(text_[i]) || is_digit(text_[i]))) ++i;
+  if (i == size_ || text_[i] != ';') return 0;  // as in "AT&T", no reference at all
+  if (i - first > longest_name) return UNI_INVALID;
   if (!lookup(std::string_view(reinterpret_cast<const char*>(text_) + first, i - first), c)) return UNI_INVALID;
   end = i + 1;
   return 1;

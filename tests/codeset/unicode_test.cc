@@ -214,8 +214,7 @@ constexpr MultiOctet multi_octet_sets[] = {
 const char* const texts[] = {
     "",
     "plain ASCII, with + and - and ~!",
-    "Gr\xC3\xBC\xC3\x9F"
-    "e, J\xC3\xBCrgen",
+    "Gr\xC3\xBC\xC3\x9F\x65, J\xC3\xBCrgen",
     "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xB7\xCE\xBD\xCE\xB9\xCE\xBA\xCE\xAC",
     "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E a\xE2\x82\xAC b",
     "\xEF\xBB\xBFmarked",  // begins with the mark U+FEFF, which stays a character
@@ -388,9 +387,9 @@ TEST(UnicodeTexts, Html3ResolvesReferencesAndSetsMarkupApart) {
     EXPECT_EQ(from_utf8(c.utf8, id::html3).text, c.html);
   }
   // Read only.
-  EXPECT_EQ(to_utf8("&currency; &#233; A & B <u>&amp;</u>", id::html3).text, "\xC2\xA4 \xC3\xA9 A & B \x1b_&");
+  EXPECT_EQ(to_utf8("&currency; &#233; AT&T <u>&amp;</u>", id::html3).text, "\xC2\xA4 \xC3\xA9 AT&T \x1b_&");
   EXPECT_EQ(to_utf8("\xE9", id::html3).text, "\xC3\xA9");  // octets beyond ASCII are ISO 8859-1
-  for (const char* bad : {"&bogus; rest", "&#1234567890;", "&#;", "&amp rest"}) {
+  for (const char* bad : {"&bogus; rest", "&#1234567890;", "&#;", "&#12 rest"}) {
     EXPECT_EQ(to_utf8(bad, id::html3).result, UNI_INVALID) << bad;
   }
 }
@@ -437,7 +436,7 @@ TEST(UnicodeTexts, RefuseCutOffInputWithoutReadingPastIt) {
       {id::utf7, "x+", UNI_INVALID},
       {id::utf7, "x+2DQ", UNI_INVALID},  // half a surrogate pair
       {id::utf7, "x+AOk", 0},
-      {id::html3, "x&amp", UNI_INVALID},
+      {id::html3, "x&amp", 0},
       {id::html3, "x&#12", UNI_INVALID},
       {id::html3, "<U>x</U", 0},
       {id::html3, "x&", 0},
