@@ -53,7 +53,7 @@ struct Failure {
 // The character of each octet; 0 where the code set has none.
 void read_code_set(const Source& source, char16_t (&forward)[256]) {
   iconv_t cd = iconv_open("UCS-4LE", source.iconv_name);
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
+  if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr): how iconv_open fails
     throw Failure{std::string("the C library cannot convert ") + source.iconv_name + ": " + std::strerror(errno) +
                   " (its gconv module is missing)"};
   }

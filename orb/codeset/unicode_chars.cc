@@ -9,7 +9,6 @@
 #include "codeset/utf.h"
 
 using ZORV::UNI_INVALID;
-using ZORV::UNI_NOT_7BIT;
 using ZORV::UNI_OK;
 using ZORV::UNI_TOO_MANY;
 
