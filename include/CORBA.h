@@ -3,7 +3,12 @@
 
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
+#include <zorv/mapping/array.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/mapping/fixed.h>
 #include <zorv/mapping/fwd.h>
+#include <zorv/mapping/object_var.h>
+#include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
+#include <zorv/mapping/var.h>
 #include <zorv/version.h>
