@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test sanitize install bench fuzz format check-format lint clean packages
+.PHONY: build test sanitize clang install bench fuzz format check-format lint clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -21,6 +21,10 @@ sanitize: packages
 	ctest --preset asan -j $(JOBS)
 	$(call compile,tsan,threaded_tests)
 	ctest --preset tsan -j $(JOBS)
+
+# Everything, tests included, compiled by clang as well.
+clang: packages
+	$(call compile,clang)
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
