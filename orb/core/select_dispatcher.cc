@@ -475,9 +475,8 @@ void SelectDispatcher::tm_event(CORBA::DispatcherCallback* cb, CORBA::ULong ms) 
 void SelectDispatcher::remove(CORBA::DispatcherCallback* cb, Event ev) { impl_->remove(cb, ev); }
 
 void SelectDispatcher::run(CORBA::Boolean infinite) {
-  do {
-    impl_->pass();
-  } while (infinite);
+  if (!infinite) return impl_->pass();
+  for (;;) impl_->pass();  // ends only by an exception from a callback
 }
 
 void SelectDispatcher::move(CORBA::Dispatcher* other) { impl_->move(other); }
