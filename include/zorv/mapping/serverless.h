@@ -1,0 +1,70 @@
+// The bases of every counted object of the mapping: the validity mark that recognises a pointer to a destroyed or
+// foreign object before it is used, and the reference count of pseudo-objects (the ORB, TypeCodes, requests,
+// contexts, value factories) and of object references.
+#pragma once
+
+#include <zorv/base/types.h>
+
+#include <atomic>
+
+namespace CORBA {
+
+class Exception;
+
+// A mark that is valid from construction to destruction. A copy is valid whatever the mark of its source.
+class MagicChecker {
+ public:
+  MagicChecker() = default;
+  MagicChecker(const MagicChecker&) {}
+  MagicChecker& operator=(const MagicChecker&) { return *this; }
+  ~MagicChecker() { magic_ = 0; }
+
+  // Returns when the mark is valid; raises CORBA::BAD_PARAM (minor 0, not completed) otherwise.
+  void _check() const;
+  // Returns when the mark is valid; raises ex otherwise.
+  void _check(const Exception& ex) const;
+  // FALSE, with the warning "invalid object reference" when warnings are logged, for an invalid mark.
+  Boolean _check_nothrow() const;
+
+ private:
+  static constexpr ULong valid = 0x31415927;
+
+  ULong magic_ = valid;
+};
+
+// A reference-counted object. It starts with one reference, held by its creator; whoever drops the count to zero
+// deletes it, through the mapping's CORBA::release or a _remove_ref. The count is atomic: any thread may add and
+// drop references.
+class ServerlessObject : public MagicChecker {
+ public:
+  virtual ~ServerlessObject() = default;
+
+  // Adds a reference; raises CORBA::BAD_PARAM for an invalid object.
+  void _ref();
+  // Drops a reference and answers TRUE when none is left, so that the caller deletes the object. An invalid object
+  // is left alone and answers FALSE.
+  Boolean _deref();
+  // The number of references; raises CORBA::BAD_PARAM for an invalid object.
+  Long _refcnt() const;
+
+ protected:
+  ServerlessObject() = default;
+  // A copy is a new object with a reference of its own.
+  ServerlessObject(const ServerlessObject& other) : MagicChecker(other) {}
+  ServerlessObject& operator=(const ServerlessObject&) { return *this; }
+
+ private:
+  std::atomic<Long> refs_{1};
+};
+
+}  // namespace CORBA
+
+namespace ZORV {
+
+// What CORBA::release does for every kind of counted object: drops p's reference and deletes p when it was the last.
+// A null p is ignored.
+inline void release_counted(CORBA::ServerlessObject* p) {
+  if (p && p->_deref()) delete p;
+}
+
+}  // namespace ZORV
