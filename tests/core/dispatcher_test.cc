@@ -310,8 +310,9 @@ TEST(SelectDispatcher, RemoveWaitsForACallbackRunningInAnotherThread) {
   remover.join();
   Call wake;
   stop = true;
-  d->tm_event(&wake, 0);
+  d->tm_event(&wake, 0);  // ends the pass the driver may be waiting in
   driver.join();
+  d->remove(&wake, Dispatcher::All);  // the driver may have seen stop before the timer came due
   EXPECT_FALSE(calls_after_remove);
 }
 
@@ -401,8 +402,9 @@ TEST(SelectDispatcher, TakesRegistrationsFromManyThreadsWhileItRuns) {
   for (std::thread& worker : workers) worker.join();
   Call wake;
   stop = true;
-  d.tm_event(&wake, 0);
+  d.tm_event(&wake, 0);  // ends the pass the driver may be waiting in
   driver.join();
+  d.remove(&wake, Dispatcher::All);  // the driver may have seen stop before the timer came due
   EXPECT_LE(fired, threads * rounds);
   EXPECT_TRUE(d.idle());
 }
