@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error_stream.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ TEST_F(LoggerTest, WritesToTheErrorStreamExactlyWhatTheCallerWrites) {
 }
 
 TEST_F(LoggerTest, GivesEachKindOfAFileItsOwnStreamAppending) {
-  const std::string path = testing::TempDir() + "logger_test.log";
+  const ScratchDir scratch;
+  const std::string path = scratch.path("logger_test.log");
   std::ofstream(path) << "earlier\n";
   Logger::Log(Logger::Info, true, path.c_str());
   Logger::Log(Logger::Thread, true, path.c_str());
@@ -116,7 +118,8 @@ TEST_F(LoggerTest, WarnsOfAnUnknownNameOnlyWhenWarningsAreLogged) {
 }
 
 TEST_F(LoggerTest, KeepsTheLinesOfThreadsWhole) {
-  const std::string path = testing::TempDir() + "logger_threads_test.log";
+  const ScratchDir scratch;
+  const std::string path = scratch.path("logger_threads_test.log");
   std::ofstream(path, std::ios::trunc).close();
   Logger::Log(Logger::Support, true, path.c_str());
   constexpr int threads = 4;

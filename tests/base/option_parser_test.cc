@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/error_stream.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ class ConfigurationFile : public testing::Test {
   }
 
   // Writes the file and answers its path.
-  static std::string write(const std::string& name, const std::string& content) {
-    const std::string path = testing::TempDir() + name;
+  std::string write(const std::string& name, const std::string& content) const {
+    const std::string path = scratch_.path(name);
     std::ofstream(path, std::ios::binary) << content;
     return path;
   }
@@ -123,6 +124,7 @@ class ConfigurationFile : public testing::Test {
     dir ? setenv("HOME", dir, 1) : unsetenv("HOME");
   }
 
+  ScratchDir scratch_;
   std::optional<std::string> home_;
 };
 
@@ -165,7 +167,7 @@ TEST_F(ConfigurationFile, AddsToTheOptionsOfTheCommandLine) {
 
 TEST_F(ConfigurationFile, FindsTheHomeDirectory) {
   write("home.zorvrc", "-v\n");
-  set_home(testing::TempDir().c_str());
+  set_home(scratch_.dir().c_str());
   ZORVGetOpt parser(table);
   ASSERT_TRUE(parser.parse(std::string("~/home.zorvrc")));
   EXPECT_EQ(parser.opts(), Options({{"-v", ""}}));
@@ -174,7 +176,7 @@ TEST_F(ConfigurationFile, FindsTheHomeDirectory) {
 TEST_F(ConfigurationFile, CountsAsEmptyWhenItCannotBeRead) {
   ZORVGetOpt parser(table);
   EXPECT_TRUE(parser.parse(std::string("/nonexistent-directory/zorvrc")));
-  EXPECT_TRUE(parser.parse(testing::TempDir()));  // a directory
+  EXPECT_TRUE(parser.parse(scratch_.dir()));  // a directory
   set_home(nullptr);
   write("home.zorvrc", "-v\n");
   EXPECT_TRUE(parser.parse(std::string("~/home.zorvrc")));
