@@ -224,7 +224,7 @@ void DataEncoder::value_ref(Long position) {
   }
   put_ulong(ValueTag::indirection);
   const Wide offset = static_cast<Wide>(position) - static_cast<Wide>(buf_->wpos()) - 1;
-  if (position < 0 || offset >= -4) {
+  if (position < 0 || offset > -8) {
     // Not a value written earlier in this stream.
     fail();
     put_long(0);
