@@ -442,6 +442,8 @@ Boolean DataDecoder::get_indirect_string_seq(std::vector<std::string>& seq) {
 
 Boolean DataDecoder::value_begin(std::string& url, std::vector<std::string>& repoids, Long& position,
                                  Boolean& is_reference, ValueState* state) {
+  // The chunks the reads watch are those of the installed state; a state handed in alone is installed, lent.
+  if (state && !vstate_) valuestate(state, FALSE);
   ValueState& vs = state ? *state : *own_valuestate();
   // A header stands between chunks; only a null value or an indirection may stand inside one.
   Long inside_chunk_end = -1;
@@ -525,6 +527,7 @@ Boolean DataDecoder::read_value_header(std::string& url, std::vector<std::string
 }
 
 Boolean DataDecoder::value_end(Long position, ValueState* state) {
+  if (state && !vstate_) valuestate(state, FALSE);
   ValueState& vs = state ? *state : *own_valuestate();
   auto skipped = vs.skipped.find(position);
   if (skipped != vs.skipped.end() && skipped->second.resume >= 0) {

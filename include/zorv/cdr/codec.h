@@ -373,6 +373,8 @@ class DataDecoder {
   // Reads a value header. is_reference TRUE means that no value data follows: position 0 is the null value, any
   // other position a value read earlier in this job. An indirection to a value that an earlier value_end skipped
   // goes back and reads that value now; its value_end then returns here. url is left alone when none is sent.
+  // state is the decoder's own value state, or null for it: the reads between watch the installed state's chunks,
+  // and a state given to a decoder that has none is installed, lent.
   virtual Boolean value_begin(std::string& url, std::vector<std::string>& repoids, Long& position,
                               Boolean& is_reference, ValueState* state);
   // Ends the innermost open value, skipping whatever of it was not read.
