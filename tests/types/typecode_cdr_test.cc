@@ -82,7 +82,8 @@ TEST(TypeCodeText, GeneratedConstantReadsBackItsText) {
   EXPECT_EQ(static_cast<CORBA::TypeCode_ptr>(CORBA::_tc_TypeCodeSeq), first);
   EXPECT_TRUE(first->is_constant());
 
-  CORBA::TypeCodeConst later;
+  // Constants live in static storage: what they build is never freed.
+  static CORBA::TypeCodeConst later;
   later = "0100000003000000";
   later = "0100000012000000";
   EXPECT_EQ(later->kind(), CORBA::tk_long);
