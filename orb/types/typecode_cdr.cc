@@ -425,7 +425,7 @@ bool TypeCodeCdr::decode_params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& 
       }
       break;
     case CORBA::tk_union: {
-      Long default_index;
+      Long default_index = -1;
       ok = ok && child(Access::discriminator(tc), false) && d.get_long(default_index) && count(n);
       const TypeCode* disc = ok ? Access::strip_aliases(Access::discriminator(tc)) : nullptr;
       ok = ok && is_discriminator(*disc) && default_index < static_cast<Long>(std::min<ULong>(n, 0x7FFFFFFF));
