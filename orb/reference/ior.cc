@@ -1,5 +1,6 @@
 #include <zorv/base/immortal.h>
 #include <zorv/cdr/buffer.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/ior.h>
@@ -237,7 +238,7 @@ Boolean IOR::decode(DataDecoder& decoder) {
 
 std::string IOR::stringify() const {
   CORBA::Buffer data;
-  CORBA::CDREncoder encoder(&data, FALSE, CORBA::LittleEndian);
+  ZORV::CDREncoder encoder(&data, FALSE, CORBA::LittleEndian);
   encoder.put_octet(1);
   encode(encoder);
 
@@ -266,7 +267,7 @@ Boolean IOR::from_string(const char* text) {
     octets.push_back(static_cast<Octet>(high << 4 | low));
   }
   CORBA::Buffer data(octets.data(), static_cast<ULong>(octets.size()));
-  CORBA::CDRDecoder decoder(&data, FALSE, octets[0] ? CORBA::LittleEndian : CORBA::BigEndian);
+  ZORV::CDRDecoder decoder(&data, FALSE, octets[0] ? CORBA::LittleEndian : CORBA::BigEndian);
   Octet flag;
   return decoder.get_octet(flag) && decode(decoder);
 }
@@ -285,5 +286,9 @@ void IOR::print(std::ostream& out) const {
     out << "\n";
   }
 }
+
+void DataEncoder::put_ior(const IOR& ior) { ior.encode(*this); }
+
+Boolean DataDecoder::get_ior(IOR& ior) { return ior.decode(*this); }
 
 }  // namespace CORBA

@@ -1,5 +1,6 @@
 #include <unistd.h>
 #include <zorv/cdr/buffer.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/mapping/string.h>
 #include <zorv/reference/profiles.h>
@@ -211,16 +212,16 @@ void UnknownProfile::print(std::ostream& out) const {
   // The tags of the components raw holds, as far as its data goes.
   out << " Components:  ";
   CORBA::Buffer data(raw_.data(), static_cast<CORBA::ULong>(raw_.size()));
-  std::unique_ptr<CORBA::DataDecoder> decoder(new CORBA::CDRDecoder(&data, FALSE));
+  ZORV::CDRDecoder decoder(&data, FALSE, raw_[0] ? CORBA::LittleEndian : CORBA::BigEndian);
   CORBA::Octet order = 0;
   CORBA::ULong count = 0;
-  if (decoder->get_octet(order)) decoder->byteorder(order ? CORBA::LittleEndian : CORBA::BigEndian);
-  decoder->get_ulong(count);
+  decoder.get_octet(order);
+  decoder.get_ulong(count);
   std::size_t column = 16;
   for (CORBA::ULong i = 0; i < count; ++i) {
     CORBA::ULong tag, length;
-    if (!decoder->get_ulong(tag)) break;
-    if (!decoder->get_ulong(length) || length > data.length()) {
+    if (!decoder.get_ulong(tag)) break;
+    if (!decoder.get_ulong(length) || length > data.length()) {
       out << "\nbad component data\n";
       return;
     }

@@ -36,8 +36,8 @@ class Address {
   // A three-way comparison: negative, zero or positive. Addresses of different protocols order by protocol name.
   virtual Long compare(const Address& other) const = 0;
 
-  Boolean operator==(const Address& other) const { return compare(other) == 0; }
-  Boolean operator<(const Address& other) const { return compare(other) < 0; }
+  bool operator==(const Address& other) const { return compare(other) == 0; }
+  bool operator<(const Address& other) const { return compare(other) < 0; }
 
   // A new address, owned by the caller, from its text form; nil when no parser claims the protocol or the parser
   // refuses the rest. Text without a colon is a protocol name alone.

@@ -33,8 +33,8 @@ class Component {
   // A three-way comparison that orders by tag first.
   virtual Long compare(const Component& other) const = 0;
 
-  Boolean operator==(const Component& other) const { return compare(other) == 0; }
-  Boolean operator<(const Component& other) const { return compare(other) < 0; }
+  bool operator==(const Component& other) const { return compare(other) == 0; }
+  bool operator<(const Component& other) const { return compare(other) < 0; }
 
   // One tagged component: the tag, then its encapsulation. Nil, with the read position anywhere, when the data is
   // short or malformed or the body runs past its encapsulation. A shorter body is skipped to the encapsulation's end.
@@ -83,8 +83,8 @@ class MultiComponent {
   ULong size() const { return static_cast<ULong>(components_.size()); }
 
   Long compare(const MultiComponent& other) const;
-  Boolean operator==(const MultiComponent& other) const { return compare(other) == 0; }
-  Boolean operator<(const MultiComponent& other) const { return compare(other) < 0; }
+  bool operator==(const MultiComponent& other) const { return compare(other) == 0; }
+  bool operator<(const MultiComponent& other) const { return compare(other) < 0; }
 
   // The sequence of tagged components of the OMG standard.
   void encode(DataEncoder& encoder) const;

@@ -56,8 +56,8 @@ class IORProfile {
   // The same order as far as it is known without looking anything up, for sorting what a peer sent.
   virtual Long compare_known(const IORProfile& other) const { return compare(other); }
 
-  Boolean operator==(const IORProfile& other) const { return compare(other) == 0; }
-  Boolean operator<(const IORProfile& other) const { return compare(other) < 0; }
+  bool operator==(const IORProfile& other) const { return compare(other) == 0; }
+  bool operator<(const IORProfile& other) const { return compare(other) < 0; }
 
   // One tagged profile: the tag, then its encapsulation. Nil when the data is short or malformed or a body runs
   // past its encapsulation; a shorter body is skipped to the encapsulation's end.
@@ -138,8 +138,8 @@ class IOR {
   Long compare(const IOR& other) const;
   // The same over the reachable profiles only.
   Long compare_reachable(const IOR& other) const;
-  Boolean operator==(const IOR& other) const { return compare(other) == 0; }
-  Boolean operator<(const IOR& other) const { return compare(other) < 0; }
+  bool operator==(const IOR& other) const { return compare(other) == 0; }
+  bool operator<(const IOR& other) const { return compare(other) < 0; }
 
   // The IOR structure of the OMG standard.
   void encode(DataEncoder& encoder) const;
