@@ -202,8 +202,10 @@ Long IOR::compare_reachable(const IOR& other) const {
   return -static_cast<Long>(other.profiles_.size() - j);
 }
 
-void IOR::encode(DataEncoder& encoder) const {
-  encoder.put_string(objid_.c_str());
+void IOR::encode(DataEncoder& encoder) const { encode(encoder, objid_); }
+
+void IOR::encode(DataEncoder& encoder, const std::string& repoid) const {
+  encoder.put_string(repoid.c_str());
   encoder.put_ulong(static_cast<ULong>(profiles_.size()));
   for (const IORProfile* p : profiles_) {
     encoder.put_ulong(p->encode_id());
@@ -236,11 +238,11 @@ Boolean IOR::decode(DataDecoder& decoder) {
   return TRUE;
 }
 
-std::string IOR::stringify() const {
+std::string IOR::stringify(const std::string& repoid) const {
   CORBA::Buffer data;
   ZORV::CDREncoder encoder(&data, FALSE, CORBA::LittleEndian);
   encoder.put_octet(1);
-  encode(encoder);
+  encode(encoder, repoid);
 
   static constexpr char digits[] = "0123456789abcdef";
   std::string text = "IOR:";

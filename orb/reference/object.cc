@@ -85,7 +85,8 @@ ULong Object::_hash(ULong max) const {
     std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));
     return zorv_string_hash(address, max);
   }
-  return zorv_string_hash(ior_->stringify().c_str(), max);
+  // Equivalent references hash alike: the repository id, which equivalence ignores, is left out.
+  return zorv_string_hash(ior_->stringify_profiles().c_str(), max);
 }
 
 Boolean Object::_is_equivalent(Object_ptr other) const {

@@ -37,6 +37,9 @@ CORBA::Boolean get_key(CORBA::DataDecoder& decoder, std::vector<CORBA::Octet>& k
   return TRUE;
 }
 
+// IIOP 1.0 has no components; every later version has them. Versions below 1.0 cannot be, and carry none either.
+bool carries_components(CORBA::UShort version) { return version > 0x0100; }
+
 const CORBA::Octet* key_pointer(const std::vector<CORBA::Octet>& key, CORBA::ULong& length) {
   static constexpr CORBA::Octet empty = 0;
   length = static_cast<CORBA::ULong>(key.size());
@@ -59,7 +62,7 @@ void IIOPProfile::encode(CORBA::DataEncoder& encoder) const {
   encoder.put_string(address_.host().c_str());
   encoder.put_ushort(address_.port());
   put_key(encoder, key_);
-  if (version_ > 0x0100) components_.encode(encoder);
+  if (carries_components(version_)) components_.encode(encoder);
 }
 
 const CORBA::Octet* IIOPProfile::objectkey(CORBA::ULong& length) const { return key_pointer(key_, length); }
@@ -107,10 +110,10 @@ CORBA::IORProfile* IIOPProfileDecoder::decode(CORBA::DataDecoder& decoder, CORBA
       !decoder.get_ushort(port) || !get_key(decoder, key)) {
     return nullptr;
   }
-  CORBA::MultiComponent components;
-  if (!(major < 2 && minor == 0) && !components.decode(decoder)) return nullptr;
-  const InetAddress address(host.c_str(), port, family_);
   const auto version = static_cast<CORBA::UShort>(major << 8 | minor);
+  CORBA::MultiComponent components;
+  if (carries_components(version) && !components.decode(decoder)) return nullptr;
+  const InetAddress address(host.c_str(), port, family_);
   auto* profile = new IIOPProfile(key.data(), static_cast<CORBA::ULong>(key.size()), address, CORBA::MultiComponent(),
                                   version, tag_);
   *profile->components() = std::move(components);

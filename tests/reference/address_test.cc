@@ -98,7 +98,7 @@ TEST(InetAddress, OrdersByProtocolPortAndNumericAddress) {
     EXPECT_EQ(sign(c.a.compare(c.b)), c.order);
     EXPECT_EQ(sign(c.b.compare(c.a)), -c.order);
   }
-  EXPECT_LT(ZORV::LocalAddress().compare(InetAddress("127.0.0.1", 1)), 0);
+  EXPECT_GT(ZORV::LocalAddress().compare(InetAddress("127.0.0.1", 1)), 0);  // "local" > "inet"
   EXPECT_EQ(ZORV::LocalAddress().compare(ZORV::LocalAddress()), 0);
 }
 

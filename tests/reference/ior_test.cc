@@ -96,7 +96,7 @@ TEST(IOR, DecodedProfilesAreSortedByTag) {
   const std::string multi = le(1) + le(8) + "01000000" + le(0);  // a multiple-components profile, no components
   const std::string iiop = std::string(iiop_10).substr(4 + 32);  // the IIOP profile of iiop_10
   const IOR ior = parsed(ior_text(2, multi + iiop));
-  EXPECT_EQ(ior.stringify(), ior_text(2, iiop + multi));
+  EXPECT_EQ(ior.stringify(), ior_text(2, iiop + "00" + multi));  // a padding octet after the IIOP profile
   ASSERT_NE(ior.get_profile(1), nullptr);
   EXPECT_EQ(ior.get_profile(1)->id(), CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS);
 }
@@ -105,16 +105,17 @@ TEST(IOR, ABodyShorterThanItsEncapsulationIsSkippedToTheEnd) {
   // An IIOP 1.0 profile with two octets after its key, then an unknown one.
   const std::string padded = le(0) + le(29) + "010100000a0000003132372e302e302e3100f90a03000000612f62ffff";
   const std::string unknown = le(7777) + le(1) + "01";
-  const IOR ior = parsed(ior_text(2, padded + unknown));
+  const IOR ior = parsed(ior_text(2, padded + "000000" + unknown));
   ASSERT_EQ(ior.profile_count(), 2u);
-  EXPECT_EQ(ior.stringify(), std::string(iiop_10).substr(0, 28) + le(2) + std::string(iiop_10).substr(36) + unknown);
+  EXPECT_EQ(ior.stringify(),
+            std::string(iiop_10).substr(0, 28) + le(2) + std::string(iiop_10).substr(36) + "00" + unknown);
 }
 
 TEST(IOR, ABodyThatRunsPastItsEncapsulationFails) {
   // The key claims 3 octets, of which only 1 lies in the encapsulation; the rest of the message follows.
   const std::string short_key = le(0) + le(26) + "010100000a0000003132372e302e302e3100f90a03000000612f";
   IOR ior;
-  EXPECT_FALSE(ior.from_string(ior_text(2, short_key + le(7777) + le(1) + "01").c_str()));
+  EXPECT_FALSE(ior.from_string(ior_text(2, short_key + "0000" + le(7777) + le(1) + "01").c_str()));
   EXPECT_EQ(ior.profile_count(), 0u);
 }
 
@@ -138,7 +139,7 @@ TEST(IOR, ComponentsAreWrittenSortedAndUnknownOnesKeptRaw) {
 }
 
 TEST(IOR, FindsProfilesByTagAndReachability) {
-  const IOR ior = parsed(ior_text(2, std::string(iiop_10).substr(36) + le(7777) + le(1) + "01"));
+  const IOR ior = parsed(ior_text(2, std::string(iiop_10).substr(36) + "00" + le(7777) + le(1) + "01"));
   const CORBA::IORProfile* iiop = ior.profile(CORBA::IORProfile::TAG_ANY);
   ASSERT_NE(iiop, nullptr);
   EXPECT_EQ(iiop->id(), 0u);

@@ -85,7 +85,7 @@ class LocalAddress : public CORBA::Address {
   CORBA::Boolean is_local() const override { return TRUE; }
   CORBA::Boolean is_here() const override { return TRUE; }
   CORBA::Address* clone() const override { return new LocalAddress; }
-  // Any two local addresses are equal, and a local address sorts before an "inet" one.
+  // Any two local addresses are equal; against other kinds the protocol names decide.
   CORBA::Long compare(const CORBA::Address& other) const override;
 };
 

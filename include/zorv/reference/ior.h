@@ -148,7 +148,9 @@ class IOR {
   Boolean decode(DataDecoder& decoder);
 
   // "IOR:" and the lower-case hexadecimal octets of the little-endian encoding.
-  std::string stringify() const;
+  std::string stringify() const { return stringify(objid_); }
+  // The same with an empty repository id: the form that equality, and so a reference's hash, rests on.
+  std::string stringify_profiles() const { return stringify(std::string()); }
   // Reads the string form, "IOR:" and hexadecimal digits of either case; FALSE when text is not one.
   Boolean from_string(const char* text);
 
@@ -157,6 +159,8 @@ class IOR {
 
  private:
   void clear();
+  std::string stringify(const std::string& repoid) const;
+  void encode(DataEncoder& encoder, const std::string& repoid) const;
 
   std::string objid_;
   std::vector<IORProfile*> profiles_;

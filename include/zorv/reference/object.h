@@ -51,7 +51,8 @@ class Object : public ServerlessObject {
   // The object key of the first reachable profile in lower-case hex; "" without IOR or reachable profile. Valid
   // while the reference lives.
   const char* _ident() const;
-  // A hash of the own IOR in 0..max-1 (0 for max 0), unchanged by forwarding. Raises CORBA::OBJECT_NOT_EXIST for an
+  // A hash of the own IOR's profiles in 0..max-1 (0 for max 0), alike for equivalent references and unchanged by
+  // forwarding. Raises CORBA::OBJECT_NOT_EXIST for an
   // invalid reference.
   virtual ULong _hash(ULong max) const;
   // TRUE when other names the same object: the same reference, or equal IORs. Raises CORBA::OBJECT_NOT_EXIST for an
