@@ -84,10 +84,8 @@ void MultiComponent::clear() {
 }
 
 void MultiComponent::add_component(Component* c) {
-  const auto place =
-      std::upper_bound(components_.begin(), components_.end(), c, [](const Component* a, const Component* b) {
-        return *a < *b;
-      });
+  const auto place = std::upper_bound(components_.begin(), components_.end(), c,
+                                      [](const Component* a, const Component* b) { return *a < *b; });
   components_.insert(place, c);
 }
 
@@ -97,9 +95,8 @@ void MultiComponent::del_component(Component* c) {
 }
 
 Component* MultiComponent::component(ULong tag) const {
-  const auto found = std::find_if(components_.begin(), components_.end(), [tag](const Component* c) {
-    return c->id() == tag;
-  });
+  const auto found =
+      std::find_if(components_.begin(), components_.end(), [tag](const Component* c) { return c->id() == tag; });
   return found == components_.end() ? nullptr : *found;
 }
 

@@ -9,7 +9,7 @@
 namespace CORBA {
 class Buffer;
 class DataDecoder;
-}
+}  // namespace CORBA
 
 namespace ZORV {
 

@@ -166,9 +166,7 @@ void InetAddress::host(const char* text) {
   state_.store(host_.empty() ? 0 : HAS_HOST, std::memory_order_release);
 }
 
-std::vector<CORBA::Octet> InetAddress::ipaddr() const {
-  return fill_addr() ? ipaddr_ : std::vector<CORBA::Octet>();
-}
+std::vector<CORBA::Octet> InetAddress::ipaddr() const { return fill_addr() ? ipaddr_ : std::vector<CORBA::Octet>(); }
 
 void InetAddress::ipaddr(const std::vector<CORBA::Octet>& address) {
   ipaddr_ = address;
@@ -204,8 +202,7 @@ std::string InetAddress::stringify() const {
 }
 
 CORBA::IORProfile* InetAddress::make_ior_profile(const CORBA::Octet* key, CORBA::ULong length,
-                                                 const CORBA::MultiComponent& components,
-                                                 CORBA::UShort version) const {
+                                                 const CORBA::MultiComponent& components, CORBA::UShort version) const {
   const CORBA::ULong tag = family_ == STREAM ? CORBA::IORProfile::TAG_INTERNET_IOP : CORBA::IORProfile::TAG_UDP_IOP;
   static const std::vector<CORBA::Octet> any_interface{0, 0, 0, 0};
   if (ipaddr() == any_interface) {

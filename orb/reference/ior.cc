@@ -30,8 +30,7 @@ struct ProfileRegistry {
     decoders.push_back(
         new ZORV::IIOPProfileDecoder(BuiltIn{}, CORBA::IORProfile::TAG_INTERNET_IOP, InetAddress::STREAM));
     decoders.push_back(new ZORV::IIOPProfileDecoder(BuiltIn{}, CORBA::IORProfile::TAG_UDP_IOP, InetAddress::DGRAM));
-    decoders.push_back(
-        new ZORV::MultiCompProfileDecoder(BuiltIn{}, CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS));
+    decoders.push_back(new ZORV::MultiCompProfileDecoder(BuiltIn{}, CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS));
   }
 };
 
@@ -157,9 +156,8 @@ IORProfile* IOR::profile(ULong tag, Boolean find_unreachable, const IORProfile* 
 const Address* IOR::addr(ULong tag, Boolean find_unreachable, const Address* prev) const {
   const IORProfile* after = nullptr;
   if (prev) {
-    const auto found = std::find_if(profiles_.begin(), profiles_.end(), [prev](const IORProfile* p) {
-      return p->addr() == prev;
-    });
+    const auto found =
+        std::find_if(profiles_.begin(), profiles_.end(), [prev](const IORProfile* p) { return p->addr() == prev; });
     if (found == profiles_.end()) return nullptr;
     after = *found;
   }

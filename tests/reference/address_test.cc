@@ -121,8 +121,8 @@ TEST(InetAddress, AServerOnEveryInterfacePublishesTheHostName) {
   EXPECT_EQ(iiop->inet_addr().port(), 2809);
   EXPECT_EQ(iiop->id(), CORBA::IORProfile::TAG_INTERNET_IOP);
 
-  std::unique_ptr<CORBA::IORProfile> datagram(InetAddress("127.0.0.1", 1, InetAddress::DGRAM)
-                                                  .make_ior_profile(nullptr, 0, CORBA::MultiComponent(), 0x0100));
+  std::unique_ptr<CORBA::IORProfile> datagram(
+      InetAddress("127.0.0.1", 1, InetAddress::DGRAM).make_ior_profile(nullptr, 0, CORBA::MultiComponent(), 0x0100));
   EXPECT_EQ(datagram->id(), CORBA::IORProfile::TAG_UDP_IOP);
 }
 

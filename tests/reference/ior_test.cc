@@ -130,9 +130,20 @@ TEST(IOR, ComponentsAreWrittenSortedAndUnknownOnesKeptRaw) {
 
   // Version 1.0 with components becomes 1.1, which carries them.
   IOR ior("", {new ZORV::IIOPProfile(key_ab, 3, InetAddress("127.0.0.1", 2809), components, 0x0100)});
-  const std::string body = "01010100" "0a0000003132372e302e302e3100" "f90a" "03000000612f62" "00"
-                           "03000000" + le(1) + le(1) + "00" "000000" + le(1) + le(2) + "0107" "0000" + le(44) +
-                           le(2) + "0102";
+  const std::string body =
+      "01010100"
+      "0a0000003132372e302e302e3100"
+      "f90a"
+      "03000000612f62"
+      "00"
+      "03000000" +
+      le(1) + le(1) +
+      "00"
+      "000000" +
+      le(1) + le(2) +
+      "0107"
+      "0000" +
+      le(44) + le(2) + "0102";
   const std::string expected = ior_text(1, le(0) + le(static_cast<CORBA::ULong>(body.size() / 2)) + body);
   EXPECT_EQ(ior.stringify(), expected);
   EXPECT_EQ(parsed(expected).stringify(), expected);
@@ -182,7 +193,8 @@ TEST(IOR, PrintsProfilesAndKeys) {
             "    Version:  1.0\n"
             "    Address:  inet:127.0.0.1:2809\n"
             "   Location:  corbaloc::127.0.0.1:2809/a/b\n"
-            "        Key:  61 2f 62 " + std::string(39, ' ') + "a/b\n" + "\n");
+            "        Key:  61 2f 62 " +
+                std::string(39, ' ') + "a/b\n" + "\n");
 }
 
 // A valid IOR with a profile of each kind: IIOP 1.2 with an unknown component, multiple components and unknown.
@@ -235,17 +247,20 @@ TEST(IORHostile, ManyProfilesOrComponentsCostInProportion) {
   // IIOP profiles of hosts that do not resolve, alike but for the name, so sorting compares their addresses.
   std::string unresolvable;
   for (int i = 0; i < 3000; ++i) {
-    const std::string host = hex(std::vector<CORBA::Octet>{'h', CORBA::Octet('a' + i % 26), CORBA::Octet('a' + i / 26 % 26),
-                                                           CORBA::Octet('a' + i / 676), '.', 'i', 'n', 'v', 'a', 'l',
-                                                           'i', 'd', 0});
-    unresolvable += le(0) + le(4 + 4 + 13 + 3 + 4) + "01010000" + le(13) + host + "00" "0100" + le(0);
+    const std::string host =
+        hex(std::vector<CORBA::Octet>{'h', CORBA::Octet('a' + i % 26), CORBA::Octet('a' + i / 26 % 26),
+                                      CORBA::Octet('a' + i / 676), '.', 'i', 'n', 'v', 'a', 'l', 'i', 'd', 0});
+    unresolvable += le(0) + le(4 + 4 + 13 + 3 + 4) + "01010000" + le(13) + host +
+                    "00"
+                    "0100" +
+                    le(0);
   }
   std::string tiny;
   for (int i = 0; i < 50000; ++i) tiny += le(7777) + le(0);
   std::string components;
   for (int i = 0; i < 50000; ++i) components += le(9000 + i % 7) + le(0);
-  const std::string many_components = le(1) + le(static_cast<CORBA::ULong>(8 + components.size() / 2)) + "01000000" +
-                                      le(50000) + components;
+  const std::string many_components =
+      le(1) + le(static_cast<CORBA::ULong>(8 + components.size() / 2)) + "01000000" + le(50000) + components;
 
   const Case cases[] = {
       {"unresolvable hosts", ior_text(3000, unresolvable), true},
@@ -255,8 +270,7 @@ TEST(IORHostile, ManyProfilesOrComponentsCostInProportion) {
       {"a component count beyond the data", ior_text(1, le(1) + le(12) + "01000000" + le(0xFFFFFFF) + le(0)), false},
       {"a key longer than the message", ior_text(1, le(0) + le(16) + "010100000200000068000100" + le(0xFFFFFFF0)),
        false},
-      {"an unknown body above 10000 octets",
-       ior_text(1, le(7777) + le(10002) + std::string(2 * 10002, '0')), false},
+      {"an unknown body above 10000 octets", ior_text(1, le(7777) + le(10002) + std::string(2 * 10002, '0')), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

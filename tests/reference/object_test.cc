@@ -12,9 +12,9 @@ namespace {
 using ZORV::InetAddress;
 
 CORBA::IOR* iiop_ior(const char* repoid, const char* key, CORBA::UShort port) {
-  return new CORBA::IOR(repoid, {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key),
-                                                       static_cast<CORBA::ULong>(std::strlen(key)),
-                                                       InetAddress("127.0.0.1", port))});
+  return new CORBA::IOR(
+      repoid, {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key),
+                                     static_cast<CORBA::ULong>(std::strlen(key)), InetAddress("127.0.0.1", port))});
 }
 
 class Counter : public CORBA::LocalObject {
@@ -47,8 +47,8 @@ TEST(Object, IdentityComparesIORsAndIgnoresTheRepositoryId) {
     CORBA::Object_ptr a, b;
     bool equivalent;
   } const cases[] = {
-      {nullptr, nullptr, true}, {a, nullptr, false}, {nullptr, a, false},      {a, a, true},
-      {a, same, true},          {a, other_key, false}, {a, no_ior, false},    {no_ior, no_ior, true},
+      {nullptr, nullptr, true}, {a, nullptr, false},   {nullptr, a, false}, {a, a, true},
+      {a, same, true},          {a, other_key, false}, {a, no_ior, false},  {no_ior, no_ior, true},
   };
   for (const Case& c : cases) EXPECT_EQ(CORBA::Object::_is_equivalent(c.a, c.b), c.equivalent);
 
