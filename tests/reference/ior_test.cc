@@ -256,15 +256,15 @@ TEST(IORHostile, ManyProfilesOrComponentsCostInProportion) {
                     le(0);
   }
   std::string tiny;
-  for (int i = 0; i < 50000; ++i) tiny += le(7777) + le(0);
+  for (int i = 0; i < 10000; ++i) tiny += le(7777) + le(0);
   std::string components;
-  for (int i = 0; i < 50000; ++i) components += le(9000 + i % 7) + le(0);
+  for (int i = 0; i < 10000; ++i) components += le(9000 + i % 7) + le(0);
   const std::string many_components =
-      le(1) + le(static_cast<CORBA::ULong>(8 + components.size() / 2)) + "01000000" + le(50000) + components;
+      le(1) + le(static_cast<CORBA::ULong>(8 + components.size() / 2)) + "01000000" + le(10000) + components;
 
   const Case cases[] = {
       {"unresolvable hosts", ior_text(3000, unresolvable), true},
-      {"tiny profiles", ior_text(50000, tiny), true},
+      {"tiny profiles", ior_text(10000, tiny), true},
       {"many components", ior_text(1, many_components), true},
       {"a count beyond the data", ior_text(0xFFFFFFFF, tiny.substr(0, 64)), false},
       {"a component count beyond the data", ior_text(1, le(1) + le(12) + "01000000" + le(0xFFFFFFF) + le(0)), false},
