@@ -11,4 +11,5 @@
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
+#include <zorv/reference/object.h>
 #include <zorv/version.h>

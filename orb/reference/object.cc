@@ -1,0 +1,127 @@
+#include <zorv/base/string_hash.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/object.h>
+
+#include <cstdio>
+
+namespace CORBA {
+
+Object::Object(IOR* ior) : ior_(ior) {}
+
+Object::Object(const Object& other)
+    : ServerlessObject(other), ior_(other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr) {
+  if (std::shared_ptr<IOR> forward = other.fwd_ior_snapshot()) fwd_ior_ = std::make_shared<IOR>(*forward);
+}
+
+Object& Object::operator=(const Object& other) {
+  _check();
+  if (this == &other) return *this;
+  ior_ = other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr;
+  std::shared_ptr<IOR> forward = other.fwd_ior_snapshot();
+  if (forward) forward = std::make_shared<IOR>(*forward);
+  ZORVMT::AutoLock lock(lock_);
+  fwd_ior_ = std::move(forward);
+  ident_.reset();
+  return *this;
+}
+
+Object::~Object() = default;
+
+Object_ptr Object::_duplicate(Object_ptr p) {
+  if (p) p->_ref();
+  return p;
+}
+
+void* Object::_narrow_helper(const char*) { return nullptr; }
+
+std::shared_ptr<IOR> Object::fwd_ior_snapshot() const {
+  ZORVMT::AutoLock lock(lock_);
+  return fwd_ior_;
+}
+
+std::shared_ptr<IOR> Object::_ior_fwd() const {
+  std::shared_ptr<IOR> forward = fwd_ior_snapshot();
+  return forward ? forward : ior_;
+}
+
+Boolean Object::_is_forwarded() const { return fwd_ior_snapshot() != nullptr; }
+
+void Object::_forward(Object_ptr target) {
+  ZORV_ASSERT(target && target->_ior());
+  auto forward = std::make_shared<IOR>(*target->_ior());
+  ZORVMT::AutoLock lock(lock_);
+  fwd_ior_.swap(forward);
+}
+
+void Object::_unforward() {
+  std::shared_ptr<IOR> dropped;
+  ZORVMT::AutoLock lock(lock_);
+  fwd_ior_.swap(dropped);
+}
+
+const char* Object::_repoid() const { return ior_ ? ior_->objid() : ""; }
+
+const char* Object::_ident() const {
+  ZORVMT::AutoLock lock(lock_);
+  if (!ident_) {
+    ident_ = std::make_unique<std::string>();
+    const IORProfile* profile = ior_ ? ior_->profile(IORProfile::TAG_ANY) : nullptr;
+    ULong length = 0;
+    const Octet* key = profile ? profile->objectkey(length) : nullptr;
+    static constexpr char digits[] = "0123456789abcdef";
+    for (ULong i = 0; key && i < length; ++i) {
+      *ident_ += digits[key[i] >> 4];
+      *ident_ += digits[key[i] & 0xf];
+    }
+  }
+  return ident_->c_str();
+}
+
+ULong Object::_hash(ULong max) const {
+  _check(OBJECT_NOT_EXIST(0, COMPLETED_NO));
+  if (!ior_) {
+    char address[2 * sizeof(void*) + 3];
+    std::snprintf(address, sizeof address, "%p", static_cast<const void*>(this));
+    return zorv_string_hash(address, max);
+  }
+  // Equivalent references hash alike: the repository id, which equivalence ignores, is left out.
+  return zorv_string_hash(ior_->stringify_profiles().c_str(), max);
+}
+
+Boolean Object::_is_equivalent(Object_ptr other) const {
+  _check(OBJECT_NOT_EXIST(0, COMPLETED_NO));
+  if (!other) return FALSE;
+  other->_check(OBJECT_NOT_EXIST(0, COMPLETED_NO));
+  if (other == this) return TRUE;
+  if (!ior_ || !other->ior_) return FALSE;
+  return *ior_ == *other->ior_;
+}
+
+Boolean Object::_is_equivalent(Object_ptr a, Object_ptr b) {
+  if (!a) return b == nullptr;
+  return a->_is_equivalent(b);
+}
+
+LocalObject* LocalObject::_duplicate(LocalObject* p) {
+  if (p) p->_ref();
+  return p;
+}
+
+void LocalObject::_add_ref() { _ref(); }
+
+void LocalObject::_remove_ref() {
+  if (_deref()) delete this;
+}
+
+ULong LocalObject::_refcount_value() { return static_cast<ULong>(_refcnt()); }
+
+ULong LocalObject::_hash(ULong max) const {
+  char address[2 * sizeof(void*) + 3];
+  std::snprintf(address, sizeof address, "%p", static_cast<const void*>(static_cast<const Object*>(this)));
+  return zorv_string_hash(address, max);
+}
+
+Boolean LocalObject::_is_equivalent(Object_ptr other) const { return other == static_cast<const Object*>(this); }
+
+}  // namespace CORBA
