@@ -12,4 +12,5 @@
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
 #include <zorv/reference/object.h>
+#include <zorv/types/typecode.h>
 #include <zorv/version.h>
