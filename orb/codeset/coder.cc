@@ -101,8 +101,8 @@ bool take_swapped(Buffer& b, std::size_t units, std::vector<Octet>& out) {
 // Decodes `units` UTF-16 units with the converter, swapping them first when they are big-endian. Answers the
 // characters delivered, or -1.
 template <class Character>
-Long decode_utf16(CodesetConv& conv, Buffer& b, std::size_t units, bool little_endian, Character* to,
-                  std::size_t room, Boolean terminate) {
+Long decode_utf16(CodesetConv& conv, Buffer& b, std::size_t units, bool little_endian, Character* to, std::size_t room,
+                  Boolean terminate) {
   if (little_endian) return conv.decode(b, static_cast<ULong>(units), to, room, terminate);
   std::vector<Octet> swapped;
   if (!take_swapped(b, units, swapped)) return -1;
@@ -185,9 +185,7 @@ CORBA::CodeSetCoder* GIOP_1_0_CodeSetCoder::clone() { return new GIOP_1_0_CodeSe
 
 CORBA::Boolean GIOP_1_0_CodeSetCoder::isok() { return ok_; }
 
-CORBA::Boolean GIOP_1_0_CodeSetCoder::put_char(CORBA::DataEncoder& ec, CORBA::Char c) {
-  return put_chars(ec, &c, 1);
-}
+CORBA::Boolean GIOP_1_0_CodeSetCoder::put_char(CORBA::DataEncoder& ec, CORBA::Char c) { return put_chars(ec, &c, 1); }
 
 CORBA::Boolean GIOP_1_0_CodeSetCoder::put_chars(CORBA::DataEncoder& ec, const CORBA::Char* chars, CORBA::ULong n) {
   if (!ok_) return FALSE;
@@ -214,9 +212,7 @@ CORBA::Boolean GIOP_1_0_CodeSetCoder::put_string(CORBA::DataEncoder& ec, const c
   return TRUE;
 }
 
-CORBA::Boolean GIOP_1_0_CodeSetCoder::get_char(CORBA::DataDecoder& dc, CORBA::Char& c) {
-  return get_chars(dc, &c, 1);
-}
+CORBA::Boolean GIOP_1_0_CodeSetCoder::get_char(CORBA::DataDecoder& dc, CORBA::Char& c) { return get_chars(dc, &c, 1); }
 
 CORBA::Boolean GIOP_1_0_CodeSetCoder::get_chars(CORBA::DataDecoder& dc, CORBA::Char* chars, CORBA::ULong n) {
   if (!ok_) return FALSE;
@@ -441,8 +437,7 @@ CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wchar(CORBA::DataEncoder& ec, CORBA::W
   return wide_ok_ ? put_one(ec, c) : FALSE;
 }
 
-CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wchars(CORBA::DataEncoder& ec, const CORBA::WChar* chars,
-                                                 CORBA::ULong n) {
+CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wchars(CORBA::DataEncoder& ec, const CORBA::WChar* chars, CORBA::ULong n) {
   if (!wide_ok_) return FALSE;
   WriteMark mark(ec);
   for (ULong i = 0; i < n; ++i)
@@ -450,8 +445,7 @@ CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wchars(CORBA::DataEncoder& ec, const C
   return TRUE;
 }
 
-CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wstring(CORBA::DataEncoder& ec, const CORBA::WChar* s,
-                                                  CORBA::ULong bound) {
+CORBA::Boolean GIOP_1_2_CodeSetCoder::put_wstring(CORBA::DataEncoder& ec, const CORBA::WChar* s, CORBA::ULong bound) {
   std::size_t len;
   if (!wide_ok_ || !text_length(s, bound, len)) return FALSE;
   if (len == 0) {
@@ -517,8 +511,7 @@ CORBA::Boolean GIOP_1_2_CodeSetCoder::get_wchars(CORBA::DataDecoder& dc, CORBA::
   return TRUE;
 }
 
-CORBA::Boolean GIOP_1_2_CodeSetCoder::get_wstring(CORBA::DataDecoder& dc, CORBA::WString_out s,
-                                                  CORBA::ULong bound) {
+CORBA::Boolean GIOP_1_2_CodeSetCoder::get_wstring(CORBA::DataDecoder& dc, CORBA::WString_out s, CORBA::ULong bound) {
   ULong length;
   if (!wide_ok_ || !dc.get_ulong(length)) return FALSE;
   Buffer& b = *dc.buffer();

@@ -80,9 +80,8 @@ Put put_wchars(std::wstring s) {
 std::optional<std::string> read_string(CORBA::CodeSetCoder& coder, CORBA::ByteOrder order, const Octets& wire,
                                        CORBA::ULong bound = 0) {
   CORBA::String_var s;
-  if (!get(coder, order, wire, [&](CORBA::CodeSetCoder& c, CORBA::DataDecoder& dc) {
-        return c.get_string(dc, s.out(), bound);
-      })) {
+  if (!get(coder, order, wire,
+           [&](CORBA::CodeSetCoder& c, CORBA::DataDecoder& dc) { return c.get_string(dc, s.out(), bound); })) {
     EXPECT_EQ(s.in(), nullptr);
     return std::nullopt;
   }
@@ -92,9 +91,8 @@ std::optional<std::string> read_string(CORBA::CodeSetCoder& coder, CORBA::ByteOr
 std::optional<std::wstring> read_wstring(CORBA::CodeSetCoder& coder, CORBA::ByteOrder order, const Octets& wire,
                                          CORBA::ULong bound = 0) {
   CORBA::WString_var s;
-  if (!get(coder, order, wire, [&](CORBA::CodeSetCoder& c, CORBA::DataDecoder& dc) {
-        return c.get_wstring(dc, s.out(), bound);
-      })) {
+  if (!get(coder, order, wire,
+           [&](CORBA::CodeSetCoder& c, CORBA::DataDecoder& dc) { return c.get_wstring(dc, s.out(), bound); })) {
     EXPECT_EQ(s.in(), nullptr);
     return std::nullopt;
   }
@@ -145,10 +143,8 @@ TEST(CodeSetCoder, WritesTheFormOfEachGiopVersion) {
       {"1.0 chars", giop10, big, put_chars(std::string("a\0\xE9", 3)), TRUE, {0x61, 0, 0xE9}},
       {"1.0 wchar", giop10, big, put_wchar(L'A'), FALSE, {}},
       {"1.0 wstring", giop10, big, put_wstring(L"A"), FALSE, {}},
-      {"1.1 UTF-16 string", utf16_11, big, put_string("ab"), TRUE,
-       {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}},
-      {"1.1 UTF-16 string", utf16_11, little, put_string("ab"), TRUE,
-       {8, 0, 0, 0, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}},
+      {"1.1 UTF-16 string", utf16_11, big, put_string("ab"), TRUE, {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}},
+      {"1.1 UTF-16 string", utf16_11, little, put_string("ab"), TRUE, {8, 0, 0, 0, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}},
       {"1.1 UTF-16 char", utf16_11, big, put_char('\xE9'), TRUE, {0xE9}},
       {"1.1 UTF-16 chars", utf16_11, big, put_chars("ab"), TRUE, {0x61, 0x62}},
       {"1.1 UTF-8 string", utf8_11, big, put_string("\xE9"), TRUE, {0, 0, 0, 3, 0xC3, 0xA9, 0}},
@@ -158,14 +154,22 @@ TEST(CodeSetCoder, WritesTheFormOfEachGiopVersion) {
       {"1.1 wchar", utf16_11, big, put_wchar(L'A'), FALSE, {}},
       {"1.1 wstring", utf16_11, big, put_wstring(L"A"), FALSE, {}},
       {"1.2 UTF-16 wchar", utf16_12, big, put_wchar(L'A'), TRUE, {4, 0xFF, 0xFE, 0x41, 0}},
-      {"1.2 UTF-16 wchars", utf16_12, big, put_wchars(L"ABC"), TRUE,
+      {"1.2 UTF-16 wchars",
+       utf16_12,
+       big,
+       put_wchars(L"ABC"),
+       TRUE,
        {4, 0xFF, 0xFE, 0x41, 0, 4, 0xFF, 0xFE, 0x42, 0, 4, 0xFF, 0xFE, 0x43, 0}},
       {"1.2 UTF-16 wchars, one beyond two octets", utf16_12, big, put_wchars(L"A\U0001F600"), FALSE, {}},
       {"1.2 UTF-16 wchar beyond two octets", utf16_12, big, put_wchar(0x1F600), FALSE, {}},
       {"1.2 UTF-16 empty wstring", utf16_12, big, put_wstring(L""), TRUE, {0, 0, 0, 0}},
       {"1.2 UTF-16 wstring", utf16_12, big, put_wstring(L"AB"), TRUE, {0, 0, 0, 6, 0xFF, 0xFE, 0x41, 0, 0x42, 0}},
       {"1.2 UTF-16 wstring", utf16_12, little, put_wstring(L"AB"), TRUE, {6, 0, 0, 0, 0xFF, 0xFE, 0x41, 0, 0x42, 0}},
-      {"1.2 UTF-16 wstring of a pair", utf16_12, big, put_wstring(L"\U0001F600"), TRUE,
+      {"1.2 UTF-16 wstring of a pair",
+       utf16_12,
+       big,
+       put_wstring(L"\U0001F600"),
+       TRUE,
        {0, 0, 0, 6, 0xFF, 0xFE, 0x3D, 0xD8, 0x00, 0xDE}},
       {"1.2 UTF-16 wstring beyond Unicode", utf16_12, big, put_wstring(L"A\x110000"), FALSE, {}},
       {"1.2 UTF-16 wstring over its bound", utf16_12, big, put_wstring(L"AB", 1), FALSE, {}},
@@ -205,13 +209,15 @@ TEST(CodeSetCoder, ReadsStringsAndRefusesMalformedOnes) {
       {"1.1 UTF-16 little endian", utf16_11, big, {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}, "ab"},
       {"1.1 UTF-16 big endian", utf16_11, big, {0, 0, 0, 8, 0xFE, 0xFF, 0, 0x61, 0, 0x62, 0, 0}, "ab"},
       {"1.1 UTF-16 without a mark", utf16_11, big, {0, 0, 0, 6, 0, 0x61, 0, 0x62, 0, 0}, "ab"},
-      {"1.1 UTF-16 in a little-endian stream", utf16_11, little, {8, 0, 0, 0, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0},
+      {"1.1 UTF-16 in a little-endian stream",
+       utf16_11,
+       little,
+       {8, 0, 0, 0, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0},
        "ab"},
       {"1.1 UTF-16 empty", utf16_11, big, {0, 0, 0, 2, 0, 0}, ""},
       {"1.1 UTF-16 mark only", utf16_11, big, {0, 0, 0, 4, 0xFF, 0xFE, 0, 0}, ""},
       {"1.1 UTF-16 within its bound", utf16_11, big, {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}, "ab", 2},
-      {"1.1 UTF-16 over its bound", utf16_11, big, {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}, std::nullopt,
-       1},
+      {"1.1 UTF-16 over its bound", utf16_11, big, {0, 0, 0, 8, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}, std::nullopt, 1},
       {"1.1 UTF-16 odd length", utf16_11, big, {0, 0, 0, 7, 0xFF, 0xFE, 0x61, 0, 0x62, 0, 0, 0}, std::nullopt},
       {"1.1 UTF-16 length 1", utf16_11, big, {0, 0, 0, 1, 0}, std::nullopt},
       {"1.1 UTF-16 length 0", utf16_11, big, {0, 0, 0, 0}, std::nullopt},
