@@ -403,14 +403,14 @@ Boolean CDRDecoder::get_longdouble(LongDouble& value) {
 }
 
 Boolean CDRDecoder::get_char(Char& value) {
-  if (conv_) return conv_->get_char(*this, value);
+  if (conv_) return through_coder([&] { return conv_->get_char(*this, value); });
   return get_block(&value, 1);
 }
 
 Boolean CDRDecoder::get_char_raw(Char& value) { return get_block(&value, 1); }
 
 Boolean CDRDecoder::get_wchar(WChar& value) {
-  if (conv_) return conv_->get_wchar(*this, value);
+  if (conv_) return through_coder([&] { return conv_->get_wchar(*this, value); });
   UShort unit;
   if (!get_block(&unit, 2)) return FALSE;
   value = static_cast<WChar>(unit);
@@ -425,7 +425,7 @@ Boolean CDRDecoder::get_octet(Octet& value) {
 Boolean CDRDecoder::get_boolean(Boolean& value) { return get_octet(value); }
 
 Boolean CDRDecoder::get_string(String_out s) {
-  if (conv_) return conv_->get_string(*this, s, 0);
+  if (conv_) return through_coder([&] { return conv_->get_string(*this, s, 0); });
   return get_string_plain(s);
 }
 
@@ -441,7 +441,7 @@ Boolean CDRDecoder::get_string_plain(String_out s) {
 }
 
 Boolean CDRDecoder::get_wstring(WString_out s) {
-  if (conv_) return conv_->get_wstring(*this, s, 0);
+  if (conv_) return through_coder([&] { return conv_->get_wstring(*this, s, 0); });
   ULong n;
   if (!get_ulong(n) || n == 0 || 2 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
   std::vector<UShort> units(n);
@@ -530,7 +530,7 @@ Boolean CDRDecoder::get_longdoubles(LongDouble* values, ULong n) {
 }
 
 Boolean CDRDecoder::get_chars(Char* values, ULong n) {
-  if (conv_) return conv_->get_chars(*this, values, n);
+  if (conv_) return through_coder([&] { return conv_->get_chars(*this, values, n); });
   return get_block(values, n);
 }
 
@@ -538,7 +538,7 @@ Boolean CDRDecoder::get_chars_raw(Char* values, ULong n) { return get_block(valu
 Boolean CDRDecoder::get_booleans(Boolean* values, ULong n) { return get_block(values, n); }
 
 Boolean CDRDecoder::get_wchars(WChar* values, ULong n) {
-  if (conv_) return conv_->get_wchars(*this, values, n);
+  if (conv_) return through_coder([&] { return conv_->get_wchars(*this, values, n); });
   if (2 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
   std::vector<UShort> units(n);
   if (!get_block(units.data(), 2 * n)) return FALSE;

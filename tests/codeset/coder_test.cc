@@ -426,3 +426,61 @@ TEST(CodeSetCoder, EveryTruncationAndChangeOfValidInputIsAnswered) {
 }
 
 }  // namespace
+
+namespace {
+
+// Characters read through a coder inside a chunked value stay within the chunks: a chunk may end right before a
+// character, but no character data may run on into the next chunk's size.
+TEST(CodeSetCoder, ReadsWithinTheChunksOfAValue) {
+  const auto be = [](CORBA::ULong v) {
+    return Octets{static_cast<CORBA::Octet>(v >> 24), static_cast<CORBA::Octet>(v >> 16),
+                  static_cast<CORBA::Octet>(v >> 8), static_cast<CORBA::Octet>(v)};
+  };
+  const auto value = [&](std::initializer_list<Octets> chunks) {
+    Octets o = be(0x7FFFFF0A);  // chunked, one repository id
+    for (const Octets& part : {be(10), Octets{'I', 'D', 'L', ':', 'A', ':', '1', '.', '0', 0, 0, 0}}) {
+      o.insert(o.end(), part.begin(), part.end());
+    }
+    for (const Octets& chunk : chunks) {
+      const Octets size = be(static_cast<CORBA::ULong>(chunk.size()));
+      o.insert(o.end(), size.begin(), size.end());
+      o.insert(o.end(), chunk.begin(), chunk.end());
+    }
+    const Octets end = be(0xFFFFFFFF);
+    o.insert(o.end(), end.begin(), end.end());
+    return o;
+  };
+  struct Case {
+    const char* what;
+    Octets octets;
+    bool long_first;
+    bool string_reads;
+  };
+  const Case cases[] = {
+      {"a string within one chunk", value({{0, 0, 0, 4, 'a', 'b', 'c', 0}}), false, true},
+      {"a string that runs into the next chunk", value({{0, 0, 0, 4, 'a', 'b'}, {'c', 0}}), false, false},
+      {"a chunk that ends right before the string", value({{0, 0, 0, 7}, {0, 0, 0, 4, 'a', 'b', 'c', 0}}), true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ZORV::CDRDecoder dc(new CORBA::Buffer(c.octets.data(), static_cast<CORBA::ULong>(c.octets.size())), TRUE,
+                        CORBA::BigEndian, new ZORV::GIOP_1_0_CodeSetCoder, TRUE);
+    std::string url;
+    std::vector<std::string> ids;
+    CORBA::Long position = 0;
+    CORBA::Boolean is_reference = TRUE;
+    ASSERT_TRUE(dc.value_begin(url, ids, position, is_reference));
+    if (c.long_first) {
+      CORBA::Long seven = 0;
+      ASSERT_TRUE(dc.get_long(seven));
+      EXPECT_EQ(seven, 7);
+    }
+    CORBA::String_var s;
+    ASSERT_EQ(dc.get_string(s.out()), c.string_reads);
+    if (!c.string_reads) continue;
+    EXPECT_STREQ(s.in(), "abc");
+    EXPECT_TRUE(dc.value_end(position));
+  }
+}
+
+}  // namespace

@@ -421,6 +421,17 @@ class DataDecoder {
   Boolean chunk_room(ULong align, ULong n);
   // n octets, chunk by chunk when inside a chunked value.
   Boolean get_block(void* dst, ULong n);
+  // A read through the code set coder, which takes its octets from the buffer itself: inside a chunked value it
+  // starts in the chunk that the read position has reached, and whatever it takes must lie within that chunk.
+  template <class Read>
+  Boolean through_coder(Read read) {
+    if (!chunking_) return read();
+    if (!check_chunk()) return FALSE;
+    const ULong start = buf_->rpos();
+    if (!read()) return FALSE;
+    const Long end = vstate_->s.chunk_end;
+    return buf_->rpos() == start || (end >= 0 && buf_->rpos() <= static_cast<ULong>(end));
+  }
   // The depth of the decoder that made this one.
   void inherit_depth(const DataDecoder& parent) { depth_ = parent.depth_; }
 
