@@ -75,7 +75,9 @@ SystemException* SystemException::_create_sysex(const char* repoid, ULong minor,
 Boolean SystemException::_is_sysex(const char* repoid) { return find_system_exception(repoid) != nullptr; }
 
 SystemException* SystemException::_downcast(Exception* exception) {
-  return exception && _is_sysex(exception->_repoid()) ? static_cast<SystemException*>(exception) : nullptr;
+  if (!exception) return nullptr;
+  exception->_check();
+  return _is_sysex(exception->_repoid()) ? static_cast<SystemException*>(exception) : nullptr;
 }
 
 const SystemException* SystemException::_downcast(const Exception* exception) {

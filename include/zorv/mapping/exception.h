@@ -1,8 +1,14 @@
-// The exceptions of the C++ mapping: the abstract root, the bases of system and user exceptions, and the standard
-// system exceptions, one class each. An exception is a plain value, used by one thread at a time.
+// The exceptions of the C++ mapping: the abstract root, the bases of system and user exceptions, the standard system
+// exceptions (one class each) and the user exception whose class the receiver lacks. An exception is a plain value,
+// used by one thread at a time.
+//
+// The wire forms, the any operators and the marshallers of these classes are defined with the types they need (the
+// encoder and decoder, Any and the static marshallers); <zorv/types/system_exception.h> declares the latter two.
 #pragma once
 
 #include <zorv/base/types.h>
+#include <zorv/mapping/fwd.h>
+#include <zorv/mapping/serverless.h>
 
 #include <cstring>
 #include <iosfwd>
@@ -13,9 +19,14 @@
 
 namespace CORBA {
 
+// A peer may send any 32-bit value here; the fixed underlying type keeps such a value defined. Decoding stores
+// COMPLETED_MAYBE for anything outside the three.
 enum completion_status : ULong { COMPLETED_YES, COMPLETED_NO, COMPLETED_MAYBE };
 
-class Exception {
+// The vendor minor code set of the OMG's own standard minor codes.
+constexpr ULong OMGVMCID = 0x4F4D0000;
+
+class Exception : public MagicChecker {
  public:
   virtual ~Exception() = default;
 
@@ -31,21 +42,54 @@ class Exception {
 
   [[noreturn]] void _raise() const;
 
+  // Makes the ORB's terminate handler report an uncaught ORB exception on the error stream before the handler found
+  // here ends the process. Only the first call does anything; any thread may make it.
+  static void _init();
+
+  // What a build without exceptions would do in place of a throw: reports the exception and aborts.
+  [[noreturn]] static void _throw_failed(const Exception* exception);
+
  protected:
   Exception() = default;
   Exception(const Exception&) = default;
-  Exception& operator=(const Exception&) = default;
+  // Copies nothing but checks that the source is an exception.
+  Exception& operator=(const Exception& other) {
+    other._check();
+    return *this;
+  }
+
+ private:
+  static void _terminate_handler();
 };
 
 class SystemException : public Exception {
  public:
   SystemException() = default;
   SystemException(ULong minor, completion_status completed) : minor_(minor), completed_(completed) {}
+  SystemException(const SystemException&) = default;
+  SystemException& operator=(const SystemException& other) {
+    Exception::operator=(other);
+    minor_ = other.minor_;
+    completed_ = other.completed_;
+    return *this;
+  }
 
-  ULong minor() const { return minor_; }
-  void minor(ULong minor) { minor_ = minor; }
-  completion_status completed() const { return completed_; }
-  void completed(completion_status completed) { completed_ = completed; }
+  ULong minor() const {
+    _check();
+    return minor_;
+  }
+  void minor(ULong minor) {
+    _check();
+    minor_ = minor;
+  }
+  completion_status completed() const {
+    _check();
+    return completed_;
+  }
+  void completed(completion_status completed) {
+    _check();
+    completed_ = completed;
+  }
 
   // Lets code that caught an exception by reference call _clone() as it would through a pointer.
   SystemException* operator->() { return this; }
@@ -58,6 +102,7 @@ class SystemException : public Exception {
   // A new exception of the standard class with this repository id, owned by the caller; null for any other id.
   static SystemException* _create_sysex(const char* repoid, ULong minor, completion_status completed);
   static Boolean _is_sysex(const char* repoid);
+  // The argument when it is a system exception; raises CORBA::BAD_PARAM for an object that is not an exception.
   static SystemException* _downcast(Exception* exception);
   static const SystemException* _downcast(const Exception* exception);
 
@@ -65,6 +110,9 @@ class SystemException : public Exception {
   ULong minor_ = 0;
   completion_status completed_ = COMPLETED_NO;
 };
+
+// Generated skeletons catch system exceptions under this name and copy them through operator->.
+using SystemException_catch = SystemException;
 
 class UserException : public Exception {
  public:
@@ -77,6 +125,7 @@ class UserException : public Exception {
   static UserException* _downcast(Exception* exception);
   static const UserException* _downcast(const Exception* exception);
 };
+
 
 // The standard system exceptions, in the order of their definition.
 #define ZORV_SYSTEM_EXCEPTIONS(X) \
