@@ -26,8 +26,7 @@
 
 namespace ZORV {
 class AnyState;
-class AnySource;
-class AnySink;
+class AnyAccess;
 }  // namespace ZORV
 
 namespace CORBA {
@@ -289,8 +288,7 @@ class Any {
   Boolean coerce(Any& destination) const;
 
  private:
-  friend class ZORV::AnySource;
-  friend class ZORV::AnySink;
+  friend class ZORV::AnyAccess;
 
   ZORV::AnyState& state() const;
 
