@@ -152,6 +152,8 @@ void TypeCodeAccess::adopt(TypeCode& parent, TypeCode* type) {
 }
 
 TypeCode* TypeCodeAccess::resolve(TypeCode* tc) {
+  // A TypeCode made by create_basic_tc of a constructed kind has no parts to resolve.
+  if (!tc) zorv_throw(CORBA::BAD_TYPECODE(0, CORBA::COMPLETED_NO));
   if (tc->kind_ != CORBA::recursion_placeholder_kind) return tc;
   if (!tc->recursion_target_) zorv_throw(CORBA::BAD_TYPECODE(0, CORBA::COMPLETED_NO));
   return tc->recursion_target_;
