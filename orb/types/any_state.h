@@ -6,6 +6,7 @@
 #include <zorv/types/any.h>
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
+#include <zorv/types/typecode_checker.h>
 
 #include <map>
 #include <memory>

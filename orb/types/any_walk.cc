@@ -155,8 +155,8 @@ bool copy_fixed(AnySource& from, AnySink& to, TypeCode_ptr tc) {
 bool copy_enum(AnySource& from, AnySink& to, TypeCode_ptr tc, ULong* seen = nullptr) {
   ULong v = 0;
   if (!from.dec.enumeration(v) || v >= tc->member_count()) return false;
-  if (!from.checker.enumeration(static_cast<CORBA::Long>(v))) return false;
-  if (!to.checker.enumeration(static_cast<CORBA::Long>(v))) return false;
+  if (!from.checker.enumeration(v)) return false;
+  if (!to.checker.enumeration(v)) return false;
   to.enc.enumeration(v);
   if (seen) *seen = v;
   return true;
@@ -578,8 +578,8 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
     case CORBA::tk_enum: {
       ULong r = 0;
       ULong l = 0;
-      if (!right.dec.enumeration(r) || !right.checker.enumeration(static_cast<CORBA::Long>(r))) return false;
-      if (!left.dec.enumeration(l) || !left.checker.enumeration(static_cast<CORBA::Long>(l))) return false;
+      if (!right.dec.enumeration(r) || !right.checker.enumeration(r)) return false;
+      if (!left.dec.enumeration(l) || !left.checker.enumeration(l)) return false;
       return l == r;
     }
     case CORBA::tk_fixed:
