@@ -53,6 +53,12 @@ void Exception::_print(std::ostream& out) const { out << _repoid(); }
 
 void Exception::_print_stack_trace(std::ostream&) const {}
 
+// A class without a wire form of its own may still be handed to the ORB (an interceptor or a dynamic servant can let
+// one escape); the request then fails rather than the process.
+void Exception::_encode(DataEncoder&) const { zorv_throw(MARSHAL(0, COMPLETED_MAYBE)); }
+
+void Exception::_encode_any(Any&) const { zorv_throw(MARSHAL(0, COMPLETED_MAYBE)); }
+
 const char* Exception::_repoid() const { return "IDL:omg.org/CORBA/Exception:1.0"; }
 
 void Exception::_raise() const { zorv_throw(*this); }
