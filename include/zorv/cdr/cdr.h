@@ -1,0 +1,145 @@
+// The OMG Common Data Representation: the encoding of GIOP messages, encapsulations, anys and valuetypes. Every
+// basic value is aligned to its size (long double to 8) from the buffer's alignment base and written in the stream's
+// byte order, swapped when that differs from the machine's; long double travels as the 16 octets of IEEE binary128.
+// Characters go through the code set coder when one is installed. Without one, a wide character is one two-octet
+// unit, and a wide string carries characters above 0xFFFF as surrogate pairs, its count being in units.
+//
+// The arrays of basic types move as one block, swapped in place when the orders differ.
+#pragma once
+
+#include <zorv/cdr/codec.h>
+
+namespace ZORV {
+
+class CDREncoder final : public CORBA::DataEncoder {
+ public:
+  // A fresh buffer of its own, little endian.
+  CDREncoder();
+  CDREncoder(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::ByteOrder order = CORBA::DefaultEndian,
+             CORBA::CodeSetCoder* coder = nullptr, CORBA::Boolean owns_coder = TRUE, ValueState* state = nullptr,
+             CORBA::Boolean owns_state = TRUE);
+
+  using CORBA::DataEncoder::put_string;
+  using CORBA::DataEncoder::put_string_raw;
+
+  CORBA::DataEncoder* clone(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::CodeSetCoder* coder,
+                            CORBA::Boolean owns_coder, ValueState* state, CORBA::Boolean owns_state) override;
+  CORBA::DataEncoder* clone() override;
+  CORBA::DataDecoder* decoder(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::CodeSetCoder* coder,
+                              CORBA::Boolean owns_coder) override;
+  CORBA::DataDecoder* decoder() override;
+  const char* type() const override { return "cdr"; }
+
+  void put_short(CORBA::Short value) override;
+  void put_ushort(CORBA::UShort value) override;
+  void put_long(CORBA::Long value) override;
+  void put_longlong(CORBA::LongLong value) override;
+  void put_ulong(CORBA::ULong value) override;
+  void put_ulonglong(CORBA::ULongLong value) override;
+  void put_float(CORBA::Float value) override;
+  void put_double(CORBA::Double value) override;
+  void put_longdouble(CORBA::LongDouble value) override;
+  void put_char(CORBA::Char value) override;
+  void put_char_raw(CORBA::Char value) override;
+  void put_wchar(CORBA::WChar value) override;
+  void put_octet(CORBA::Octet value) override;
+  void put_boolean(CORBA::Boolean value) override;
+  void put_string(const char* s) override;
+  void put_string_raw(const char* s) override;
+  void put_wstring(const CORBA::WChar* s) override;
+  void put_fixed(const CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
+
+  void put_shorts(const CORBA::Short* values, CORBA::ULong n) override;
+  void put_ushorts(const CORBA::UShort* values, CORBA::ULong n) override;
+  void put_longs(const CORBA::Long* values, CORBA::ULong n) override;
+  void put_longlongs(const CORBA::LongLong* values, CORBA::ULong n) override;
+  void put_ulongs(const CORBA::ULong* values, CORBA::ULong n) override;
+  void put_ulonglongs(const CORBA::ULongLong* values, CORBA::ULong n) override;
+  void put_floats(const CORBA::Float* values, CORBA::ULong n) override;
+  void put_doubles(const CORBA::Double* values, CORBA::ULong n) override;
+  void put_longdoubles(const CORBA::LongDouble* values, CORBA::ULong n) override;
+  void put_chars(const CORBA::Char* values, CORBA::ULong n) override;
+  void put_chars_raw(const CORBA::Char* values, CORBA::ULong n) override;
+  void put_wchars(const CORBA::WChar* values, CORBA::ULong n) override;
+  void put_booleans(const CORBA::Boolean* values, CORBA::ULong n) override;
+
+  CORBA::ULong max_alignment() const override { return 8; }
+  void byteorder(CORBA::ByteOrder order) override;
+  CORBA::ByteOrder byteorder() const override { return order_; }
+
+ private:
+  template <class T>
+  void put_swapped(T value);
+  template <class T>
+  void put_array(const T* values, CORBA::ULong n, bool align_empty);
+  void put_unit(CORBA::WChar c);
+
+  CORBA::ByteOrder order_;
+  bool swap_;
+};
+
+class CDRDecoder final : public CORBA::DataDecoder {
+ public:
+  // A fresh buffer of its own, little endian.
+  CDRDecoder();
+  CDRDecoder(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::ByteOrder order = CORBA::DefaultEndian,
+             CORBA::CodeSetCoder* coder = nullptr, CORBA::Boolean owns_coder = TRUE, ValueState* state = nullptr,
+             CORBA::Boolean owns_state = TRUE);
+
+  CORBA::DataDecoder* clone(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::CodeSetCoder* coder,
+                            CORBA::Boolean owns_coder, ValueState* state, CORBA::Boolean owns_state) override;
+  CORBA::DataDecoder* clone() override;
+  CORBA::DataEncoder* encoder(CORBA::Buffer* buffer, CORBA::Boolean owns_buffer, CORBA::CodeSetCoder* coder,
+                              CORBA::Boolean owns_coder) override;
+  CORBA::DataEncoder* encoder() override;
+  const char* type() const override { return "cdr"; }
+
+  CORBA::Boolean get_short(CORBA::Short& value) override;
+  CORBA::Boolean get_ushort(CORBA::UShort& value) override;
+  CORBA::Boolean get_long(CORBA::Long& value) override;
+  CORBA::Boolean get_longlong(CORBA::LongLong& value) override;
+  CORBA::Boolean get_ulong(CORBA::ULong& value) override;
+  CORBA::Boolean get_ulonglong(CORBA::ULongLong& value) override;
+  CORBA::Boolean get_float(CORBA::Float& value) override;
+  CORBA::Boolean get_double(CORBA::Double& value) override;
+  CORBA::Boolean get_longdouble(CORBA::LongDouble& value) override;
+  CORBA::Boolean get_char(CORBA::Char& value) override;
+  CORBA::Boolean get_char_raw(CORBA::Char& value) override;
+  CORBA::Boolean get_wchar(CORBA::WChar& value) override;
+  CORBA::Boolean get_octet(CORBA::Octet& value) override;
+  CORBA::Boolean get_boolean(CORBA::Boolean& value) override;
+  CORBA::Boolean get_string(CORBA::String_out s) override;
+  CORBA::Boolean get_string_raw(CORBA::String_out s) override;
+  CORBA::Boolean get_wstring(CORBA::WString_out s) override;
+  CORBA::Boolean get_fixed(CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
+
+  CORBA::Boolean get_shorts(CORBA::Short* values, CORBA::ULong n) override;
+  CORBA::Boolean get_ushorts(CORBA::UShort* values, CORBA::ULong n) override;
+  CORBA::Boolean get_longs(CORBA::Long* values, CORBA::ULong n) override;
+  CORBA::Boolean get_longlongs(CORBA::LongLong* values, CORBA::ULong n) override;
+  CORBA::Boolean get_ulongs(CORBA::ULong* values, CORBA::ULong n) override;
+  CORBA::Boolean get_ulonglongs(CORBA::ULongLong* values, CORBA::ULong n) override;
+  CORBA::Boolean get_floats(CORBA::Float* values, CORBA::ULong n) override;
+  CORBA::Boolean get_doubles(CORBA::Double* values, CORBA::ULong n) override;
+  CORBA::Boolean get_longdoubles(CORBA::LongDouble* values, CORBA::ULong n) override;
+  CORBA::Boolean get_chars(CORBA::Char* values, CORBA::ULong n) override;
+  CORBA::Boolean get_chars_raw(CORBA::Char* values, CORBA::ULong n) override;
+  CORBA::Boolean get_wchars(CORBA::WChar* values, CORBA::ULong n) override;
+  CORBA::Boolean get_booleans(CORBA::Boolean* values, CORBA::ULong n) override;
+
+  CORBA::ULong max_alignment() const override { return 8; }
+  void byteorder(CORBA::ByteOrder order) override;
+  CORBA::ByteOrder byteorder() const override { return order_; }
+
+ private:
+  template <class T>
+  CORBA::Boolean get_swapped(T& value);
+  template <class T>
+  CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
+  CORBA::Boolean get_string_plain(CORBA::String_out s);
+
+  CORBA::ByteOrder order_;
+  bool swap_;
+};
+
+}  // namespace ZORV
