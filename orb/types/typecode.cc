@@ -123,16 +123,15 @@ bool TypeCodeAccess::copy_node(TypeCode& to, const TypeCode& from, CopyChain& ch
   }
 }
 
-bool TypeCodeAccess::copy(TypeCode& to, const TypeCode& from, bool keep_outside(const TypeCode*, void*),
-                          void* context, long* budget) {
+bool TypeCodeAccess::copy(TypeCode& to, const TypeCode& from, bool keep_outside(const TypeCode*, void*), void* context,
+                          long* budget) {
   CopyChain chain{{}, keep_outside, context, budget};
   return copy_node(to, from, chain);
 }
 
 void TypeCodeAccess::connect(TypeCode& tc, TypeCode* enclosing, CORBA::Long depth) {
   if (tc.kind_ == CORBA::recursion_placeholder_kind) {
-    if (!tc.recursion_target_ &&
-        (depth == tc.recursion_depth_ || (!tc.id_.empty() && tc.id_ == enclosing->id_))) {
+    if (!tc.recursion_target_ && (depth == tc.recursion_depth_ || (!tc.id_.empty() && tc.id_ == enclosing->id_))) {
       tc.recursion_target_ = enclosing;
       tc.recursion_depth_ = depth;
     }
@@ -420,8 +419,9 @@ TypeCode_ptr TypeCode::create_local_interface_tc(const char* id, const char* nam
 namespace {
 
 constexpr std::initializer_list<TCKind> named_kinds = {
-    tk_objref, tk_struct,        tk_union,  tk_enum,   tk_alias,    tk_except,
-    tk_value,  tk_value_box,     tk_native, tk_abstract_interface, tk_local_interface};
+    tk_objref,         tk_struct, tk_union,     tk_enum,   tk_alias,
+    tk_except,         tk_value,  tk_value_box, tk_native, tk_abstract_interface,
+    tk_local_interface};
 constexpr std::initializer_list<TCKind> member_kinds = {tk_struct, tk_union, tk_enum, tk_except, tk_value};
 constexpr std::initializer_list<TCKind> typed_member_kinds = {tk_struct, tk_union, tk_except, tk_value};
 

@@ -44,8 +44,8 @@ void build_constants() {
   CORBA::_tc_TypeCode = basic(CORBA::tk_TypeCode);
   CORBA::_tc_Principal = basic(CORBA::tk_Principal);
   CORBA::_tc_Object = constant(TypeCode::create_interface_tc("IDL:omg.org/CORBA/Object:1.0", "Object"));
-  CORBA::_tc_ValueBase = constant(
-      TypeCode::create_value_tc("IDL:omg.org/CORBA/ValueBase:1.0", "ValueBase", CORBA::VM_NONE, nullptr, {}));
+  CORBA::_tc_ValueBase =
+      constant(TypeCode::create_value_tc("IDL:omg.org/CORBA/ValueBase:1.0", "ValueBase", CORBA::VM_NONE, nullptr, {}));
   CORBA::_tc_string = constant(TypeCode::create_string_tc(0));
   CORBA::_tc_wstring = constant(TypeCode::create_wstring_tc(0));
   CORBA::_tc_Context = constant(TypeCode::create_sequence_tc(0, CORBA::_tc_string));
@@ -57,8 +57,9 @@ void build_constants() {
                                                                {"len", CORBA::_tc_long},
                                                                {"arg_modes", CORBA::_tc_ulong}}));
 
-  CORBA::TypeCode_ptr completion = constant(TypeCode::create_enum_tc(
-      "IDL:omg.org/CORBA/CompletionStatus:1.0", "CompletionStatus", {"COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE"}));
+  CORBA::TypeCode_ptr completion =
+      constant(TypeCode::create_enum_tc("IDL:omg.org/CORBA/CompletionStatus:1.0", "CompletionStatus",
+                                        {"COMPLETED_YES", "COMPLETED_NO", "COMPLETED_MAYBE"}));
   auto system_exception = [completion](const char* name) {
     std::string id = std::string("IDL:omg.org/CORBA/") + name + ":1.0";
     return constant(

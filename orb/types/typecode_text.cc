@@ -1,11 +1,68 @@
+// The text form of TypeCodes: a byte-order octet and the CDR form, as lower-case hex digits. The IDL compiler writes
+// it for every TypeCode constant; TypeCodeConst reads it back on first use.
 #include "types/typecode_access.h"
 
 #include <zorv/base/assert.h>
 #include <zorv/base/immortal.h>
+#include <zorv/cdr/buffer.h>
+#include <zorv/cdr/cdr.h>
 
+#include <cstring>
 #include <mutex>
 
 namespace CORBA {
+
+namespace {
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string TypeCode::stringify() const {
+  ZORV::CDREncoder encoder;
+  encoder.put_octet(encoder.byteorder() == BigEndian ? 0 : 1);
+  encoder.put_typecode(*this);
+  const Buffer& buffer = *encoder.buffer();
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(2 * static_cast<size_t>(buffer.wpos()));
+  for (ULong i = 0; i < buffer.wpos(); ++i) {
+    Octet octet = buffer.buffer()[i];
+    text += digits[octet >> 4];
+    text += digits[octet & 0xF];
+  }
+  return text;
+}
+
+Boolean TypeCode::from_string(const char* text) {
+  ZORV::TypeCodeAccess::free(*this);
+  size_t length = text ? std::strlen(text) : 0;
+  if (length == 0 || length % 2 != 0 || length / 2 > Buffer::max_capacity) return FALSE;
+  auto* buffer = new Buffer(static_cast<ULong>(length / 2));
+  for (size_t i = 0; i < length; i += 2) {
+    int high = hex_value(text[i]);
+    int low = hex_value(text[i + 1]);
+    if (high < 0 || low < 0) {
+      delete buffer;
+      return FALSE;
+    }
+    buffer->put(static_cast<Octet>(high * 16 + low));
+  }
+  ZORV::CDRDecoder decoder(buffer, TRUE);
+  Octet order;
+  if (!decoder.get_octet(order)) return FALSE;
+  decoder.byteorder(order ? LittleEndian : BigEndian);
+  return decoder.get_typecode(*this);
+}
+
+TypeCode::TypeCode(const std::string& text) {
+  if (!from_string(text.c_str())) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+}
 
 TypeCodeConst& TypeCodeConst::operator=(const char* text) {
   const char* none = nullptr;
@@ -19,10 +76,10 @@ TypeCode_ptr TypeCodeConst::build() const {
   if (TypeCode_ptr tc = tc_.load(std::memory_order_acquire)) return tc;
   const char* text = text_.load(std::memory_order_acquire);
   ZORV_ASSERT(text);
+  // Only texts that the IDL compiler wrote reach here; one that does not parse is a fault of the program.
   auto* tc = new TypeCode;
   ZORV_ASSERT(tc->from_string(text));
-  tc->mk_constant();
-  tc_.store(tc, std::memory_order_release);
+  tc_.store(tc->mk_constant(), std::memory_order_release);
   return tc;
 }
 

@@ -53,8 +53,7 @@ TEST(TypeCodeChecker, HoldsASequenceToItsBound) {
 }
 
 TEST(TypeCodeChecker, WalksAUnionWithAndWithoutAMember) {
-  TypeCode_var u = TypeCode::create_union_tc("IDL:U:1.0", "U", CORBA::_tc_long,
-                                             {{"a", CORBA::_tc_string, {false, 1}}});
+  TypeCode_var u = TypeCode::create_union_tc("IDL:U:1.0", "U", CORBA::_tc_long, {{"a", CORBA::_tc_string, {false, 1}}});
   TypeCodeChecker checker(u);
   ASSERT_TRUE(checker.union_begin());
   EXPECT_TRUE(checker.basic(CORBA::_tc_long));

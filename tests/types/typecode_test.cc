@@ -126,8 +126,9 @@ TEST(TypeCode, AccessorsRaiseBadKindAndBounds) {
 }
 
 TEST(TypeCode, ValueListsInheritedMembersBaseFirst) {
-  TypeCode_var base = TypeCode::create_value_tc("IDL:B:1.0", "B", CORBA::VM_NONE, nullptr,
-                                                {{"b1", CORBA::_tc_long, CORBA::PUBLIC_MEMBER}, {"b2", CORBA::_tc_short}});
+  TypeCode_var base =
+      TypeCode::create_value_tc("IDL:B:1.0", "B", CORBA::VM_NONE, nullptr,
+                                {{"b1", CORBA::_tc_long, CORBA::PUBLIC_MEMBER}, {"b2", CORBA::_tc_short}});
   TypeCode_var derived =
       TypeCode::create_value_tc("IDL:D:1.0", "D", CORBA::VM_TRUNCATABLE, base, {{"d1", CORBA::_tc_string}});
   EXPECT_EQ(derived->member_count(), 1u);

@@ -54,9 +54,9 @@ void OrbUserException<Derived>::_encode_any(CORBA::Any&) const {
 
 namespace CORBA {
 
-#define ZORV_DECLARE_ORB_EXCEPTION(name, id)                      \
-  class name : public ::ZORV::OrbUserException<name> {            \
-   public:                                                        \
+#define ZORV_DECLARE_ORB_EXCEPTION(name, id)                        \
+  class name : public ::ZORV::OrbUserException<name> {              \
+   public:                                                          \
     static constexpr const char* repository_id = "IDL:omg.org/" id; \
   };
 ZORV_DECLARE_ORB_EXCEPTION(Bounds, "CORBA/Bounds:1.0")
