@@ -610,7 +610,7 @@ Boolean Any::decode(DataDecoder& dec) {
 Boolean Any::marshal(DataEncoder& enc) const {
   if (ZORV::needs_no_value(tc_)) return !enc.failed();
   if (!state_ || !state_->valued || !state_->checker.completed()) {
-    enc.failed(TRUE);
+    enc.fail();
     return FALSE;
   }
   ZORV::OwnCursor cursor(*state_, tc_);
@@ -618,7 +618,7 @@ Boolean Any::marshal(DataEncoder& enc) const {
   ZORV::AnySink to(to_checker, enc);
   ZORV::WalkContext ctx;
   if (!ZORV::copy_value(cursor.source(), to, ctx, true)) {
-    enc.failed(TRUE);
+    enc.fail();
     return FALSE;
   }
   return !enc.failed();
@@ -661,5 +661,9 @@ Boolean Any::equivalent(const Any& other) const {
   ZORV::WalkContext ctx;
   return ZORV::compare_value(left.source(), right.source(), ctx);
 }
+
+void DataEncoder::put_any(const Any& any) { any.encode(*this); }
+
+Boolean DataDecoder::get_any(Any& any) { return any.decode(*this); }
 
 }  // namespace CORBA

@@ -53,11 +53,9 @@ class AnyAccess {
 std::unique_ptr<CORBA::DataEncoder> make_any_encoder();
 
 // The bookkeeping of one top-level walk: value ids of the source mapped to those of the destination (or of the
-// right operand to the left), and the nesting depth, which bounds the stack whatever the input.
+// right operand to the left). The nesting depth is counted by the reading decoder's depth guard.
 struct WalkContext {
-  static constexpr int max_depth = 2000;
   std::map<CORBA::Long, CORBA::Long> ids;
-  int depth = 0;
 };
 
 // The reading side of a walk: the checker that says what comes next, and the decoder it is read from.

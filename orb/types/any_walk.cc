@@ -23,21 +23,8 @@ using CORBA::TCKind;
 using CORBA::TypeCode_ptr;
 using CORBA::ULong;
 
-// Counts one nesting level for the life of a step.
-class Depth {
- public:
-  explicit Depth(WalkContext& ctx) : ctx_(ctx) { ++ctx_.depth; }
-  ~Depth() { --ctx_.depth; }
-  Depth(const Depth&) = delete;
-  Depth& operator=(const Depth&) = delete;
-  bool exceeded() const { return ctx_.depth > WalkContext::max_depth; }
-
- private:
-  WalkContext& ctx_;
-};
-
-ULong unread(const CORBA::DataDecoder& dec) { return dec.buffer()->length(); }
-ULong read_position(const CORBA::DataDecoder& dec) { return dec.buffer()->rpos(); }
+ULong unread(CORBA::DataDecoder& dec) { return dec.buffer()->length(); }
+ULong read_position(CORBA::DataDecoder& dec) { return dec.buffer()->rpos(); }
 
 // The least number of octets one element of a basic kind takes in a block, or 0 for a kind not moved as a block.
 ULong block_size(TCKind kind) {
@@ -409,8 +396,9 @@ bool copy_valuetype(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& 
 }  // namespace
 
 bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
-  Depth depth(ctx);
-  if (depth.exceeded()) return false;
+  // The reading side's depth guard counts the levels of the walk together with those of the TypeCodes read on it.
+  CORBA::DataDecoder::DepthGuard guard(from.dec);
+  if (!guard) return false;
   TypeCode_ptr tc = from.checker.tc();
   using D = CORBA::DataDecoder;
   using E = CORBA::DataEncoder;
@@ -526,6 +514,57 @@ bool take_value(AnySource& from, CORBA::Any& into, WalkContext& ctx) {
   return true;
 }
 
+// Reads a union's discriminator as a label: sign-extended for the signed kinds, zero-extended for the others, the
+// index for an enum.
+bool read_label(AnySource& from, CORBA::ULongLong& label) {
+  TypeCode_ptr tc = from.checker.tc();
+  CORBA::DataDecoder& dec = from.dec;
+  auto take = [&](auto v, auto get) {
+    if (!from.checker.basic(tc) || !(dec.*get)(v)) return false;
+    label = static_cast<CORBA::ULongLong>(v);
+    return true;
+  };
+  using D = CORBA::DataDecoder;
+  switch (tc->kind()) {
+    case CORBA::tk_short:
+      return take(CORBA::Short{}, &D::get_short);
+    case CORBA::tk_long:
+      return take(CORBA::Long{}, &D::get_long);
+    case CORBA::tk_longlong:
+      return take(CORBA::LongLong{}, &D::get_longlong);
+    case CORBA::tk_ushort:
+      return take(CORBA::UShort{}, &D::get_ushort);
+    case CORBA::tk_ulong:
+      return take(CORBA::ULong{}, &D::get_ulong);
+    case CORBA::tk_ulonglong:
+      return take(CORBA::ULongLong{}, &D::get_ulonglong);
+    case CORBA::tk_boolean:
+      return take(CORBA::Boolean{}, &D::get_boolean);
+    case CORBA::tk_octet:
+      return take(CORBA::Octet{}, &D::get_octet);
+    case CORBA::tk_char: {
+      CORBA::Char c = 0;
+      if (!from.checker.basic(tc) || !dec.get_char(c)) return false;
+      label = static_cast<unsigned char>(c);
+      return true;
+    }
+    case CORBA::tk_wchar: {
+      CORBA::WChar c = 0;
+      if (!from.checker.basic(tc) || !dec.get_wchar(c)) return false;
+      label = static_cast<std::uint32_t>(c);
+      return true;
+    }
+    case CORBA::tk_enum: {
+      ULong v = 0;
+      if (!dec.enumeration(v) || v >= tc->member_count() || !from.checker.enumeration(v)) return false;
+      label = v;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
 bool compare_members(AnySource& left, AnySource& right, ULong n, WalkContext& ctx) {
   for (ULong i = 0; i < n; ++i) {
     if (!compare_value(left, right, ctx)) return false;
@@ -536,8 +575,8 @@ bool compare_members(AnySource& left, AnySource& right, ULong n, WalkContext& ct
 }  // namespace
 
 bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
-  Depth depth(ctx);
-  if (depth.exceeded()) return false;
+  CORBA::DataDecoder::DepthGuard guard(right.dec);
+  if (!guard) return false;
   TypeCode_ptr tc = right.checker.tc();
   TypeCode_ptr ltc = left.checker.tc();
   using D = CORBA::DataDecoder;
@@ -629,11 +668,11 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
     }
     case CORBA::tk_union: {
       if (!right.checker.union_begin() || !left.checker.union_begin()) return false;
-      CORBA::Any rd;
-      CORBA::Any ld;
-      if (!take_value(right, rd, ctx) || !take_value(left, ld, ctx) || !ld.equivalent(rd)) return false;
-      const CORBA::Long ri = tc->member_index(rd);
-      const CORBA::Long li = ltc->member_index(ld);
+      CORBA::ULongLong rl = 0;
+      CORBA::ULongLong ll = 0;
+      if (!read_label(right, rl) || !read_label(left, ll) || rl != ll) return false;
+      const CORBA::Long ri = tc->member_index_of(rl);
+      const CORBA::Long li = ltc->member_index_of(ll);
       if (ri != li) return false;
       if (!right.checker.union_selection(ri) || !left.checker.union_selection(li)) return false;
       if (ri >= 0 && !compare_value(left, right, ctx)) return false;
