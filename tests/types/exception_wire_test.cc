@@ -36,15 +36,15 @@ Octets operator+(Octets left, const Octets& right) {
 }
 
 TEST(SystemExceptionWire, IsTheStandardReplyBody) {
-  const Octets transient = {0x00, 0x00, 0x00, 0x20, 'I', 'D', 'L', ':', 'o', 'm', 'g', '.', 'o', 'r', 'g',
-                            '/',  'C',  'O',  'R',  'B', 'A', '/', 'T', 'R', 'A', 'N', 'S', 'I', 'E', 'N',
+  const Octets transient = {0x00, 0x00, 0x00, 0x20, 'I', 'D',  'L',  ':',  'o',  'm',  'g',  '.',  'o',  'r', 'g',
+                            '/',  'C',  'O',  'R',  'B', 'A',  '/',  'T',  'R',  'A',  'N',  'S',  'I',  'E', 'N',
                             'T',  ':',  '1',  '.',  '0', 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02};
   EXPECT_EQ(encoded(CORBA::TRANSIENT(2, CORBA::COMPLETED_MAYBE), CORBA::BigEndian), transient);
   EXPECT_EQ(transient.size(), 44u);
 
   // 30 octets of id, then two of padding before the minor code.
-  const Octets little = {0x1E, 0x00, 0x00, 0x00, 'I',  'D',  'L',  ':',  'o',  'm',  'g',  '.',  'o',  'r',  'g',
-                         '/',  'C',  'O',  'R',  'B',  'A',  '/',  'M',  'A',  'R',  'S',  'H',  'A',  'L',  ':',
+  const Octets little = {0x1E, 0x00, 0x00, 0x00, 'I',  'D',  'L',  ':',  'o',  'm',  'g',  '.',  'o',  'r', 'g',
+                         '/',  'C',  'O',  'R',  'B',  'A',  '/',  'M',  'A',  'R',  'S',  'H',  'A',  'L', ':',
                          '1',  '.',  '0',  0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0x00, 0x00};
   EXPECT_EQ(encoded(CORBA::MARSHAL(0x01020304, CORBA::COMPLETED_YES), CORBA::LittleEndian), little);
 
@@ -69,7 +69,8 @@ TEST(SystemExceptionWire, EveryStandardClassComesBackAsItself) {
       encoder.put_octet(0x5A);  // whatever follows the body stays unread
       ZORV::CDRDecoder decoder(new Buffer(*encoder.buffer()), TRUE, order);
 
-      std::unique_ptr<CORBA::SystemException> decoded(CORBA::SystemException::_decode(decoder));
+      std::unique_ptr<CORBA::Exception> rebuilt(CORBA::Exception::_decode(decoder));
+      auto* decoded = CORBA::SystemException::_downcast(rebuilt.get());
       ASSERT_NE(decoded, nullptr);
       EXPECT_EQ(typeid(*decoded), typeid(*original));
       EXPECT_EQ(decoded->minor(), original->minor());
@@ -103,9 +104,9 @@ TEST(SystemExceptionWire, DecodingRefusesWhatIsNoStandardException) {
 TEST(SystemExceptionWire, AStatusOutsideTheThreeIsReadAsMaybe) {
   for (const ULong status : {3u, 7u, 0x80000000u, 0xFFFFFFFFu}) {
     SCOPED_TRACE(status);
-    const Octets octets = big_endian_string("IDL:omg.org/CORBA/NO_MEMORY:1.0") +
-                          Octets{0, 0, 0, 9, Octet(status >> 24), Octet(status >> 16), Octet(status >> 8),
-                                 Octet(status)};
+    const Octets octets =
+        big_endian_string("IDL:omg.org/CORBA/NO_MEMORY:1.0") +
+        Octets{0, 0, 0, 9, Octet(status >> 24), Octet(status >> 16), Octet(status >> 8), Octet(status)};
     ZORV::CDRDecoder decoder(new Buffer(octets.data(), static_cast<ULong>(octets.size())), TRUE, CORBA::BigEndian);
     std::unique_ptr<CORBA::SystemException> decoded(CORBA::SystemException::_decode(decoder));
     ASSERT_NE(CORBA::NO_MEMORY::_downcast(decoded.get()), nullptr);

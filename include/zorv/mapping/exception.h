@@ -244,6 +244,8 @@ class StandardSystemException : public CORBA::SystemException {
  public:
   using SystemException::SystemException;
 
+  // Inserts a copy of the exception into the any.
+  void _encode_any(CORBA::Any& any) const override;
   const char* _repoid() const override { return Derived::repository_id; }
   CORBA::Exception* _clone() const override { return new Derived(self()); }
   [[noreturn]] void _throwit() const override { throw Derived(self()); }
@@ -278,6 +280,10 @@ ZORV_SYSTEM_EXCEPTIONS(ZORV_DECLARE_SYSTEM_EXCEPTION)
 
 }  // namespace CORBA
 
+// The library holds the one instantiation of each, with the any insertion that _encode_any needs.
+#define ZORV_INSTANTIATED_SYSTEM_EXCEPTION(name) extern template class ::ZORV::StandardSystemException<CORBA::name>;
+ZORV_SYSTEM_EXCEPTIONS(ZORV_INSTANTIATED_SYSTEM_EXCEPTION)
+#undef ZORV_INSTANTIATED_SYSTEM_EXCEPTION
 
 // Every raise site throws through here, so that an exception held by a base reference is thrown as its own class.
 [[noreturn]] void zorv_throw(const CORBA::Exception& exception);
