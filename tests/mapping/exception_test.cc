@@ -16,6 +16,7 @@ std::string printed(const CORBA::Exception& exception) {
 TEST(SystemException, PrintsItsIdMinorCodeAndCompletion) {
   EXPECT_EQ(printed(CORBA::SystemException()), "IDL:omg.org/CORBA/SystemException:1.0 (0, not-completed)");
   EXPECT_EQ(printed(CORBA::UNKNOWN()), "IDL:omg.org/CORBA/UNKNOWN:1.0 (0, not-completed)");
+  EXPECT_EQ(printed(CORBA::TRANSIENT(2, CORBA::COMPLETED_NO)), "IDL:omg.org/CORBA/TRANSIENT:1.0 (2, not-completed)");
   EXPECT_EQ(printed(CORBA::OBJ_ADAPTER(CORBA::OMGVMCID | 1, CORBA::COMPLETED_MAYBE)),
             "IDL:omg.org/CORBA/OBJ_ADAPTER:1.0 (1330446337, maybe-completed)");
   EXPECT_EQ(printed(CORBA::BAD_INV_ORDER(4, CORBA::COMPLETED_YES)),
