@@ -53,6 +53,12 @@ void Exception::_print(std::ostream& out) const { out << _repoid(); }
 
 void Exception::_print_stack_trace(std::ostream&) const {}
 
+// A class without a wire form of its own may still be handed to the ORB (an interceptor or a dynamic servant can let
+// one escape); the request then fails rather than the process.
+void Exception::_encode(DataEncoder&) const { zorv_throw(MARSHAL(0, COMPLETED_MAYBE)); }
+
+void Exception::_encode_any(Any&) const { zorv_throw(MARSHAL(0, COMPLETED_MAYBE)); }
+
 const char* Exception::_repoid() const { return "IDL:omg.org/CORBA/Exception:1.0"; }
 
 void Exception::_raise() const { zorv_throw(*this); }
@@ -75,7 +81,9 @@ SystemException* SystemException::_create_sysex(const char* repoid, ULong minor,
 Boolean SystemException::_is_sysex(const char* repoid) { return find_system_exception(repoid) != nullptr; }
 
 SystemException* SystemException::_downcast(Exception* exception) {
-  return exception && _is_sysex(exception->_repoid()) ? static_cast<SystemException*>(exception) : nullptr;
+  if (!exception) return nullptr;
+  exception->_check();
+  return _is_sysex(exception->_repoid()) ? static_cast<SystemException*>(exception) : nullptr;
 }
 
 const SystemException* SystemException::_downcast(const Exception* exception) {

@@ -16,7 +16,8 @@ std::string printed(const CORBA::Exception& exception) {
 TEST(SystemException, PrintsItsIdMinorCodeAndCompletion) {
   EXPECT_EQ(printed(CORBA::SystemException()), "IDL:omg.org/CORBA/SystemException:1.0 (0, not-completed)");
   EXPECT_EQ(printed(CORBA::UNKNOWN()), "IDL:omg.org/CORBA/UNKNOWN:1.0 (0, not-completed)");
-  EXPECT_EQ(printed(CORBA::OBJ_ADAPTER(0x4F4D0001, CORBA::COMPLETED_MAYBE)),
+  EXPECT_EQ(printed(CORBA::TRANSIENT(2, CORBA::COMPLETED_NO)), "IDL:omg.org/CORBA/TRANSIENT:1.0 (2, not-completed)");
+  EXPECT_EQ(printed(CORBA::OBJ_ADAPTER(CORBA::OMGVMCID | 1, CORBA::COMPLETED_MAYBE)),
             "IDL:omg.org/CORBA/OBJ_ADAPTER:1.0 (1330446337, maybe-completed)");
   EXPECT_EQ(printed(CORBA::BAD_INV_ORDER(4, CORBA::COMPLETED_YES)),
             "IDL:omg.org/CORBA/BAD_INV_ORDER:1.0 (4, completed)");
@@ -88,7 +89,7 @@ TEST(SystemException, DowncastsByRepositoryId) {
 
 TEST(SystemException, ClonesAreIndependentCopies) {
   CORBA::NO_MEMORY original(5, CORBA::COMPLETED_YES);
-  CORBA::SystemException& caught = original;
+  CORBA::SystemException_catch& caught = original;
   std::unique_ptr<CORBA::Exception> clone(caught->_clone());
   auto* as_no_memory = CORBA::NO_MEMORY::_downcast(clone.get());
   ASSERT_NE(as_no_memory, nullptr);

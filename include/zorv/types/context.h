@@ -1,0 +1,84 @@
+// CORBA::Context, the context object of the dynamic invocation interface: named string properties in a tree of
+// contexts, in which a child sees its ancestors' properties unless it sets its own of the same name. An operation
+// declared with a context clause sends the properties its patterns select with each request.
+//
+// A context is counted (CORBA::release frees it). A parent holds a reference to each child it created; a child does
+// not hold its parent, and when the parent goes first the child becomes a root. A context is not synchronised: one
+// thread at a time, and a tree belongs to one thread.
+#pragma once
+
+#include <zorv/base/types.h>
+#include <zorv/mapping/fwd.h>
+#include <zorv/mapping/object_var.h>
+#include <zorv/mapping/serverless.h>
+#include <zorv/types/any.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CORBA {
+
+using Context_var = ObjVar<Context>;
+using Context_out = ObjOut<Context>;
+
+class Context : public ServerlessObject {
+ public:
+  // A root when parent is nil. The parent is not counted.
+  explicit Context(const char* name, Context_ptr parent = nullptr);
+  // A root without a name, filled from the decoder; CORBA::MARSHAL (0, COMPLETED_NO) for malformed data.
+  explicit Context(DataDecoder& decoder);
+  ~Context() override;
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  static Context_ptr _duplicate(Context_ptr context);
+  static Context_ptr _nil() { return nullptr; }
+
+  const char* context_name() const;
+  // The parent without a new reference; nil for a root.
+  Context_ptr parent() const;
+  // A new context with this one as its parent; this context keeps a reference of its own to it.
+  void create_child(const char* name, Context_out child);
+
+  // Sets the property name to a copy of value, which must hold a string (an alias of one will do); CORBA::BAD_PARAM
+  // otherwise, and for a null name.
+  void set_one_value(const char* name, const Any& value);
+  // Removes this context's own properties whose names match pattern (see below); CORBA::BAD_PARAM for a null or
+  // empty pattern, CORBA::BAD_CONTEXT when none matched.
+  void delete_values(const char* pattern);
+
+  // Writes the properties that the patterns select, as the sequence of name and value strings that requests carry:
+  // the ancestors' first, each overridden by a closer context's property of the same name. No patterns select all.
+  // A pattern that ends in '*' matches every name that starts with the rest of it; any other matches one name.
+  Boolean encode(DataEncoder& encoder, std::span<const std::string> patterns = {}) const;
+  // Replaces this context's own properties by those read, in their order, a later pair replacing an earlier one of
+  // the same name. FALSE for malformed data; what was read before stays.
+  Boolean decode(DataDecoder& decoder);
+
+ private:
+  struct Property {
+    std::string name;
+    Any value;
+    ULong flags = 0;
+  };
+  using Properties = std::vector<Property>;
+
+  // This context's and its ancestors' properties that match one of the patterns, the ancestors' first; a closer
+  // context's property takes the place of an ancestor's of the same name.
+  std::vector<const Property*> select(std::span<const std::string> patterns) const;
+  void set(std::string_view name, const Any& value);
+
+  static bool match(std::string_view name, std::string_view pattern);
+
+  Context* parent_;
+  std::vector<Context_var> children_;
+  Properties properties_;
+  std::string name_;
+};
+
+inline void release(Context_ptr context) { ::ZORV::release_counted(context); }
+inline Boolean is_nil(Context_ptr context) { return context == nullptr; }
+
+}  // namespace CORBA

@@ -1,0 +1,152 @@
+#include <zorv/base/assert.h>
+#include <zorv/cdr/codec.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/mapping/string.h>
+#include <zorv/types/any.h>
+#include <zorv/types/context.h>
+#include <zorv/types/typecode.h>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace CORBA {
+
+namespace {
+
+bool holds_string(const Any& value) {
+  const TypeCode_var type = value.type();
+  return type->is_string();
+}
+
+}  // namespace
+
+Context::Context(const char* name, Context_ptr parent) : parent_(parent), name_(name ? name : "") {}
+
+Context::Context(DataDecoder& decoder) : parent_(nullptr) {
+  if (!decode(decoder)) zorv_throw(MARSHAL(0, COMPLETED_NO));
+}
+
+Context::~Context() {
+  // A child that outlives this context becomes a root.
+  for (Context_var& child : children_) child->parent_ = nullptr;
+}
+
+Context_ptr Context::_duplicate(Context_ptr context) {
+  if (context) context->_ref();
+  return context;
+}
+
+const char* Context::context_name() const {
+  _check();
+  return name_.c_str();
+}
+
+Context_ptr Context::parent() const {
+  _check();
+  return parent_;
+}
+
+void Context::create_child(const char* name, Context_out child) {
+  _check();
+  auto* made = new Context(name, this);
+  children_.emplace_back(_duplicate(made));
+  child = made;
+}
+
+void Context::set_one_value(const char* name, const Any& value) {
+  _check();
+  if (!name || !holds_string(value)) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+  set(name, value);
+}
+
+void Context::set(std::string_view name, const Any& value) {
+  const auto same = std::find_if(properties_.begin(), properties_.end(),
+                                 [name](const Property& property) { return property.name == name; });
+  if (same != properties_.end()) {
+    same->value = value;
+  } else {
+    properties_.push_back({std::string(name), value, 0});
+  }
+}
+
+void Context::delete_values(const char* pattern) {
+  _check();
+  if (!pattern || !*pattern) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+  const auto removed = std::erase_if(properties_, [pattern](const Property& p) { return match(p.name, pattern); });
+  if (removed == 0) zorv_throw(BAD_CONTEXT(0, COMPLETED_NO));
+}
+
+bool Context::match(std::string_view name, std::string_view pattern) {
+  if (!pattern.empty() && pattern.back() == '*') {
+    pattern.remove_suffix(1);
+    return name.starts_with(pattern);
+  }
+  return name == pattern;
+}
+
+std::vector<const Context::Property*> Context::select(std::span<const std::string> patterns) const {
+  std::vector<const Property*> selected = parent_ ? parent_->select(patterns) : std::vector<const Property*>();
+  for (const Property& property : properties_) {
+    const bool wanted =
+        patterns.empty() || std::any_of(patterns.begin(), patterns.end(),
+                                        [&](const std::string& pattern) { return match(property.name, pattern); });
+    if (!wanted) continue;
+    const auto same = std::find_if(selected.begin(), selected.end(),
+                                   [&](const Property* other) { return other->name == property.name; });
+    if (same != selected.end()) {
+      *same = &property;
+    } else {
+      selected.push_back(&property);
+    }
+  }
+  return selected;
+}
+
+Boolean Context::encode(DataEncoder& encoder, std::span<const std::string> patterns) const {
+  _check();
+  const std::vector<const Property*> selected = select(patterns);
+  encoder.seq_begin(static_cast<ULong>(2 * selected.size()));
+  for (const Property* property : selected) {
+    encoder.put_string(property->name);
+    if (!property->value.marshal(encoder)) return FALSE;
+  }
+  encoder.seq_end();
+  return TRUE;
+}
+
+Boolean Context::decode(DataDecoder& decoder) {
+  _check();
+  properties_.clear();
+  ULong count = 0;
+  if (!decoder.seq_begin(count) || count % 2 != 0) return FALSE;
+  // The peer chooses the count: find earlier names through an index, not by a search of all before.
+  std::unordered_map<std::string, std::size_t> index;
+  for (ULong pair = 0; pair < count / 2; ++pair) {
+    std::string name;
+    Any value;
+    if (!decoder.get_string_stl(name) || !value.demarshal(_tc_string, decoder)) return FALSE;
+    const auto [at, added] = index.try_emplace(name, properties_.size());
+    if (added) {
+      properties_.push_back({std::move(name), std::move(value), 0});
+    } else {
+      properties_[at->second].value = std::move(value);
+    }
+  }
+  return decoder.seq_end();
+}
+
+}  // namespace CORBA
+
+namespace CORBA {
+
+void DataEncoder::put_context(const Context& context, ContextList_ptr patterns) {
+  // The patterns of an operation's context clause arrive with the dynamic invocation lists; until then every
+  // property is sent.
+  ZORV_ASSERT(!patterns);
+  if (!context.encode(*this)) fail();
+}
+
+Boolean DataDecoder::get_context(Context& context) { return context.decode(*this); }
+
+}  // namespace CORBA

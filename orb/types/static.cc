@@ -1,0 +1,415 @@
+#include <zorv/base/assert.h>
+#include <zorv/cdr/codec.h>
+#include <zorv/mapping/sequence.h>
+#include <zorv/mapping/string.h>
+#include <zorv/types/any.h>
+#include <zorv/types/static.h>
+#include <zorv/types/typecode.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace CORBA {
+
+StaticValueType StaticTypeInfo::copy(const void* v) const {
+  StaticValueType fresh = create();
+  assign(fresh, v);
+  return fresh;
+}
+
+void StaticTypeInfo::release(StaticValueType) const {}
+
+TypeCode_ptr StaticTypeInfo::typecode() { return nullptr; }
+
+StaticAny::StaticAny(const StaticAny& other)
+    : type_(other.type_), value_(other.value_ ? other.type_->copy(other.value_) : nullptr), owns_(TRUE) {}
+
+StaticAny& StaticAny::operator=(const StaticAny& other) {
+  if (this == &other) return *this;
+  ZORV_ASSERT(type_ == other.type_);
+  if (value_) {
+    if (other.value_) {
+      type_->assign(value_, other.value_);
+    } else {
+      StaticValueType fresh = type_->create();
+      type_->assign(value_, fresh);
+      type_->free(fresh);
+    }
+  } else if (other.value_) {
+    value_ = type_->copy(other.value_);
+    owns_ = TRUE;
+  }
+  return *this;
+}
+
+StaticAny::~StaticAny() {
+  if (owns_ && value_) type_->free(value_);
+}
+
+void StaticAny::value(StaticTypeInfo* type, const void* value, Boolean owns) {
+  if (owns_ && value_) type_->free(value_);
+  type_ = type;
+  value_ = const_cast<void*>(value);
+  owns_ = owns;
+}
+
+void StaticAny::release() {
+  if (value_) type_->release(value_);
+}
+
+void StaticAny::make_value() {
+  if (!value_) {
+    value_ = type_->create();
+    owns_ = TRUE;
+  }
+}
+
+Boolean StaticAny::marshal(DataEncoder& enc) {
+  make_value();
+  type_->marshal(enc, value_);
+  return !enc.failed();
+}
+
+Boolean StaticAny::demarshal(DataDecoder& dec) {
+  make_value();
+  return type_->demarshal(dec, value_);
+}
+
+}  // namespace CORBA
+
+namespace {
+
+using CORBA::Boolean;
+using CORBA::DataDecoder;
+using CORBA::DataEncoder;
+using CORBA::StaticValueType;
+using CORBA::TypeCode_ptr;
+
+// The marshaller of a value held by value; Op names the type's coder operations and TypeCode.
+template <class Op>
+class ScalarInfo : public CORBA::StaticTypeInfo {
+  using T = typename Op::Type;
+
+ public:
+  constexpr ScalarInfo() = default;
+  StaticValueType create() const override { return new T(); }
+  StaticValueType copy(const void* v) const override { return new T(*static_cast<const T*>(v)); }
+  void assign(StaticValueType dst, const void* src) const override {
+    *static_cast<T*>(dst) = *static_cast<const T*>(src);
+  }
+  void free(StaticValueType v) const override { delete static_cast<T*>(v); }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override { return Op::get(dec, *static_cast<T*>(v)); }
+  void marshal(DataEncoder& enc, StaticValueType v) const override { Op::put(enc, *static_cast<T*>(v)); }
+  TypeCode_ptr typecode() override { return Op::tc(); }
+};
+
+class VoidInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr VoidInfo() = default;
+  StaticValueType create() const override { return nullptr; }
+  StaticValueType copy(const void*) const override { return nullptr; }
+  void assign(StaticValueType, const void*) const override {}
+  void free(StaticValueType) const override {}
+  Boolean demarshal(DataDecoder&, StaticValueType) const override { return TRUE; }
+  void marshal(DataEncoder&, StaticValueType) const override {}
+  TypeCode_ptr typecode() override { return CORBA::_tc_void; }
+};
+
+// Strings: the storage is one pointer, nil when created; nil is written as the empty string.
+class StringInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr StringInfo() = default;
+  StaticValueType create() const override { return new char*(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    char*& slot = *static_cast<char**>(dst);
+    char* fresh = CORBA::string_dup(*static_cast<char* const*>(src));
+    CORBA::string_free(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    CORBA::string_free(*static_cast<char**>(v));
+    delete static_cast<char**>(v);
+  }
+  void release(StaticValueType v) const override {
+    char*& slot = *static_cast<char**>(v);
+    CORBA::string_free(slot);
+    slot = nullptr;
+  }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    char*& slot = *static_cast<char**>(v);
+    char* s = nullptr;
+    if (!dec.get_string(s)) return FALSE;
+    CORBA::string_free(slot);
+    slot = s;
+    return TRUE;
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    const char* s = *static_cast<char* const*>(v);
+    enc.put_string(s ? s : "");
+  }
+  TypeCode_ptr typecode() override { return CORBA::_tc_string; }
+};
+
+class WStringInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr WStringInfo() = default;
+  StaticValueType create() const override { return new CORBA::WChar*(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    CORBA::WChar*& slot = *static_cast<CORBA::WChar**>(dst);
+    CORBA::WChar* fresh = CORBA::wstring_dup(*static_cast<CORBA::WChar* const*>(src));
+    CORBA::wstring_free(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    CORBA::wstring_free(*static_cast<CORBA::WChar**>(v));
+    delete static_cast<CORBA::WChar**>(v);
+  }
+  void release(StaticValueType v) const override {
+    CORBA::WChar*& slot = *static_cast<CORBA::WChar**>(v);
+    CORBA::wstring_free(slot);
+    slot = nullptr;
+  }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    CORBA::WChar*& slot = *static_cast<CORBA::WChar**>(v);
+    CORBA::WChar* s = nullptr;
+    if (!dec.get_wstring(s)) return FALSE;
+    CORBA::wstring_free(slot);
+    slot = s;
+    return TRUE;
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    const CORBA::WChar* s = *static_cast<CORBA::WChar* const*>(v);
+    enc.put_wstring(s ? s : L"");
+  }
+  TypeCode_ptr typecode() override { return CORBA::_tc_wstring; }
+};
+
+class AnyInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr AnyInfo() = default;
+  StaticValueType create() const override { return new CORBA::Any; }
+  StaticValueType copy(const void* v) const override { return new CORBA::Any(*static_cast<const CORBA::Any*>(v)); }
+  void assign(StaticValueType dst, const void* src) const override {
+    *static_cast<CORBA::Any*>(dst) = *static_cast<const CORBA::Any*>(src);
+  }
+  void free(StaticValueType v) const override { delete static_cast<CORBA::Any*>(v); }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    return dec.get_any(*static_cast<CORBA::Any*>(v));
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override { enc.put_any(*static_cast<CORBA::Any*>(v)); }
+  TypeCode_ptr typecode() override { return CORBA::_tc_any; }
+};
+
+// TypeCodes: the storage is one reference; a decode fills a new TypeCode that the value keeps even when it fails.
+class TypeCodeInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr TypeCodeInfo() = default;
+  StaticValueType create() const override { return new TypeCode_ptr(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    TypeCode_ptr& slot = *static_cast<TypeCode_ptr*>(dst);
+    TypeCode_ptr fresh = CORBA::TypeCode::_duplicate(*static_cast<const TypeCode_ptr*>(src));
+    CORBA::release(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    CORBA::release(*static_cast<TypeCode_ptr*>(v));
+    delete static_cast<TypeCode_ptr*>(v);
+  }
+  void release(StaticValueType v) const override {
+    TypeCode_ptr& slot = *static_cast<TypeCode_ptr*>(v);
+    CORBA::release(slot);
+    slot = nullptr;
+  }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    TypeCode_ptr& slot = *static_cast<TypeCode_ptr*>(v);
+    CORBA::release(slot);
+    slot = CORBA::TypeCode::create_basic_tc(CORBA::tk_null);
+    return dec.get_typecode(*slot);
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    TypeCode_ptr tc = *static_cast<TypeCode_ptr*>(v);
+    if (tc) {
+      enc.put_typecode(*tc);
+    } else {
+      std::unique_ptr<CORBA::TypeCode, void (*)(TypeCode_ptr)> null(CORBA::TypeCode::create_basic_tc(CORBA::tk_null),
+                                                                    [](TypeCode_ptr t) { CORBA::release(t); });
+      enc.put_typecode(*null);
+    }
+  }
+  TypeCode_ptr typecode() override { return CORBA::_tc_TypeCode; }
+};
+
+// The unbounded sequence TypeCode of an element TypeCode, made once and never freed.
+template <TypeCode_ptr (*Element)()>
+TypeCode_ptr sequence_typecode() {
+  static const TypeCode_ptr tc = CORBA::TypeCode::create_sequence_tc(0, Element())->mk_constant();
+  return tc;
+}
+
+// A sequence of a basic type, moved as one block by the coder's array operations.
+template <class Op>
+class BlockSequenceInfo : public CORBA::StaticTypeInfo {
+  using Seq = typename Op::Sequence;
+
+ public:
+  constexpr BlockSequenceInfo() = default;
+  StaticValueType create() const override { return new Seq; }
+  StaticValueType copy(const void* v) const override { return new Seq(*static_cast<const Seq*>(v)); }
+  void assign(StaticValueType dst, const void* src) const override {
+    *static_cast<Seq*>(dst) = *static_cast<const Seq*>(src);
+  }
+  void free(StaticValueType v) const override { delete static_cast<Seq*>(v); }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    Seq& seq = *static_cast<Seq*>(v);
+    CORBA::ULong n = 0;
+    if (!dec.seq_begin(n)) return FALSE;
+    // Nothing is allocated for elements whose octets have not arrived.
+    if (std::uint64_t{n} * Op::wire_size > dec.buffer()->length()) return FALSE;
+    seq.length(n);
+    if (n > 0 && !Op::gets(dec, seq.get_buffer(), n)) return FALSE;
+    return dec.seq_end();
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    const Seq& seq = *static_cast<const Seq*>(v);
+    const CORBA::ULong n = seq.length();
+    enc.seq_begin(n);
+    if (n > 0) Op::puts(enc, seq.get_buffer(), n);
+    enc.seq_end();
+  }
+  TypeCode_ptr typecode() override { return sequence_typecode<Op::tc>(); }
+};
+
+// A sequence whose elements are holders, each moved through the element's marshaller; it grows as elements arrive,
+// so a peer's count allocates nothing ahead of the data.
+template <class Seq, class Holder, CORBA::StaticTypeInfo* const* Element>
+class HolderSequenceInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr HolderSequenceInfo() = default;
+  StaticValueType create() const override { return new Seq; }
+  StaticValueType copy(const void* v) const override { return new Seq(*static_cast<const Seq*>(v)); }
+  void assign(StaticValueType dst, const void* src) const override {
+    *static_cast<Seq*>(dst) = *static_cast<const Seq*>(src);
+  }
+  void free(StaticValueType v) const override { delete static_cast<Seq*>(v); }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    Seq& seq = *static_cast<Seq*>(v);
+    CORBA::ULong n = 0;
+    if (!dec.seq_begin(n)) return FALSE;
+    seq.length(0);
+    for (CORBA::ULong i = 0; i < n; ++i) {
+      seq.length(i + 1);
+      if (!(*Element)->demarshal(dec, Holder::slot(seq[i]))) return FALSE;
+    }
+    return dec.seq_end();
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    Seq& seq = *static_cast<Seq*>(v);
+    const CORBA::ULong n = seq.length();
+    enc.seq_begin(n);
+    for (CORBA::ULong i = 0; i < n; ++i) (*Element)->marshal(enc, Holder::slot(seq[i]));
+    enc.seq_end();
+  }
+  TypeCode_ptr typecode() override { return sequence_typecode<Holder::tc>(); }
+};
+
+// How a sequence element is handed to its marshaller.
+struct StringSlot {
+  static void* slot(CORBA::String_var& s) { return &s.out(); }
+  static TypeCode_ptr tc() { return CORBA::_tc_string; }
+};
+struct WStringSlot {
+  static void* slot(CORBA::WString_var& s) { return &s.out(); }
+  static TypeCode_ptr tc() { return CORBA::_tc_wstring; }
+};
+struct AnySlot {
+  static void* slot(CORBA::Any& a) { return &a; }
+  static TypeCode_ptr tc() { return CORBA::_tc_any; }
+};
+
+// The coder operations and TypeCode of each basic type: name, C++ type, sequence tag, least wire size of one
+// element in a sequence.
+#define ZORV_BASIC_TYPES(X)                          \
+  X(short, CORBA::Short, ZORV_TID_DEF, 2)            \
+  X(long, CORBA::Long, ZORV_TID_DEF, 4)              \
+  X(longlong, CORBA::LongLong, ZORV_TID_DEF, 8)      \
+  X(ushort, CORBA::UShort, ZORV_TID_DEF, 2)          \
+  X(ulong, CORBA::ULong, ZORV_TID_DEF, 4)            \
+  X(ulonglong, CORBA::ULongLong, ZORV_TID_DEF, 8)    \
+  X(float, CORBA::Float, ZORV_TID_DEF, 4)            \
+  X(double, CORBA::Double, ZORV_TID_DEF, 8)          \
+  X(longdouble, CORBA::LongDouble, ZORV_TID_DEF, 16) \
+  X(char, CORBA::Char, ZORV_TID_CHAR, 1)             \
+  X(wchar, CORBA::WChar, ZORV_TID_WCHAR, 2)          \
+  X(octet, CORBA::Octet, ZORV_TID_OCTET, 1)          \
+  X(boolean, CORBA::Boolean, ZORV_TID_BOOL, 1)
+
+#define ZORV_BASIC_OP(name, type, tid, size)                                                           \
+  struct Op_##name {                                                                                   \
+    using Type = type;                                                                                 \
+    using Sequence = SequenceTmpl<type, tid>;                                                          \
+    static constexpr CORBA::ULong wire_size = size;                                                    \
+    static void put(DataEncoder& enc, const Type& v) { enc.put_##name(v); }                            \
+    static Boolean get(DataDecoder& dec, Type& v) { return dec.get_##name(v); }                        \
+    static void puts(DataEncoder& enc, const Type* p, CORBA::ULong n) { enc.put_##name##s(p, n); }     \
+    static Boolean gets(DataDecoder& dec, Type* p, CORBA::ULong n) { return dec.get_##name##s(p, n); } \
+    static TypeCode_ptr tc() { return CORBA::_tc_##name; }                                             \
+  };
+ZORV_BASIC_TYPES(ZORV_BASIC_OP)
+#undef ZORV_BASIC_OP
+
+// Holds an instance that is constant-initialised and never destroyed.
+template <class T>
+union Forever {
+  constexpr Forever() : value() {}
+  ~Forever() {}
+  T value;
+};
+
+constinit Forever<VoidInfo> stc_void;
+constinit Forever<StringInfo> stc_string;
+constinit Forever<WStringInfo> stc_wstring;
+constinit Forever<AnyInfo> stc_any;
+constinit Forever<TypeCodeInfo> stc_typecode;
+#define ZORV_BASIC_INSTANCES(name, type, tid, size)    \
+  constinit Forever<ScalarInfo<Op_##name>> stc_##name; \
+  constinit Forever<BlockSequenceInfo<Op_##name>> stcseq_##name;
+ZORV_BASIC_TYPES(ZORV_BASIC_INSTANCES)
+#undef ZORV_BASIC_INSTANCES
+
+}  // namespace
+
+namespace CORBA {
+
+constinit StaticTypeInfo* _stc_void = &stc_void.value;
+constinit StaticTypeInfo* _stc_string = &stc_string.value;
+constinit StaticTypeInfo* _stc_wstring = &stc_wstring.value;
+constinit StaticTypeInfo* _stc_any = &stc_any.value;
+constinit StaticTypeInfo* _stc_TypeCode = &stc_typecode.value;
+#define ZORV_BASIC_POINTERS(name, type, tid, size)           \
+  constinit StaticTypeInfo* _stc_##name = &stc_##name.value; \
+  constinit StaticTypeInfo* _stcseq_##name = &stcseq_##name.value;
+ZORV_BASIC_TYPES(ZORV_BASIC_POINTERS)
+#undef ZORV_BASIC_POINTERS
+
+}  // namespace CORBA
+
+namespace {
+
+constinit Forever<HolderSequenceInfo<SequenceTmpl<CORBA::String_var, ZORV_TID_DEF>, StringSlot, &CORBA::_stc_string>>
+    stcseq_string;
+constinit Forever<HolderSequenceInfo<SequenceTmpl<CORBA::WString_var, ZORV_TID_DEF>, WStringSlot, &CORBA::_stc_wstring>>
+    stcseq_wstring;
+constinit Forever<HolderSequenceInfo<SequenceTmpl<CORBA::Any, ZORV_TID_DEF>, AnySlot, &CORBA::_stc_any>> stcseq_any;
+
+}  // namespace
+
+namespace CORBA {
+
+constinit StaticTypeInfo* _stcseq_string = &stcseq_string.value;
+constinit StaticTypeInfo* _stcseq_wstring = &stcseq_wstring.value;
+constinit StaticTypeInfo* _stcseq_any = &stcseq_any.value;
+
+}  // namespace CORBA
