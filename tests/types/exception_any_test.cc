@@ -46,7 +46,8 @@ void travels_in_an_any(CORBA::TypeCode_ptr tc) {
   base._encode_any(encoded);
   std::unique_ptr<CORBA::Exception> decoded(CORBA::Exception::_decode(encoded));
   ASSERT_NE(decoded, nullptr);
-  EXPECT_EQ(typeid(*decoded), typeid(E));
+  const CORBA::Exception& rebuilt = *decoded;
+  EXPECT_EQ(typeid(rebuilt), typeid(E));
   EXPECT_EQ(E::_downcast(decoded.get())->minor(), 8u);
 
   // A null pointer inserts a default exception; a pointer is taken over.

@@ -72,7 +72,9 @@ TEST(SystemExceptionWire, EveryStandardClassComesBackAsItself) {
       std::unique_ptr<CORBA::Exception> rebuilt(CORBA::Exception::_decode(decoder));
       auto* decoded = CORBA::SystemException::_downcast(rebuilt.get());
       ASSERT_NE(decoded, nullptr);
-      EXPECT_EQ(typeid(*decoded), typeid(*original));
+      const CORBA::SystemException& got = *decoded;
+      const CORBA::SystemException& sent = *original;
+      EXPECT_EQ(typeid(got), typeid(sent));
       EXPECT_EQ(decoded->minor(), original->minor());
       EXPECT_EQ(decoded->completed(), original->completed());
       EXPECT_EQ(decoder.buffer()->length(), 1u);

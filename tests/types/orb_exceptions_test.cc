@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <zorv/cdr/cdr.h>
+#include <zorv/types/any.h>
 #include <zorv/types/orb_exceptions.h>
 
 #include <memory>
@@ -49,17 +51,21 @@ TEST(OrbExceptions, DowncastOnlyTheirOwnClass) {
 }
 
 TEST(OrbExceptions, RefuseToBeEncodedWithMarshal) {
-  // Neither operation looks at its argument.
-  alignas(16) unsigned char nothing[256] = {};
   const CORBA::TypeCode_BadKind bad_kind;
+  ZORV::CDREncoder encoder;
   try {
-    bad_kind._encode(*reinterpret_cast<CORBA::DataEncoder*>(nothing));
+    bad_kind._encode(encoder);
     FAIL();
   } catch (const CORBA::MARSHAL& marshal) {
     EXPECT_EQ(marshal.minor(), 0u);
     EXPECT_EQ(marshal.completed(), CORBA::COMPLETED_MAYBE);
   }
-  EXPECT_THROW(bad_kind._encode_any(*reinterpret_cast<CORBA::Any*>(nothing)), CORBA::MARSHAL);
+  EXPECT_EQ(encoder.buffer()->length(), 0u);
+  CORBA::Any any;
+  EXPECT_THROW(bad_kind._encode_any(any), CORBA::MARSHAL);
+  // Through a base reference too: the user exception base would write an empty body.
+  const CORBA::Exception& held = bad_kind;
+  EXPECT_THROW(held._encode(encoder), CORBA::MARSHAL);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class OrbUserException : public CORBA::UserException {
   [[noreturn]] void _throwit() const override { throw Derived(self()); }
 
   // Both raise CORBA::MARSHAL (minor 0, maybe completed): these exceptions have no wire form.
-  [[noreturn]] void _encode(CORBA::DataEncoder& encoder) const;
-  [[noreturn]] void _encode_any(CORBA::Any& any) const;
+  [[noreturn]] void _encode(CORBA::DataEncoder& encoder) const override;
+  [[noreturn]] void _encode_any(CORBA::Any& any) const override;
 
   // The argument when it carries this class's repository id, else null.
   static Derived* _downcast(CORBA::Exception* exception) {
