@@ -11,4 +11,6 @@
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
+#include <zorv/types/any.h>
+#include <zorv/types/any_seq.h>
 #include <zorv/version.h>
