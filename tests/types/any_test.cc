@@ -297,6 +297,14 @@ TEST(AnyWire, ValuesSurviveDecodeAndEncode) {
          e.put_long(0);
          e.put_long(7);
        })},
+      {"struct of a value and a long", stream([&](ZORV::CDREncoder& e) {
+         e.put_typecode(*holder);
+         CORBA::Long position = 0;
+         e.value_begin("", {"IDL:V:1.0"}, FALSE, position);
+         e.put_long(5);
+         e.value_end(position);
+         e.put_long(7);
+       })},
       {"nested any of a string", from_hex("0b00000012000000000000000400000061626300")},
       {"sequence of strings", stream([&](ZORV::CDREncoder& e) {
          e.put_typecode(*strings);
@@ -313,6 +321,7 @@ TEST(AnyWire, ValuesSurviveDecodeAndEncode) {
     EXPECT_EQ(put_any(a), to_hex(c.octets.data(), c.octets.size()));
     Any copy(a);
     EXPECT_TRUE(copy == a);
+    EXPECT_TRUE(copy.equivalent(a));
   }
 }
 
