@@ -12,5 +12,7 @@
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
 #include <zorv/reference/object.h>
+#include <zorv/types/any.h>
+#include <zorv/types/any_seq.h>
 #include <zorv/types/typecode.h>
 #include <zorv/version.h>

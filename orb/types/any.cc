@@ -125,7 +125,9 @@ class AnyOps {
       enc->valuestate(&values, FALSE);
       if (!put(*enc) || enc->failed()) return fail(a);
       enc->valuestate(nullptr, TRUE);
-      if (!AnyAccess::tc(a)->unalias()->equal(t->unalias())) {
+      // An equal TypeCode stays, aliases removed: an alias of long keeps its name for a long, but a struct of
+      // another id with the same members replaces it.
+      if (!AnyAccess::tc(a)->equal(t, TRUE)) {
         TypeCode_ptr old = AnyAccess::tc(a);
         AnyAccess::tc(a) = CORBA::TypeCode::_duplicate(t);
         CORBA::release(old);

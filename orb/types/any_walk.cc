@@ -572,6 +572,35 @@ bool compare_members(AnySource& left, AnySource& right, ULong n, WalkContext& ct
   return true;
 }
 
+// Both values are null, both refer to values met at the same place, or both are values with equal members.
+bool compare_valuetype(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx, bool box) {
+  std::string url;
+  std::vector<std::string> rids;
+  std::vector<std::string> lids;
+  CORBA::Long rid = 0;
+  CORBA::Long lid = 0;
+  CORBA::Boolean rref = FALSE;
+  CORBA::Boolean lref = FALSE;
+  if (!right.dec.value_begin(url, rids, rid, rref) || !left.dec.value_begin(url, lids, lid, lref)) return false;
+  if (rref != lref) return false;
+  if (rref) {
+    if (!right.checker.basic(tc) || !left.checker.basic(left.checker.tc())) return false;
+    if (rid == 0 || lid == 0) return rid == lid;
+    auto known = ctx.ids.find(rid);
+    return known != ctx.ids.end() && known->second == lid;
+  }
+  if (box ? !(right.checker.valuebox_begin() && left.checker.valuebox_begin())
+          : !(right.checker.value_begin(nullptr) && left.checker.value_begin(nullptr)))
+    return false;
+  ctx.ids[rid] = lid;
+  const ULong n = box ? 1 : tc->member_count_inherited();
+  if (!compare_members(left, right, n, ctx)) return false;
+  if (box ? !(right.checker.valuebox_end() && left.checker.valuebox_end())
+          : !(right.checker.value_end() && left.checker.value_end()))
+    return false;
+  return right.dec.value_end(rid) && left.dec.value_end(lid);
+}
+
 }  // namespace
 
 bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
@@ -700,8 +729,11 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
       }
       return right.checker.arr_end(TRUE) && left.checker.arr_end(TRUE);
     }
+    case CORBA::tk_value:
+    case CORBA::tk_value_box:
+      return compare_valuetype(left, right, tc, ctx, tc->kind() == CORBA::tk_value_box);
     default:
-      // Values are compared once the valuetype runtime is there; other kinds carry no value.
+      // Principals, native, abstract and local interfaces carry no value an any can hold.
       return false;
   }
 }

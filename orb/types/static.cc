@@ -301,7 +301,7 @@ class HolderSequenceInfo : public CORBA::StaticTypeInfo {
     seq.length(0);
     for (CORBA::ULong i = 0; i < n; ++i) {
       seq.length(i + 1);
-      if (!(*Element)->demarshal(dec, Holder::slot(seq[i]))) return FALSE;
+      if (!(*Element)->demarshal(dec, Holder::fill(seq[i]))) return FALSE;
     }
     return dec.seq_end();
   }
@@ -309,23 +309,26 @@ class HolderSequenceInfo : public CORBA::StaticTypeInfo {
     Seq& seq = *static_cast<Seq*>(v);
     const CORBA::ULong n = seq.length();
     enc.seq_begin(n);
-    for (CORBA::ULong i = 0; i < n; ++i) (*Element)->marshal(enc, Holder::slot(seq[i]));
+    for (CORBA::ULong i = 0; i < n; ++i) (*Element)->marshal(enc, Holder::read(seq[i]));
     enc.seq_end();
   }
   TypeCode_ptr typecode() override { return sequence_typecode<Holder::tc>(); }
 };
 
-// How a sequence element is handed to its marshaller.
+// How a sequence element is handed to its marshaller: to be read as it is, or to be filled anew.
 struct StringSlot {
-  static void* slot(CORBA::String_var& s) { return &s.out(); }
+  static void* read(CORBA::String_var& s) { return &s.inout(); }
+  static void* fill(CORBA::String_var& s) { return &s.out(); }
   static TypeCode_ptr tc() { return CORBA::_tc_string; }
 };
 struct WStringSlot {
-  static void* slot(CORBA::WString_var& s) { return &s.out(); }
+  static void* read(CORBA::WString_var& s) { return &s.inout(); }
+  static void* fill(CORBA::WString_var& s) { return &s.out(); }
   static TypeCode_ptr tc() { return CORBA::_tc_wstring; }
 };
 struct AnySlot {
-  static void* slot(CORBA::Any& a) { return &a; }
+  static void* read(CORBA::Any& a) { return &a; }
+  static void* fill(CORBA::Any& a) { return &a; }
   static TypeCode_ptr tc() { return CORBA::_tc_any; }
 };
 

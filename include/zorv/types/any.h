@@ -20,6 +20,7 @@
 #include <zorv/base/types.h>
 #include <zorv/mapping/fixed.h>
 #include <zorv/mapping/fwd.h>
+#include <zorv/mapping/object_var.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
 #include <zorv/types/static.h>
@@ -72,6 +73,13 @@ class Any {
     Short scale;
   };
 
+  // A reference inserted with the interface name given; its TypeCode carries the reference's repository id.
+  struct from_object {
+    from_object(Object_ptr o, const char* n) : val(o), name(n) {}
+    Object_ptr val;
+    const char* name;
+  };
+
   struct to_boolean {
     explicit to_boolean(Boolean& b) : ref(b) {}
     Boolean& ref;
@@ -98,6 +106,11 @@ class Any {
     to_wstring(const WChar*& s, ULong b) : val(s), bound(b) {}
     const WChar*& val;
     ULong bound;
+  };
+  // Any object reference; the holder receives a reference of its own.
+  struct to_object {
+    explicit to_object(ObjOut<Object> o) : ref(o) {}
+    ObjOut<Object> ref;
   };
   // The value must be a fixed<digits, scale>; fixed receives it converted to its own type.
   struct to_fixed {
@@ -142,6 +155,10 @@ class Any {
   // Nil is inserted as a TypeCode of kind tk_null.
   Boolean insert(TypeCode_ptr tc);
   Boolean insert(const Any& any);
+  // Object references are defined with the object reference, which lies above the any: a nil reference is inserted
+  // as the empty IOR, a reference without an IOR answers FALSE.
+  Boolean insert(from_object v);
+  Boolean insert(Object_ptr obj);
 
   void operator<<=(Short v) { insert(v); }
   void operator<<=(Long v) { insert(v); }
@@ -165,6 +182,9 @@ class Any {
   // Consuming forms: the operand is released or deleted after it was encoded.
   void operator<<=(TypeCode_ptr* tc);
   void operator<<=(const Any& any) { insert(any); }
+  void operator<<=(from_object v) { insert(v); }
+  void operator<<=(Object_ptr obj) { insert(obj); }
+  void operator<<=(Object_ptr* obj);
   void operator<<=(Any* any);
 
   // Extraction.
@@ -189,6 +209,9 @@ class Any {
   // The TypeCode belongs to the any.
   Boolean operator>>=(TypeCode_ptr& tc) const;
   Boolean operator>>=(const Any*& any) const;
+  Boolean operator>>=(to_object v) const;
+  // The reference belongs to the any.
+  Boolean operator>>=(Object_ptr& obj) const;
 
   // The bridge to the static marshallers, through which generated types are inserted and extracted. The TypeCode is
   // tc, else the marshaller's, else the any's own.

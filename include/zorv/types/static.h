@@ -109,6 +109,8 @@ extern StaticTypeInfo* _stc_string;
 extern StaticTypeInfo* _stc_wstring;
 extern StaticTypeInfo* _stc_any;
 extern StaticTypeInfo* _stc_TypeCode;
+// Defined with the object reference, which lies above the marshallers.
+extern StaticTypeInfo* _stc_Object;
 
 extern StaticTypeInfo* _stcseq_short;
 extern StaticTypeInfo* _stcseq_long;
@@ -126,5 +128,6 @@ extern StaticTypeInfo* _stcseq_boolean;
 extern StaticTypeInfo* _stcseq_any;
 extern StaticTypeInfo* _stcseq_string;
 extern StaticTypeInfo* _stcseq_wstring;
+extern StaticTypeInfo* _stcseq_Object;
 
 }  // namespace CORBA
