@@ -599,12 +599,12 @@ class Unit:
                 self.sequences.append(t)
 
     def typecode_constant(self, d):
+        """The constant holds its text from the start (constant initialisation): no initialiser order matters."""
         self.header.append(f"extern CORBA::TypeCodeConst _tc_{d.name};\n\n")
         opening = "".join(f"namespace {n} {{\n" for n in d.scope)
         closing = "}\n" * len(d.scope)
-        self.source.append(f"{opening}CORBA::TypeCodeConst _tc_{d.name};\n{closing}\n")
-        constant = "::".join(d.scope + ["_tc_" + d.name])
-        self.init.append(f"{constant} =\n    {quoted_chunks(typecode_text(d), '    ')};\n")
+        text = quoted_chunks(typecode_text(d), "    ")
+        self.source.append(f"{opening}CORBA::TypeCodeConst _tc_{d.name}(\n    {text});\n{closing}\n")
 
     def marshaller_instance(self, cls, pointer):
         self.file_scope.append(f"extern CORBA::StaticTypeInfo *{pointer};\n")
@@ -686,7 +686,10 @@ def write_marshaller(unit, cls, pointer, cpp_type, demarshal, marshal, typecode,
         init = "(nullptr)"
         assigned = f"{interface}::_duplicate({COPY})"
         free = "    CORBA::release(*static_cast<_ZORV_T*>(v));\n"
-        release = ("  void release(void* v) const override { CORBA::release(*static_cast<_ZORV_T*>(v)); }\n")
+        release = ("  void release(void* v) const override {\n"
+                   "    CORBA::release(*static_cast<_ZORV_T*>(v));\n"
+                   "    *static_cast<_ZORV_T*>(v) = nullptr;\n"
+                   "  }\n")
     unit.source.append(fill(MARSHALLER_CLASS, cls=cls, type=cpp_type, init=init, assigned=assigned, free=free,
                             release=release, demarshal=demarshal, marshal=marshal, typecode=typecode))
     unit.marshaller_instance(cls, pointer)
