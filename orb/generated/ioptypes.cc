@@ -2,6 +2,7 @@
 
 #include "generated/ioptypes.h"
 
+#include <zorv/cdr/codec.h>
 #include <cstring>
 #include <string>
 

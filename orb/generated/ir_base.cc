@@ -2,6 +2,7 @@
 
 #include "generated/ir_base.h"
 
+#include <zorv/cdr/codec.h>
 #include <cstring>
 #include <string>
 #include <zorv/core/static_request.h>

@@ -57,7 +57,7 @@ BASICS = {
 # What generated code includes: every header, the headers of units with interfaces, and every source.
 HEADER_INCLUDES = ["<CORBA.h>", "<zorv/types/any.h>", "<zorv/types/static.h>", "<zorv/types/typecode.h>"]
 INTERFACE_INCLUDES = ["<zorv/reference/object.h>"]
-SOURCE_INCLUDES = ["<cstring>", "<string>"]
+SOURCE_INCLUDES = ["<zorv/cdr/codec.h>", "<cstring>", "<string>"]
 INTERFACE_SOURCE_INCLUDES = ["<zorv/core/static_request.h>"]
 
 # Element tags of the sequence template for element types that share a C++ type with another IDL type.
