@@ -1,0 +1,130 @@
+// The static marshallers: one object per type of the mapping that creates, copies, assigns, frees, encodes and
+// decodes values of that type and names its TypeCode. Generated stubs, skeletons and the any's extraction move
+// values through them instead of interpreting TypeCodes. A StaticAny pairs a marshaller with one value.
+//
+// Values travel as untyped pointers to the mapped representation: a CORBA::Long* for a long, a char** for a string,
+// a CORBA::Object_ptr* for a reference, a pointer to the sequence object for a sequence.
+//
+// The marshallers hold no state; the built-in instances are constant-initialised, never destroyed, and shared by
+// every thread without a lock. A StaticAny belongs to the thread that uses it.
+#pragma once
+
+#include <zorv/base/types.h>
+#include <zorv/mapping/fwd.h>
+
+namespace CORBA {
+
+using StaticValueType = void*;
+
+class StaticTypeInfo {
+ public:
+  constexpr StaticTypeInfo() = default;
+  StaticTypeInfo(const StaticTypeInfo&) = delete;
+  StaticTypeInfo& operator=(const StaticTypeInfo&) = delete;
+
+  // A new value, default-initialised: 0, nil, empty.
+  virtual StaticValueType create() const = 0;
+  // A new value equal to *v: create() then assign().
+  virtual StaticValueType copy(const void* v) const;
+  // Gives *dst the value of *src: strings are duplicated, references gain a count. What *dst held before is released
+  // after the source was taken, so dst may equal src.
+  virtual void assign(StaticValueType dst, const void* src) const = 0;
+  // Releases what *v holds and deletes the storage; null is ignored.
+  virtual void free(StaticValueType v) const = 0;
+  // Releases what *v holds (a string, a reference) and leaves *v empty (null), keeping the storage.
+  virtual void release(StaticValueType v) const;
+  // Decodes into *v; FALSE on short or malformed data.
+  virtual Boolean demarshal(DataDecoder& dec, StaticValueType v) const = 0;
+  // Encodes *v. What cannot be written sets the encoder's failed flag.
+  virtual void marshal(DataEncoder& enc, StaticValueType v) const = 0;
+  // The type's TypeCode, not duplicated; nil in the base.
+  virtual TypeCode_ptr typecode();
+
+ protected:
+  virtual ~StaticTypeInfo() = default;
+};
+
+// A value and its marshaller. It refers to the value (it never copies it on construction) and frees it when it owns
+// it.
+class StaticAny {
+ public:
+  StaticAny(StaticTypeInfo* type, const void* value = nullptr, Boolean owns = FALSE)
+      : type_(type), value_(const_cast<void*>(value)), owns_(owns) {}
+  // Same marshaller; an owned copy of other's value, or no value when other has none.
+  StaticAny(const StaticAny& other);
+  // Both must have the same marshaller. Writes through into the value referred to, owned or not; from a StaticAny
+  // without a value it resets the value to the type's default.
+  StaticAny& operator=(const StaticAny& other);
+  ~StaticAny();
+
+  // Frees the current value when owned, then takes the new settings.
+  void value(StaticTypeInfo* type, const void* value, Boolean owns = FALSE);
+  StaticValueType value() const { return value_; }
+  StaticTypeInfo* type() const { return type_; }
+  TypeCode_ptr typecode() const { return type_->typecode(); }
+
+  // The direction of a request argument: 1 in, 2 out, 4 inout; set only by the requests.
+  ULong flags() const { return flags_; }
+  void flags(ULong flags) { flags_ = flags; }
+
+  // Hands the value over to the caller; the StaticAny then has none.
+  StaticValueType _retn() {
+    StaticValueType v = value_;
+    value_ = nullptr;
+    return v;
+  }
+  // Drops the string or reference the value holds, keeping the storage; before an inout value is decoded again.
+  void release();
+
+  // Encodes the value, creating a default one first when there is none; FALSE when the encoder has failed.
+  Boolean marshal(DataEncoder& enc);
+  // Decodes into the value, creating one first when there is none.
+  Boolean demarshal(DataDecoder& dec);
+
+ private:
+  void make_value();
+
+  StaticTypeInfo* type_;
+  StaticValueType value_;
+  Boolean owns_;
+  ULong flags_ = 0;
+};
+
+// The built-in marshallers of the basic types and of their unbounded sequences.
+extern StaticTypeInfo* _stc_void;
+extern StaticTypeInfo* _stc_short;
+extern StaticTypeInfo* _stc_long;
+extern StaticTypeInfo* _stc_longlong;
+extern StaticTypeInfo* _stc_ushort;
+extern StaticTypeInfo* _stc_ulong;
+extern StaticTypeInfo* _stc_ulonglong;
+extern StaticTypeInfo* _stc_float;
+extern StaticTypeInfo* _stc_double;
+extern StaticTypeInfo* _stc_longdouble;
+extern StaticTypeInfo* _stc_char;
+extern StaticTypeInfo* _stc_wchar;
+extern StaticTypeInfo* _stc_octet;
+extern StaticTypeInfo* _stc_boolean;
+extern StaticTypeInfo* _stc_string;
+extern StaticTypeInfo* _stc_wstring;
+extern StaticTypeInfo* _stc_any;
+extern StaticTypeInfo* _stc_TypeCode;
+
+extern StaticTypeInfo* _stcseq_short;
+extern StaticTypeInfo* _stcseq_long;
+extern StaticTypeInfo* _stcseq_longlong;
+extern StaticTypeInfo* _stcseq_ushort;
+extern StaticTypeInfo* _stcseq_ulong;
+extern StaticTypeInfo* _stcseq_ulonglong;
+extern StaticTypeInfo* _stcseq_float;
+extern StaticTypeInfo* _stcseq_double;
+extern StaticTypeInfo* _stcseq_longdouble;
+extern StaticTypeInfo* _stcseq_char;
+extern StaticTypeInfo* _stcseq_wchar;
+extern StaticTypeInfo* _stcseq_octet;
+extern StaticTypeInfo* _stcseq_boolean;
+extern StaticTypeInfo* _stcseq_any;
+extern StaticTypeInfo* _stcseq_string;
+extern StaticTypeInfo* _stcseq_wstring;
+
+}  // namespace CORBA
