@@ -99,7 +99,6 @@ class IRObject : virtual public CORBA::Object {
   virtual CORBA::DefinitionKind def_kind() = 0;
   virtual void destroy() = 0;
 
-
  protected:
   IRObject() = default;
 
@@ -114,7 +113,6 @@ class IRObject_stub : virtual public IRObject {
 
   CORBA::DefinitionKind def_kind() override;
   void destroy() override;
-
 
  private:
   void operator=(const IRObject_stub&) = delete;
@@ -148,7 +146,6 @@ class IDLType : virtual public CORBA::IRObject {
 
   virtual CORBA::TypeCode_ptr type() = 0;
 
-
  protected:
   IDLType() = default;
 
@@ -162,7 +159,6 @@ class IDLType_stub : virtual public IDLType, virtual public CORBA::IRObject_stub
   ~IDLType_stub() override;
 
   CORBA::TypeCode_ptr type() override;
-
 
  private:
   void operator=(const IDLType_stub&) = delete;

@@ -81,10 +81,6 @@ class Definition:
     def mangled(self):
         return "_".join(self.scope + [self.name])
 
-    @property
-    def namespace(self):
-        return self.scope
-
 
 class Struct(Definition):
     members = ()
@@ -988,7 +984,7 @@ def stub_operation(d, result, name, wire, params):
     holders += "\n" if holders else ""
     args += "\n" if args else ""
     return fill(STUB_OPERATION, result=result_type(result), cpp=d.cpp, op=name, wire=wire, holders=holders,
-                args=args, ret=ret, **{"return": ret},
+                args=args, **{"return": ret},
                 params=", ".join(f"{param_type(t)} {p}" for t, p in params))
 
 
@@ -1000,7 +996,7 @@ def emit_interface(unit, d):
     bases = ", ".join(f"virtual public {b.cpp}" for b in d.bases) or "virtual public CORBA::Object"
     stub_bases = ", ".join([f"virtual public {d.name}"] + [f"virtual public {b.cpp}_stub" for b in d.bases])
     unit.header.append(fill(INTERFACE_HEADER, name=d.name, bases=bases, stub_bases=stub_bases,
-                            pure=pure + ("\n" if pure else ""), stub=stub + ("\n" if stub else "")))
+                            pure=pure, stub=stub))
     unit.typecode_constant(d)
     if not unit.has_interfaces:
         unit.source.append(SII_THROW[1:])
