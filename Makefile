@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test sanitize clang install bench fuzz format check-format lint clean packages
+.PHONY: build test sanitize clang install bench fuzz format check-format lint regenerate clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -52,6 +52,10 @@ check-format: packages
 
 lint: check-format build
 	$(sources) | grep '\.cc$$' | grep -v '^tests/' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
+
+# The ORB's own generated code, from its IDL.
+regenerate:
+	scripts/bootstrap/generate.py --output orb/generated include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl
 
 clean:
 	rm -rf build
