@@ -35,7 +35,8 @@ class ReproducesCommittedOutput(unittest.TestCase):
         with tempfile.TemporaryDirectory() as out:
             result = run("--output", out, *sources)
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(sorted(os.listdir(out)), sorted(os.listdir(committed)))
+            generated = [f for f in os.listdir(committed) if f.endswith((".h", ".cc"))]  # not the build's own list
+            self.assertEqual(sorted(os.listdir(out)), sorted(generated))
             for name in os.listdir(out):
                 with open(os.path.join(out, name), "rb") as fresh, open(os.path.join(committed, name), "rb") as old:
                     self.assertEqual(fresh.read(), old.read(), name)
