@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace CORBA {
@@ -57,6 +58,28 @@ constexpr ULong chunked = 0x08;
 constexpr Long max_chunk_size = 0x7FFFFEFF;
 }  // namespace ValueTag
 
+// One reference to a value, held by a value state until the end of its job. It is given back without looking for a
+// cycle that the value might be left in: a state holds every value of its job, and one look per value could walk the
+// whole graph each time. Defined with the value runtime.
+class ValueRef {
+ public:
+  ValueRef() = default;
+  // Adds a reference to value, which may be null.
+  explicit ValueRef(ValueBase* value);
+  ValueRef(const ValueRef& other);
+  ValueRef(ValueRef&& other) noexcept : value_(other.value_) { other.value_ = nullptr; }
+  ValueRef& operator=(ValueRef other) noexcept {
+    std::swap(value_, other.value_);
+    return *this;
+  }
+  ~ValueRef();
+
+  ValueBase* get() const { return value_; }
+
+ private:
+  ValueBase* value_ = nullptr;
+};
+
 class DataEncoder {
  public:
   // Caller storage for one encapsulation between encaps_begin and encaps_end.
@@ -80,8 +103,10 @@ class DataEncoder {
     // Buffer position of the size field of the open chunk; -1 when none.
     Long chunk_size_pos = -1;
     // Where each value already written in this job stands (its position value), so that a second write becomes an
-    // indirection. Kept by the value runtime.
+    // indirection. Kept by the value runtime, which holds a reference to each value in held: a value released while
+    // the job runs must not be freed, lest a new one at its address be written as a reference to it.
     std::unordered_map<ValueBase*, Long> visited;
+    std::vector<ValueRef> held;
 
     void reset() { *this = ValueState(); }
   };
@@ -260,8 +285,9 @@ class DataDecoder {
     // Values skipped unread while looking for an end tag, by position value, with the state where each one's tag
     // stands, so that a later indirection can go back and read it.
     std::unordered_map<Long, ValueState1> skipped;
-    // The values already read in this job, by position value. Kept by the value runtime.
-    std::unordered_map<Long, ValueBase*> visited;
+    // The values already read in this job, by position value, each with a reference held until the state is reset
+    // or destroyed, so that a later indirection never finds a freed value. Kept by the value runtime.
+    std::unordered_map<Long, ValueRef> visited;
 
     void reset() { *this = ValueState(); }
   };
