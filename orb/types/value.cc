@@ -5,22 +5,33 @@
 #include <zorv/types/system_exception.h>
 #include <zorv/types/value.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace CORBA {
 
-ValueRef::ValueRef(ValueBase* value) : value_(value) {
-  if (value_) value_->_add_ref();
+HeldValues::HeldValues(const HeldValues& other) : values_(other.values_) {
+  for (ValueBase* value : values_) value->_add_ref();
 }
 
-ValueRef::ValueRef(const ValueRef& other) : ValueRef(other.value_) {}
+void HeldValues::hold(ValueBase* value) {
+  values_.reserve(values_.size() + 1);
+  value->_add_ref();
+  values_.push_back(value);
+}
 
-ValueRef::~ValueRef() {
-  if (!value_) return;
-  if (auto* counted = dynamic_cast<DefaultValueRefCountBase*>(value_))
-    counted->_remove_ref_without_collection();
-  else
-    value_->_remove_ref();
+HeldValues::~HeldValues() {
+  // Each look for a cycle may walk the whole graph; a bounded total keeps this linear in the size of the job. Values
+  // of a failed read need none: their members were released already.
+  std::size_t steps = 16 * values_.size() + 1024;
+  for (auto value = values_.rbegin(); value != values_.rend(); ++value) {
+    if (auto* counted = dynamic_cast<DefaultValueRefCountBase*>(*value))
+      counted->_remove_ref_within(steps);
+    else
+      (*value)->_remove_ref();
+  }
 }
 
 void* ValueBase::_narrow_helper(const char*) { return nullptr; }
@@ -56,7 +67,7 @@ void ValueBase::_marshal(DataEncoder& ec, ValueBase* vb) {
   ec.value_begin("", repoids, chunked, position, &state);
   // Entered before the members, so that a member leading back to vb becomes an indirection.
   state.visited.emplace(vb, position);
-  state.held.emplace_back(vb);
+  state.held.hold(vb);
   vb->_marshal_members(ec);
   ec.value_end(position, &state);
 }
@@ -98,7 +109,7 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
     if (position == 0) return TRUE;
     auto earlier = state.visited.find(position);
     if (earlier == state.visited.end()) return FALSE;
-    vb = earlier->second.get();
+    vb = earlier->second;
     vb->_add_ref();
     return TRUE;
   }
@@ -106,7 +117,7 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
   if (!value) return FALSE;
   MadeValue made(ready ? nullptr : value);
   // Entered before the members, so that members leading back to the value resolve to it.
-  state.visited.insert_or_assign(position, ValueRef(value));
+  if (state.visited.insert_or_assign(position, value).second) state.held.hold(value);
   if (!value->_demarshal_members(dc) || !dc.value_end(position)) return FALSE;
   made.keep();
   vb = value;
@@ -154,20 +165,25 @@ void DefaultValueRefCountBase::_add_ref() { _ref(); }
 ULong DefaultValueRefCountBase::_refcount_value() { return static_cast<ULong>(_refcnt()); }
 
 void DefaultValueRefCountBase::_remove_ref() {
+  std::size_t unbounded = SIZE_MAX;
+  _remove_ref_within(unbounded);
+}
+
+void DefaultValueRefCountBase::_remove_ref_within(std::size_t& steps) {
   if (_deref()) {
     delete this;
     return;
   }
-  if (_destructing || _count_refs(nullptr) != -1) return;
+  if (_destructing || steps == 0) return;
+  visited seen;
+  const Long outside = _count_refs(&seen);
+  steps -= std::min(steps, seen.size());
+  if (outside != -1) return;
   // Only the value's own graph still holds it: break the graph, so that the other values of the cycle fall to zero,
   // and keep this one alive until then.
   _add_ref();
   _release_members();
   delete this;
-}
-
-void DefaultValueRefCountBase::_remove_ref_without_collection() {
-  if (_deref()) delete this;
 }
 
 void SimpleValueRefCountBase::_add_ref() { _ref(); }

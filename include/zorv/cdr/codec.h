@@ -58,26 +58,28 @@ constexpr ULong chunked = 0x08;
 constexpr Long max_chunk_size = 0x7FFFFEFF;
 }  // namespace ValueTag
 
-// One reference to a value, held by a value state until the end of its job. It is given back without looking for a
-// cycle that the value might be left in: a state holds every value of its job, and one look per value could walk the
-// whole graph each time. Defined with the value runtime.
-class ValueRef {
+// The values of one marshalling job, each held by one reference until the state that holds them is reset or
+// destroyed, so that none is freed while the job can still meet it: a later indirection must never find a freed
+// value, nor a new value at a freed one's address be written as a reference to it. The references are given back
+// last held first, looking for cycles that only the job kept alive within a bounded number of steps. Defined with
+// the value runtime.
+class HeldValues {
  public:
-  ValueRef() = default;
-  // Adds a reference to value, which may be null.
-  explicit ValueRef(ValueBase* value);
-  ValueRef(const ValueRef& other);
-  ValueRef(ValueRef&& other) noexcept : value_(other.value_) { other.value_ = nullptr; }
-  ValueRef& operator=(ValueRef other) noexcept {
-    std::swap(value_, other.value_);
+  HeldValues() = default;
+  // Adds a reference to each value.
+  HeldValues(const HeldValues& other);
+  HeldValues(HeldValues&& other) noexcept : values_(std::move(other.values_)) { other.values_.clear(); }
+  HeldValues& operator=(HeldValues other) noexcept {
+    values_.swap(other.values_);
     return *this;
   }
-  ~ValueRef();
+  ~HeldValues();
 
-  ValueBase* get() const { return value_; }
+  // Adds a reference to value, which must not be null.
+  void hold(ValueBase* value);
 
  private:
-  ValueBase* value_ = nullptr;
+  std::vector<ValueBase*> values_;
 };
 
 class DataEncoder {
@@ -104,9 +106,9 @@ class DataEncoder {
     Long chunk_size_pos = -1;
     // Where each value already written in this job stands (its position value), so that a second write becomes an
     // indirection. Kept by the value runtime, which holds a reference to each value in held: a value released while
-    // the job runs must not be freed, lest a new one at its address be written as a reference to it.
+    // the job runs must not be freed.
     std::unordered_map<ValueBase*, Long> visited;
-    std::vector<ValueRef> held;
+    HeldValues held;
 
     void reset() { *this = ValueState(); }
   };
@@ -285,9 +287,10 @@ class DataDecoder {
     // Values skipped unread while looking for an end tag, by position value, with the state where each one's tag
     // stands, so that a later indirection can go back and read it.
     std::unordered_map<Long, ValueState1> skipped;
-    // The values already read in this job, by position value, each with a reference held until the state is reset
-    // or destroyed, so that a later indirection never finds a freed value. Kept by the value runtime.
-    std::unordered_map<Long, ValueRef> visited;
+    // The values already read in this job, by position value. Kept by the value runtime, which holds a reference
+    // to each value in held.
+    std::unordered_map<Long, ValueBase*> visited;
+    HeldValues held;
 
     void reset() { *this = ValueState(); }
   };

@@ -18,6 +18,7 @@
 #include <zorv/mapping/serverless.h>
 
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -91,8 +92,9 @@ class DefaultValueRefCountBase : public virtual ServerlessObject, public virtual
   void _remove_ref() override;
   ULong _refcount_value() override;
 
-  // Gives back a reference without looking for a cycle; a value states' holders drop theirs so.
-  void _remove_ref_without_collection();
+  // _remove_ref, with at most steps values met in looking for a cycle: the values met are taken off steps, and
+  // none is looked for once it is spent.
+  void _remove_ref_within(std::size_t& steps);
 
  protected:
   DefaultValueRefCountBase() = default;
