@@ -125,9 +125,7 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
 }
 
 ValueBase* ValueBase::_create(const std::vector<std::string>& repoids, const std::string& repoid) {
-  auto make = [](const std::string& id) -> ValueFactoryBase_var {
-    return ZORV::lookup_value_factory(id.c_str());
-  };
+  auto make = [](const std::string& id) -> ValueFactoryBase_var { return ZORV::lookup_value_factory(id.c_str()); };
   ValueFactoryBase_var factory;
   if (repoids.empty()) {
     factory = make(repoid);

@@ -105,21 +105,21 @@ constinit CORBA::StaticTypeInfo* _marshaller_CORBA_CustomMarshal = &stc_custom_m
 constinit CORBA::StaticTypeInfo* _marshaller_CORBA_DataOutputStream = &stc_output_stream.value;
 constinit CORBA::StaticTypeInfo* _marshaller_CORBA_DataInputStream = &stc_input_stream.value;
 
-#define ZORV_DEFINE_VALUE_ANY_OPERATORS(T)                                                   \
-  void operator<<=(CORBA::Any& any, const CORBA::T* value) {                                 \
-    CORBA::T* slot = const_cast<CORBA::T*>(value);                                           \
-    any.from_static_any(CORBA::StaticAny(_marshaller_CORBA_##T, &slot));                     \
-  }                                                                                          \
-  void operator<<=(CORBA::Any& any, CORBA::T** value) {                                      \
-    any <<= static_cast<const CORBA::T*>(*value);                                            \
-    if (*value) (*value)->_remove_ref();                                                     \
-    *value = nullptr;                                                                        \
-  }                                                                                          \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::T*& value) {                      \
-    CORBA::StaticValueType held = nullptr;                                                   \
-    if (!any.to_static_any(_marshaller_CORBA_##T, held)) return FALSE;                       \
-    value = *static_cast<CORBA::T**>(held);                                                  \
-    return TRUE;                                                                             \
+#define ZORV_DEFINE_VALUE_ANY_OPERATORS(T)                               \
+  void operator<<=(CORBA::Any& any, const CORBA::T* value) {             \
+    CORBA::T* slot = const_cast<CORBA::T*>(value);                       \
+    any.from_static_any(CORBA::StaticAny(_marshaller_CORBA_##T, &slot)); \
+  }                                                                      \
+  void operator<<=(CORBA::Any& any, CORBA::T** value) {                  \
+    any <<= static_cast<const CORBA::T*>(*value);                        \
+    if (*value) (*value)->_remove_ref();                                 \
+    *value = nullptr;                                                    \
+  }                                                                      \
+  CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::T*& value) {  \
+    CORBA::StaticValueType held = nullptr;                               \
+    if (!any.to_static_any(_marshaller_CORBA_##T, held)) return FALSE;   \
+    value = *static_cast<CORBA::T**>(held);                              \
+    return TRUE;                                                         \
   }
 ZORV_DEFINE_VALUE_ANY_OPERATORS(StringValue)
 ZORV_DEFINE_VALUE_ANY_OPERATORS(WStringValue)

@@ -40,9 +40,9 @@ void DataOutputStream_impl::write_any_array(const AnySeq& seq, ULong offset, ULo
   for (ULong i = 0; i < length; ++i) write_any(seq[offset + i]);
 }
 
-#define ZORV_WRITE_ARRAY(name, Seq, put)                                                   \
+#define ZORV_WRITE_ARRAY(name, Seq, put)                                                         \
   void DataOutputStream_impl::write_##name##_array(const Seq& seq, ULong offset, ULong length) { \
-    if (length > 0) ec_->put(seq.get_buffer() + offset, length);                           \
+    if (length > 0) ec_->put(seq.get_buffer() + offset, length);                                 \
   }
 ZORV_WRITE_ARRAY(boolean, BooleanSeq, put_booleans)
 ZORV_WRITE_ARRAY(char, CharSeq, put_chars)
@@ -74,8 +74,10 @@ Any* DataInputStream_impl::read_any() {
   return any.release();
 }
 
-#define ZORV_READ_ONE(name, T) \
-  T DataInputStream_impl::read_##name() { return read_one<T>([this](T& v) { return dc_->get_##name(v); }); }
+#define ZORV_READ_ONE(name, T)                                       \
+  T DataInputStream_impl::read_##name() {                            \
+    return read_one<T>([this](T& v) { return dc_->get_##name(v); }); \
+  }
 ZORV_READ_ONE(boolean, Boolean)
 ZORV_READ_ONE(char, Char)
 ZORV_READ_ONE(wchar, WChar)
@@ -123,9 +125,7 @@ AbstractBase_ptr DataInputStream_impl::read_Abstract() {
   return read_through<AbstractBase_ptr>(*dc_, _stc_AbstractBase, okay_);
 }
 ValueBase* DataInputStream_impl::read_Value() { return read_through<ValueBase*>(*dc_, _stc_ValueBase, okay_); }
-TypeCode_ptr DataInputStream_impl::read_TypeCode() {
-  return read_through<TypeCode_ptr>(*dc_, _stc_TypeCode, okay_);
-}
+TypeCode_ptr DataInputStream_impl::read_TypeCode() { return read_through<TypeCode_ptr>(*dc_, _stc_TypeCode, okay_); }
 
 template <class Seq, class Read>
 void DataInputStream_impl::read_array(Seq& seq, ULong offset, ULong length, ULong least_size, Read read) {
@@ -147,10 +147,10 @@ void DataInputStream_impl::read_any_array(AnySeq& seq, ULong offset, ULong lengt
   });
 }
 
-#define ZORV_READ_ARRAY(name, Seq, get, size)                                                               \
-  void DataInputStream_impl::read_##name##_array(Seq& seq, ULong offset, ULong length) {                   \
-    read_array(seq, offset, length, size,                                                                  \
-               [this](Seq& s, ULong first, ULong n) { return dc_->get(s.get_buffer() + first, n); });      \
+#define ZORV_READ_ARRAY(name, Seq, get, size)                                                         \
+  void DataInputStream_impl::read_##name##_array(Seq& seq, ULong offset, ULong length) {              \
+    read_array(seq, offset, length, size,                                                             \
+               [this](Seq& s, ULong first, ULong n) { return dc_->get(s.get_buffer() + first, n); }); \
   }
 ZORV_READ_ARRAY(boolean, BooleanSeq, get_booleans, 1)
 ZORV_READ_ARRAY(char, CharSeq, get_chars, 1)

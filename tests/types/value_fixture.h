@@ -27,7 +27,8 @@ template <class Self>
 class Counted : public virtual CORBA::DefaultValueRefCountBase {
  public:
   Counted() { ++live_values; }
-  Counted(const Counted& other) : CORBA::ServerlessObject(other), CORBA::ValueBase(other), DefaultValueRefCountBase(other) {
+  Counted(const Counted& other)
+      : CORBA::ServerlessObject(other), CORBA::ValueBase(other), DefaultValueRefCountBase(other) {
     ++live_values;
   }
   ~Counted() override { --live_values; }
@@ -145,8 +146,8 @@ struct Stream {
   std::unique_ptr<ZORV::CDRDecoder> dc;
 
   ZORV::CDRDecoder& reader() {
-    if (!dc) dc = std::make_unique<ZORV::CDRDecoder>(ec.buffer(), FALSE, CORBA::BigEndian, nullptr, TRUE,
-                                                      &read_values, FALSE);
+    if (!dc)
+      dc = std::make_unique<ZORV::CDRDecoder>(ec.buffer(), FALSE, CORBA::BigEndian, nullptr, TRUE, &read_values, FALSE);
     return *dc;
   }
   ZORV::CDRDecoder& reader(const Octets& octets) {

@@ -62,7 +62,9 @@ class StringBox : public virtual CORBA::ValueBase, public virtual CORBA::Default
   void* _narrow_helper(const char* repoid) override {
     return repoid && std::strcmp(repoid, Box::_repoid) == 0 ? static_cast<void*>(static_cast<Box*>(this)) : nullptr;
   }
-  static Box* _downcast(CORBA::ValueBase* vb) { return vb ? static_cast<Box*>(vb->_narrow_helper(Box::_repoid)) : nullptr; }
+  static Box* _downcast(CORBA::ValueBase* vb) {
+    return vb ? static_cast<Box*>(vb->_narrow_helper(Box::_repoid)) : nullptr;
+  }
   static Box* _downcast(CORBA::AbstractBase*) { return nullptr; }
 
   // Nil, without asking any repository.
@@ -302,9 +304,9 @@ extern CORBA::StaticTypeInfo* _marshaller_CORBA_DataInputStream;
 
 // Insertion copies the value into the any, and the consuming form then gives the caller's reference back; extraction
 // answers the any's own decoded value, which the any keeps owning.
-#define ZORV_DECLARE_VALUE_ANY_OPERATORS(T)                    \
-  void operator<<=(CORBA::Any& any, const CORBA::T* value);    \
-  void operator<<=(CORBA::Any& any, CORBA::T** value);         \
+#define ZORV_DECLARE_VALUE_ANY_OPERATORS(T)                 \
+  void operator<<=(CORBA::Any& any, const CORBA::T* value); \
+  void operator<<=(CORBA::Any& any, CORBA::T** value);      \
   CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::T*& value);
 ZORV_DECLARE_VALUE_ANY_OPERATORS(StringValue)
 ZORV_DECLARE_VALUE_ANY_OPERATORS(WStringValue)
