@@ -117,7 +117,8 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
   if (!value) return FALSE;
   MadeValue made(ready ? nullptr : value);
   // Entered before the members, so that members leading back to the value resolve to it.
-  if (state.visited.insert_or_assign(position, value).second) state.held.hold(value);
+  state.visited.insert_or_assign(position, value);
+  state.held.hold(value);
   if (!value->_demarshal_members(dc) || !dc.value_end(position)) return FALSE;
   made.keep();
   vb = value;
