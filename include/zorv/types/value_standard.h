@@ -27,8 +27,8 @@ class StringBox : public virtual CORBA::ValueBase, public virtual CORBA::Default
   StringBox(const CharT* s) : value_(s) {}
   StringBox(const Var& s) : value_(s) {}
   StringBox(const StringBox& other)
-      : CORBA::ServerlessObject(other),
-        CORBA::ValueBase(other),
+      : CORBA::ValueBase(other),
+        CORBA::ServerlessObject(other),
         CORBA::DefaultValueRefCountBase(other),
         value_(other.value_) {}
   StringBox& operator=(const StringBox&) = delete;
