@@ -445,7 +445,9 @@ Boolean DataDecoder::value_begin(std::string& url, std::vector<std::string>& rep
   // The chunks the reads watch are those of the installed state; a state handed in alone is installed, lent.
   if (state && !vstate_) valuestate(state, FALSE);
   ValueState& vs = state ? *state : *own_valuestate();
-  // A header stands between chunks; only a null value or an indirection may stand inside one.
+  // A header stands between chunks; only a null value or an indirection may stand inside one. After a nested value
+  // the enclosing value's data continues in a new chunk, which a null value or an indirection may open.
+  if (vs.s.chunking && &vs == vstate_ && !check_chunk()) return FALSE;
   Long inside_chunk_end = -1;
   if (vs.s.chunking && vs.s.chunk_end >= 0) {
     if (buf_->rpos() > static_cast<ULong>(vs.s.chunk_end)) return FALSE;

@@ -29,6 +29,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace CORBA {
@@ -57,6 +58,30 @@ constexpr ULong chunked = 0x08;
 constexpr Long max_chunk_size = 0x7FFFFEFF;
 }  // namespace ValueTag
 
+// The values of one marshalling job, each held by one reference until the state that holds them is reset or
+// destroyed, so that none is freed while the job can still meet it: a later indirection must never find a freed
+// value, nor a new value at a freed one's address be written as a reference to it. The references are given back
+// last held first, looking for cycles that only the job kept alive within a bounded number of steps. Defined with
+// the value runtime.
+class HeldValues {
+ public:
+  HeldValues() = default;
+  // Adds a reference to each value.
+  HeldValues(const HeldValues& other);
+  HeldValues(HeldValues&& other) noexcept : values_(std::move(other.values_)) { other.values_.clear(); }
+  HeldValues& operator=(HeldValues other) noexcept {
+    values_.swap(other.values_);
+    return *this;
+  }
+  ~HeldValues();
+
+  // Adds a reference to value, which must not be null.
+  void hold(ValueBase* value);
+
+ private:
+  std::vector<ValueBase*> values_;
+};
+
 class DataEncoder {
  public:
   // Caller storage for one encapsulation between encaps_begin and encaps_end.
@@ -80,8 +105,10 @@ class DataEncoder {
     // Buffer position of the size field of the open chunk; -1 when none.
     Long chunk_size_pos = -1;
     // Where each value already written in this job stands (its position value), so that a second write becomes an
-    // indirection. Kept by the value runtime.
+    // indirection. Kept by the value runtime, which holds a reference to each value in held: a value released while
+    // the job runs must not be freed.
     std::unordered_map<ValueBase*, Long> visited;
+    HeldValues held;
 
     void reset() { *this = ValueState(); }
   };
@@ -260,8 +287,10 @@ class DataDecoder {
     // Values skipped unread while looking for an end tag, by position value, with the state where each one's tag
     // stands, so that a later indirection can go back and read it.
     std::unordered_map<Long, ValueState1> skipped;
-    // The values already read in this job, by position value. Kept by the value runtime.
+    // The values already read in this job, by position value. Kept by the value runtime, which holds a reference
+    // to each value in held.
     std::unordered_map<Long, ValueBase*> visited;
+    HeldValues held;
 
     void reset() { *this = ValueState(); }
   };

@@ -1,0 +1,94 @@
+#include "types/value_object.h"
+
+#include <zorv/cdr/codec.h>
+#include <zorv/types/static.h>
+#include <zorv/types/value.h>
+
+using ZORV::object_marshaller;
+using ZORV::release_object;
+
+namespace CORBA {
+
+Object_ptr AbstractBase::_to_object() { return nullptr; }
+
+ValueBase* AbstractBase::_to_value() { return nullptr; }
+
+void* AbstractBase::_narrow_helper(const char*) { return nullptr; }
+
+AbstractBase_ptr AbstractBase::_duplicate(AbstractBase_ptr ab) {
+  if (!ab) return nullptr;
+  if (auto* unknown = dynamic_cast<UnknownAbstract*>(ab)) {
+    unknown->refs_.fetch_add(1, std::memory_order_relaxed);
+  } else if (Object_ptr obj = ab->_to_object()) {
+    Object_ptr copy = nullptr;
+    if (StaticTypeInfo* stc = object_marshaller()) stc->assign(&copy, &obj);
+  } else if (ValueBase* val = ab->_to_value()) {
+    val->_add_ref();
+  }
+  return ab;
+}
+
+void release(AbstractBase_ptr ab) {
+  if (!ab) return;
+  if (auto* unknown = dynamic_cast<UnknownAbstract*>(ab)) {
+    if (unknown->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete unknown;
+  } else if (Object_ptr obj = ab->_to_object()) {
+    release_object(obj);
+  } else if (ValueBase* val = ab->_to_value()) {
+    val->_remove_ref();
+  }
+}
+
+void AbstractBase::_marshal(DataEncoder& ec, AbstractBase_ptr ab) {
+  Object_ptr obj = ab ? ab->_to_object() : nullptr;
+  ValueBase* val = ab ? ab->_to_value() : nullptr;
+  ec.union_begin();
+  if (!obj) {
+    ec.put_boolean(FALSE);
+    ValueBase::_marshal(ec, val);
+  } else if (StaticTypeInfo* stc = object_marshaller()) {
+    ec.put_boolean(TRUE);
+    stc->marshal(ec, &obj);
+  } else {
+    ec.fail();
+  }
+  ec.union_end();
+}
+
+Boolean AbstractBase::_demarshal(DataDecoder& dc, AbstractBase_ptr& ab) {
+  ab = nullptr;
+  DataDecoder::DepthGuard guard(dc);
+  Boolean is_object = FALSE;
+  if (!guard || !dc.union_begin() || !_stc_boolean->demarshal(dc, &is_object)) return FALSE;
+  if (is_object) {
+    StaticTypeInfo* stc = object_marshaller();
+    Object_ptr obj = nullptr;
+    if (!stc || !stc->demarshal(dc, &obj)) {
+      release_object(obj);
+      return FALSE;
+    }
+    ab = new UnknownAbstract(obj, nullptr);
+  } else {
+    ValueBase* val = nullptr;
+    if (!ValueBase::_demarshal(dc, val, "IDL:omg.org/CORBA/ValueBase:1.0")) return FALSE;
+    if (val) ab = new UnknownAbstract(nullptr, val);
+  }
+  if (dc.union_end()) return TRUE;
+  release(ab);
+  ab = nullptr;
+  return FALSE;
+}
+
+UnknownAbstract::UnknownAbstract(Object_ptr obj, ValueBase* val) : obj_(obj), val_(val) {}
+
+UnknownAbstract::~UnknownAbstract() { release_object(obj_); }
+
+void* UnknownAbstract::_narrow_helper(const char* repoid) {
+  if (obj_) {
+    // The object's own narrowing lies with the object reference; an abstract interface narrows through _to_object.
+    return nullptr;
+  }
+  return val_ ? val_->_narrow_helper(repoid) : nullptr;
+}
+
+}  // namespace CORBA

@@ -1,0 +1,106 @@
+#include <zorv/cdr/codec.h>
+#include <zorv/types/static.h>
+#include <zorv/types/typecode.h>
+#include <zorv/types/value.h>
+
+namespace {
+
+using CORBA::AbstractBase_ptr;
+using CORBA::Boolean;
+using CORBA::DataDecoder;
+using CORBA::DataEncoder;
+using CORBA::StaticValueType;
+using CORBA::TypeCode_ptr;
+using CORBA::ValueBase;
+
+// The storage is one ValueBase pointer, null when created; copies share the value and hold a reference of their own.
+class ValueBaseInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr ValueBaseInfo() = default;
+  StaticValueType create() const override { return new ValueBase*(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    ValueBase*& slot = *static_cast<ValueBase**>(dst);
+    ValueBase* fresh = *static_cast<ValueBase* const*>(src);
+    CORBA::add_ref(fresh);
+    CORBA::remove_ref(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    release(v);
+    delete static_cast<ValueBase**>(v);
+  }
+  void release(StaticValueType v) const override {
+    ValueBase*& slot = *static_cast<ValueBase**>(v);
+    ValueBase* held = slot;
+    slot = nullptr;
+    CORBA::remove_ref(held);
+  }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    ValueBase* read = nullptr;
+    if (!ValueBase::_demarshal(dec, read, "IDL:omg.org/CORBA/ValueBase:1.0")) return FALSE;
+    ValueBase*& slot = *static_cast<ValueBase**>(v);
+    CORBA::remove_ref(slot);
+    slot = read;
+    return TRUE;
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    ValueBase::_marshal(enc, *static_cast<ValueBase**>(v));
+  }
+  TypeCode_ptr typecode() override { return CORBA::_tc_ValueBase; }
+};
+
+class AbstractBaseInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr AbstractBaseInfo() = default;
+  StaticValueType create() const override { return new AbstractBase_ptr(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(dst);
+    AbstractBase_ptr fresh = CORBA::AbstractBase::_duplicate(*static_cast<const AbstractBase_ptr*>(src));
+    CORBA::release(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    release(v);
+    delete static_cast<AbstractBase_ptr*>(v);
+  }
+  void release(StaticValueType v) const override {
+    AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(v);
+    AbstractBase_ptr held = slot;
+    slot = nullptr;
+    CORBA::release(held);
+  }
+  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
+    AbstractBase_ptr read = nullptr;
+    if (!CORBA::AbstractBase::_demarshal(dec, read)) return FALSE;
+    AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(v);
+    CORBA::release(slot);
+    slot = read;
+    return TRUE;
+  }
+  void marshal(DataEncoder& enc, StaticValueType v) const override {
+    CORBA::AbstractBase::_marshal(enc, *static_cast<AbstractBase_ptr*>(v));
+  }
+  TypeCode_ptr typecode() override { return CORBA::_tc_AbstractBase; }
+};
+
+// Holds an instance that is constant-initialised and never destroyed.
+template <class T>
+union Forever {
+  constexpr Forever() : value() {}
+  ~Forever() {}
+  T value;
+};
+
+constinit Forever<ValueBaseInfo> stc_valuebase;
+constinit Forever<AbstractBaseInfo> stc_abstractbase;
+
+}  // namespace
+
+namespace CORBA {
+
+constinit StaticTypeInfo* _stc_ValueBase = &stc_valuebase.value;
+constinit StaticTypeInfo* _stc_AbstractBase = &stc_abstractbase.value;
+
+}  // namespace CORBA
