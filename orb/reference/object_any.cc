@@ -76,9 +76,9 @@ constinit StaticTypeInfo* _stc_Object = &stc_object.value;
 
 namespace {
 
-constinit ZORV::Forever<ZORV::HolderSequenceInfo<SequenceTmpl<CORBA::Object_var, ZORV_TID_DEF>,
-                                                 ZORV::ReferenceSlot<CORBA::Object_var, &CORBA::_tc_Object>,
-                                                 &CORBA::_stc_Object>>
+constinit ZORV::Forever<
+    ZORV::HolderSequenceInfo<SequenceTmpl<CORBA::Object_var, ZORV_TID_DEF>,
+                             ZORV::ReferenceSlot<CORBA::Object_var, &CORBA::_tc_Object>, &CORBA::_stc_Object>>
     stcseq_object;
 
 // The TypeCode at the position the next extraction reads: the any's own when it is complete.

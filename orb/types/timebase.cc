@@ -16,7 +16,9 @@ class FixedStructInfo : public CORBA::StaticTypeInfo {
  public:
   constexpr FixedStructInfo() = default;
   StaticValueType create() const override { return new T(); }
-  void assign(StaticValueType dst, const void* src) const override { *static_cast<T*>(dst) = *static_cast<const T*>(src); }
+  void assign(StaticValueType dst, const void* src) const override {
+    *static_cast<T*>(dst) = *static_cast<const T*>(src);
+  }
   void free(StaticValueType v) const override { delete static_cast<T*>(v); }
   Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
     return dec.struct_begin() && Fields::get(dec, *static_cast<T*>(v)) && dec.struct_end();

@@ -6,9 +6,8 @@
 
 namespace {
 
-constinit ZORV::Forever<ZORV::HolderSequenceInfo<CORBA::TypeCodeSeq,
-                                                 ZORV::ReferenceSlot<CORBA::TypeCode_var, &CORBA::_tc_TypeCode>,
-                                                 &CORBA::_stc_TypeCode>>
+constinit ZORV::Forever<ZORV::HolderSequenceInfo<
+    CORBA::TypeCodeSeq, ZORV::ReferenceSlot<CORBA::TypeCode_var, &CORBA::_tc_TypeCode>, &CORBA::_stc_TypeCode>>
     marshaller_typecode_seq;
 
 }  // namespace
