@@ -15,4 +15,5 @@
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
 #include <zorv/types/typecode.h>
+#include <zorv/types/typecode_seq.h>
 #include <zorv/version.h>

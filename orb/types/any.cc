@@ -524,12 +524,9 @@ void Any::replace(TypeCode_ptr tc) {
     case tk_wstring:
       insert(from_wstring(L"", t->length()));
       break;
+    // The reference marshaller writes it, so the default is exactly what inserting a nil reference stores.
     case tk_objref:
-      AnyOps::insert(*this, t, [](DataEncoder& enc) {
-        enc.put_string("");
-        enc.put_ulong(0);
-        return true;
-      });
+      insert(from_object(nullptr, ""));
       break;
     default:
       // No default value: the any stays typed and without a value.

@@ -85,7 +85,7 @@ Boolean Any::union_put_end() {
 }
 Boolean Any::enum_put(ULong value) {
   return AnyCompose::put(
-      *this, true, [value](Checker& c) { return value < c.tc()->member_count() && c.enumeration(value); },
+      *this, true, [value](Checker& c) { return c.enumeration(value); },
       [value](DataEncoder& e) { e.enumeration(value); });
 }
 Boolean Any::seq_put_begin(ULong length) {
@@ -178,7 +178,8 @@ Boolean Any::union_get_end() const {
 }
 Boolean Any::enum_get(ULong& value) const {
   return AnyCompose::get(*this, true, [&value](Checker& c, DataDecoder& d) {
-    return d.enumeration(value) && value < c.tc()->member_count() && c.enumeration(value);
+    // The checker knows whether an enum stands here at all: asking the TypeCode itself could raise.
+    return d.enumeration(value) && c.enumeration(value);
   });
 }
 Boolean Any::seq_get_begin(ULong& length) const {

@@ -478,7 +478,7 @@ bool compare_basic(AnySource& left, AnySource& right, TypeCode_ptr tc, Get get) 
   T r{};
   T l{};
   if (!right.checker.basic(tc) || !(right.dec.*get)(r)) return false;
-  if (!left.checker.basic(left.checker.tc()) || !(left.dec.*get)(l)) return false;
+  if (!left.checker.basic(tc) || !(left.dec.*get)(l)) return false;
   return l == r;
 }
 
@@ -501,6 +501,35 @@ bool compare_strings(AnySource& left, AnySource& right, TypeCode_ptr tc, bool wi
   if (!left.dec.get_string(l)) return false;
   CORBA::String_var lh(l);
   return std::strcmp(l, r) == 0;
+}
+
+// References compare as their IORs do: profile by profile, the repository id left out. A nil reference is the
+// empty IOR, so two nils are equal and a nil differs from every other reference.
+bool compare_objref(AnySource& left, AnySource& right, TypeCode_ptr tc) {
+  if (!right.checker.basic(tc) || !left.checker.basic(left.checker.tc())) return false;
+  std::string rid;
+  std::string lid;
+  ULong rn = 0;
+  ULong ln = 0;
+  if (!right.dec.get_string_stl(rid) || !right.dec.seq_begin(rn)) return false;
+  if (!left.dec.get_string_stl(lid) || !left.dec.seq_begin(ln) || ln != rn) return false;
+  std::vector<CORBA::Octet> rbody;
+  std::vector<CORBA::Octet> lbody;
+  for (ULong i = 0; i < rn; ++i) {
+    ULong rtag = 0;
+    ULong ltag = 0;
+    ULong rlength = 0;
+    ULong llength = 0;
+    if (!right.dec.get_ulong(rtag) || !right.dec.seq_begin(rlength)) return false;
+    if (!left.dec.get_ulong(ltag) || !left.dec.seq_begin(llength)) return false;
+    if (rtag != ltag || rlength != llength) return false;
+    rbody.resize(rlength);
+    lbody.resize(llength);
+    if (rlength > 0 && (!right.dec.get_octets(rbody.data(), rlength) || !left.dec.get_octets(lbody.data(), llength)))
+      return false;
+    if (rbody != lbody || !right.dec.seq_end() || !left.dec.seq_end()) return false;
+  }
+  return right.dec.seq_end() && left.dec.seq_end();
 }
 
 // Reads one value of the source's kind into an any of its own: the comparison then works on whole values.
@@ -608,6 +637,9 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
   if (!guard) return false;
   TypeCode_ptr tc = right.checker.tc();
   TypeCode_ptr ltc = left.checker.tc();
+  // Values of different kinds are never equal, and L's counts, lengths and bounds are asked of its TypeCode only
+  // once it is known to have them.
+  if (ltc->kind() != tc->kind()) return false;
   using D = CORBA::DataDecoder;
   switch (tc->kind()) {
     case CORBA::tk_null:
@@ -650,10 +682,14 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
       if (!left.dec.enumeration(l) || !left.checker.enumeration(l)) return false;
       return l == r;
     }
+    case CORBA::tk_objref:
+      return compare_objref(left, right, tc);
     case CORBA::tk_fixed:
+      // Both are read as R's type: L of other digits or scale does not fit it.
+      if (ltc->fixed_digits() != tc->fixed_digits() || ltc->fixed_scale() != tc->fixed_scale()) return false;
+      [[fallthrough]];
     case CORBA::tk_any:
-    case CORBA::tk_TypeCode:
-    case CORBA::tk_objref: {
+    case CORBA::tk_TypeCode: {
       // Values whose equality is that of their whole encoding: taken out as anys and compared as such.
       CORBA::Any r;
       CORBA::Any l;
@@ -677,7 +713,7 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
         const CORBA::Any* la = nullptr;
         return (r >>= ra) && (l >>= la) && *la == *ra;
       }
-      return l.length() == r.length() && std::memcmp(l.value(), r.value(), l.length()) == 0;
+      return false;
     }
     case CORBA::tk_struct:
     case CORBA::tk_except: {

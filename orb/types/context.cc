@@ -4,7 +4,10 @@
 #include <zorv/mapping/string.h>
 #include <zorv/types/any.h>
 #include <zorv/types/context.h>
+#include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
+
+#include "types/static_info.h"
 
 #include <algorithm>
 #include <string>
@@ -148,5 +151,74 @@ void DataEncoder::put_context(const Context& context, ContextList_ptr patterns) 
 }
 
 Boolean DataDecoder::get_context(Context& context) { return context.decode(*this); }
+
+}  // namespace CORBA
+
+namespace {
+
+using CORBA::Context_ptr;
+using CORBA::StaticValueType;
+
+// The storage is one reference, nil when created. A decode fills a new root context that the value keeps even when
+// it fails.
+class ContextInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr ContextInfo() = default;
+  StaticValueType create() const override { return new Context_ptr(nullptr); }
+  void assign(StaticValueType dst, const void* src) const override {
+    Context_ptr& slot = *static_cast<Context_ptr*>(dst);
+    Context_ptr fresh = CORBA::Context::_duplicate(*static_cast<const Context_ptr*>(src));
+    CORBA::release(slot);
+    slot = fresh;
+  }
+  void free(StaticValueType v) const override {
+    if (!v) return;
+    CORBA::release(*static_cast<Context_ptr*>(v));
+    delete static_cast<Context_ptr*>(v);
+  }
+  void release(StaticValueType v) const override {
+    Context_ptr& slot = *static_cast<Context_ptr*>(v);
+    CORBA::release(slot);
+    slot = nullptr;
+  }
+  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, StaticValueType v) const override {
+    Context_ptr& slot = *static_cast<Context_ptr*>(v);
+    CORBA::release(slot);
+    slot = new CORBA::Context("");
+    return dec.get_context(*slot);
+  }
+  void marshal(CORBA::DataEncoder& enc, StaticValueType v) const override {
+    if (Context_ptr context = *static_cast<Context_ptr*>(v)) {
+      enc.put_context(*context);
+    } else {
+      const CORBA::Context_var empty = new CORBA::Context("");
+      enc.put_context(*empty);
+    }
+  }
+  CORBA::TypeCode_ptr typecode() override { return CORBA::_tc_Context; }
+};
+
+constinit ZORV::Forever<ContextInfo> stc_context;
+
+}  // namespace
+
+namespace CORBA {
+
+constinit StaticTypeInfo* _stc_Context = &stc_context.value;
+
+Boolean Any::insert(Context_ptr context) { return from_static_any(StaticAny(_stc_Context, &context)); }
+
+void Any::operator<<=(Context_ptr* context) {
+  insert(*context);
+  CORBA::release(*context);
+  *context = nullptr;
+}
+
+Boolean Any::operator>>=(Context_ptr& context) const {
+  StaticValueType value = nullptr;
+  if (!to_static_any(_stc_Context, _tc_Context, value)) return FALSE;
+  context = *static_cast<Context_ptr*>(value);
+  return TRUE;
+}
 
 }  // namespace CORBA

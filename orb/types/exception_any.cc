@@ -91,3 +91,10 @@ CORBA::Boolean extract(const CORBA::Any& any, E*& exception) {
   CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::name*& exception) { return ZORV::extract(any, exception); }
 ZORV_SYSTEM_EXCEPTIONS(ZORV_SYSTEM_EXCEPTION_ANY)
 #undef ZORV_SYSTEM_EXCEPTION_ANY
+
+void operator<<=(CORBA::Any& any, const CORBA::Exception& exception) { exception._encode_any(any); }
+
+void operator<<=(CORBA::Any& any, CORBA::Exception* exception) {
+  std::unique_ptr<CORBA::Exception> adopted(exception);
+  if (adopted) adopted->_encode_any(any);
+}

@@ -6,6 +6,8 @@
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
+#include "types/static_info.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -84,6 +86,9 @@ using CORBA::DataDecoder;
 using CORBA::DataEncoder;
 using CORBA::StaticValueType;
 using CORBA::TypeCode_ptr;
+using ZORV::Forever;
+using ZORV::HolderSequenceInfo;
+using ZORV::sequence_typecode;
 
 // The marshaller of a value held by value; Op names the type's coder operations and TypeCode.
 template <class Op>
@@ -242,13 +247,6 @@ class TypeCodeInfo : public CORBA::StaticTypeInfo {
   TypeCode_ptr typecode() override { return CORBA::_tc_TypeCode; }
 };
 
-// The unbounded sequence TypeCode of an element TypeCode, made once and never freed.
-template <TypeCode_ptr (*Element)()>
-TypeCode_ptr sequence_typecode() {
-  static const TypeCode_ptr tc = CORBA::TypeCode::create_sequence_tc(0, Element())->mk_constant();
-  return tc;
-}
-
 // A sequence of a basic type, moved as one block by the coder's array operations.
 template <class Op>
 class BlockSequenceInfo : public CORBA::StaticTypeInfo {
@@ -280,39 +278,6 @@ class BlockSequenceInfo : public CORBA::StaticTypeInfo {
     enc.seq_end();
   }
   TypeCode_ptr typecode() override { return sequence_typecode<Op::tc>(); }
-};
-
-// A sequence whose elements are holders, each moved through the element's marshaller; it grows as elements arrive,
-// so a peer's count allocates nothing ahead of the data.
-template <class Seq, class Holder, CORBA::StaticTypeInfo* const* Element>
-class HolderSequenceInfo : public CORBA::StaticTypeInfo {
- public:
-  constexpr HolderSequenceInfo() = default;
-  StaticValueType create() const override { return new Seq; }
-  StaticValueType copy(const void* v) const override { return new Seq(*static_cast<const Seq*>(v)); }
-  void assign(StaticValueType dst, const void* src) const override {
-    *static_cast<Seq*>(dst) = *static_cast<const Seq*>(src);
-  }
-  void free(StaticValueType v) const override { delete static_cast<Seq*>(v); }
-  Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
-    Seq& seq = *static_cast<Seq*>(v);
-    CORBA::ULong n = 0;
-    if (!dec.seq_begin(n)) return FALSE;
-    seq.length(0);
-    for (CORBA::ULong i = 0; i < n; ++i) {
-      seq.length(i + 1);
-      if (!(*Element)->demarshal(dec, Holder::fill(seq[i]))) return FALSE;
-    }
-    return dec.seq_end();
-  }
-  void marshal(DataEncoder& enc, StaticValueType v) const override {
-    Seq& seq = *static_cast<Seq*>(v);
-    const CORBA::ULong n = seq.length();
-    enc.seq_begin(n);
-    for (CORBA::ULong i = 0; i < n; ++i) (*Element)->marshal(enc, Holder::read(seq[i]));
-    enc.seq_end();
-  }
-  TypeCode_ptr typecode() override { return sequence_typecode<Holder::tc>(); }
 };
 
 // How a sequence element is handed to its marshaller: to be read as it is, or to be filled anew.
@@ -362,14 +327,6 @@ struct AnySlot {
   };
 ZORV_BASIC_TYPES(ZORV_BASIC_OP)
 #undef ZORV_BASIC_OP
-
-// Holds an instance that is constant-initialised and never destroyed.
-template <class T>
-union Forever {
-  constexpr Forever() : value() {}
-  ~Forever() {}
-  T value;
-};
 
 constinit Forever<VoidInfo> stc_void;
 constinit Forever<StringInfo> stc_string;

@@ -263,6 +263,63 @@ TEST(AnyCompose, StructsLevelByLevel) {
   EXPECT_FALSE(a.struct_put_end());
 }
 
+TEST(AnyCompose, AnEnumStepWhereNoEnumStandsAnswersFalse) {
+  Any number;
+  number <<= CORBA::Long{1};
+  CORBA::ULong v = 7;
+  EXPECT_FALSE(number.enum_get(v));
+  EXPECT_FALSE(number.enum_put(0));
+
+  TypeCode_var color = TypeCode::create_enum_tc("IDL:Color:1.0", "Color", {"red", "green"});
+  TypeCode_var pair = TypeCode::create_struct_tc("IDL:P:1.0", "P", {{"n", CORBA::_tc_long}, {"c", color}});
+  Any a;
+  a.set_type(pair);
+  ASSERT_TRUE(a.struct_put_begin());
+  EXPECT_FALSE(a.enum_put(1));
+  a.set_type(pair);
+  ASSERT_TRUE(a.struct_put_begin());
+  ASSERT_TRUE(a.insert(CORBA::Long{4}));
+  EXPECT_FALSE(a.enum_put(2));
+  a.set_type(pair);
+  ASSERT_TRUE(a.struct_put_begin() && a.insert(CORBA::Long{4}) && a.enum_put(1) && a.struct_put_end());
+  ASSERT_TRUE(a.struct_get_begin());
+  EXPECT_FALSE(a.enum_get(v));
+  ASSERT_TRUE(a.struct_get_begin());
+  CORBA::Long n = 0;
+  ASSERT_TRUE(a >>= n);
+  ASSERT_TRUE(a.enum_get(v));
+  EXPECT_EQ(v, 1u);
+}
+
+TEST(AnyCompare, ValuesOfAnotherTypeAreNeverEquivalent) {
+  auto fixed = [](CORBA::UShort digits) {
+    Any a;
+    a <<= Any::from_fixed(FixedBase("1.25"), digits, 2);
+    return a;
+  };
+  Any ulong;
+  ulong <<= CORBA::ULong{5};
+  Any long5;
+  long5 <<= CORBA::Long{5};
+  TypeCode_var array = TypeCode::create_array_tc(1, CORBA::_tc_long);
+  Any array5(array, const_cast<void*>(long5.value()));
+  TypeCode_var seq = TypeCode::create_sequence_tc(0, CORBA::_tc_long);
+  Any empty_seq;
+  empty_seq.set_type(seq);
+  ASSERT_TRUE(empty_seq.seq_put_begin(0) && empty_seq.seq_put_end());
+  TypeCode_var other_name = TypeCode::create_alias_tc("IDL:N:1.0", "N", CORBA::_tc_long);
+  Any aliased(other_name, const_cast<void*>(long5.value()));
+
+  EXPECT_TRUE(long5.equivalent(aliased));
+  EXPECT_TRUE(fixed(5).equivalent(fixed(5)));
+  const std::pair<const Any*, const Any*> unequal[] = {
+      {&long5, &ulong}, {&ulong, &long5}, {&long5, &array5}, {&array5, &long5}, {&empty_seq, &long5}};
+  for (const auto& [left, right] : unequal) {
+    EXPECT_FALSE(left->equivalent(*right));
+  }
+  EXPECT_FALSE(fixed(5).equivalent(fixed(4)));
+}
+
 // Octets written by a little-endian encoder: a TypeCode and whatever value follows it.
 Octets stream(const std::function<void(ZORV::CDREncoder&)>& write) {
   ZORV::CDREncoder enc(new CORBA::Buffer, TRUE, CORBA::LittleEndian);

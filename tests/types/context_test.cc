@@ -3,6 +3,7 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/types/any.h>
 #include <zorv/types/context.h>
+#include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
 #include <string>
@@ -123,6 +124,30 @@ TEST(Context, IsReadBackInOrderWithLaterPairsReplacingEarlierOnes) {
                                  CORBA::LittleEndian);
     EXPECT_THROW(CORBA::Context context_from(bad_decoder), CORBA::MARSHAL);
   }
+}
+
+TEST_F(ContextTree, TravelsInAnAnyAsItsSelectedProperties) {
+  CORBA::Any any;
+  any <<= child_.in();
+  CORBA::TypeCode_var type = any.type();
+  EXPECT_TRUE(type->equal(CORBA::_tc_Context));
+  ZORV::CDREncoder encoder;
+  ASSERT_TRUE(any.marshal(encoder));
+  const Buffer& written = *encoder.buffer();
+  EXPECT_EQ(Octets(written.data(), written.data() + written.length()), encoded(*child_));
+
+  CORBA::Context_ptr read = nullptr;
+  ASSERT_TRUE(any >>= read);
+  EXPECT_EQ(read->parent(), nullptr);
+  EXPECT_EQ(encoded(*read), encoded(*child_));
+  CORBA::Long number = 0;
+  EXPECT_FALSE(any >>= number);
+
+  // A nil context is written as an empty one.
+  CORBA::Context_ptr nil = nullptr;
+  ZORV::CDREncoder empty;
+  CORBA::_stc_Context->marshal(empty, &nil);
+  EXPECT_EQ(Octets(empty.buffer()->data(), empty.buffer()->data() + empty.buffer()->length()), little_endian_ulong(0));
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ class Any {
   // as the empty IOR, a reference without an IOR answers FALSE.
   Boolean insert(from_object v);
   Boolean insert(Object_ptr obj);
+  // A context is inserted as the sequence of name and value strings of its own and its ancestors' properties.
+  Boolean insert(Context_ptr context);
 
   void operator<<=(Short v) { insert(v); }
   void operator<<=(Long v) { insert(v); }
@@ -185,6 +187,8 @@ class Any {
   void operator<<=(from_object v) { insert(v); }
   void operator<<=(Object_ptr obj) { insert(obj); }
   void operator<<=(Object_ptr* obj);
+  void operator<<=(Context_ptr context) { insert(context); }
+  void operator<<=(Context_ptr* context);
   void operator<<=(Any* any);
 
   // Extraction.
@@ -212,6 +216,8 @@ class Any {
   Boolean operator>>=(to_object v) const;
   // The reference belongs to the any.
   Boolean operator>>=(Object_ptr& obj) const;
+  // A new root context without a name that holds the properties; it belongs to the any.
+  Boolean operator>>=(Context_ptr& context) const;
 
   // The bridge to the static marshallers, through which generated types are inserted and extracted. The TypeCode is
   // tc, else the marshaller's, else the any's own.
@@ -323,3 +329,8 @@ class Any {
 using Any_var = TVarVar<Any>;
 using Any_out = TVarOut<Any>;
 }  // namespace CORBA
+
+// An exception stores itself through its _encode_any, under its own class's TypeCode; the ORB's own user exceptions,
+// which have no wire form, raise CORBA::MARSHAL. The pointer form deletes the exception afterwards.
+void operator<<=(CORBA::Any& any, const CORBA::Exception& exception);
+void operator<<=(CORBA::Any& any, CORBA::Exception* exception);

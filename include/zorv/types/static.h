@@ -111,6 +111,8 @@ extern StaticTypeInfo* _stc_any;
 extern StaticTypeInfo* _stc_TypeCode;
 // Defined with the object reference, which lies above the marshallers.
 extern StaticTypeInfo* _stc_Object;
+// Values are Context_ptr; a nil context is written as an empty one, and decoding makes a root without a name.
+extern StaticTypeInfo* _stc_Context;
 
 extern StaticTypeInfo* _stcseq_short;
 extern StaticTypeInfo* _stcseq_long;

@@ -97,6 +97,15 @@ struct TypeCodeUnionMember {
   UnionLabel label;
 };
 
+// A union member whose label is an any, as the interface repository describes one: a value of the discriminator's
+// type, an integer of another integer type (converted to the discriminator's), or an octet for the default member.
+// The label and the type are borrowed.
+struct TypeCodeAnyUnionMember {
+  std::string name;
+  const CORBA::Any* label = nullptr;
+  CORBA::TypeCode_ptr type = nullptr;
+};
+
 // What one outermost encode, decode or comparison keeps while it walks; nested calls share it.
 class TypeCodeEncoding;
 class TypeCodeDecoding;
@@ -142,6 +151,9 @@ class TypeCode : public ServerlessObject {
   // type, or a second default member.
   static TypeCode_ptr create_union_tc(const char* id, const char* name, TypeCode_ptr discriminator,
                                       const std::vector<ZORV::TypeCodeUnionMember>& members);
+  // The same with labels as anys; CORBA::BAD_PARAM also for a missing label or one without a value.
+  static TypeCode_ptr create_union_tc(const char* id, const char* name, TypeCode_ptr discriminator,
+                                      const std::vector<ZORV::TypeCodeAnyUnionMember>& members);
   static TypeCode_ptr create_enum_tc(const char* id, const char* name, const std::vector<std::string>& enumerators);
   static TypeCode_ptr create_alias_tc(const char* id, const char* name, TypeCode_ptr original);
   static TypeCode_ptr create_interface_tc(const char* id, const char* name);
@@ -170,7 +182,9 @@ class TypeCode : public ServerlessObject {
   ULong member_count() const;
   const char* member_name(ULong index) const;
   TypeCode_ptr member_type(ULong index) const;
+  // The label as an any of the discriminator's type; the octet 0 for the default member.
   Any* member_label(ULong index) const;
+  // The member whose label equals label (an any of the discriminator's type), else the default index.
   Long member_index(const Any& label) const;
   Long member_index(const char* name) const;
   TypeCode_ptr discriminator_type() const;
