@@ -4,7 +4,6 @@
 #include <zorv/types/static.h>
 #include <zorv/types/value.h>
 
-using ZORV::object_marshaller;
 using ZORV::release_object;
 
 namespace CORBA {
@@ -21,7 +20,7 @@ AbstractBase_ptr AbstractBase::_duplicate(AbstractBase_ptr ab) {
     unknown->refs_.fetch_add(1, std::memory_order_relaxed);
   } else if (Object_ptr obj = ab->_to_object()) {
     Object_ptr copy = nullptr;
-    if (StaticTypeInfo* stc = object_marshaller()) stc->assign(&copy, &obj);
+    _stc_Object->assign(&copy, &obj);
   } else if (ValueBase* val = ab->_to_value()) {
     val->_add_ref();
   }
@@ -46,11 +45,9 @@ void AbstractBase::_marshal(DataEncoder& ec, AbstractBase_ptr ab) {
   if (!obj) {
     ec.put_boolean(FALSE);
     ValueBase::_marshal(ec, val);
-  } else if (StaticTypeInfo* stc = object_marshaller()) {
-    ec.put_boolean(TRUE);
-    stc->marshal(ec, &obj);
   } else {
-    ec.fail();
+    ec.put_boolean(TRUE);
+    _stc_Object->marshal(ec, &obj);
   }
   ec.union_end();
 }
@@ -61,9 +58,8 @@ Boolean AbstractBase::_demarshal(DataDecoder& dc, AbstractBase_ptr& ab) {
   Boolean is_object = FALSE;
   if (!guard || !dc.union_begin() || !_stc_boolean->demarshal(dc, &is_object)) return FALSE;
   if (is_object) {
-    StaticTypeInfo* stc = object_marshaller();
     Object_ptr obj = nullptr;
-    if (!stc || !stc->demarshal(dc, &obj)) {
+    if (!_stc_Object->demarshal(dc, &obj)) {
       release_object(obj);
       return FALSE;
     }

@@ -25,12 +25,7 @@ void DataOutputStream_impl::write_longdouble(LongDouble value) { ec_->put_longdo
 void DataOutputStream_impl::write_string(const char* value) { ec_->put_string(value ? value : ""); }
 void DataOutputStream_impl::write_wstring(const WChar* value) { ec_->put_wstring(value ? value : L""); }
 
-void DataOutputStream_impl::write_Object(Object_ptr value) {
-  if (StaticTypeInfo* stc = ZORV::object_marshaller())
-    stc->marshal(*ec_, &value);
-  else
-    ec_->fail();
-}
+void DataOutputStream_impl::write_Object(Object_ptr value) { _stc_Object->marshal(*ec_, &value); }
 
 void DataOutputStream_impl::write_Abstract(AbstractBase_ptr value) { _stc_AbstractBase->marshal(*ec_, &value); }
 void DataOutputStream_impl::write_Value(ValueBase* value) { _stc_ValueBase->marshal(*ec_, &value); }
@@ -112,15 +107,13 @@ namespace {
 template <class T>
 T read_through(DataDecoder& dc, StaticTypeInfo* stc, Boolean& okay) {
   T value = nullptr;
-  if (!stc || !stc->demarshal(dc, &value)) okay = FALSE;
+  if (!stc->demarshal(dc, &value)) okay = FALSE;
   return value;
 }
 
 }  // namespace
 
-Object_ptr DataInputStream_impl::read_Object() {
-  return read_through<Object_ptr>(*dc_, ZORV::object_marshaller(), okay_);
-}
+Object_ptr DataInputStream_impl::read_Object() { return read_through<Object_ptr>(*dc_, _stc_Object, okay_); }
 AbstractBase_ptr DataInputStream_impl::read_Abstract() {
   return read_through<AbstractBase_ptr>(*dc_, _stc_AbstractBase, okay_);
 }
