@@ -1,3 +1,4 @@
+#include <zorv/base/hex.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
@@ -135,10 +136,9 @@ void Buffer::dump(const char* label, std::ostream& out) const {
     char line[4 * per_line + 2];
     char* p = line;
     for (ULong i = 0; i < per_line; ++i) {
-      static constexpr char hex[] = "0123456789abcdef";
       const bool here = i < count;
-      *p++ = here ? hex[octets[start + i] >> 4] : ' ';
-      *p++ = here ? hex[octets[start + i] & 0xf] : ' ';
+      *p++ = here ? ZORV::hex_digit(octets[start + i] >> 4) : ' ';
+      *p++ = here ? ZORV::hex_digit(octets[start + i] & 0xf) : ' ';
       *p++ = ' ';
     }
     *p++ = ' ';

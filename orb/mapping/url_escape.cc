@@ -1,5 +1,6 @@
 #include "mapping/url_escape.h"
 
+#include <zorv/base/hex.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/string.h>
 
@@ -15,14 +16,6 @@ bool is_unescaped(CORBA::Octet c) {
          unescaped_marks.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-// The value of a hex digit, or -1.
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // A string of the mapping holds at most 2^32 - 1 characters.
 CORBA::ULong string_length(std::size_t size) {
   if (size > 0xFFFFFFFFu) zorv_throw(CORBA::IMP_LIMIT(0, CORBA::COMPLETED_NO));
@@ -32,7 +25,6 @@ CORBA::ULong string_length(std::size_t size) {
 }  // namespace
 
 char* zorv_url_encode(const CORBA::Octet* data, CORBA::ULong len) {
-  static constexpr char hex_digits[] = "0123456789abcdef";
   std::size_t size = 0;
   for (CORBA::ULong i = 0; i < len; ++i) size += is_unescaped(data[i]) ? 1 : 3;
   char* out = CORBA::string_alloc(string_length(size));
@@ -43,8 +35,8 @@ char* zorv_url_encode(const CORBA::Octet* data, CORBA::ULong len) {
       *at++ = static_cast<char>(c);
     } else {
       *at++ = '%';
-      *at++ = hex_digits[c >> 4];
-      *at++ = hex_digits[c & 0x0F];
+      *at++ = ZORV::hex_digit(c >> 4);
+      *at++ = ZORV::hex_digit(c & 0x0F);
     }
   }
   *at = '\0';
@@ -61,8 +53,8 @@ char* zorv_url_decode(const char* s, CORBA::ULong& len) {
       continue;
     }
     // A digit test on s[i + 1] stops at the terminator, so s[i + 2] is never read beyond it.
-    const int high = hex_value(s[i + 1]);
-    const int low = high < 0 ? -1 : hex_value(s[i + 2]);
+    const int high = ZORV::hex_value(s[i + 1]);
+    const int low = high < 0 ? -1 : ZORV::hex_value(s[i + 2]);
     if (low < 0) {
       CORBA::string_free(out);
       len = 0;

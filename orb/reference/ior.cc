@@ -12,6 +12,7 @@
 #include <memory>
 #include <ostream>
 
+#include <zorv/base/hex.h>
 #include "reference/encapsulation.h"
 #include "reference/print_octets.h"
 
@@ -40,13 +41,6 @@ ProfileRegistry& registry() {
 }
 
 constexpr CORBA::ULong bad_ior_string = 0x4F4D0009;
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace
 
@@ -242,13 +236,8 @@ std::string IOR::stringify(const std::string& repoid) const {
   encoder.put_octet(1);
   encode(encoder, repoid);
 
-  static constexpr char digits[] = "0123456789abcdef";
   std::string text = "IOR:";
-  text.reserve(4 + 2 * data.length());
-  for (const Octet* p = data.data(); p != data.data() + data.length(); ++p) {
-    text += digits[*p >> 4];
-    text += digits[*p & 0xf];
-  }
+  ZORV::append_hex(text, data.data(), data.length());
   return text;
 }
 
@@ -260,12 +249,7 @@ Boolean IOR::from_string(const char* text) {
   if (length % 2 != 0 || length == 4) return FALSE;
 
   std::vector<Octet> octets;
-  octets.reserve((length - 4) / 2);
-  for (std::size_t i = 4; i < length; i += 2) {
-    const int high = hex_value(text[i]), low = hex_value(text[i + 1]);
-    if (high < 0 || low < 0) return FALSE;
-    octets.push_back(static_cast<Octet>(high << 4 | low));
-  }
+  if (!ZORV::parse_hex(text + 4, length - 4, octets)) return FALSE;
   CORBA::Buffer data(octets.data(), static_cast<ULong>(octets.size()));
   ZORV::CDRDecoder decoder(&data, FALSE, octets[0] ? CORBA::LittleEndian : CORBA::BigEndian);
   Octet flag;

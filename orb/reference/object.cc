@@ -1,3 +1,4 @@
+#include <zorv/base/hex.h>
 #include <zorv/base/string_hash.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/ior.h>
@@ -69,11 +70,7 @@ const char* Object::_ident() const {
     const IORProfile* profile = ior_ ? ior_->profile(IORProfile::TAG_ANY) : nullptr;
     ULong length = 0;
     const Octet* key = profile ? profile->objectkey(length) : nullptr;
-    static constexpr char digits[] = "0123456789abcdef";
-    for (ULong i = 0; key && i < length; ++i) {
-      *ident_ += digits[key[i] >> 4];
-      *ident_ += digits[key[i] & 0xf];
-    }
+    if (key) ZORV::append_hex(*ident_, key, length);
   }
   return ident_->c_str();
 }

@@ -3,57 +3,33 @@
 #include "types/typecode_access.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/base/hex.h>
 #include <zorv/base/immortal.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/cdr.h>
 
 #include <cstring>
 #include <mutex>
+#include <vector>
 
 namespace CORBA {
-
-namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 std::string TypeCode::stringify() const {
   ZORV::CDREncoder encoder;
   encoder.put_octet(encoder.byteorder() == BigEndian ? 0 : 1);
   encoder.put_typecode(*this);
   const Buffer& buffer = *encoder.buffer();
-  static constexpr char digits[] = "0123456789abcdef";
   std::string text;
-  text.reserve(2 * static_cast<size_t>(buffer.wpos()));
-  for (ULong i = 0; i < buffer.wpos(); ++i) {
-    Octet octet = buffer.buffer()[i];
-    text += digits[octet >> 4];
-    text += digits[octet & 0xF];
-  }
+  ZORV::append_hex(text, buffer.buffer(), buffer.wpos());
   return text;
 }
 
 Boolean TypeCode::from_string(const char* text) {
   ZORV::TypeCodeAccess::free(*this);
-  size_t length = text ? std::strlen(text) : 0;
-  if (length == 0 || length % 2 != 0 || length / 2 > Buffer::max_capacity) return FALSE;
-  auto* buffer = new Buffer(static_cast<ULong>(length / 2));
-  for (size_t i = 0; i < length; i += 2) {
-    int high = hex_value(text[i]);
-    int low = hex_value(text[i + 1]);
-    if (high < 0 || low < 0) {
-      delete buffer;
-      return FALSE;
-    }
-    buffer->put(static_cast<Octet>(high * 16 + low));
-  }
-  ZORV::CDRDecoder decoder(buffer, TRUE);
+  const size_t length = text ? std::strlen(text) : 0;
+  std::vector<Octet> octets;
+  if (length == 0 || length / 2 > Buffer::max_capacity || !ZORV::parse_hex(text, length, octets)) return FALSE;
+  ZORV::CDRDecoder decoder(new Buffer(octets.data(), static_cast<ULong>(octets.size())), TRUE);
   Octet order;
   if (!decoder.get_octet(order)) return FALSE;
   decoder.byteorder(order ? LittleEndian : BigEndian);

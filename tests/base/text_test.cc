@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zorv/base/hex.h>
 #include <zorv/base/string_hash.h>
 #include <zorv/base/text.h>
 #include <zorv/base/wide_string.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -86,6 +88,32 @@ TEST(WideString, ConvertsAsciiBothWays) {
   EXPECT_EQ(wstr2str(str2wstr(ascii)), ascii);
   EXPECT_EQ(str2wstr("\xE9"), L"\u00E9");  // widened by its octet value, not its sign
   EXPECT_DEATH(wstr2str(L"caf\u00E9"), "");
+}
+
+TEST(Hex, WritesLowerCaseAndReadsEitherCaseWhole) {
+  const unsigned char octets[] = {0x00, 0x7f, 0xa5, 0xff};
+  std::string text = "IOR:";
+  ZORV::append_hex(text, octets, sizeof octets);
+  EXPECT_EQ(text, "IOR:007fa5ff");
+
+  struct Case {
+    const char* text;
+    bool parses;
+    std::vector<unsigned char> octets;
+  };
+  const Case cases[] = {
+      {"", true, {}},      {"00Ff7A", true, {0x00, 0xff, 0x7a}}, {"0", false, {}},  // odd
+      {"0g", false, {}},                                                            // no digit
+      {"12 4", false, {}},                                                          // a blank is no digit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::vector<unsigned char> out{0x42};  // what was there stays
+    EXPECT_EQ(ZORV::parse_hex(c.text, std::strlen(c.text), out), c.parses);
+    std::vector<unsigned char> expected{0x42};
+    expected.insert(expected.end(), c.octets.begin(), c.octets.end());
+    EXPECT_EQ(out, expected);
+  }
 }
 
 }  // namespace
