@@ -14,6 +14,10 @@
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
+#include <zorv/types/orb_exceptions.h>
+#include <zorv/types/system_exception.h>
 #include <zorv/types/typecode.h>
 #include <zorv/types/typecode_seq.h>
+#include <zorv/types/value.h>
+#include <zorv/types/value_standard.h>
 #include <zorv/version.h>
