@@ -160,7 +160,7 @@ void CDREncoder::put_char(Char value) {
 void CDREncoder::put_char_raw(Char value) { buf_->put1(&value); }
 
 void CDREncoder::put_unit(WChar c) {
-  const auto unit = static_cast<UShort>(c);
+  const auto unit = static_cast<UShort>(c);  // NOLINT(bugprone-signed-char-misuse): a code point
   buf_->put2(&unit);
 }
 
@@ -233,7 +233,7 @@ void CDREncoder::put_wstring(const WChar* s) {
     at += 2;
   };
   for (const WChar* c = s; *c; ++c) {
-    const auto code = static_cast<ULong>(*c);
+    const auto code = static_cast<ULong>(*c);  // NOLINT(bugprone-signed-char-misuse): a code point
     if (code > 0xFFFF) {
       put(0xD800 + ((code - 0x10000) >> 10));
       put(0xDC00 + ((code - 0x10000) & 0x3FF));

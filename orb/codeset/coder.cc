@@ -380,7 +380,7 @@ void put_unit16(Buffer& b, std::uint32_t unit) {
 // Wide characters as two-octet units, surrogate pairs when `pairs`: FALSE for one that does not fit.
 bool put_units16(Buffer& b, const CORBA::WChar* s, std::size_t len, bool pairs) {
   for (std::size_t i = 0; i < len; ++i) {
-    const auto c = static_cast<std::uint32_t>(s[i]);
+    const auto c = static_cast<std::uint32_t>(s[i]);  // NOLINT(bugprone-signed-char-misuse): a code point
     if (c < 0x10000) {
       put_unit16(b, c);
     } else if (pairs && c <= 0x10FFFF) {

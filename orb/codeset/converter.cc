@@ -43,7 +43,7 @@ void lay_out(const CORBA::Char* s, std::size_t len, unsigned size, Units& out) {
 bool lay_out(const CORBA::WChar* s, std::size_t len, unsigned size, Units& out) {
   out.reserve(len * size + size);
   for (std::size_t i = 0; i < len; ++i) {
-    const auto c = static_cast<std::uint32_t>(s[i]);
+    const auto c = static_cast<std::uint32_t>(s[i]);  // NOLINT(bugprone-signed-char-misuse): a code point
     if (size == 1) {
       if (c > 0xFF) return false;
       out.push_back(static_cast<unsigned char>(c));
