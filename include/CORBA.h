@@ -14,6 +14,7 @@
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
+#include <zorv/types/dii.h>
 #include <zorv/types/typecode.h>
 #include <zorv/types/typecode_seq.h>
 #include <zorv/version.h>
