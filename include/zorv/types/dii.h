@@ -26,8 +26,6 @@ using Flags = ULong;
 inline constexpr Flags ARG_IN = 1;
 inline constexpr Flags ARG_OUT = 2;
 inline constexpr Flags ARG_INOUT = 4;
-inline constexpr Flags ARG_SENT = ARG_IN | ARG_INOUT;
-inline constexpr Flags ARG_RETURNED = ARG_OUT | ARG_INOUT;
 
 class NamedValue;
 class NVList;
