@@ -14,6 +14,8 @@
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
+#include <zorv/types/context.h>
+#include <zorv/types/dii.h>
 #include <zorv/types/orb_exceptions.h>
 #include <zorv/types/system_exception.h>
 #include <zorv/types/typecode.h>

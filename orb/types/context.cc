@@ -80,6 +80,46 @@ void Context::delete_values(const char* pattern) {
   if (removed == 0) zorv_throw(BAD_CONTEXT(0, COMPLETED_NO));
 }
 
+void Context::set_values(NVList_ptr values) {
+  _check();
+  if (!values) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+  for (ULong i = 0; i < values->count(); ++i) {
+    NamedValue_ptr item = values->item(i);
+    set_one_value(item->name(), *item->value());
+  }
+}
+
+void Context::get_values(const char* start_scope, Flags flags, const char* pattern, NVList_out values) {
+  _check();
+  if (!pattern || !*pattern) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+  const ContextList_var patterns = new ContextList;
+  patterns->add(pattern);
+  get_values(start_scope, flags, patterns.in(), values);
+}
+
+void Context::get_values(const char* start_scope, Flags flags, ContextList_ptr patterns, NVList_out values) {
+  _check();
+  if (!patterns) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
+  const Context* scope = this;
+  if (start_scope && *start_scope) {
+    while (scope && scope->name_ != start_scope) scope = scope->parent_;
+    if (!scope) zorv_throw(BAD_CONTEXT(0, COMPLETED_NO));
+  }
+  std::vector<std::string> wanted;
+  wanted.reserve(patterns->count());
+  for (ULong i = 0; i < patterns->count(); ++i) wanted.emplace_back(patterns->item(i));
+  // No patterns select nothing here, unlike encode's "all".
+  std::vector<const Property*> selected;
+  if (!wanted.empty()) {
+    selected = (flags & CTX_RESTRICT_SCOPE) ? scope->select_own(wanted) : scope->select(wanted);
+  }
+  NVList_var result = new NVList(static_cast<ULong>(selected.size()));
+  for (const Property* property : selected) {
+    result->add_value(property->name.c_str(), property->value, property->flags);
+  }
+  values = result._retn();
+}
+
 bool Context::match(std::string_view name, std::string_view pattern) {
   if (!pattern.empty() && pattern.back() == '*') {
     pattern.remove_suffix(1);
@@ -88,8 +128,19 @@ bool Context::match(std::string_view name, std::string_view pattern) {
   return name == pattern;
 }
 
-std::vector<const Context::Property*> Context::select(std::span<const std::string> patterns) const {
+std::vector<const Context::Property*> Context::select(const std::vector<std::string>& patterns) const {
   std::vector<const Property*> selected = parent_ ? parent_->select(patterns) : std::vector<const Property*>();
+  add_own(patterns, selected);
+  return selected;
+}
+
+std::vector<const Context::Property*> Context::select_own(const std::vector<std::string>& patterns) const {
+  std::vector<const Property*> selected;
+  add_own(patterns, selected);
+  return selected;
+}
+
+void Context::add_own(const std::vector<std::string>& patterns, std::vector<const Property*>& selected) const {
   for (const Property& property : properties_) {
     const bool wanted =
         patterns.empty() || std::any_of(patterns.begin(), patterns.end(),
@@ -103,10 +154,9 @@ std::vector<const Context::Property*> Context::select(std::span<const std::strin
       selected.push_back(&property);
     }
   }
-  return selected;
 }
 
-Boolean Context::encode(DataEncoder& encoder, std::span<const std::string> patterns) const {
+Boolean Context::encode(DataEncoder& encoder, const std::vector<std::string>& patterns) const {
   _check();
   const std::vector<const Property*> selected = select(patterns);
   encoder.seq_begin(static_cast<ULong>(2 * selected.size()));
@@ -116,6 +166,21 @@ Boolean Context::encode(DataEncoder& encoder, std::span<const std::string> patte
   }
   encoder.seq_end();
   return TRUE;
+}
+
+Boolean Context::encode(DataEncoder& encoder, ContextList_ptr patterns) const {
+  if (!patterns) return encode(encoder);
+  std::vector<std::string> wanted;
+  wanted.reserve(patterns->count());
+  for (ULong i = 0; i < patterns->count(); ++i) wanted.emplace_back(patterns->item(i));
+  if (wanted.empty()) {
+    // An empty list selects nothing: the sequence is empty.
+    _check();
+    encoder.seq_begin(0);
+    encoder.seq_end();
+    return TRUE;
+  }
+  return encode(encoder, wanted);
 }
 
 Boolean Context::decode(DataDecoder& decoder) {
@@ -144,10 +209,7 @@ Boolean Context::decode(DataDecoder& decoder) {
 namespace CORBA {
 
 void DataEncoder::put_context(const Context& context, ContextList_ptr patterns) {
-  // The patterns of an operation's context clause arrive with the dynamic invocation lists; until then every
-  // property is sent.
-  ZORV_ASSERT(!patterns);
-  if (!context.encode(*this)) fail();
+  if (!context.encode(*this, patterns)) fail();
 }
 
 Boolean DataDecoder::get_context(Context& context) { return context.decode(*this); }

@@ -3,6 +3,7 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/types/any.h>
 #include <zorv/types/context.h>
+#include <zorv/types/dii.h>
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
@@ -78,6 +79,81 @@ TEST_F(ContextTree, SendsTheAncestorsPropertiesOverriddenByCloserOnes) {
   parent_->set_one_value("a", text("outer A"));
   const std::vector<std::string> outer = {"a", "outer A", "b", "outer b"};
   EXPECT_EQ(encoded(*parent_), trimmed(context_octets(outer), outer.back()));
+}
+
+// The names and values of a list, in order, as name=value.
+std::vector<std::string> entries(CORBA::NVList_ptr list) {
+  std::vector<std::string> out;
+  for (ULong i = 0; i < list->count(); ++i) {
+    const char* value = nullptr;
+    EXPECT_TRUE(*list->item(i)->value() >>= value);
+    out.push_back(std::string(list->item(i)->name()) + "=" + value);
+  }
+  return out;
+}
+
+CORBA::ContextList_var names(const std::vector<const char*>& patterns) {
+  CORBA::ContextList_var list = new CORBA::ContextList;
+  for (const char* pattern : patterns) list->add(pattern);
+  return list;
+}
+
+TEST_F(ContextTree, GetsValuesFromTheStartScopeUpOverriddenByCloserContexts) {
+  struct Case {
+    const char* scope;
+    CORBA::Flags flags;
+    std::vector<const char*> patterns;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"", 0, {"*"}, {"a=inner a", "b=outer b", "c=inner c"}},
+      {nullptr, 0, {"b", "a*"}, {"a=inner a", "b=outer b"}},
+      {"", CORBA::Context::CTX_RESTRICT_SCOPE, {"*"}, {"a=inner a", "c=inner c"}},
+      {"inner", 0, {"c"}, {"c=inner c"}},
+      {"outer", 0, {"*"}, {"a=outer a", "b=outer b"}},
+      {"", 0, {"x*"}, {}},
+      {"", 0, {}, {}},
+  };
+  for (const Case& c : cases) {
+    CORBA::NVList_var list;
+    child_->get_values(c.scope, c.flags, names(c.patterns), list.out());
+    EXPECT_EQ(entries(list), c.expected) << (c.scope ? c.scope : "(null)") << " " << c.patterns.size();
+  }
+  CORBA::NVList_var one;
+  child_->get_values("", 0, "c*", one.out());
+  EXPECT_EQ(entries(one), (std::vector<std::string>{"c=inner c"}));
+
+  CORBA::NVList_var unused;
+  EXPECT_THROW(child_->get_values("nowhere", 0, "*", unused.out()), CORBA::BAD_CONTEXT);
+  EXPECT_THROW(child_->get_values("", 0, "", unused.out()), CORBA::BAD_PARAM);
+  EXPECT_THROW(child_->get_values("", 0, static_cast<const char*>(nullptr), unused.out()), CORBA::BAD_PARAM);
+}
+
+TEST_F(ContextTree, SetsValuesFromAListAndSendsWhatAContextListSelects) {
+  CORBA::NVList_var values = new CORBA::NVList;
+  values->add_value("d", text("inner d"), 0);
+  values->add_value("a", text("inner A"), 0);
+  child_->set_values(values);
+  CORBA::NVList_var got;
+  child_->get_values("", CORBA::Context::CTX_RESTRICT_SCOPE, "*", got.out());
+  EXPECT_EQ(entries(got), (std::vector<std::string>{"a=inner A", "c=inner c", "d=inner d"}));
+
+  CORBA::NVList_var bad = new CORBA::NVList;
+  CORBA::Any number;
+  number <<= CORBA::Long(1);
+  bad->add_value("n", number, 0);
+  EXPECT_THROW(child_->set_values(bad), CORBA::BAD_PARAM);
+
+  const auto put = [this](CORBA::ContextList_ptr patterns) {
+    ZORV::CDREncoder encoder;
+    encoder.put_context(*child_, patterns);
+    const Buffer& written = *encoder.buffer();
+    return Octets(written.data(), written.data() + written.length());
+  };
+  const std::vector<std::string> some = {"a", "inner A", "b", "outer b"};
+  EXPECT_EQ(put(names({"b", "a"})), trimmed(context_octets(some), some.back()));
+  EXPECT_EQ(put(nullptr), encoded(*child_)) << "no list sends every property";
+  EXPECT_EQ(put(names({})), little_endian_ulong(0)) << "an empty list sends none";
 }
 
 TEST_F(ContextTree, AChildOutlivingItsParentBecomesARoot) {

@@ -12,8 +12,8 @@
 #include <zorv/mapping/object_var.h>
 #include <zorv/mapping/serverless.h>
 #include <zorv/types/any.h>
+#include <zorv/types/dii.h>
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,11 +48,25 @@ class Context : public ServerlessObject {
   // Removes this context's own properties whose names match pattern (see below); CORBA::BAD_PARAM for a null or
   // empty pattern, CORBA::BAD_CONTEXT when none matched.
   void delete_values(const char* pattern);
+  // set_one_value for each item of values, in order.
+  void set_values(NVList_ptr values);
+
+  // Restricts get_values to this context's own properties.
+  static constexpr Flags CTX_RESTRICT_SCOPE = 2;
+
+  // A new list of the properties that match pattern (or one of patterns), taken from this context and, unless flags
+  // restrict the scope, its ancestors, a closer context's value overriding an ancestor's. A start scope that is
+  // neither null nor empty starts the search at the nearest context of that name, this one or an ancestor;
+  // CORBA::BAD_CONTEXT when there is none. CORBA::BAD_PARAM for a null or empty single pattern.
+  void get_values(const char* start_scope, Flags flags, const char* pattern, NVList_out values);
+  void get_values(const char* start_scope, Flags flags, ContextList_ptr patterns, NVList_out values);
 
   // Writes the properties that the patterns select, as the sequence of name and value strings that requests carry:
   // the ancestors' first, each overridden by a closer context's property of the same name. No patterns select all.
   // A pattern that ends in '*' matches every name that starts with the rest of it; any other matches one name.
-  Boolean encode(DataEncoder& encoder, std::span<const std::string> patterns = {}) const;
+  Boolean encode(DataEncoder& encoder, const std::vector<std::string>& patterns = {}) const;
+  // The same with the patterns of an operation's context clause; a nil list selects all.
+  Boolean encode(DataEncoder& encoder, ContextList_ptr patterns) const;
   // Replaces this context's own properties by those read, in their order, a later pair replacing an earlier one of
   // the same name. FALSE for malformed data; what was read before stays.
   Boolean decode(DataDecoder& decoder);
@@ -67,7 +81,10 @@ class Context : public ServerlessObject {
 
   // This context's and its ancestors' properties that match one of the patterns, the ancestors' first; a closer
   // context's property takes the place of an ancestor's of the same name.
-  std::vector<const Property*> select(std::span<const std::string> patterns) const;
+  std::vector<const Property*> select(const std::vector<std::string>& patterns) const;
+  // The same among this context's own properties only.
+  std::vector<const Property*> select_own(const std::vector<std::string>& patterns) const;
+  void add_own(const std::vector<std::string>& patterns, std::vector<const Property*>& selected) const;
   void set(std::string_view name, const Any& value);
 
   static bool match(std::string_view name, std::string_view pattern);
