@@ -186,9 +186,7 @@ StaticAny& UnknownUserException::exception(StaticTypeInfo* type) {
 }
 
 UnknownUserException* UnknownUserException::_downcast(Exception* exception) {
-  return exception && std::strcmp(exception->_repoid(), repository_id) == 0
-             ? static_cast<UnknownUserException*>(exception)
-             : nullptr;
+  return ZORV::downcast_by_id<UnknownUserException>(exception);
 }
 
 const UnknownUserException* UnknownUserException::_downcast(const Exception* exception) {

@@ -239,6 +239,18 @@ class UnknownUserException : public UserException {
 namespace ZORV {
 
 // What every standard system exception has: its repository id, its own copies and its own downcast.
+// The exception as a Derived when it carries Derived::repository_id, else null: the _downcast of every exception
+// class that is known by its id alone.
+template <class Derived>
+Derived* downcast_by_id(CORBA::Exception* exception) {
+  return exception && std::strcmp(exception->_repoid(), Derived::repository_id) == 0 ? static_cast<Derived*>(exception)
+                                                                                     : nullptr;
+}
+template <class Derived>
+const Derived* downcast_by_id(const CORBA::Exception* exception) {
+  return downcast_by_id<Derived>(const_cast<CORBA::Exception*>(exception));
+}
+
 template <class Derived>
 class StandardSystemException : public CORBA::SystemException {
  public:
@@ -251,18 +263,11 @@ class StandardSystemException : public CORBA::SystemException {
   [[noreturn]] void _throwit() const override { throw Derived(self()); }
 
   // The argument when it carries this class's repository id, else null.
-  static Derived* _downcast(CORBA::Exception* exception) {
-    return is_mine(exception) ? static_cast<Derived*>(exception) : nullptr;
-  }
-  static const Derived* _downcast(const CORBA::Exception* exception) {
-    return is_mine(exception) ? static_cast<const Derived*>(exception) : nullptr;
-  }
+  static Derived* _downcast(CORBA::Exception* exception) { return downcast_by_id<Derived>(exception); }
+  static const Derived* _downcast(const CORBA::Exception* exception) { return downcast_by_id<Derived>(exception); }
 
  private:
   const Derived& self() const { return static_cast<const Derived&>(*this); }
-  static bool is_mine(const CORBA::Exception* exception) {
-    return exception && std::strcmp(exception->_repoid(), Derived::repository_id) == 0;
-  }
 };
 
 }  // namespace ZORV

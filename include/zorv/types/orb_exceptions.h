@@ -6,8 +6,6 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/fwd.h>
 
-#include <cstring>
-
 namespace ZORV {
 
 // What each of the ORB's user exceptions has: a repository id, its own copies, its own downcast, and no encoding.
@@ -23,18 +21,11 @@ class OrbUserException : public CORBA::UserException {
   [[noreturn]] void _encode_any(CORBA::Any& any) const override;
 
   // The argument when it carries this class's repository id, else null.
-  static Derived* _downcast(CORBA::Exception* exception) {
-    return is_mine(exception) ? static_cast<Derived*>(exception) : nullptr;
-  }
-  static const Derived* _downcast(const CORBA::Exception* exception) {
-    return is_mine(exception) ? static_cast<const Derived*>(exception) : nullptr;
-  }
+  static Derived* _downcast(CORBA::Exception* exception) { return downcast_by_id<Derived>(exception); }
+  static const Derived* _downcast(const CORBA::Exception* exception) { return downcast_by_id<Derived>(exception); }
 
  private:
   const Derived& self() const { return static_cast<const Derived&>(*this); }
-  static bool is_mine(const CORBA::Exception* exception) {
-    return exception && std::strcmp(exception->_repoid(), Derived::repository_id) == 0;
-  }
 };
 
 // Raises the CORBA::MARSHAL of a request to encode an exception that has no wire form.
