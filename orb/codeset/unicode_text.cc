@@ -251,9 +251,24 @@ class OctetWriter {
 template <class Map>
 OctetWriter(char*, Map) -> OctetWriter<Map>;
 
-class Utf16Writer {
+// Code units of Width octets, little endian, ended by a zero unit; finish answers the units written with it.
+template <int Width>
+class UnitWriter {
  public:
-  explicit Utf16Writer(char* dst) : begin_(dst), out_(dst) {}
+  explicit UnitWriter(char* dst) : begin_(dst), out_(dst) {}
+  long finish() {
+    put_unit<Width>(out_, 0);
+    return (out_ - begin_) / Width;
+  }
+
+ protected:
+  char* begin_;
+  char* out_;
+};
+
+class Utf16Writer : public UnitWriter<2> {
+ public:
+  using UnitWriter::UnitWriter;
   int put(char32_t c, const unsigned char*, int) {
     std::uint16_t units[2];
     const int n = utf::encode_utf16(units, c);
@@ -261,31 +276,15 @@ class Utf16Writer {
     for (int k = 0; k < n; ++k) put_unit<2>(out_, units[k]);
     return UNI_OK;
   }
-  long finish() {
-    put_unit<2>(out_, 0);
-    return (out_ - begin_) / 2;
-  }
-
- private:
-  char* begin_;
-  char* out_;
 };
 
-class Ucs4Writer {
+class Ucs4Writer : public UnitWriter<4> {
  public:
-  explicit Ucs4Writer(char* dst) : begin_(dst), out_(dst) {}
+  using UnitWriter::UnitWriter;
   int put(char32_t c, const unsigned char*, int) {
     put_unit<4>(out_, c);
     return UNI_OK;
   }
-  long finish() {
-    put_unit<4>(out_, 0);
-    return (out_ - begin_) / 4;
-  }
-
- private:
-  char* begin_;
-  char* out_;
 };
 
 // Gathers characters into runs of the array encoder.
