@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 60
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
-sources = git ls-files -co --exclude-standard '*.h' '*.cc' ':!orb/generated'
+sources = git ls-files -co --exclude-standard '*.h' '*.cc' ':!orb/generated' ':!include/zorv/generated'
 
 build: packages
 	$(call compile,release)
@@ -55,7 +55,7 @@ lint: check-format build
 
 # The ORB's own generated code, from its IDL.
 regenerate:
-	scripts/bootstrap/generate.py --output orb/generated include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl
+	scripts/bootstrap/generate.py --output orb/generated --header-output include/zorv/generated include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl
 
 clean:
 	rm -rf build

@@ -1,6 +1,6 @@
 // Generated from ioptypes.idl by the bootstrap generator. Do not edit.
 
-#include "generated/ioptypes.h"
+#include <zorv/generated/ioptypes.h>
 
 #include <zorv/cdr/codec.h>
 #include <cstring>

@@ -1,6 +1,6 @@
 // Generated from ir_base.idl by the bootstrap generator. Do not edit.
 
-#include "generated/ir_base.h"
+#include <zorv/generated/ir_base.h>
 
 #include <zorv/cdr/codec.h>
 #include <cstring>

@@ -621,7 +621,7 @@ $includes$
         source = fill("""
 // Generated from $base$.idl by the bootstrap generator. Do not edit.
 
-#include "generated/$base$.h"
+#include <zorv/generated/$base$.h>
 
 $includes$
 """, base=self.base, includes=includes(SOURCE_INCLUDES + (INTERFACE_SOURCE_INCLUDES if self.has_interfaces else []))) + "".join(self.source) + fill("""
@@ -1039,7 +1039,8 @@ def generate(idl_path):
 
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--output", required=True, help="directory of the generated files")
+    parser.add_argument("--output", required=True, help="directory of the generated sources")
+    parser.add_argument("--header-output", help="directory of the generated headers (default: that of the sources)")
     parser.add_argument("idl", nargs="+", help="IDL files")
     args = parser.parse_args(argv)
     try:
@@ -1050,7 +1051,8 @@ def main(argv):
     for path, texts in results:
         base = os.path.splitext(os.path.basename(path))[0]
         for suffix_, text in zip((".h", ".cc"), texts):
-            with open(os.path.join(args.output, base + suffix_), "w", encoding="utf-8") as f:
+            directory = args.header_output if suffix_ == ".h" and args.header_output else args.output
+            with open(os.path.join(directory, base + suffix_), "w", encoding="utf-8") as f:
                 f.write(text)
     return 0
 

@@ -30,16 +30,18 @@ def typecode_of(idl, name):
 class ReproducesCommittedOutput(unittest.TestCase):
     def test_generating_again_gives_the_committed_files_byte_for_byte(self):
         idl_dir = os.path.join(ROOT, "include", "zorv", "idl")
-        committed = os.path.join(ROOT, "orb", "generated")
         sources = sorted(os.path.join(idl_dir, f) for f in os.listdir(idl_dir) if f.endswith(".idl"))
-        with tempfile.TemporaryDirectory() as out:
-            result = run("--output", out, *sources)
+        committed = {".cc": os.path.join(ROOT, "orb", "generated"), ".h": os.path.join(ROOT, "include", "zorv", "generated")}
+        with tempfile.TemporaryDirectory() as out_cc, tempfile.TemporaryDirectory() as out_h:
+            result = run("--output", out_cc, "--header-output", out_h, *sources)
             self.assertEqual(result.returncode, 0, result.stderr)
-            generated = [f for f in os.listdir(committed) if f.endswith((".h", ".cc"))]  # not the build's own list
-            self.assertEqual(sorted(os.listdir(out)), sorted(generated))
-            for name in os.listdir(out):
-                with open(os.path.join(out, name), "rb") as fresh, open(os.path.join(committed, name), "rb") as old:
-                    self.assertEqual(fresh.read(), old.read(), name)
+            for suffix, out in ((".cc", out_cc), (".h", out_h)):
+                generated = [f for f in os.listdir(committed[suffix]) if f.endswith(suffix)]  # not the build's own list
+                self.assertEqual(sorted(os.listdir(out)), sorted(generated))
+                for name in os.listdir(out):
+                    with open(os.path.join(out, name), "rb") as fresh:
+                        with open(os.path.join(committed[suffix], name), "rb") as old:
+                            self.assertEqual(fresh.read(), old.read(), name)
 
 
 # Each text: byte order 01 and padding, then the kind; composite kinds carry a length and an encapsulation that starts

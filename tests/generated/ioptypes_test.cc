@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "generated/ioptypes.h"
+#include <zorv/generated/ioptypes.h>
 
 namespace {
 

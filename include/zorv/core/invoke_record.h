@@ -1,0 +1,165 @@
+// One invocation, bind or locate on its way through the ORB, and the callback that hears of its answer.
+#pragma once
+
+#include <zorv/core/orb_request.h>
+#include <zorv/mapping/object_var.h>
+#include <zorv/mapping/string.h>
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+#include <zorv/thread/thread.h>
+
+#include <atomic>
+
+namespace CORBA {
+
+class Address;
+class ObjectAdapter;
+class ORBInvokeRec;
+
+// Told when a record is answered. notify runs in the answering thread, after the answer is published and the record's
+// waiters are woken, so an implementation that someone may destroy meanwhile keeps itself alive across it; the ORB
+// makes cancel (and so the destruction of a request that cancels its record) wait for a notify in progress in
+// another thread.
+class ORBCallback {
+ public:
+  enum Event : ULong { EventInvoke = 0, EventLocate = 1, EventBind = 2, EventAny = 3 };
+
+  virtual Boolean waitfor(ORB_ptr orb, ORBInvokeRec* rec, Event event, Long timeout) = 0;
+  virtual void notify(ORB_ptr orb, ORBInvokeRec* rec, Event event) = 0;
+  virtual ~ORBCallback();
+};
+
+// A callback on which one thread waits for another's notify. The ORB itself waits on the record and needs none;
+// dynamic requests embed one.
+class ORBAsyncCallback : public ORBCallback {
+ public:
+  // TRUE once notified; waits at most timeout milliseconds (-1: no limit, 0: only looks).
+  Boolean waitfor(ORB_ptr orb, ORBInvokeRec* rec, Event event, Long timeout) override;
+  void notify(ORB_ptr orb, ORBInvokeRec* rec, Event event) override;
+
+ private:
+  ZORVMT::Mutex mutex_;  // guards done_
+  ZORVMT::CondVar changed_{&mutex_};
+  bool done_ = false;
+};
+
+}  // namespace CORBA
+
+namespace ZORV {
+class ServerRequestInfo;
+}
+
+namespace CORBA {
+
+// The ORB's record of one invocation, bind or locate.
+//
+// Counted with an atomic count that starts at 1, the creator's reference. Who holds one: whoever created the record
+// (new_orbid, or invoke_async when given none) until it collects the reply or lets the record go; the table of
+// pending invocations while the record is in it; an adapter for as long as it keeps the record beyond the call that
+// handed it over (a held request, the IIOP proxy's record of a sent request); a thread inside answer_*, cancel or
+// wait. _duplicate and release are the only ways to count.
+//
+// The record moves Open -> Answered or Open -> Cancelled, once; re-sending (redo) opens it again. Exactly one thread
+// wins the right to store the outcome; every other answer, and an answer after cancel, is ignored. The outcome
+// fields are written only by the winner before the answer is published (a release store) and read only after it was
+// seen (an acquire load), so readers need no lock. The mutex guards only the waiting.
+class ORBInvokeRec {
+ public:
+  explicit ORBInvokeRec(ULong id);
+  ORBInvokeRec(const ORBInvokeRec&) = delete;
+  ORBInvokeRec& operator=(const ORBInvokeRec&) = delete;
+
+  static ORBInvokeRec* _duplicate(ORBInvokeRec* rec);
+  // Drops a reference; the last one frees the record and everything it holds.
+  static void _release(ORBInvokeRec* rec);
+
+  void init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected,
+                   ORBCallback* cb, ObjectAdapter* oa);
+  void init_bind(ORB_ptr orb, const char* repoid, const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag, Address* addr,
+                 ORBCallback* cb, ObjectAdapter* oa);
+  void init_locate(ORB_ptr orb, Object_ptr obj, ORBCallback* cb, ObjectAdapter* oa);
+
+  // Store an answer, when this thread wins the right to; FALSE when the record was already answered or cancelled.
+  // The caller then publishes it with finish_answer.
+  Boolean set_answer_invoke(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
+  Boolean set_answer_bind(LocateStatus status, Object_ptr target);
+  Boolean set_answer_locate(LocateStatus status, Object_ptr target, Short ad);
+
+  // FALSE while not answered; the objects are lent, not duplicated.
+  Boolean get_answer_invoke(InvokeStatus& status, Object_ptr& target, ORBRequest*& req, Short& ad);
+  Boolean get_answer_bind(LocateStatus& status, Object_ptr& target);
+  Boolean get_answer_locate(LocateStatus& status, Object_ptr& target, Short& ad);
+
+  // Sends an open record again through its adapter, under the same id.
+  void redo();
+
+  ULong id() const { return id_; }
+  RequestType request_type() const { return type_; }
+  Boolean completed() const { return state_.load(std::memory_order_acquire) == Answered; }
+  Boolean active() const { return state_.load(std::memory_order_acquire) != Cancelled; }
+  ObjectAdapter* oa() const { return oa_; }
+  void oa(ObjectAdapter* oa) { oa_ = oa; }
+  ORBRequest* request() const { return req_.in(); }
+  ORBCallback* callback() const { return cb_; }
+  Principal_ptr principal() const { return principal_.in(); }
+  Object_ptr object() const { return obj_.in(); }
+  Boolean response_expected() const { return response_expected_; }
+  const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag() const { return tag_; }
+  const char* repoid() const { return repoid_.in(); }
+  Address* address() const { return addr_; }
+  ZORV::ServerRequestInfo* requestinfo() const { return requestinfo_; }
+
+  // Slots of the IIOP proxy (its record of the sent request) and of the IIOP server (its record of the received
+  // one); each is set and read only by its adapter.
+  void* get_invoke_hint() const { return invoke_hint_.load(std::memory_order_acquire); }
+  void set_invoke_hint(void* hint) { invoke_hint_.store(hint, std::memory_order_release); }
+  void* get_request_hint() const { return request_hint_.load(std::memory_order_acquire); }
+  void set_request_hint(void* hint) { request_hint_.store(hint, std::memory_order_release); }
+
+ private:
+  friend class ORB;
+  enum State : unsigned char { Open, Answering, Answered, Cancelled };
+
+  ~ORBInvokeRec();
+  void reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
+  Boolean begin_answer();
+  // Publishes the answer, wakes the waiters, then tells the callback.
+  void finish_answer(ORBCallback::Event event);
+  // Cancels an open record; waits for a notify in progress in another thread. FALSE when it was answered first.
+  Boolean cancel();
+  // Waits until answered or cancelled, at most ms milliseconds (-1: no limit). TRUE unless the time ran out.
+  Boolean await(Long ms);
+  // Wakes a waiter that waits for the dispatcher's driver to leave.
+  void wake_waiter();
+
+  const ULong id_;
+  std::atomic<Long> refs_{1};
+  std::atomic<unsigned char> state_{Open};
+  RequestType type_ = RequestTypeNone;
+  Boolean response_expected_ = TRUE;
+  InvokeStatus invoke_status_ = InvokeSucceeded;
+  LocateStatus locate_status_ = LocateUnknownObject;
+  Short ad_ = 0;
+  ORB_ptr orb_ = nullptr;  // not owned: the ORB outlives its records
+  ObjectAdapter* oa_ = nullptr;
+  ORBCallback* cb_ = nullptr;  // not owned; cut by cancel
+  Address* addr_ = nullptr;    // not owned
+  ObjVar<Object> target_;
+  ObjVar<Object> obj_;
+  ObjVar<Principal> principal_;
+  ObjVar<ORBRequest> req_;
+  String_var repoid_;
+  SequenceTmpl<Octet, ZORV_TID_OCTET> tag_;
+  ZORV::ServerRequestInfo* requestinfo_ = nullptr;  // owned; given back through the interception hooks
+  std::atomic<void*> invoke_hint_{nullptr};
+  std::atomic<void*> request_hint_{nullptr};
+
+  ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
+  ZORVMT::CondVar wait_changed_{&wait_mutex_};
+  bool notifying_ = false;      // an answering thread is inside the callback's notify
+  ZORVMT::ThreadId notifier_{};  // that thread
+  bool driver_left_ = false;    // the dispatcher this record's waiter could not drive is free again
+  std::atomic<Dispatcher*> waiting_in_{nullptr};  // the dispatcher a waiter drives until the answer
+};
+
+}  // namespace CORBA

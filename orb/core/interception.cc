@@ -1,0 +1,13 @@
+#include <zorv/core/interception.h>
+
+namespace ZORV {
+
+ClientInterception::~ClientInterception() = default;
+ServerInterception::~ServerInterception() = default;
+
+namespace detail {
+constinit std::atomic<ClientInterception*> client_interception{nullptr};
+constinit std::atomic<ServerInterception*> server_interception{nullptr};
+}  // namespace detail
+
+}  // namespace ZORV
