@@ -1,0 +1,77 @@
+// The ORB's private state. Each group says what guards it; the units of the ORB share this one definition.
+#pragma once
+
+#include <zorv/core/orb.h>
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+
+#include <array>
+#include <atomic>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace CORBA {
+
+class ORB::Impl {
+ public:
+  explicit Impl(ORB* orb) : orb(orb) {}
+
+  ORB* const orb;
+
+  // ---- Adapters: a snapshot that readers take without holding the lock while they ask the adapters. ----
+  using AdapterList = std::vector<ObjectAdapter*>;
+  std::shared_ptr<const AdapterList> adapters_snapshot() const;
+  ZORVMT::Mutex adapters_lock;  // guards adapters (the pointer, not the list it points to, which never changes)
+  std::shared_ptr<const AdapterList> adapters = std::make_shared<const AdapterList>();
+
+  // ---- Pending invocations: sharded by id, each record holding the table's reference while it is in. ----
+  struct Shard {
+    ZORVMT::Mutex lock;  // guards records
+    std::unordered_map<ULong, ORBInvokeRec*> records;
+  };
+  static constexpr size_t shard_count = 16;
+  std::array<Shard, shard_count> shards;
+  Shard& shard(ULong id) { return shards[id % shard_count]; }
+  std::atomic<ULong> last_id{1};  // the first id handed out is 2
+  std::atomic<bool> ids_wrapped{false};
+
+  // ---- Dispatcher: replaced only while no pass runs (start-up, tests). ----
+  std::unique_ptr<DispatcherFactory> dispatcher_factory;
+  std::unique_ptr<Dispatcher> dispatcher;
+
+  // ---- Main loop and shutdown, all guarded by shutdown_lock. ----
+  ZORVMT::Mutex run_lock;       // held by run for the whole call
+  ZORVMT::Mutex shutdown_lock;  // guards the fields below
+  ZORVMT::CondVar shutdown_changed{&shutdown_lock};
+  bool run_entered = false;
+  bool stop_requested = true;
+  bool wait_for_completion = false;
+  int shutdown_state = 0;  // 0 not shut down, 1 in progress, 2 done
+  bool in_run = false;
+  ZORVMT::ThreadId run_thread{};
+  std::vector<ObjectAdapter*> adapters_in_shutdown;
+
+  // ---- Initial references. ----
+  ZORVMT::Mutex refs_lock{FALSE, ZORVMT::Mutex::Recursive};  // guards initial_refs and default_init_ref
+  std::map<std::string, ObjVar<Object>> initial_refs;
+  std::string default_init_ref;
+
+  // ---- The answers of remote "_is_a", newest first. ----
+  ZORVMT::Mutex isa_lock;  // guards isa_cache
+  std::list<std::string> isa_cache;
+
+  // ---- Made once, on first use. ----
+  ZORVMT::Mutex domain_lock;  // guards domain_manager
+  ObjVar<DomainManager> domain_manager;
+
+  // ---- Settings of ORB_init and the adapters, guarded by settings_lock. ----
+  mutable ZORVMT::Mutex settings_lock;
+  std::map<std::string, bool> options_for_removal;
+  std::vector<Octet> terminal_id;
+};
+
+}  // namespace CORBA
