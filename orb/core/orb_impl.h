@@ -75,3 +75,20 @@ class ORB::Impl {
 };
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+// The library's own reference to the process ORB: nil until ORB_init has made one, nil again once destroy has taken
+// it. ORB_init sets it as soon as the ORB object exists and clears it again when the rest of the start-up fails;
+// ORB_instance and CORBA::Object read it.
+class ProcessOrb {
+ public:
+  // A new reference to the process ORB, or nil.
+  static CORBA::ORB_ptr get();
+  // Makes orb (whose reference the call takes over) the process ORB.
+  static void set(CORBA::ORB_ptr orb);
+  // Hands the library's reference to the caller, leaving nil.
+  static CORBA::ORB_ptr take();
+};
+
+}  // namespace ZORV
