@@ -1,0 +1,37 @@
+#include "core/initial_services.h"
+
+#include <zorv/base/assert.h>
+
+#include <atomic>
+#include <cstddef>
+#include <optional>
+
+namespace ZORV {
+
+namespace {
+
+constinit std::array<std::atomic<InitialServices::Maker>, InitialServices::names.size()> makers{};
+
+std::optional<std::size_t> index_of(std::string_view name) {
+  for (std::size_t i = 0; i < InitialServices::names.size(); ++i) {
+    if (InitialServices::names[i] == name) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void InitialServices::register_maker(std::string_view name, Maker maker) {
+  std::optional<std::size_t> index = index_of(name);
+  ZORV_ASSERT(index);
+  makers[*index].store(maker, std::memory_order_release);
+}
+
+InitialServices::Maker InitialServices::maker(std::string_view name) {
+  std::optional<std::size_t> index = index_of(name);
+  return index ? makers[*index].load(std::memory_order_acquire) : nullptr;
+}
+
+bool InitialServices::is_builtin(std::string_view name) { return index_of(name).has_value(); }
+
+}  // namespace ZORV
