@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace ZORV {
+class ReferenceReader;
 class ResourceManager;
 }
 
@@ -271,6 +272,7 @@ class ORB : public ServerlessObject {
  private:
   class Impl;
   friend class Impl;
+  friend class ZORV::ReferenceReader;
   ObjectAdapter* get_oa(Object_ptr obj);
   Boolean is_local(Object_ptr obj);
   void do_shutdown();
