@@ -238,43 +238,45 @@ const char* const marshal_id = "IDL:omg.org/CORBA/MARSHAL:1.0";
 
 INSTANTIATE_TEST_SUITE_P(
     Invocation, Answers,
-    ::testing::Values(
-        AnswerCase{"SecondAnswerIsIgnored",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                     CORBA::TRANSIENT late;
-                     req->set_out_args(&late);
-                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), req, 0);
-                   },
-                   CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
-        AnswerCase{"LocateReplyToARequestIsMarshal",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                     orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
-                   },
-                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-        AnswerCase{"ForwardWithoutTargetIsMarshal",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                     orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
-                   },
-                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-        AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                     orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
-                   },
-                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-        AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                     OutcomeRequest refusing;
-                     refusing.refuse();
-                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
-                   },
-                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
-        AnswerCase{"AnswerAfterCancelIsIgnored",
-                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                     orb->cancel(rec);
-                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                   },
-                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0", CORBA::COMPLETED_MAYBE}),
+    ::testing::Values(AnswerCase{"SecondAnswerIsIgnored",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                                   OutcomeRequest late;
+                                   CORBA::TRANSIENT transient;
+                                   late.set_out_args(&transient);
+                                   orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late,
+                                                      0);
+                                 },
+                                 CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
+                      AnswerCase{"LocateReplyToARequestIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                                   orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"ForwardWithoutTargetIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                                   OutcomeRequest refusing;
+                                   refusing.refuse();
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
+                      AnswerCase{"AnswerAfterCancelIsIgnored",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->cancel(rec);
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                                 },
+                                 CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
+                                 CORBA::COMPLETED_MAYBE}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
@@ -401,7 +403,14 @@ TEST_F(Invocation, AReactiveWaitOfZeroOnlyLooks) {
 
 TEST_F(Invocation, ShutdownFromAnotherThreadEndsRunAndRunMayNotStartAgain) {
   TestAdapter& served = adapter("obj");
+  // A timer that fires inside run's first pass tells that run serves.
+  struct Started : CORBA::DispatcherCallback {
+    std::promise<void> serving;
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override { serving.set_value(); }
+  } started;
+  orb_->dispatcher()->tm_event(&started, 0);
   auto running = std::async(std::launch::async, [this] { orb_->run(); });
+  started.serving.get_future().wait();
   orb_->shutdown(FALSE);
   running.get();
   EXPECT_EQ(served.shutdowns, std::vector<CORBA::Boolean>{FALSE});
