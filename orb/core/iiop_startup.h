@@ -1,22 +1,24 @@
-// How ORB_init reaches the IIOP client proxy and server, which live in the GIOP layer above the ORB core.
+// How ORB_init makes the IIOP client proxy and server, which live in the GIOP layer above the ORB core.
 //
 // The GIOP layer installs its implementation once, when the library is loaded. While none is installed, ORB_init
 // makes neither: the objects of the process get a local profile, as with -ORBNoIIOPServer, and nothing is logged.
 //
-//   if (auto* iiop = ZORV::iiop_startup()) iiop->make_proxy(orb, giop_version, max_message_size);
+//   if (auto* iiop = ZORV::iiop_startup()) orb->own_adapter(iiop->make_proxy(orb, version, max_size).release());
 //
-// The proxy and the server register themselves with the ORB as object adapters and are kept by the GIOP layer, one
-// of each per process; close deletes them. ORB_init calls these members while it makes the process ORB, under its
-// serialisation, and the end of the ORB calls close; no two calls run at once.
+// What the makers answer registers itself with the ORB as an object adapter, and ORB_init hands it to the ORB, which
+// deletes it when it is destroyed. ORB_init calls the makers while it makes the process ORB, one call at a time.
 #pragma once
 
 #include <zorv/base/types.h>
 #include <zorv/mapping/fwd.h>
 
 #include <atomic>
+#include <memory>
+#include <vector>
 
 namespace CORBA {
 class Address;
+class ObjectAdapter;
 }  // namespace CORBA
 
 namespace ZORV {
@@ -25,19 +27,17 @@ class IIOPStartup {
  public:
   virtual ~IIOPStartup();
 
-  // Makes the client proxy of orb. version: the GIOP version, major in the high octet; max_message_size: 0 for no
-  // limit.
-  virtual void make_proxy(CORBA::ORB* orb, CORBA::UShort giop_version, CORBA::ULong max_message_size) = 0;
-  // Makes the server of orb, which listens nowhere yet. version: the IIOP version of its profiles.
-  virtual void make_server(CORBA::ORB* orb, CORBA::UShort iiop_version, CORBA::ULong max_message_size) = 0;
-  // The server listens on addr and adds a profile for it to the ORB's IOR template, naming proxy_addr instead when
-  // one is given. FALSE when it cannot listen there.
-  virtual CORBA::Boolean listen(const CORBA::Address& addr, const CORBA::Address* proxy_addr) = 0;
-  // The server listens on every interface, at a port the system picks.
-  virtual CORBA::Boolean listen() = 0;
-  // Closes and deletes the proxy and the server made for orb, joining their threads; nothing for what was not made.
-  // The ORB is still whole when this is called.
-  virtual void close(CORBA::ORB* orb) = 0;
+  // The client proxy of orb. giop_version: major in the high octet; max_message_size: 0 for no limit.
+  virtual std::unique_ptr<CORBA::ObjectAdapter> make_proxy(CORBA::ORB_ptr orb, CORBA::UShort giop_version,
+                                                           CORBA::ULong max_message_size) = 0;
+  // The server of orb, listening on each of addrs in order, or on every interface at a port the system picks when
+  // addrs is empty, and adding a profile for each to the ORB's IOR template; the profiles name proxy_addr instead of
+  // the address listened on when it is given. iiop_version: that of the profiles. Null when it cannot listen on one
+  // of the addresses.
+  virtual std::unique_ptr<CORBA::ObjectAdapter> make_server(CORBA::ORB_ptr orb, CORBA::UShort iiop_version,
+                                                            CORBA::ULong max_message_size,
+                                                            const std::vector<const CORBA::Address*>& addrs,
+                                                            const CORBA::Address* proxy_addr) = 0;
 };
 
 namespace detail {

@@ -6,8 +6,8 @@
 //
 //   if (auto* initializers = ZORV::orb_initializers()) initializers->pre_init(orb, id, argc, argv);
 //
-// ORB_init calls prepare, pre_init, post_init and commit while it makes the process ORB, under its serialisation;
-// destroy calls destroy_all, and the end of the ORB (or a start that failed) restore. No two calls run at once.
+// ORB_init calls prepare, pre_init, post_init and commit while it makes the process ORB, one call at a time, and
+// leaves destroy_all and restore to the ORB's destroy (CORBA::ORB::on_destroy), which a start that fails calls too.
 // pre_init and post_init run application code.
 #pragma once
 

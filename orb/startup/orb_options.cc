@@ -1,7 +1,8 @@
 #include "startup/orb_options.h"
 
+#include "startup/startup_log.h"
+
 #include <unistd.h>
-#include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/inet_address.h>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <ostream>
 
 namespace ZORV {
 
@@ -203,10 +203,7 @@ std::optional<CORBA::ULong> parse_message_size(std::string_view text) {
 }
 
 void refuse_init(const std::string& message) {
-  if (!message.empty() && Logger::IsLogged(Logger::Error)) {
-    ZORVMT::AutoDebugLock lock;
-    Logger::Stream(Logger::Error) << message << std::endl;
-  }
+  if (!message.empty()) log_line(Logger::Error, message);
   zorv_throw(CORBA::INITIALIZE(0, CORBA::COMPLETED_NO));
 }
 
