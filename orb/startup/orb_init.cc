@@ -12,6 +12,7 @@
 #include "startup/startup_log.h"
 
 #include <zorv/base/immortal.h>
+#include <zorv/core/interceptor.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/mapping/exception.h>
@@ -142,6 +143,8 @@ void build(CORBA::ORB_ptr orb, const OrbSettings& settings, const std::string& i
   log_concurrency_models(settings);
   const Versions versions = checked_versions(settings);
 
+  // The older interface's initialisation hooks, such as the POA's, read and remove their own options here.
+  if (!Interceptor::InitInterceptor::_exec_initialize(orb, local_orb_id, argc, argv)) refuse_init("");
   OrbInitializers* initializers = orb_initializers();
   if (initializers) initializers->pre_init(orb, id.c_str(), argc, argv);
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <zorv/base/logger.h>
+#include <zorv/core/interceptor.h>
 #include <zorv/reference/ior.h>
 #include <zorv/types/value.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -267,6 +269,39 @@ TEST_F(StartupTest, TheInitializersRunOnlyWhenAnOrbIsMade) {
 
   CORBA::ORB_var again = init({});
   EXPECT_EQ(initializers.steps.size(), 4u);
+
+  // Destroy takes the interceptors down and puts the program's initializers back, once.
+  orb->destroy();
+  EXPECT_THAT(initializers.steps,
+              ElementsAre("prepare", "pre_init ", "post_init", "commit", "destroy_all", "restore"));
+}
+
+TEST_F(StartupTest, TheInitialisationHooksGetTheOrbAndTheirOptionsOrStopTheStart) {
+  struct Hook : Interceptor::InitInterceptor {
+    Hook() : InitInterceptor(0) {}
+    Status initialize(CORBA::ORB_ptr given, const char* id, int& argc, char** argv) override {
+      orb = given;
+      orb_id = id;
+      if (argc > 1 && std::string(argv[1]) == "-Abort") return Interceptor::STATUS_ABORT;
+      if (argc > 1 && std::string(argv[1]) == "-POAImplName") {
+        std::copy(argv + 2, argv + argc + 1, argv + 1);  // takes the option, leaving its value
+        --argc;
+      }
+      return Interceptor::STATUS_CONTINUE;
+    }
+    CORBA::ORB_ptr orb = nullptr;
+    std::string orb_id;
+  } hook;
+
+  expect_initialize({"-Abort"});
+  EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
+  EXPECT_EQ(iiop.alive(), 0);
+
+  Strings left;
+  CORBA::ORB_var orb = init({"-POAImplName", "name", "-ORBNoIIOPProxy"}, &left);
+  EXPECT_EQ(hook.orb, orb.in());
+  EXPECT_EQ(hook.orb_id, "zorv-local-orb");
+  EXPECT_THAT(left, ElementsAre("name"));
 }
 
 TEST_F(StartupTest, AnInitializerThatRaisesTakesTheStartDown) {
