@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -36,6 +37,10 @@ class ORB::Impl {
   static constexpr size_t shard_count = 16;
   std::array<Shard, shard_count> shards;
   Shard& shard(ULong id) { return shards[id % shard_count]; }
+  // Enters rec, the table taking its own reference.
+  void add_invoke(ORBInvokeRec* rec);
+  // Takes rec out when it is there, giving back the table's reference.
+  void del_invoke(ORBInvokeRec* rec);
   std::atomic<ULong> last_id{1};  // the first id handed out is 2
   std::atomic<bool> ids_wrapped{false};
 
@@ -51,9 +56,13 @@ class ORB::Impl {
   bool stop_requested = true;
   bool wait_for_completion = false;
   int shutdown_state = 0;  // 0 not shut down, 1 in progress, 2 done
+  bool shutdown_asked = false;
   bool in_run = false;
   ZORVMT::ThreadId run_thread{};
   std::vector<ObjectAdapter*> adapters_in_shutdown;
+  std::vector<std::unique_ptr<ObjectAdapter>> owned_adapters;
+  std::vector<std::function<void()>> destroy_hooks;
+  bool released = false;  // release_resources has run
 
   // ---- Initial references. ----
   ZORVMT::Mutex refs_lock{FALSE, ZORVMT::Mutex::Recursive};  // guards initial_refs and default_init_ref
@@ -65,8 +74,8 @@ class ORB::Impl {
   std::list<std::string> isa_cache;
 
   // ---- Made once, on first use. ----
-  ZORVMT::Mutex domain_lock;  // guards domain_manager
-  ObjVar<DomainManager> domain_manager;
+  ZORVMT::Mutex domain_lock;      // guards domain_manager
+  ObjVar<Object> domain_manager;  // the default CORBA::DomainManager, held through its object part
 
   // ---- Settings of ORB_init and the adapters, guarded by settings_lock. ----
   mutable ZORVMT::Mutex settings_lock;

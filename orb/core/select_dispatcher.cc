@@ -100,6 +100,9 @@ class SelectDispatcher::Impl {
   void add_timer(DispatcherCallback* cb, CORBA::ULong ms);
   void remove(DispatcherCallback* cb, Event ev);
   void pass();
+  bool pass_if_free(CORBA::DriveWaiter* waiter);
+  void forget_waiter(CORBA::DriveWaiter* waiter);
+  void wake();
   void move(Dispatcher* other);
   bool idle();
   void tell_all(Event ev);
@@ -160,6 +163,7 @@ class SelectDispatcher::Impl {
   bool waiting_ = false;
   Clock::time_point wait_until_;
   bool wake_pending_ = false;
+  std::vector<CORBA::DriveWaiter*> drive_waiters_;  // told when the driver leaves
 };
 
 // The driver's share of one pass; ends it when the pass returns or a callback throws. Made and destroyed with the
@@ -173,6 +177,9 @@ class SelectDispatcher::Impl::Pass {
     impl_.doomed_.clear();
     impl_.driven_ = false;
     impl_.changed_.broadcast();
+    std::vector<CORBA::DriveWaiter*> waiters;
+    waiters.swap(impl_.drive_waiters_);
+    for (CORBA::DriveWaiter* waiter : waiters) waiter->driver_left();
   }
   Pass(const Pass&) = delete;
   Pass& operator=(const Pass&) = delete;
@@ -389,6 +396,29 @@ void SelectDispatcher::Impl::pass() {
   serve_timers();
 }
 
+bool SelectDispatcher::Impl::pass_if_free(CORBA::DriveWaiter* waiter) {
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    if (driven_ && !is_driver()) {
+      drive_waiters_.push_back(waiter);
+      return false;
+    }
+  }
+  pass();
+  return true;
+}
+
+void SelectDispatcher::Impl::forget_waiter(CORBA::DriveWaiter* waiter) {
+  ZORVMT::AutoLock lock(mutex_);
+  std::erase(drive_waiters_, waiter);
+}
+
+void SelectDispatcher::Impl::wake() {
+  // No lock: this may run in a signal handler. A surplus wake-up only ends one pass early.
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wake_fd_, &one, sizeof one);
+}
+
 bool SelectDispatcher::Impl::idle() {
   ZORVMT::AutoLock lock(mutex_);
   if (!watches_.empty()) {
@@ -482,6 +512,12 @@ void SelectDispatcher::run(CORBA::Boolean infinite) {
 void SelectDispatcher::move(CORBA::Dispatcher* other) { impl_->move(other); }
 
 CORBA::Boolean SelectDispatcher::idle() { return impl_->idle(); }
+
+CORBA::Boolean SelectDispatcher::run_if_free(CORBA::DriveWaiter* waiter) { return impl_->pass_if_free(waiter); }
+
+void SelectDispatcher::forget_waiter(CORBA::DriveWaiter* waiter) { impl_->forget_waiter(waiter); }
+
+void SelectDispatcher::wake() { impl_->wake(); }
 
 void SelectDispatcher::block(CORBA::Boolean blocking) { blocking_sockets.store(blocking != 0); }
 

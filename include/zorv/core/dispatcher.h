@@ -11,6 +11,16 @@ namespace CORBA {
 
 class DispatcherCallback;
 
+// A thread that waits for something a dispatcher may deliver while another thread drives that dispatcher.
+class DriveWaiter {
+ public:
+  // The driving thread has ended its pass; called once, with no lock of the waiter's held.
+  virtual void driver_left() = 0;
+
+ protected:
+  ~DriveWaiter() = default;
+};
+
 // Callbacks are not owned: whoever registers one removes its registrations before the callback goes.
 class Dispatcher {
  public:
@@ -40,6 +50,16 @@ class Dispatcher {
   virtual void move(Dispatcher* other) = 0;
   // TRUE when nothing is ready now.
   virtual Boolean idle() = 0;
+
+  // For a thread that waits for an answer the dispatcher may deliver, so that two threads never read one socket: when
+  // no other thread drives the dispatcher, runs one pass and answers TRUE. Otherwise answers FALSE at once and, unless
+  // forget_waiter comes first, tells waiter once the driving thread has ended its pass. The base runs a pass.
+  virtual Boolean run_if_free(DriveWaiter* waiter);
+  // After it returns, waiter is not told any more.
+  virtual void forget_waiter(DriveWaiter* waiter);
+  // Makes the pass in progress return soon, or the next one when none runs. Safe in a signal handler. The base does
+  // nothing.
+  virtual void wake();
 
   // Whether connections are to use blocking sockets. The dispatcher only records the choice.
   virtual void block(Boolean blocking);

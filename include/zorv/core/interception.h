@@ -92,12 +92,8 @@ extern std::atomic<ServerInterception*> server_interception;
 }  // namespace detail
 
 // Null while no interceptor of the kind is registered. The implementations are never destroyed.
-inline ClientInterception* client_interception() {
-  return detail::client_interception.load(std::memory_order_acquire);
-}
-inline ServerInterception* server_interception() {
-  return detail::server_interception.load(std::memory_order_acquire);
-}
+inline ClientInterception* client_interception() { return detail::client_interception.load(std::memory_order_acquire); }
+inline ServerInterception* server_interception() { return detail::server_interception.load(std::memory_order_acquire); }
 inline void install_client_interception(ClientInterception* points) {
   detail::client_interception.store(points, std::memory_order_release);
 }

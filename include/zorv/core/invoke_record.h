@@ -13,6 +13,7 @@
 namespace CORBA {
 
 class Address;
+class Dispatcher;
 class ObjectAdapter;
 class ORBInvokeRec;
 
@@ -129,8 +130,12 @@ class ORBInvokeRec {
   Boolean cancel();
   // Waits until answered or cancelled, at most ms milliseconds (-1: no limit). TRUE unless the time ran out.
   Boolean await(Long ms);
+  // The same, driving d whenever no other thread drives it, and taking over when the driving thread leaves.
+  Boolean await_driving(Dispatcher* d, Long ms);
   // Wakes a waiter that waits for the dispatcher's driver to leave.
   void wake_waiter();
+  // Lets go of the request once the caller has the outcome, or has given up.
+  void drop_request() { req_ = static_cast<ORBRequest*>(nullptr); }
 
   const ULong id_;
   std::atomic<Long> refs_{1};
@@ -156,9 +161,9 @@ class ORBInvokeRec {
 
   ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
   ZORVMT::CondVar wait_changed_{&wait_mutex_};
-  bool notifying_ = false;      // an answering thread is inside the callback's notify
-  ZORVMT::ThreadId notifier_{};  // that thread
-  bool driver_left_ = false;    // the dispatcher this record's waiter could not drive is free again
+  bool notifying_ = false;                        // an answering thread is inside the callback's notify
+  ZORVMT::ThreadId notifier_{};                   // that thread
+  bool driver_left_ = false;                      // the dispatcher this record's waiter could not drive is free again
   std::atomic<Dispatcher*> waiting_in_{nullptr};  // the dispatcher a waiter drives until the answer
 };
 

@@ -10,6 +10,8 @@ namespace CORBA {
 class Address;
 class ORBInvokeRec;
 
+class Dispatcher;
+
 // An adapter registers itself with the ORB when it is made and unregisters before it goes; the ORB asks the
 // adapters in registration order. Any thread may call. has_object and bind run while the ORB holds a snapshot of its
 // adapter list, so they may neither block for long nor register adapters.
@@ -17,7 +19,9 @@ class ORBInvokeRec;
 // An adapter that keeps a record beyond the call that handed it over takes its own reference (ORBInvokeRec::
 // _duplicate) and gives it back when it has answered or dropped the record. Every record handed to invoke, bind or
 // locate is answered exactly once through the ORB's answer_invoke, answer_bind or answer_locate (for a oneway
-// invocation: finished with) unless the ORB cancels it first.
+// invocation: finished with) unless the ORB cancels it first. An adapter uses a record's request only while the
+// record is open; once it has answered, or the ORB has called its cancel, the request may be gone: the caller's
+// request may live on the caller's stack.
 class ObjectAdapter {
  public:
   virtual ~ObjectAdapter();
@@ -41,6 +45,9 @@ class ObjectAdapter {
   virtual void shutdown(Boolean wait_for_completion) = 0;
   // A request this adapter served has its outcome in req.
   virtual void answer_invoke(ORBInvokeRec* rec, Object_ptr obj, ORBRequest* req, InvokeStatus status) = 0;
+  // The dispatcher that delivers rec's answer when it is not the ORB's (a threaded client connection's own), else
+  // null. A caller that must drive a dispatcher while it waits drives this one.
+  virtual Dispatcher* dispatcher_for(ORBInvokeRec* rec);
 };
 
 }  // namespace CORBA

@@ -21,6 +21,7 @@
 #include <zorv/types/value.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -164,6 +165,12 @@ class ORB : public ServerlessObject {
   void destroy();
   // An adapter has finished its shutdown.
   void answer_shutdown(ObjectAdapter* oa);
+  // Hands the ORB an adapter it deletes when it is destroyed, before the records, the initial references and the
+  // thread pools go (the IIOP proxy and server, whose destructors join their threads).
+  void own_adapter(ObjectAdapter* oa);
+  // Registers what an area above the core does when the ORB is destroyed (the interceptors are destroyed, the code
+  // sets freed); destroy runs them, the last registered first, before it releases the ORB's resources.
+  void on_destroy(std::function<void()> hook);
 
   Dispatcher* dispatcher();
   // Installs d, moving the registrations of the present dispatcher to it.
@@ -188,8 +195,10 @@ class ORB : public ServerlessObject {
   ORBInvokeRec* new_orbid(ULong id = 0);
   static ULong get_msgid(ORBInvokeRec* rec) { return rec ? rec->id() : 0; }
 
-  // Starts an invocation and answers the record to wait for, or null for a oneway. rec, when given, is the caller's
-  // and stays so; without one the ORB makes one and the answer is the caller's reference to it.
+  // Starts an invocation and answers the record to wait for. rec, when given, is the caller's and stays so; without
+  // one the ORB makes one and the answer is the caller's reference to it. A oneway answers null, except when no
+  // adapter holds the object: then the ORB has answered the request itself with CORBA::OBJECT_NOT_EXIST and answers
+  // the record, whose reference the caller gives back with ORBInvokeRec::_release.
   ORBInvokeRec* invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected = TRUE,
                              ORBCallback* cb = nullptr, ORBInvokeRec* rec = nullptr);
   ORBInvokeRec* locate_async(Object_ptr obj, ORBCallback* cb = nullptr, ORBInvokeRec* rec = nullptr);
@@ -264,6 +273,8 @@ class ORB : public ServerlessObject {
   friend class Impl;
   ObjectAdapter* get_oa(Object_ptr obj);
   Boolean is_local(Object_ptr obj);
+  void do_shutdown();
+  void release_resources();
 
   std::unique_ptr<Impl> impl_;
   std::unique_ptr<ZORV::ResourceManager> resources_;
@@ -278,6 +289,22 @@ using ORB_var = ObjVar<ORB>;
 using ORB_out = ObjOut<ORB>;
 inline void release(ORB_ptr p) { ::ZORV::release_counted(p); }
 inline Boolean is_nil(ORB_ptr p) { return p == nullptr; }
+
+}  // namespace CORBA
+
+namespace ZORV {
+
+// Marks the threads that read a connection. Such a thread, when it makes a call itself in the threaded client model,
+// drives the dispatcher that delivers the answer instead of waiting for another thread to read it.
+class ReaderThread {
+ public:
+  static void mark(bool reader);
+  static bool is_current();
+};
+
+}  // namespace ZORV
+
+namespace CORBA {
 
 // Initialises the ORB from the configuration file and argv, removing the options it knows from argv, and answers a
 // new reference to the process ORB. CORBA::INITIALIZE for bad options.

@@ -39,6 +39,9 @@ class SelectDispatcher : public CORBA::Dispatcher {
   // time they have left. Not allowed from inside a pass of this dispatcher.
   void move(CORBA::Dispatcher* other) override;
   CORBA::Boolean idle() override;
+  CORBA::Boolean run_if_free(CORBA::DriveWaiter* waiter) override;
+  void forget_waiter(CORBA::DriveWaiter* waiter) override;
+  void wake() override;
 
   // One choice for every select dispatcher of the process.
   void block(CORBA::Boolean blocking) override;

@@ -217,21 +217,9 @@ typedef CORBA::Short Visibility;
 
 extern CORBA::TypeCodeConst _tc_Visibility;
 
-const CORBA::Visibility PRIVATE_MEMBER = 0;
-
-const CORBA::Visibility PUBLIC_MEMBER = 1;
-
 typedef CORBA::Short ValueModifier;
 
 extern CORBA::TypeCodeConst _tc_ValueModifier;
-
-const CORBA::ValueModifier VM_NONE = 0;
-
-const CORBA::ValueModifier VM_CUSTOM = 1;
-
-const CORBA::ValueModifier VM_ABSTRACT = 2;
-
-const CORBA::ValueModifier VM_TRUNCATABLE = 3;
 
 struct ValueMember;
 typedef TVarVar< ValueMember > ValueMember_var;

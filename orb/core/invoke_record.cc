@@ -1,0 +1,415 @@
+#include <zorv/base/assert.h>
+#include <zorv/core/interception.h>
+#include <zorv/core/invoke_record.h>
+#include <zorv/core/object_adapter.h>
+#include <zorv/core/orb.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/reference/object.h>
+
+#include <chrono>
+
+namespace CORBA {
+
+ORBCallback::~ORBCallback() = default;
+
+Boolean ORBAsyncCallback::waitfor(ORB_ptr, ORBInvokeRec*, Event, Long timeout) {
+  ZORVMT::AutoLock lock(mutex_);
+  if (timeout < 0) {
+    while (!done_) changed_.wait();
+  } else if (timeout > 0 && !done_) {
+    changed_.timedwait(static_cast<ULong>(timeout));
+  }
+  return done_;
+}
+
+void ORBAsyncCallback::notify(ORB_ptr, ORBInvokeRec*, Event) {
+  ZORVMT::AutoLock lock(mutex_);
+  done_ = true;
+  changed_.broadcast();
+}
+
+ORBInvokeRec::ORBInvokeRec(ULong id) : id_(id) {}
+
+ORBInvokeRec::~ORBInvokeRec() {
+  if (requestinfo_ != nullptr) ZORV::server_interception()->release(requestinfo_);
+}
+
+ORBInvokeRec* ORBInvokeRec::_duplicate(ORBInvokeRec* rec) {
+  if (rec != nullptr) rec->refs_.fetch_add(1, std::memory_order_relaxed);
+  return rec;
+}
+
+void ORBInvokeRec::_release(ORBInvokeRec* rec) {
+  if (rec != nullptr && rec->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete rec;
+}
+
+void ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa) {
+  type_ = type;
+  orb_ = orb;
+  cb_ = cb;
+  oa_ = oa;
+  target_ = Object::_nil();
+  addr_ = nullptr;
+  ad_ = 0;
+  {
+    ZORVMT::AutoLock lock(wait_mutex_);
+    driver_left_ = false;
+  }
+  state_.store(Open, std::memory_order_release);
+}
+
+void ORBInvokeRec::init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Principal_ptr pr,
+                               Boolean response_expected, ORBCallback* cb, ObjectAdapter* oa) {
+  reset(RequestTypeInvoke, orb, cb, oa);
+  obj_ = Object::_duplicate(obj);
+  if (req != nullptr) req->_ref();
+  req_ = req;
+  if (pr != nullptr) pr->_ref();
+  principal_ = pr;
+  response_expected_ = response_expected;
+  if (oa == nullptr || !oa->is_local()) return;
+
+  ZORV::ServerInterception* pi = ZORV::server_interception();
+  if (pi == nullptr) return;
+  if (requestinfo_ != nullptr) pi->release(requestinfo_);
+  requestinfo_ = pi->create(obj, req->op_name(), id_, response_expected, req->context());
+  if (requestinfo_ == nullptr) return;
+  // What the first server point raises answers the record here and goes on to the caller, which returns the answered
+  // record without handing it to the adapter.
+  try {
+    pi->receive_request_service_contexts(requestinfo_, req->context(), oa);
+  } catch (const SystemException& ex) {
+    req->set_out_args(const_cast<SystemException*>(&ex));
+    orb->answer_invoke(this, InvokeSystemException, Object::_nil(), req, 0);
+    throw;
+  } catch (const UserException& ex) {
+    if (Object_ptr forward = pi->forward_of(ex)) {
+      orb->answer_invoke(this, InvokeForwarded, forward, req, 0);
+    } else {
+      req->set_out_args(const_cast<UserException*>(&ex));
+      orb->answer_invoke(this, InvokeUserException, Object::_nil(), req, 0);
+    }
+    throw;
+  } catch (...) {
+    UNKNOWN unknown;
+    req->set_out_args(&unknown);
+    orb->answer_invoke(this, InvokeSystemException, Object::_nil(), req, 0);
+    zorv_throw(unknown);
+  }
+}
+
+void ORBInvokeRec::init_bind(ORB_ptr orb, const char* repoid, const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag,
+                             Address* addr, ORBCallback* cb, ObjectAdapter* oa) {
+  reset(RequestTypeBind, orb, cb, oa);
+  obj_ = Object::_nil();
+  req_ = static_cast<ORBRequest*>(nullptr);
+  principal_ = static_cast<Principal*>(nullptr);
+  response_expected_ = TRUE;
+  repoid_ = repoid;
+  tag_ = tag;
+  addr_ = addr;
+}
+
+void ORBInvokeRec::init_locate(ORB_ptr orb, Object_ptr obj, ORBCallback* cb, ObjectAdapter* oa) {
+  reset(RequestTypeLocate, orb, cb, oa);
+  obj_ = Object::_duplicate(obj);
+  req_ = static_cast<ORBRequest*>(nullptr);
+  principal_ = static_cast<Principal*>(nullptr);
+  response_expected_ = TRUE;
+}
+
+Boolean ORBInvokeRec::begin_answer() {
+  unsigned char open = Open;
+  if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return FALSE;
+  ZORVMT::AutoLock lock(wait_mutex_);
+  notifying_ = true;
+  notifier_ = ZORVMT::Thread::self();
+  return TRUE;
+}
+
+namespace {
+
+// The outcome stored when an adapter's answer cannot stand: a forward without target, a disposition that names no
+// addressing form, or an outcome the caller's request cannot take.
+void store_marshal(ORBRequest* req, completion_status completed) {
+  if (req == nullptr) return;
+  MARSHAL marshal(0, completed);
+  req->set_out_args(&marshal);
+}
+
+}  // namespace
+
+Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
+  if (!begin_answer()) return FALSE;
+  if (type_ != RequestTypeInvoke) {
+    // An answer of the wrong kind: the record learns that its object is unknown.
+    locate_status_ = LocateUnknownObject;
+    return TRUE;
+  }
+  ORBRequest* own = req_.in();
+  invoke_status_ = status;
+  switch (status) {
+    case InvokeSucceeded:
+    case InvokeSystemException:
+    case InvokeUserException:
+      if (own != nullptr && req != nullptr && own != req && !own->copy_out_args(req)) {
+        store_marshal(own, COMPLETED_YES);
+        invoke_status_ = InvokeSystemException;
+        if (requestinfo_ != nullptr) {
+          MARSHAL marshal(0, COMPLETED_YES);
+          ZORV::server_interception()->set_exception(requestinfo_, &marshal);
+        }
+      }
+      break;
+    case InvokeForwarded:
+      if (CORBA::is_nil(target)) {
+        store_marshal(own, COMPLETED_MAYBE);
+        invoke_status_ = InvokeSystemException;
+      } else {
+        target_ = Object::_duplicate(target);
+      }
+      break;
+    case InvokeAddressingMode:
+      if (ad < 0 || ad > 2) {
+        store_marshal(own, COMPLETED_MAYBE);
+        invoke_status_ = InvokeSystemException;
+      } else {
+        ad_ = ad;
+      }
+      break;
+    default:
+      store_marshal(own, COMPLETED_MAYBE);
+      invoke_status_ = InvokeSystemException;
+      break;
+  }
+  if (requestinfo_ == nullptr) return TRUE;
+
+  // The server side of a local request: the reply's interception point may change the outcome.
+  ZORV::ServerInterception* pi = ZORV::server_interception();
+  try {
+    switch (invoke_status_) {
+      case InvokeSucceeded:
+        pi->send_reply(requestinfo_);
+        break;
+      case InvokeForwarded:
+        if (!pi->own_exception(requestinfo_)) pi->send_other(requestinfo_, 3, target_.in());
+        break;
+      case InvokeSystemException:
+        if (!pi->own_exception(requestinfo_)) pi->send_exception(requestinfo_, 1);
+        break;
+      case InvokeUserException:
+        if (!pi->own_exception(requestinfo_)) pi->send_exception(requestinfo_, 2);
+        break;
+      case InvokeAddressingMode:
+        pi->send_other(requestinfo_, 5, Object::_nil());
+        break;
+    }
+  } catch (const SystemException& ex) {
+    if (own != nullptr) own->set_out_args(const_cast<SystemException*>(&ex));
+    invoke_status_ = InvokeSystemException;
+  } catch (const UserException& ex) {
+    Object_ptr forward = invoke_status_ == InvokeSucceeded ? Object::_nil() : pi->forward_of(ex);
+    if (!CORBA::is_nil(forward)) {
+      target_ = Object::_duplicate(forward);
+      invoke_status_ = InvokeForwarded;
+    } else {
+      if (own != nullptr) own->set_out_args(const_cast<UserException*>(&ex));
+      invoke_status_ = InvokeUserException;
+    }
+  } catch (...) {
+    UNKNOWN unknown;
+    if (own != nullptr) own->set_out_args(&unknown);
+    invoke_status_ = InvokeSystemException;
+  }
+  return TRUE;
+}
+
+Boolean ORBInvokeRec::set_answer_bind(LocateStatus status, Object_ptr target) {
+  if (!begin_answer()) return FALSE;
+  if (type_ == RequestTypeInvoke) {
+    store_marshal(req_.in(), COMPLETED_MAYBE);
+    invoke_status_ = InvokeSystemException;
+    return TRUE;
+  }
+  locate_status_ = status == LocateAddressingMode || type_ != RequestTypeBind ? LocateUnknownObject : status;
+  if (locate_status_ == LocateObjectHere) {
+    if (CORBA::is_nil(target)) {
+      locate_status_ = LocateUnknownObject;
+    } else {
+      target_ = Object::_duplicate(target);
+    }
+  }
+  return TRUE;
+}
+
+Boolean ORBInvokeRec::set_answer_locate(LocateStatus status, Object_ptr target, Short ad) {
+  if (!begin_answer()) return FALSE;
+  if (type_ == RequestTypeInvoke) {
+    store_marshal(req_.in(), COMPLETED_MAYBE);
+    invoke_status_ = InvokeSystemException;
+    return TRUE;
+  }
+  locate_status_ = status;
+  if (type_ != RequestTypeLocate) {
+    locate_status_ = LocateUnknownObject;
+  } else if (status == LocateForwarded) {
+    if (CORBA::is_nil(target)) {
+      locate_status_ = LocateUnknownObject;
+    } else {
+      target_ = Object::_duplicate(target);
+    }
+  } else if (status == LocateAddressingMode) {
+    if (ad < 0 || ad > 2) {
+      locate_status_ = LocateUnknownObject;
+    } else {
+      ad_ = ad;
+    }
+  }
+  return TRUE;
+}
+
+void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
+  Dispatcher* driving;
+  ORBCallback* cb;
+  {
+    ZORVMT::AutoLock lock(wait_mutex_);
+    state_.store(Answered, std::memory_order_seq_cst);
+    wait_changed_.broadcast();
+    driving = waiting_in_.load(std::memory_order_seq_cst);
+    cb = cb_;
+  }
+  // A waiter that drives a dispatcher sleeps in it, not on the condition.
+  if (driving != nullptr) driving->wake();
+  if (cb != nullptr) cb->notify(orb_, this, event);
+  ZORVMT::AutoLock lock(wait_mutex_);
+  notifying_ = false;
+  wait_changed_.broadcast();
+}
+
+Boolean ORBInvokeRec::cancel() {
+  unsigned char open = Open;
+  const bool cancelled = state_.compare_exchange_strong(open, Cancelled, std::memory_order_acq_rel);
+  ZORVMT::AutoLock lock(wait_mutex_);
+  if (cancelled) {
+    cb_ = nullptr;
+    wait_changed_.broadcast();
+    if (Dispatcher* driving = waiting_in_.load(std::memory_order_seq_cst)) driving->wake();
+    return TRUE;
+  }
+  // An answer in progress in another thread finishes first, so that its callback is never told after this returns.
+  if (!::pthread_equal(notifier_, ZORVMT::Thread::self())) {
+    while (notifying_) wait_changed_.wait();
+  }
+  cb_ = nullptr;
+  return FALSE;
+}
+
+Boolean ORBInvokeRec::await(Long ms) {
+  ZORVMT::AutoLock lock(wait_mutex_);
+  while (state_.load(std::memory_order_acquire) < Answered) {
+    if (ms < 0) {
+      wait_changed_.wait();
+    } else if (ms == 0 || !wait_changed_.timedwait(static_cast<ULong>(ms))) {
+      return state_.load(std::memory_order_acquire) >= Answered;
+    }
+  }
+  return TRUE;
+}
+
+Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
+  // Told by the dispatcher when the thread that drives it leaves.
+  struct DriverLeft : DriveWaiter {
+    explicit DriverLeft(ORBInvokeRec* rec) : rec(rec) {}
+    void driver_left() override { rec->wake_waiter(); }
+    ORBInvokeRec* rec;
+  } left(this);
+
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+  auto remaining = [&]() -> Long {
+    if (ms < 0) return -1;
+    const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return left_ms > 0 ? static_cast<Long>(left_ms) : 0;
+  };
+  for (;;) {
+    if (state_.load(std::memory_order_seq_cst) >= Answered) return TRUE;
+    const Long budget = remaining();
+    if (budget == 0) return FALSE;
+    // Published before the state is looked at again, so that an answer either is seen here or wakes the pass.
+    waiting_in_.store(d, std::memory_order_seq_cst);
+    if (state_.load(std::memory_order_seq_cst) >= Answered) {
+      waiting_in_.store(nullptr, std::memory_order_relaxed);
+      return TRUE;
+    }
+    bool drove;
+    {
+      Timeout timeout(d, budget);
+      drove = d->run_if_free(&left);
+    }
+    waiting_in_.store(nullptr, std::memory_order_seq_cst);
+    if (drove) continue;
+    {
+      ZORVMT::AutoLock lock(wait_mutex_);
+      while (state_.load(std::memory_order_acquire) < Answered && !driver_left_) {
+        const Long wait_ms = remaining();
+        if (wait_ms < 0) {
+          wait_changed_.wait();
+        } else if (wait_ms == 0 || !wait_changed_.timedwait(static_cast<ULong>(wait_ms))) {
+          break;
+        }
+      }
+      driver_left_ = false;
+    }
+    d->forget_waiter(&left);
+  }
+}
+
+void ORBInvokeRec::wake_waiter() {
+  ZORVMT::AutoLock lock(wait_mutex_);
+  driver_left_ = true;
+  wait_changed_.broadcast();
+}
+
+Boolean ORBInvokeRec::get_answer_invoke(InvokeStatus& status, Object_ptr& target, ORBRequest*& req, Short& ad) {
+  if (!completed()) return FALSE;
+  status = invoke_status_;
+  target = target_.in();
+  req = req_.in();
+  ad = ad_;
+  return TRUE;
+}
+
+Boolean ORBInvokeRec::get_answer_bind(LocateStatus& status, Object_ptr& target) {
+  if (!completed()) return FALSE;
+  status = locate_status_;
+  target = target_.in();
+  return TRUE;
+}
+
+Boolean ORBInvokeRec::get_answer_locate(LocateStatus& status, Object_ptr& target, Short& ad) {
+  if (!completed()) return FALSE;
+  status = locate_status_;
+  target = target_.in();
+  ad = ad_;
+  return TRUE;
+}
+
+void ORBInvokeRec::redo() {
+  ZORV_ASSERT(oa_ != nullptr && state_.load(std::memory_order_acquire) == Open);
+  switch (type_) {
+    case RequestTypeInvoke:
+      obj_->_unforward();
+      oa_->invoke(this, obj_.in(), req_.in(), principal_.in(), response_expected_);
+      break;
+    case RequestTypeBind:
+      oa_->bind(this, repoid_.in(), tag_, addr_);
+      break;
+    case RequestTypeLocate:
+      oa_->locate(this, obj_.in());
+      break;
+    default:
+      ZORV_ASSERT(false);
+  }
+}
+
+}  // namespace CORBA

@@ -1,0 +1,372 @@
+// Routing: message ids, the adapter registry and the choice of an adapter, the table of pending invocations, the
+// asynchronous operations, waiting, answers, collection and cancellation.
+#include "core/orb_impl.h"
+
+#include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/logger.h>
+#include <zorv/core/select_dispatcher.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/reference/address.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/object.h>
+#include <zorv/types/any.h>
+#include <zorv/types/dii.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace CORBA {
+
+namespace {
+
+void log_orb(const char* what, ULong id) {
+  if (!ZORV::Logger::IsLogged(ZORV::Logger::ORB)) return;
+  ZORVMT::AutoDebugLock lock;
+  ZORV::Logger::Stream(ZORV::Logger::ORB) << what << id << ")" << std::endl;
+}
+
+// The records the calling thread serves, innermost last. Adapters push around their invoke, so oneways and held
+// requests leave nothing behind.
+thread_local std::vector<ORBInvokeRec*> current_invocations;
+
+// Holds one reference to a record for a scope.
+class RecordHold {
+ public:
+  explicit RecordHold(ORBInvokeRec* rec) : rec_(ORBInvokeRec::_duplicate(rec)) {}
+  ~RecordHold() { ORBInvokeRec::_release(rec_); }
+  RecordHold(const RecordHold&) = delete;
+  RecordHold& operator=(const RecordHold&) = delete;
+
+ private:
+  ORBInvokeRec* rec_;
+};
+
+}  // namespace
+
+ORBRequest::~ORBRequest() = default;
+ObjectAdapter::~ObjectAdapter() = default;
+
+Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }
+
+ORB::CurrentInvocation::CurrentInvocation(ORB_ptr, ORBInvokeRec* rec) { current_invocations.push_back(rec); }
+
+ORB::CurrentInvocation::~CurrentInvocation() { current_invocations.pop_back(); }
+
+ORBInvokeRec* ORB::get_current_invoke_rec() {
+  return current_invocations.empty() ? nullptr : current_invocations.back();
+}
+
+std::shared_ptr<const ORB::Impl::AdapterList> ORB::Impl::adapters_snapshot() const {
+  ZORVMT::AutoLock lock(const_cast<ZORVMT::Mutex&>(adapters_lock));
+  return adapters;
+}
+
+// ---- Message ids and the table ----
+
+ULong ORB::new_msgid() {
+  for (;;) {
+    ULong id = impl_->last_id.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (id == 0) {
+      // 0 means "no record" to the adapters; after the first wrap an id may still be pending.
+      impl_->ids_wrapped.store(true, std::memory_order_relaxed);
+      continue;
+    }
+    if (!impl_->ids_wrapped.load(std::memory_order_relaxed)) return id;
+    Impl::Shard& shard = impl_->shard(id);
+    ZORVMT::AutoLock lock(shard.lock);
+    if (shard.records.find(id) == shard.records.end()) return id;
+    if (ZORV::Logger::IsLogged(ZORV::Logger::Warning)) {
+      ZORVMT::AutoDebugLock debug;
+      ZORV::Logger::Stream(ZORV::Logger::Warning) << "Oops: msgid colision" << std::endl;
+    }
+  }
+}
+
+ORBInvokeRec* ORB::new_orbid(ULong id) { return new ORBInvokeRec(id == 0 ? new_msgid() : id); }
+
+void ORB::Impl::add_invoke(ORBInvokeRec* rec) {
+  log_orb("ORB::add_invoke (MsgId=", rec->id());
+  Shard& shard = this->shard(rec->id());
+  ORBInvokeRec* replaced = nullptr;
+  {
+    ZORVMT::AutoLock lock(shard.lock);
+    ORBInvokeRec*& slot = shard.records[rec->id()];
+    if (slot != rec) {
+      replaced = slot;
+      slot = ORBInvokeRec::_duplicate(rec);
+    }
+  }
+  ORBInvokeRec::_release(replaced);
+}
+
+void ORB::Impl::del_invoke(ORBInvokeRec* rec) {
+  log_orb("ORB::del_invoke (MsgId=", rec->id());
+  Shard& shard = this->shard(rec->id());
+  bool found = false;
+  {
+    ZORVMT::AutoLock lock(shard.lock);
+    auto entry = shard.records.find(rec->id());
+    if (entry != shard.records.end() && entry->second == rec) {
+      shard.records.erase(entry);
+      found = true;
+    }
+  }
+  if (found) ORBInvokeRec::_release(rec);
+}
+
+ORBInvokeRec* ORB::get_orbid(ULong id) {
+  log_orb("ORB::get_invoke (MsgId=", id);
+  Impl::Shard& shard = impl_->shard(id);
+  ZORVMT::AutoLock lock(shard.lock);
+  auto entry = shard.records.find(id);
+  return entry == shard.records.end() ? nullptr : ORBInvokeRec::_duplicate(entry->second);
+}
+
+// ---- Adapters ----
+
+void ORB::register_oa(ObjectAdapter* oa) {
+  ZORVMT::AutoLock lock(impl_->adapters_lock);
+  auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
+  list->push_back(oa);
+  impl_->adapters = std::move(list);
+}
+
+void ORB::unregister_oa(ObjectAdapter* oa) {
+  ZORVMT::AutoLock lock(impl_->adapters_lock);
+  auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
+  std::erase(*list, oa);
+  impl_->adapters = std::move(list);
+}
+
+Boolean ORB::is_local(Object_ptr obj) {
+  IOR* ior = obj->_ior();
+  if (ior == nullptr) return TRUE;
+  ULong p = 0;
+  ULong q = 0;
+  IOR* own = ior_template_.get();
+  const IORProfile* mine = ior->get_profile(p);
+  const IORProfile* ours = own ? own->get_profile(q) : nullptr;
+  if (mine == nullptr) return TRUE;
+  if (ours == nullptr) return FALSE;
+  // The key-only profile of the GIOP layer names an object of this process.
+  if (mine->id() == 10000) return TRUE;
+  while (mine != nullptr && ours != nullptr) {
+    if (!mine->reachable()) {
+      mine = ior->get_profile(++p);
+    } else if (!ours->reachable()) {
+      ours = own->get_profile(++q);
+    } else if (mine->addr() != nullptr && ours->addr() != nullptr && *mine->addr() == *ours->addr()) {
+      return TRUE;
+    } else if (mine->compare(*ours) < 0) {
+      mine = ior->get_profile(++p);
+    } else {
+      ours = own->get_profile(++q);
+    }
+  }
+  return FALSE;
+}
+
+ObjectAdapter* ORB::get_oa(Object_ptr obj) {
+  if (CORBA::is_nil(obj)) return nullptr;
+  const Boolean local = is_local(obj);
+  const auto adapters = impl_->adapters_snapshot();
+  for (ObjectAdapter* oa : *adapters) {
+    if (oa->is_local() == local && oa->has_object(obj)) return oa;
+  }
+  return nullptr;
+}
+
+// ---- Invocations ----
+
+namespace {
+
+// The ORB answers "_non_existent" itself for an object no adapter holds.
+void builtin_non_existent(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
+  Any result;
+  result <<= Any::from_boolean(TRUE);
+  NVList_var args = new NVList;
+  if (req->set_out_args(&result, args.in())) {
+    orb->answer_invoke(rec, InvokeSucceeded, Object::_nil(), req, 0);
+    return;
+  }
+  MARSHAL marshal(0, COMPLETED_YES);
+  req->set_out_args(&marshal);
+  orb->answer_invoke(rec, InvokeSystemException, Object::_nil(), req, 0);
+}
+
+}  // namespace
+
+ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected,
+                                ORBCallback* cb, ORBInvokeRec* rec) {
+  ObjectAdapter* oa = get_oa(obj);
+  // The ORB's own reference while it works on the record; the caller's is what it answers with.
+  ORBInvokeRec* own = rec != nullptr ? ORBInvokeRec::_duplicate(rec) : new_orbid(0);
+  ORBInvokeRec* answer = rec != nullptr ? rec : (response_expected ? ORBInvokeRec::_duplicate(own) : nullptr);
+  RecordHold hold(own);
+  ORBInvokeRec::_release(own);
+
+  try {
+    own->init_invoke(this, obj, req, pr, response_expected, cb, oa);
+  } catch (...) {
+    // The first server interception point raised; the record is answered already.
+    return rec != nullptr ? rec : answer;
+  }
+  if (response_expected) impl_->add_invoke(own);
+
+  if (oa == nullptr) {
+    if (std::strcmp(req->op_name(), "_non_existent") == 0) {
+      builtin_non_existent(this, own, req);
+    } else {
+      OBJECT_NOT_EXIST none;
+      req->set_out_args(&none);
+      answer_invoke(own, InvokeSystemException, Object::_nil(), req, 0);
+    }
+    if (!response_expected && rec == nullptr) return ORBInvokeRec::_duplicate(own);
+    return answer;
+  }
+  {
+    CurrentInvocation current(this, own);
+    oa->invoke(own, obj, req, pr, response_expected);
+  }
+  return answer;
+}
+
+ORBInvokeRec* ORB::locate_async(Object_ptr obj, ORBCallback* cb, ORBInvokeRec* rec) {
+  ObjectAdapter* oa = get_oa(obj);
+  ORBInvokeRec* own = rec != nullptr ? rec : new_orbid(0);
+  RecordHold hold(own);
+  own->init_locate(this, obj, cb, oa);
+  impl_->add_invoke(own);
+  if (oa != nullptr) {
+    oa->locate(own, obj);
+  } else {
+    answer_locate(own, LocateUnknownObject, Object::_nil(), 0);
+  }
+  return own;
+}
+
+ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address* addr, ORBCallback* cb,
+                              ORBInvokeRec* rec) {
+  ORBInvokeRec* own = rec != nullptr ? rec : new_orbid(0);
+  RecordHold hold(own);
+  own->init_bind(this, repoid, tag, addr, cb, nullptr);
+  impl_->add_invoke(own);
+  const auto adapters = impl_->adapters_snapshot();
+  for (ObjectAdapter* oa : *adapters) {
+    own->oa(oa);
+    if (oa->bind(own, repoid, own->tag(), addr)) return own;
+  }
+  own->oa(nullptr);
+  answer_bind(own, LocateUnknownObject, Object::_nil());
+  return own;
+}
+
+// ---- Answers ----
+
+void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
+  if (rec == nullptr) return;
+  RecordHold hold(rec);
+  if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
+}
+
+void ORB::answer_bind(ORBInvokeRec* rec, LocateStatus status, Object_ptr target) {
+  if (rec == nullptr) return;
+  RecordHold hold(rec);
+  if (rec->set_answer_bind(status, target)) rec->finish_answer(ORBCallback::EventBind);
+}
+
+void ORB::answer_locate(ORBInvokeRec* rec, LocateStatus status, Object_ptr target, Short ad) {
+  if (rec == nullptr) return;
+  RecordHold hold(rec);
+  if (rec->set_answer_locate(status, target, ad)) rec->finish_answer(ORBCallback::EventLocate);
+}
+
+// ---- Collection ----
+
+InvokeStatus ORB::get_invoke_reply(ORBInvokeRec* rec, ObjOut<Object> target, ORBRequest*& req, Short& ad) {
+  ZORV_ASSERT(rec != nullptr);
+  InvokeStatus status = InvokeSystemException;
+  Object_ptr forward = Object::_nil();
+  ad = 0;
+  req = rec->request();
+  if (!rec->get_answer_invoke(status, forward, req, ad)) {
+    // Cancelled before any answer: the connection, or the caller, gave up on it.
+    ZORV_ASSERT(!rec->active());
+    COMM_FAILURE failure(0, COMPLETED_MAYBE);
+    if (req != nullptr) req->set_out_args(&failure);
+    status = InvokeSystemException;
+  }
+  target = Object::_duplicate(forward);
+  impl_->del_invoke(rec);
+  rec->drop_request();
+  ORBInvokeRec::_release(rec);
+  return status;
+}
+
+LocateStatus ORB::get_locate_reply(ORBInvokeRec* rec, ObjOut<Object> target, Short& ad) {
+  ZORV_ASSERT(rec != nullptr);
+  LocateStatus status = LocateUnknownObject;
+  Object_ptr found = Object::_nil();
+  ad = 0;
+  if (!rec->get_answer_locate(status, found, ad)) status = LocateUnknownObject;
+  target = Object::_duplicate(found);
+  impl_->del_invoke(rec);
+  ORBInvokeRec::_release(rec);
+  return status;
+}
+
+LocateStatus ORB::get_bind_reply(ORBInvokeRec* rec, ObjOut<Object> target) {
+  ZORV_ASSERT(rec != nullptr);
+  LocateStatus status = LocateUnknownObject;
+  Object_ptr found = Object::_nil();
+  if (!rec->get_answer_bind(status, found)) status = LocateUnknownObject;
+  target = Object::_duplicate(found);
+  impl_->del_invoke(rec);
+  ORBInvokeRec::_release(rec);
+  return status;
+}
+
+// ---- Cancellation and re-sending ----
+
+void ORB::cancel(ORBInvokeRec* rec) {
+  if (rec == nullptr) return;
+  RecordHold hold(rec);
+  impl_->del_invoke(rec);
+  if (!rec->cancel()) return;
+  if (ObjectAdapter* oa = rec->oa()) oa->cancel(rec);
+}
+
+void ORB::cancel(ULong id) {
+  if (ORBInvokeRec* rec = get_orbid(id)) {
+    cancel(rec);
+    ORBInvokeRec::_release(rec);
+  }
+}
+
+void ORB::redo_request(ORBInvokeRec* rec) {
+  if (rec != nullptr && rec->active() && !rec->completed()) {
+    RecordHold hold(rec);
+    rec->redo();
+    return;
+  }
+  if (ZORV::Logger::IsLogged(ZORV::Logger::Info)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::Info)
+        << "Info: no such request " << static_cast<void*>(rec) << " in redo_request" << std::endl;
+  }
+}
+
+}  // namespace CORBA
+
+namespace ZORV {
+
+namespace {
+thread_local bool reading_a_connection = false;
+}  // namespace
+
+void ReaderThread::mark(bool reader) { reading_a_connection = reader; }
+
+bool ReaderThread::is_current() { return reading_a_connection; }
+
+}  // namespace ZORV

@@ -1,0 +1,306 @@
+// The ORB's life: construction, the main loop, shutdown, destroy, and the dispatcher it runs.
+#include "core/orb_impl.h"
+
+#include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/immortal.h>
+#include <zorv/base/logger.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/object.h>
+#include <zorv/thread/mt_manager.h>
+#include <zorv/thread/resource_manager.h>
+
+#include <algorithm>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace ZORV {
+
+namespace {
+
+struct ProcessOrbSlot {
+  ZORVMT::Mutex lock;  // guards orb
+  CORBA::ORB_ptr orb = nullptr;
+};
+
+ProcessOrbSlot& process_orb_slot() {
+  static Immortal<ProcessOrbSlot> slot;
+  return *slot;
+}
+
+}  // namespace
+
+CORBA::ORB_ptr ProcessOrb::get() {
+  ProcessOrbSlot& slot = process_orb_slot();
+  ZORVMT::AutoLock lock(slot.lock);
+  return CORBA::ORB::_duplicate(slot.orb);
+}
+
+void ProcessOrb::set(CORBA::ORB_ptr orb) {
+  ProcessOrbSlot& slot = process_orb_slot();
+  CORBA::ORB_ptr previous;
+  {
+    ZORVMT::AutoLock lock(slot.lock);
+    previous = slot.orb;
+    slot.orb = orb;
+  }
+  CORBA::release(previous);
+}
+
+CORBA::ORB_ptr ProcessOrb::take() {
+  ProcessOrbSlot& slot = process_orb_slot();
+  ZORVMT::AutoLock lock(slot.lock);
+  CORBA::ORB_ptr orb = slot.orb;
+  slot.orb = nullptr;
+  return orb;
+}
+
+}  // namespace ZORV
+
+namespace CORBA {
+
+ORB::ORB(int&, char**, const char* rcfile)
+    : impl_(std::make_unique<Impl>(this)),
+      resources_(std::make_unique<ZORV::ResourceManager>()),
+      ior_template_(std::make_unique<IOR>()),
+      rcfile_(rcfile != nullptr ? rcfile : "") {}
+
+ORB::~ORB() {
+  release_resources();
+  impl_->dispatcher.reset();
+  impl_->dispatcher_factory.reset();
+}
+
+ORB_ptr ORB::_duplicate(ORB_ptr orb) {
+  if (orb != nullptr) orb->_ref();
+  return orb;
+}
+
+// ---- The dispatcher ----
+
+Dispatcher* ORB::dispatcher() { return impl_->dispatcher.get(); }
+
+void ORB::dispatcher(Dispatcher* d) {
+  std::unique_ptr<Dispatcher> present = std::move(impl_->dispatcher);
+  if (d != nullptr && present) present->move(d);
+  present.reset();
+  impl_->dispatcher.reset(d);
+}
+
+Dispatcher* ORB::create_dispatcher() {
+  ZORV_ASSERT(impl_->dispatcher_factory != nullptr);
+  return impl_->dispatcher_factory->create();
+}
+
+void ORB::dispatcher_factory(DispatcherFactory* f) { impl_->dispatcher_factory.reset(f); }
+
+// ---- Main loop ----
+
+namespace {
+
+void raise_after_shutdown() { zorv_throw(BAD_INV_ORDER(4, COMPLETED_NO)); }
+
+bool is_self(ZORVMT::ThreadId id) { return ::pthread_equal(id, ZORVMT::Thread::self()) != 0; }
+
+}  // namespace
+
+void ORB::run() {
+  ZORVMT::AutoLock running(impl_->run_lock);
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->shutdown_state > 1) raise_after_shutdown();
+    impl_->run_entered = true;
+    impl_->in_run = true;
+    impl_->run_thread = ZORVMT::Thread::self();
+    // A shutdown asked for just before run stays asked for.
+    if (!impl_->shutdown_asked) impl_->stop_requested = false;
+  }
+  try {
+    for (;;) {
+      {
+        ZORVMT::AutoLock lock(impl_->shutdown_lock);
+        if (impl_->stop_requested) break;
+      }
+      impl_->dispatcher->run(FALSE);
+    }
+  } catch (...) {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    impl_->in_run = false;
+    throw;
+  }
+  do_shutdown();
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  impl_->in_run = false;
+  impl_->shutdown_changed.broadcast();
+}
+
+Boolean ORB::work_pending() {
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->shutdown_state > 1) raise_after_shutdown();
+    if (!is_self(main_thread_)) return TRUE;
+    // The main thread inside run already drives the loop; the run lock is its own.
+    if (impl_->in_run && is_self(impl_->run_thread)) return !impl_->dispatcher->idle();
+  }
+  ZORVMT::AutoLock running(impl_->run_lock);
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->shutdown_state > 1) raise_after_shutdown();
+  }
+  return !impl_->dispatcher->idle();
+}
+
+void ORB::perform_work() {
+  if (!is_self(main_thread_)) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return;
+  }
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->shutdown_state > 1) raise_after_shutdown();
+  }
+  impl_->dispatcher->run(FALSE);
+}
+
+void ORB::shutdown(Boolean wait_for_completion) {
+  // A thread that serves a request cannot wait for the requests to end.
+  if (wait_for_completion && get_current_invoke_rec() != nullptr) zorv_throw(BAD_INV_ORDER(3, COMPLETED_NO));
+  bool now;
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    impl_->wait_for_completion = impl_->wait_for_completion || wait_for_completion;
+    impl_->stop_requested = true;
+    impl_->shutdown_asked = true;
+    now = !impl_->in_run;
+  }
+  if (now) {
+    do_shutdown();
+  } else {
+    impl_->dispatcher->wake();
+  }
+  if (!wait_for_completion) return;
+  // Waiting for run's thread to finish the shutdown, unless this is that thread.
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  if (impl_->in_run && is_self(impl_->run_thread)) return;
+  while (impl_->shutdown_state != 2) impl_->shutdown_changed.wait();
+}
+
+void ORB::do_shutdown() {
+  std::shared_ptr<const Impl::AdapterList> adapters;
+  bool wait;
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->shutdown_state != 0) return;
+    impl_->shutdown_state = 1;
+    wait = impl_->wait_for_completion;
+    adapters = impl_->adapters_snapshot();
+    if (wait) impl_->adapters_in_shutdown = *adapters;
+  }
+  for (ObjectAdapter* oa : *adapters) oa->shutdown(wait);
+  if (wait) {
+    for (;;) {
+      {
+        ZORVMT::AutoLock lock(impl_->shutdown_lock);
+        if (impl_->adapters_in_shutdown.empty()) break;
+      }
+      impl_->dispatcher->run(FALSE);
+    }
+  }
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  impl_->shutdown_state = 2;
+  impl_->shutdown_changed.broadcast();
+}
+
+void ORB::answer_shutdown(ObjectAdapter* oa) {
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    auto& pending = impl_->adapters_in_shutdown;
+    auto found = std::find(pending.begin(), pending.end(), oa);
+    if (found != pending.end()) pending.erase(found);
+    impl_->shutdown_changed.broadcast();
+  }
+  impl_->dispatcher->wake();
+}
+
+// ---- The end ----
+
+void ORB::own_adapter(ObjectAdapter* oa) {
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  impl_->owned_adapters.emplace_back(oa);
+}
+
+void ORB::on_destroy(std::function<void()> hook) {
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  impl_->destroy_hooks.push_back(std::move(hook));
+}
+
+void ORB::destroy() {
+  bool shut;
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    shut = !impl_->stop_requested;
+  }
+  if (shut) shutdown(TRUE);
+  if (ZORV::Logger::IsLogged(ZORV::Logger::Info)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::Info) << "ORB::shutdown : orb_instance->_refcnt() =  " << _refcnt() << std::endl;
+  }
+  std::vector<std::function<void()>> hooks;
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    hooks.swap(impl_->destroy_hooks);
+  }
+  while (!hooks.empty()) {
+    hooks.back()();
+    hooks.pop_back();
+  }
+  release_resources();
+  ORB_ptr library = ZORV::ProcessOrb::take();
+  if (library == this) {
+    CORBA::release(library);
+  } else {
+    ZORV::ProcessOrb::set(library);
+  }
+}
+
+// Closes what the ORB opened, in an order that lets every thread end before what it uses goes: the adapters it owns
+// (the IIOP proxy and server, which join their threads), the records left, the initial references and the domain
+// manager, then the thread pools. Runs once, from destroy or from the destructor.
+void ORB::release_resources() {
+  std::vector<std::unique_ptr<ObjectAdapter>> owned;
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    if (impl_->released) return;
+    impl_->released = true;
+    owned.swap(impl_->owned_adapters);
+  }
+  while (!owned.empty()) owned.pop_back();
+
+  for (Impl::Shard& shard : impl_->shards) {
+    std::unordered_map<ULong, ORBInvokeRec*> records;
+    {
+      ZORVMT::AutoLock lock(shard.lock);
+      records.swap(shard.records);
+    }
+    for (auto& [id, rec] : records) {
+      rec->cancel();
+      ORBInvokeRec::_release(rec);
+    }
+  }
+  std::map<std::string, ObjVar<Object>> refs;
+  {
+    ZORVMT::AutoLock lock(impl_->refs_lock);
+    refs.swap(impl_->initial_refs);
+  }
+  refs.clear();
+  {
+    ZORVMT::AutoLock lock(impl_->domain_lock);
+    impl_->domain_manager = Object::_nil();
+  }
+  ZORV::MTManager::free();
+}
+
+}  // namespace CORBA
