@@ -15,6 +15,7 @@
 #include <zorv/core/interceptor.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/select_dispatcher.h>
+#include <zorv/core/unix_process.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/profiles.h>
@@ -57,6 +58,8 @@ void wait_for_creation(Creation& c) {
 void start_process() {
   static const bool started = [] {
     CORBA::Exception::_init();
+    // The watcher of a parent's stop request, when a parent waits to stop this process.
+    UnixProcess::_init();
     return true;
   }();
   (void)started;
