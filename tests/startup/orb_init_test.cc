@@ -9,6 +9,7 @@
 #include <zorv/core/interceptor.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
+#include <zorv/reference/profiles.h>
 #include <zorv/thread/resource_manager.h>
 #include <zorv/types/value.h>
 
@@ -285,6 +286,61 @@ TEST_F(StartupTest, DebugLevelsAreSwitchedOnToTheirFile) {
             "Using thread-pool concurrency model.\n"
             "Using client concurrency model: reactive\n"
             "warning: MemTrace not available\n");
+}
+
+// The "IOR:" text of a reference to an object of type repoid in this process; "" gives one without any profile.
+std::string ior_text(const char* repoid) {
+  CORBA::IOR ior;
+  if (*repoid != 0) {
+    ior.objid(repoid);
+    const CORBA::Octet key[] = {'k', 'e', 'y'};
+    ior.add_profile(new ZORV::LocalProfile(key, sizeof key));
+  }
+  return ior.stringify();
+}
+
+std::string repoid_of(CORBA::ORB_ptr orb, const char* name) {
+  CORBA::Object_var obj = orb->resolve_initial_references(name);
+  return CORBA::is_nil(obj) ? "nil" : obj->_repoid();
+}
+
+TEST_F(StartupTest, TheOptionsSetTheInitialReferences) {
+  ScratchDir scratch;
+  write_file(scratch.path("zorvrc"), "-ORBInitRef Thing=" + ior_text("IDL:File:1.0") + "\n-ORBInitRef Other=" +
+                                         ior_text("IDL:Other:1.0") + "\n-ORBTradingIOR " + ior_text("IDL:Old:1.0"));
+  write_file(scratch.path("Gone"), ior_text("IDL:Fallback:1.0") + "\n");
+  const std::string trace = scratch.path("trace.log");
+
+  CORBA::ORB_var orb = init({"-ORBConfFile", scratch.path("zorvrc"), "-ORBDebug", "Warning=" + trace, "-ORBInitRef",
+                             "Thing=" + ior_text("IDL:Line:1.0"), "-ORBInitRef", "Gone=" + ior_text(""),
+                             "-ORBNamingIOR", ior_text("IDL:Naming:1.0"), "-ORBTradingIOR", ior_text("IDL:Trading:1.0"),
+                             "-ORBDefaultInitRef", "file://" + scratch.dir().substr(0, scratch.dir().size() - 1)});
+  EXPECT_EQ(repoid_of(orb, "Thing"), "IDL:Line:1.0");  // the command line's, set after the file's
+  EXPECT_EQ(repoid_of(orb, "Other"), "IDL:Other:1.0");
+  EXPECT_EQ(repoid_of(orb, "NameService"), "IDL:Naming:1.0");
+  EXPECT_EQ(repoid_of(orb, "TradingService"), "IDL:Trading:1.0");
+  EXPECT_EQ(repoid_of(orb, "ImplementationRepository"), "nil");
+  EXPECT_EQ(repoid_of(orb, "InterfaceRepository"), "nil");
+  // A reference that converts to nil is not set, and the name is looked for behind the default prefix.
+  EXPECT_EQ(repoid_of(orb, "Gone"), "IDL:Fallback:1.0");
+  EXPECT_EQ(read_file(trace), "Warning: cannot connect initial reference Gone at " + ior_text("") + "\n");
+}
+
+TEST_F(StartupTest, ServicesThatNoAdapterBindsAreWarnedAbout) {
+  ScratchDir scratch;
+  const std::string trace = scratch.path("trace.log");
+  CORBA::ORB_var orb =
+      init({"-ORBDebug", "Warning=" + trace, "-ORBImplRepoAddr", "inet:127.0.0.1:9", "-ORBIfaceRepoAddr",
+            "inet:127.0.0.1:9", "-ORBNamingAddr", "inet:127.0.0.1:9", "-ORBTradingAddr", "inet:127.0.0.1:9"});
+  EXPECT_EQ(read_file(trace),
+            "Warning: cannot bind to Implementation Repository at inet:127.0.0.1:9.\n"
+            "Warning: will use a local Implementation Repository\n"
+            "Warning: cannot bind to Interface Repository at inet:127.0.0.1:9.\n"
+            "Warning: will use a local Interface Repository\n"
+            "Warning: cannot bind to Naming Service at inet:127.0.0.1:9.\n"
+            "Warning: cannot bind to Trading Service at inet:127.0.0.1:9.\n");
+  EXPECT_EQ(repoid_of(orb, "InterfaceRepository"), "nil");
+  EXPECT_THROW(CORBA::Object_var(orb->resolve_initial_references("NameService")), CORBA::ORB::InvalidName);
 }
 
 TEST_F(StartupTest, OrbInstanceMakesTheOrbFromNothing) {
