@@ -21,6 +21,7 @@
 #include <zorv/reference/profiles.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
+#include <zorv/thread/resource_manager.h>
 #include <zorv/thread/thread.h>
 #include <zorv/types/value_standard.h>
 
@@ -72,14 +73,21 @@ void set_up_dispatcher(CORBA::ORB_ptr orb) {
   orb->dispatcher(orb->create_dispatcher());
 }
 
-void log_concurrency_models(const OrbSettings& settings) {
+// The limits, the models and the thread pools they need. A limit the pools refuse ends the process.
+void set_up_threads(CORBA::ORB_ptr orb, const OrbSettings& settings) {
+  orb->resource_manager().connection_limit(settings.conn_limit);
+  orb->resource_manager().request_limit(settings.request_limit);
+
   static constexpr const char* server_lines[] = {"Using thread-pool concurrency model.",
                                                  "Using thread-per-connection concurrency model.",
                                                  "Using thread-per-request concurrency model."};
   static constexpr const char* client_names[] = {"reactive", "threaded/blocking", "threaded"};
-  log_line(Logger::Info, server_lines[static_cast<int>(settings.server_model)]);
-  log_line(Logger::Info,
-           std::string("Using client concurrency model: ") + client_names[static_cast<int>(settings.client_model)]);
+  log_line(Logger::Info, server_lines[settings.server_model - MTManager::ServerThreadPool]);
+  MTManager::server_concurrency_model(settings.server_model);
+  log_line(Logger::Info, std::string("Using client concurrency model: ") +
+                             client_names[settings.client_model - MTManager::ClientReactive]);
+  MTManager::client_concurrency_model(settings.client_model);
+  MTManager::thread_setup(settings.conn_limit, settings.request_limit);
 }
 
 struct Versions {
@@ -129,7 +137,8 @@ void start_iiop(CORBA::ORB_ptr orb, const OrbSettings& settings, const Versions&
   for (const auto& addr : addresses) addrs.push_back(addr.get());
   const std::unique_ptr<CORBA::Address> proxy_addr(
       settings.iiop_proxy.empty() ? nullptr : CORBA::Address::parse(settings.iiop_proxy.c_str()));
-  std::unique_ptr<CORBA::ObjectAdapter> server = iiop->make_server(orb, versions.iiop, max_size, addrs, proxy_addr.get());
+  std::unique_ptr<CORBA::ObjectAdapter> server =
+      iiop->make_server(orb, versions.iiop, max_size, addrs, proxy_addr.get());
   if (!server) refuse_init("");
   orb->own_adapter(server.release());
 }
@@ -143,7 +152,7 @@ void remove_registered_options(CORBA::ORB_ptr orb, int& argc, char** argv) {
 void build(CORBA::ORB_ptr orb, const OrbSettings& settings, const std::string& id, int& argc, char** argv) {
   set_up_dispatcher(orb);
   orb->set_main_thread_id(ZORVMT::Thread::self());
-  log_concurrency_models(settings);
+  set_up_threads(orb, settings);
   const Versions versions = checked_versions(settings);
 
   // The older interface's initialisation hooks, such as the POA's, read and remove their own options here.

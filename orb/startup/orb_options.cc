@@ -70,24 +70,26 @@ constexpr OptionRule option_rules[] = {
     {"-ORBNoResolve", false, [](OrbSettings&, const std::string&) { InetAddress::resolve(FALSE); }},
     {"-ORBThreadPool", false,
      [](OrbSettings& s, const std::string&) {
-       s.server_model = ServerModel::ThreadPool;
+       s.server_model = MTManager::ServerThreadPool;
        s.conn_limit = 0;
      }},
     // The models that give each connection a thread of its own need a limit.
     {"-ORBThreadPerConnection", false,
      [](OrbSettings& s, const std::string&) {
-       s.server_model = ServerModel::ThreadPerConnection;
+       s.server_model = MTManager::ServerThreadPerConnection;
        if (s.conn_limit == 0) s.conn_limit = 10;
      }},
     {"-ORBThreadPerRequest", false,
      [](OrbSettings& s, const std::string&) {
-       s.server_model = ServerModel::ThreadPerRequest;
+       s.server_model = MTManager::ServerThreadPerRequest;
        if (s.conn_limit == 0) s.conn_limit = 10;
      }},
-    {"-ORBClientReactive", false, [](OrbSettings& s, const std::string&) { s.client_model = ClientModel::Reactive; }},
-    {"-ORBClientThreaded", false, [](OrbSettings& s, const std::string&) { s.client_model = ClientModel::Threaded; }},
+    {"-ORBClientReactive", false,
+     [](OrbSettings& s, const std::string&) { s.client_model = MTManager::ClientReactive; }},
+    {"-ORBClientThreaded", false,
+     [](OrbSettings& s, const std::string&) { s.client_model = MTManager::ClientThreaded; }},
     {"-ORBClientThreadedBlocking", false,
-     [](OrbSettings& s, const std::string&) { s.client_model = ClientModel::ThreadedBlocking; }},
+     [](OrbSettings& s, const std::string&) { s.client_model = MTManager::ClientThreadedBlocking; }},
 };
 
 constexpr const char* conf_file_option = "-ORBConfFile";

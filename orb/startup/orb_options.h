@@ -11,10 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ZORV {
+#include "thread/mt_manager.h"
 
-enum class ServerModel { ThreadPool, ThreadPerConnection, ThreadPerRequest };
-enum class ClientModel { Reactive, ThreadedBlocking, Threaded };
+namespace ZORV {
 
 // A service whose reference ORB_init makes an initial reference: from its reference string, else by a bind at its
 // address. Empty texts were not given.
@@ -37,8 +36,8 @@ struct OrbSettings {
   std::optional<std::string> orb_id;  // the first -ORBId
   CORBA::ULong conn_limit = 0;
   CORBA::ULong request_limit = 4;
-  ServerModel server_model = ServerModel::ThreadPool;
-  ClientModel client_model = ClientModel::Threaded;
+  MTManager::ConcurrencyModel server_model = MTManager::ServerThreadPool;
+  MTManager::ConcurrencyModel client_model = MTManager::ClientThreaded;
   ServiceOption impl_repo;
   ServiceOption iface_repo;
   ServiceOption naming;

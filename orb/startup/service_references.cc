@@ -15,10 +15,10 @@ struct Service {
   const char* name;    // of the initial reference
   const char* repoid;  // asked for by the bind
   ServiceOption OrbSettings::*option;
-  const char* title;      // in the warnings
-  const char* bind_tag;   // the object tag of the bind, or null for none
-  bool set_when_nil;      // a nil reference is set too
-  bool local_fallback;    // a local one is used when the bind finds nothing
+  const char* title;     // in the warnings
+  const char* bind_tag;  // the object tag of the bind, or null for none
+  bool set_when_nil;     // a nil reference is set too
+  bool local_fallback;   // a local one is used when the bind finds nothing
 };
 
 constexpr Service services[] = {

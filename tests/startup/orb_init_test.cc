@@ -1,12 +1,16 @@
 #include "startup_fixture.h"
 #include "support/scratch_dir.h"
+#include "thread/mt_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <zorv/base/logger.h>
 #include <zorv/core/interceptor.h>
+#include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
+#include <zorv/reference/profiles.h>
+#include <zorv/thread/resource_manager.h>
 #include <zorv/types/value.h>
 
 #include <algorithm>
@@ -14,6 +18,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,8 +29,8 @@ using Strings = std::vector<std::string>;
 
 constexpr CORBA::UShort v1_0 = 0x0100;
 
-void expect_initialize(std::initializer_list<std::string> words) {
-  SCOPED_TRACE(testing::PrintToString(Strings(words)));
+void expect_initialize(const Strings& words) {
+  SCOPED_TRACE(testing::PrintToString(words));
   try {
     Args args(words);
     CORBA::ORB_var orb = CORBA::ORB_init(args.argc, args.argv());
@@ -36,9 +41,7 @@ void expect_initialize(std::initializer_list<std::string> words) {
   }
 }
 
-void write_file(const std::string& path, const std::string& text) {
-  std::ofstream(path) << text;
-}
+void write_file(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path);
@@ -46,7 +49,7 @@ std::string read_file(const std::string& path) {
 }
 
 TEST_F(StartupTest, BadOptionsRaiseInitializeLeaveNoOrbAndACorrectStartThenWorks) {
-  const std::vector<std::initializer_list<std::string>> refused = {
+  const std::vector<Strings> refused = {
       {"-ORBGIOPVersion", "1.3"},
       {"-ORBGIOPVersion", "1.10"},
       {"-ORBIIOPVersion", "2.0"},
@@ -59,9 +62,9 @@ TEST_F(StartupTest, BadOptionsRaiseInitializeLeaveNoOrbAndACorrectStartThenWorks
       {"-ORBIIOPAddr", "nowhere:1"},
       {"-ORBConnLimit", "ten"},
       {"-ORBRequestLimit", "-1"},
-      {"-ORBDebug"},                    // missing argument
-      {"-ORBNoIIOPProxy=yes"},          // unexpected argument
-      {"-ORBConfFile"},                 // missing argument in the first pass
+      {"-ORBDebug"},            // missing argument
+      {"-ORBNoIIOPProxy=yes"},  // unexpected argument
+      {"-ORBConfFile"},         // missing argument in the first pass
   };
   for (const auto& words : refused) {
     expect_initialize(words);
@@ -79,7 +82,7 @@ TEST_F(StartupTest, BadOptionsRaiseInitializeLeaveNoOrbAndACorrectStartThenWorks
 
 TEST_F(StartupTest, VersionsAndMessageSizesReachTheProxyAndTheServer) {
   struct Case {
-    std::initializer_list<std::string> words;
+    Strings words;
     CORBA::UShort giop, iiop;
     CORBA::ULong max_size;
   };
@@ -93,7 +96,7 @@ TEST_F(StartupTest, VersionsAndMessageSizesReachTheProxyAndTheServer) {
       {{"-ORBGIOPMaxSize", "4294967295"}, v1_0, v1_0, 4294967295u},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(Strings(c.words)));
+    SCOPED_TRACE(testing::PrintToString(c.words));
     iiop.proxies.clear();
     iiop.servers.clear();
     CORBA::ORB_var orb = init(c.words);
@@ -107,12 +110,63 @@ TEST_F(StartupTest, VersionsAndMessageSizesReachTheProxyAndTheServer) {
   }
 }
 
+TEST_F(StartupTest, ModelsAndLimitsFollowTheOptionsInTheirOrder) {
+  using ZORV::MTManager;
+  struct Case {
+    Strings words;
+    long server, client;
+    unsigned long conn_limit, request_limit;
+    bool blocking;
+  };
+  const Case cases[] = {
+      {{}, MTManager::ServerThreadPool, MTManager::ClientThreaded, 0, 4, false},
+      {{"-ORBConnLimit", "5", "-ORBThreadPool"}, MTManager::ServerThreadPool, MTManager::ClientThreaded, 0, 4, false},
+      {{"-ORBConnLimit", "0", "-ORBThreadPerConnection"},
+       MTManager::ServerThreadPerConnection,
+       MTManager::ClientThreaded,
+       10,
+       4,
+       false},
+      {{"-ORBThreadPerRequest", "-ORBConnLimit", "3", "-ORBRequestLimit=7"},
+       MTManager::ServerThreadPerRequest,
+       MTManager::ClientThreaded,
+       3,
+       7,
+       false},
+      {{"-ORBThreadPerConnection", "-ORBThreadPool"},
+       MTManager::ServerThreadPool,
+       MTManager::ClientThreaded,
+       0,
+       4,
+       false},
+      {{"-ORBClientReactive", "-ORBIIOPBlocking"}, MTManager::ServerThreadPool, MTManager::ClientReactive, 0, 4, true},
+      {{"-ORBClientReactive", "-ORBClientThreadedBlocking"},
+       MTManager::ServerThreadPool,
+       MTManager::ClientThreadedBlocking,
+       0,
+       4,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.words));
+    CORBA::ORB_var orb = init(c.words);
+    EXPECT_EQ(MTManager::server_concurrency_model(), c.server);
+    EXPECT_EQ(MTManager::client_concurrency_model(), c.client);
+    EXPECT_EQ(orb->resource_manager().connection_limit(), c.conn_limit);
+    EXPECT_EQ(orb->resource_manager().request_limit(), c.request_limit);
+    EXPECT_NE(MTManager::thread_pool_manager(), nullptr);
+    EXPECT_EQ(orb->dispatcher()->isblocking(), c.blocking);
+    orb->destroy();
+    EXPECT_EQ(MTManager::thread_pool_manager(), nullptr);
+  }
+}
+
 TEST_F(StartupTest, TheServerListensOnEachAddressInOrderOrEverywhere) {
   {
-    CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPProxy", "inet:gateway:2809",
+    CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPProxy", "inet:127.0.0.1:2809",
                                "-ORBIIOPAddr=inet:127.0.0.1:4711"});
     EXPECT_THAT(iiop.listened,
-                ElementsAre("inet:127.0.0.1:0 as inet:gateway:2809", "inet:127.0.0.1:4711 as inet:gateway:2809"));
+                ElementsAre("inet:127.0.0.1:0 as inet:127.0.0.1:2809", "inet:127.0.0.1:4711 as inet:127.0.0.1:2809"));
     EXPECT_EQ(orb->ior_template()->profile_count(), 0u);  // the server adds its own
     orb->destroy();
   }
@@ -130,7 +184,7 @@ TEST_F(StartupTest, TheServerListensOnEachAddressInOrderOrEverywhere) {
 
 TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
   struct Case {
-    std::initializer_list<std::string> words;
+    Strings words;
     bool seam;
     size_t proxies;
   };
@@ -140,7 +194,7 @@ TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
       {{"-ORBIIOPAddr", "inet:127.0.0.1:0"}, false, 0},  // no GIOP layer: neither is made
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(Strings(c.words)));
+    SCOPED_TRACE(testing::PrintToString(c.words));
     iiop.proxies.clear();
     ZORV::install_iiop_startup(c.seam ? &iiop : nullptr);
     CORBA::ORB_var orb = init(c.words);
@@ -205,10 +259,12 @@ TEST_F(StartupTest, ALaterStartAnswersTheSameOrbAndStillTakesItsOptions) {
   EXPECT_FALSE(ZORV::Logger::IsLogged(ZORV::Logger::Info));
 
   Strings left;
-  CORBA::ORB_var again = init({"-ORBGIOPVersion", "1.2", "-ORBDebug", "Info", "own"}, &left);
+  ASSERT_TRUE(ZORV::InetAddress::resolve());
+  CORBA::ORB_var again = init({"-ORBGIOPVersion", "1.2", "-ORBDebug", "Info", "own", "-ORBNoResolve"}, &left);
   EXPECT_EQ(again.in(), orb.in());
   EXPECT_THAT(left, ElementsAre("own"));
   EXPECT_TRUE(ZORV::Logger::IsLogged(ZORV::Logger::Info));
+  EXPECT_FALSE(ZORV::InetAddress::resolve());
   EXPECT_EQ(iiop.proxies.size(), 1u);
 
   // An id is still checked; the id given to ORB_init overrides -ORBId.
@@ -221,14 +277,70 @@ TEST_F(StartupTest, ALaterStartAnswersTheSameOrbAndStillTakesItsOptions) {
 TEST_F(StartupTest, DebugLevelsAreSwitchedOnToTheirFile) {
   ScratchDir scratch;
   const std::string trace = scratch.path("trace.log");
-  CORBA::ORB_var orb = init({"-ORBDebug", "Info,ORB=" + trace, "-ORBClientReactive", "-ORBMemTrace"});
-  EXPECT_TRUE(ZORV::Logger::IsLogged(ZORV::Logger::Info));
-  EXPECT_TRUE(ZORV::Logger::IsLogged(ZORV::Logger::ORB));
-  EXPECT_TRUE(ZORV::Logger::IsLogged(ZORV::Logger::Error));
-  EXPECT_FALSE(ZORV::Logger::IsLogged(ZORV::Logger::Warning));
-  const std::string text = read_file(trace);
-  EXPECT_THAT(text, HasSubstr("Using thread-pool concurrency model.\n"));
-  EXPECT_THAT(text, HasSubstr("Using client concurrency model: reactive\n"));
+  CORBA::ORB_var orb = init({"-ORBDebug", "Info,ORB,,Warning=" + trace, "-ORBClientReactive", "-ORBMemTrace"});
+  for (auto level : {ZORV::Logger::Info, ZORV::Logger::ORB, ZORV::Logger::Warning, ZORV::Logger::Error}) {
+    EXPECT_TRUE(ZORV::Logger::IsLogged(level)) << level;
+  }
+  EXPECT_FALSE(ZORV::Logger::IsLogged(ZORV::Logger::GIOP));
+  EXPECT_EQ(read_file(trace),
+            "Using thread-pool concurrency model.\n"
+            "Using client concurrency model: reactive\n"
+            "warning: MemTrace not available\n");
+}
+
+// The "IOR:" text of a reference to an object of type repoid in this process; "" gives one without any profile.
+std::string ior_text(const char* repoid) {
+  CORBA::IOR ior;
+  if (*repoid != 0) {
+    ior.objid(repoid);
+    const CORBA::Octet key[] = {'k', 'e', 'y'};
+    ior.add_profile(new ZORV::LocalProfile(key, sizeof key));
+  }
+  return ior.stringify();
+}
+
+std::string repoid_of(CORBA::ORB_ptr orb, const char* name) {
+  CORBA::Object_var obj = orb->resolve_initial_references(name);
+  return CORBA::is_nil(obj) ? "nil" : obj->_repoid();
+}
+
+TEST_F(StartupTest, TheOptionsSetTheInitialReferences) {
+  ScratchDir scratch;
+  write_file(scratch.path("zorvrc"), "-ORBInitRef Thing=" + ior_text("IDL:File:1.0") + "\n-ORBInitRef Other=" +
+                                         ior_text("IDL:Other:1.0") + "\n-ORBTradingIOR " + ior_text("IDL:Old:1.0"));
+  write_file(scratch.path("Gone"), ior_text("IDL:Fallback:1.0") + "\n");
+  const std::string trace = scratch.path("trace.log");
+
+  CORBA::ORB_var orb = init({"-ORBConfFile", scratch.path("zorvrc"), "-ORBDebug", "Warning=" + trace, "-ORBInitRef",
+                             "Thing=" + ior_text("IDL:Line:1.0"), "-ORBInitRef", "Gone=" + ior_text(""),
+                             "-ORBNamingIOR", ior_text("IDL:Naming:1.0"), "-ORBTradingIOR", ior_text("IDL:Trading:1.0"),
+                             "-ORBDefaultInitRef", "file://" + scratch.dir().substr(0, scratch.dir().size() - 1)});
+  EXPECT_EQ(repoid_of(orb, "Thing"), "IDL:Line:1.0");  // the command line's, set after the file's
+  EXPECT_EQ(repoid_of(orb, "Other"), "IDL:Other:1.0");
+  EXPECT_EQ(repoid_of(orb, "NameService"), "IDL:Naming:1.0");
+  EXPECT_EQ(repoid_of(orb, "TradingService"), "IDL:Trading:1.0");
+  EXPECT_EQ(repoid_of(orb, "ImplementationRepository"), "nil");
+  EXPECT_EQ(repoid_of(orb, "InterfaceRepository"), "nil");
+  // A reference that converts to nil is not set, and the name is looked for behind the default prefix.
+  EXPECT_EQ(repoid_of(orb, "Gone"), "IDL:Fallback:1.0");
+  EXPECT_EQ(read_file(trace), "Warning: cannot connect initial reference Gone at " + ior_text("") + "\n");
+}
+
+TEST_F(StartupTest, ServicesThatNoAdapterBindsAreWarnedAbout) {
+  ScratchDir scratch;
+  const std::string trace = scratch.path("trace.log");
+  CORBA::ORB_var orb =
+      init({"-ORBDebug", "Warning=" + trace, "-ORBImplRepoAddr", "inet:127.0.0.1:9", "-ORBIfaceRepoAddr",
+            "inet:127.0.0.1:9", "-ORBNamingAddr", "inet:127.0.0.1:9", "-ORBTradingAddr", "inet:127.0.0.1:9"});
+  EXPECT_EQ(read_file(trace),
+            "Warning: cannot bind to Implementation Repository at inet:127.0.0.1:9.\n"
+            "Warning: will use a local Implementation Repository\n"
+            "Warning: cannot bind to Interface Repository at inet:127.0.0.1:9.\n"
+            "Warning: will use a local Interface Repository\n"
+            "Warning: cannot bind to Naming Service at inet:127.0.0.1:9.\n"
+            "Warning: cannot bind to Trading Service at inet:127.0.0.1:9.\n");
+  EXPECT_EQ(repoid_of(orb, "InterfaceRepository"), "nil");
+  EXPECT_THROW(CORBA::Object_var(orb->resolve_initial_references("NameService")), CORBA::ORB::InvalidName);
 }
 
 TEST_F(StartupTest, OrbInstanceMakesTheOrbFromNothing) {
@@ -250,7 +362,7 @@ TEST_F(StartupTest, TheStringBoxesHaveTheirFactories) {
   CORBA::ORB_var orb = init({});
   for (const char* id : {"IDL:omg.org/CORBA/StringValue:1.0", "IDL:omg.org/CORBA/WStringValue:1.0"}) {
     CORBA::ValueFactoryBase_var factory = orb->lookup_value_factory(id);
-    EXPECT_FALSE(CORBA::is_nil(factory)) << id;
+    EXPECT_NE(factory.in(), nullptr) << id;
   }
 }
 
@@ -272,14 +384,13 @@ TEST_F(StartupTest, TheInitializersRunOnlyWhenAnOrbIsMade) {
 
   // Destroy takes the interceptors down and puts the program's initializers back, once.
   orb->destroy();
-  EXPECT_THAT(initializers.steps,
-              ElementsAre("prepare", "pre_init ", "post_init", "commit", "destroy_all", "restore"));
+  EXPECT_THAT(initializers.steps, ElementsAre("prepare", "pre_init ", "post_init", "commit", "destroy_all", "restore"));
 }
 
 TEST_F(StartupTest, TheInitialisationHooksGetTheOrbAndTheirOptionsOrStopTheStart) {
   struct Hook : Interceptor::InitInterceptor {
     Hook() : InitInterceptor(0) {}
-    Status initialize(CORBA::ORB_ptr given, const char* id, int& argc, char** argv) override {
+    Interceptor::Status initialize(CORBA::ORB_ptr given, const char* id, int& argc, char** argv) override {
       orb = given;
       orb_id = id;
       if (argc > 1 && std::string(argv[1]) == "-Abort") return Interceptor::STATUS_ABORT;
@@ -308,7 +419,7 @@ TEST_F(StartupTest, AnInitializerThatRaisesTakesTheStartDown) {
   RecordingInitializers initializers;
   initializers.on_pre_init = [](CORBA::ORB*, int&, char**) { throw CORBA::NO_RESOURCES(); };
   ZORV::install_orb_initializers(&initializers);
-  Args args({});
+  Args args(Strings{});
   EXPECT_THROW(CORBA::ORB_init(args.argc, args.argv(), "zorv-local-orb"), CORBA::NO_RESOURCES);
   EXPECT_THAT(initializers.steps, ElementsAre("prepare", "pre_init zorv-local-orb", "restore"));
   EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
@@ -330,12 +441,28 @@ TEST_F(StartupTest, ThreadsThatStartAtOnceShareOneOrb) {
   for (CORBA::ORB_ptr orb : orbs) CORBA::release(orb);
 }
 
+TEST(StartupDeathTest, ALimitThePoolsRefuseEndsTheProcess) {
+  const std::pair<Strings, const char*> cases[] = {
+      {{"-ORBRequestLimit", "0"}, "-ORBRequestLimit: Request Limit must be non-zero"},
+      {{"-ORBThreadPerConnection", "-ORBConnLimit", "0"}, "-ORBConnLimit: Connection Limit must be non-zero"},
+  };
+  for (const auto& [words, message] : cases) {
+    EXPECT_EXIT(
+        {
+          Args args(words);
+          CORBA::ORB_init(args.argc, args.argv());
+        },
+        testing::ExitedWithCode(255), message);
+  }
+}
+
 TEST(StartupDeathTest, AnUncaughtSystemExceptionIsReported) {
   EXPECT_EXIT(
       {
         int argc = 0;
         CORBA::ORB_var orb = CORBA::ORB_init(argc, nullptr);
-        throw CORBA::BAD_PARAM();
+        // Nothing catches it: leaving a function that raises nothing ends the process.
+        []() noexcept { zorv_throw(CORBA::BAD_PARAM()); }();
       },
       testing::ExitedWithCode(255), "uncaught ZORV exception: IDL:omg.org/CORBA/BAD_PARAM:1.0 \\(0, not-completed\\)");
 }

@@ -11,7 +11,6 @@
 #include <zorv/reference/address.h>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -21,7 +20,7 @@
 // argv of a program named "prog", with the words given after its name.
 class Args {
  public:
-  Args(std::initializer_list<std::string> words) : words_{"prog"} {
+  explicit Args(const std::vector<std::string>& words) : words_{"prog"} {
     words_.insert(words_.end(), words.begin(), words.end());
     for (std::string& word : words_) pointers_.push_back(word.data());
     pointers_.push_back(nullptr);
@@ -57,7 +56,7 @@ class IdleAdapter : public CORBA::ObjectAdapter {
                         CORBA::Boolean) override {
     return FALSE;
   }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const CORBA::SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
+  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
                       CORBA::Address*) override {
     return FALSE;
   }
@@ -151,7 +150,7 @@ class StartupTest : public testing::Test {
   }
 
   // ORB_init with words after the program name; answers the ORB and leaves the remaining words in left.
-  CORBA::ORB_ptr init(std::initializer_list<std::string> words, std::vector<std::string>* left = nullptr) {
+  CORBA::ORB_ptr init(const std::vector<std::string>& words, std::vector<std::string>* left = nullptr) {
     Args args(words);
     CORBA::ORB_ptr orb = CORBA::ORB_init(args.argc, args.argv());
     if (left) *left = args.left();
