@@ -459,6 +459,29 @@ TEST(DynamicRequestTest, ArgumentsTakeTheirFlagsInOrderAndTheViewIsLocal) {
   EXPECT_EQ(req->orb_request()->request(), req.in());
 }
 
+TEST(DynamicRequestTest, ReferencesMakeRequestsOfWhatTheyAreGiven) {
+  TestAdapter oa;
+  CORBA::Object_var target = oa.make_object("target", serve_add);
+  CORBA::NVList_var args = new CORBA::NVList;
+  CORBA::NamedValue_var result = new CORBA::NamedValue;
+  CORBA::ExceptionList_var exceptions = new CORBA::ExceptionList;
+  CORBA::ContextList_var contexts = new CORBA::ContextList;
+  CORBA::Context_var ctx = new CORBA::Context("ctx");
+  CORBA::Request_var plain, listed;
+  target->_create_request(ctx.in(), "op", args.in(), result.in(), plain.out(), 0);
+  target->_create_request(ctx.in(), "op", args.in(), result.in(), exceptions.in(), contexts.in(), listed.out(), 0);
+  for (CORBA::Request_ptr req : {plain.in(), listed.in()}) {
+    EXPECT_EQ(req->target(), target.in());
+    EXPECT_STREQ(req->operation(), "op");
+    EXPECT_EQ(req->arguments(), args.in());
+    EXPECT_EQ(req->result(), result.in());
+    EXPECT_EQ(req->ctx(), ctx.in());
+  }
+  EXPECT_EQ(listed->exceptions(), exceptions.in());
+  EXPECT_EQ(listed->contexts(), contexts.in());
+  EXPECT_NE(plain->exceptions(), nullptr);
+}
+
 TEST(DynamicRequestTest, SentAgainAfterAnExceptionKeepsNoneOfIt) {
   TestAdapter oa;
   CORBA::Object_var target = oa.make_object(
