@@ -254,14 +254,15 @@ ORB_ptr ORB_instance(const char* id, Boolean create) {
   if (id == nullptr || std::strcmp(id, ZORV::local_orb_id) != 0) {
     ZORV::refuse_init(std::string("Error: unknown ORB id ") + (id ? id : "") + " in ORB_instance");
   }
-  if (create) {
-    int argc = 0;
-    return ORB_init(argc, nullptr, id);
+  {
+    ZORV::Creation& c = ZORV::creation();
+    ZORVMT::AutoLock lock(c.lock);
+    ZORV::wait_for_creation(c);
+    ORB_ptr orb = ZORV::ProcessOrb::get();
+    if (orb != nullptr || !create) return orb;
   }
-  ZORV::Creation& c = ZORV::creation();
-  ZORVMT::AutoLock lock(c.lock);
-  ZORV::wait_for_creation(c);
-  return ZORV::ProcessOrb::get();
+  int argc = 0;
+  return ORB_init(argc, nullptr, id);
 }
 
 }  // namespace CORBA
