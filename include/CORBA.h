@@ -3,6 +3,10 @@
 
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
+#include <zorv/core/connection_policies.h>
+#include <zorv/core/current.h>
+#include <zorv/core/policy.h>
+#include <zorv/core/service_information.h>
 #include <zorv/mapping/array.h>
 #include <zorv/mapping/basic_sequences.h>
 #include <zorv/mapping/exception.h>
