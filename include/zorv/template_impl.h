@@ -1,0 +1,10 @@
+// What the sources of generated code need beyond <CORBA.h> to implement their marshallers: the encoder and decoder
+// that the marshallers' bodies call, and the standard headers the generated bodies use. The templates of the
+// mapping are defined in their own headers, so nothing of them is instantiated here.
+#pragma once
+
+#include <zorv/cdr/codec.h>
+#include <zorv/types/static.h>
+
+#include <cstring>
+#include <string>
