@@ -31,7 +31,7 @@
 namespace ZORV {
 class ReferenceReader;
 class ResourceManager;
-}
+}  // namespace ZORV
 
 namespace CORBA {
 
