@@ -2,6 +2,7 @@
 #include "support/scratch_dir.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -129,18 +131,19 @@ TEST_F(ReferenceStrings, AddressListsGiveAProfileForEachAddressAndKeysMayHoldAny
   CORBA::Object_var obj = orb->string_to_object("corbaloc:iiop:1.2@127.0.0.1:5000,:127.0.0.1:6000/k%00%ff");
   ASSERT_TRUE(obj->_ior());
   ASSERT_EQ(obj->_ior()->profile_count(), 2u);
-  const struct { CORBA::UShort version, port; } expected[] = {{0x0102, 5000}, {0x0100, 6000}};
-  std::vector<std::pair<CORBA::UShort, CORBA::UShort>> found;
+  // Each profile carries the key; the profiles are held sorted, so their order need not be that of the list.
+  std::vector<std::tuple<CORBA::UShort, CORBA::UShort, std::string>> found;
   for (CORBA::ULong i = 0; i < 2; ++i) {
     const auto* profile = dynamic_cast<const ZORV::IIOPProfile*>(obj->_ior()->get_profile(i));
     ASSERT_TRUE(profile);
-    found.emplace_back(profile->iiop_version(), profile->inet_addr().port());
-    EXPECT_EQ(key_of(obj), std::string("k\0\xff", 3));
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = profile->objectkey(length);
+    found.emplace_back(profile->iiop_version(), profile->inet_addr().port(),
+                       std::string(reinterpret_cast<const char*>(key), length));
   }
-  // The profiles are held sorted, so their order is not that of the list.
-  for (const auto& e : expected) {
-    EXPECT_NE(std::find(found.begin(), found.end(), std::make_pair(e.version, e.port)), found.end()) << e.port;
-  }
+  const std::string key("k\0\xff", 3);
+  EXPECT_THAT(found,
+              testing::UnorderedElementsAre(std::make_tuple(0x0102, 5000, key), std::make_tuple(0x0100, 6000, key)));
 
   // No address: nothing can reach the object.
   expect_reference(orb, "corbaloc:/k", "nil");
