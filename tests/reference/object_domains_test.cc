@@ -201,6 +201,26 @@ TEST(ObjectDomains, AReferenceWithoutACreatorJoinsTheDefaultDomain) {
   ZORV::set_default_domain_finder(nullptr);
 }
 
+// An application's own domain manager, without a construction policy.
+class ForeignManager : public virtual CORBA::DomainManager {
+ public:
+  CORBA::Policy_ptr get_domain_policy(CORBA::PolicyType) override { zorv_throw(CORBA::INV_POLICY()); }
+  void set_domain_policy(CORBA::Policy_ptr) override {}
+  CORBA::DomainManager_ptr copy() override { return new ForeignManager; }
+};
+
+TEST(ObjectDomains, AManagerWithoutAConstructionPolicyIsShared) {
+  CORBA::DomainManager_var foreign = new ForeignManager;
+  Built* parent = new Built;
+  CORBA::Object_var parent_ref = parent;
+  parent->_set_domain_managers(managers_of({foreign}));
+  CORBA::Object_var child = new Built;
+  child->_setup_domains(parent_ref);
+  CORBA::DomainManagersList_var managers = child->_get_domain_managers();
+  ASSERT_EQ(managers->length(), 1u);
+  EXPECT_EQ(managers[0].in(), foreign.in());
+}
+
 TEST(ObjectDomains, LocalObjectsBelongToNoDomain) {
   class Local : public CORBA::LocalObject {};
   CORBA::Object_var local = new Local;
