@@ -167,6 +167,8 @@ class LWRootRequest : public CORBA::ServerlessObject {
   // The three must outlive the view.
   LWRootRequest(ObjVar<CORBA::Object>& target, CORBA::String_var& operation, IOP::ServiceContextList& contexts);
   ~LWRootRequest() override;
+  LWRootRequest(const LWRootRequest&) = delete;
+  LWRootRequest& operator=(const LWRootRequest&) = delete;
 
   static LWRootRequest_ptr _duplicate(LWRootRequest_ptr p) { return ::ZORV::duplicate_counted(p); }
   static LWRootRequest_ptr _nil() { return nullptr; }
