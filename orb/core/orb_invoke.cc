@@ -45,6 +45,7 @@ class RecordHold {
 
 }  // namespace
 
+ORBRequest::ORBRequest() = default;
 ORBRequest::~ORBRequest() = default;
 
 void ORBRequest::copy_svc(ORBRequest* other) { svc_ = other->svc_; }

@@ -78,7 +78,7 @@ class ORBRequest : public ServerlessObject {
   IOP::ServiceContextList* context() { return &svc_; }
 
  protected:
-  ORBRequest() = default;
+  ORBRequest();
   void copy_svc(ORBRequest* other);
 
  private:

@@ -123,16 +123,22 @@ class Request : public ServerlessObject, public ORBCallback {
   void init(Object_ptr target, Context_ptr ctx, const char* operation, NVList_ptr args, NamedValue_ptr result,
             ExceptionList_ptr exceptions, ContextList_ptr contexts, Flags flags);
   Any& add_arg(const char* name, Flags flags);
-  // Takes a new record and starts it at the ORB; cb, when given, hears of its answer.
+  // Takes a new record and starts it at the ORB; cb, when given, is told of its answer.
   void start(ORB_ptr orb, RequestCallback* cb);
-  // Cancels the pending record; the completion callback, when it was not told yet, is told when tell is TRUE.
+  void resend(ORB_ptr orb);
+  // Cancels the pending record. When the completion callback belongs to it and was not told yet, it is told now if
+  // tell is TRUE, else forgotten.
   void abandon(ORB_ptr orb, bool tell);
-  // Follows one answer: FALSE when the call is done.
-  bool follow(ORB_ptr orb, InvokeStatus status, Object_ptr forward, ORBRequest* reply, Short ad, bool& raise);
-  void decode_user_exception();
+  // Follows one collected answer, sending again where it says so; answers the status that the outcome has now.
+  InvokeStatus follow(ORB_ptr orb, InvokeStatus status, Object_ptr forward, Short ad);
+  // Matches a user exception outcome against the exception list; FALSE when it became a system exception.
+  Boolean decode_user_exception();
   void make_info();
   void drop_info();
-  // Records what an interception point raised in the environment and stops waiting for a reply.
+  // Runs a portable interception point. What it raises propagates, after the exception recorded in the information
+  // was stored in the environment and the request stopped waiting for a reply.
+  template <class Point>
+  void intercept(Point&& point);
   void interception_failed();
 
   ObjVar<Object> target_;
@@ -152,16 +158,15 @@ class Request : public ServerlessObject, public ORBCallback {
   ZORV::ClientInterception* interception_ = nullptr;
   ZORV::ClientRequestInfo* info_ = nullptr;
 
-  // What the caller and the thread that answers share about the one record whose answer tells the completion
-  // callback. While notify_owed_, the request holds a reference to itself, so that a caller who collects the reply
-  // and lets the request go cannot free it under the notify that follows the wake-up; notify, or whoever cut the
-  // record from its callback, gives it back.
-  ZORVMT::Mutex completion_lock_;  // guards the four fields below
+  // What the caller and the thread that answers share about the record whose answer tells the completion callback.
+  // Each record sent with a callback holds a reference to the request, so that a caller who collects the reply and
+  // lets the request go cannot free it under the notify that follows the wake-up; that notify gives it back, or,
+  // when the record is cancelled before it is told, whoever cancelled it.
+  ZORVMT::Mutex completion_lock_;  // guards the three fields below
   ZORVMT::CondVar completion_changed_{&completion_lock_};
-  ORBInvokeRec* callback_rec_ = nullptr;  // not a reference: compared only
-  RequestCallback* callback_ = nullptr;
-  bool callback_answered_ = false;
-  bool notify_owed_ = false;
+  ORBInvokeRec* callback_rec_ = nullptr;  // not counted: only compared
+  RequestCallback* callback_ = nullptr;   // taken once, by whoever tells it
+  bool callback_notified_ = false;        // callback_rec_ has been notified or cut from its callback
 };
 
 inline void release(Request_ptr p) { ::ZORV::release_counted(p); }

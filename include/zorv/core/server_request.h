@@ -51,7 +51,8 @@ class ServerRequestBase : public ServerlessObject {
 // the serving thread only; nothing leaves its destructor.
 class ServerRequest : public ServerRequestBase {
  public:
-  // Holds references to req and target; rec and oa are those of the served call.
+  // Holds a reference to target. req is lent: it lives while rec is open, and may go as soon as the outcome is given
+  // to the ORB. rec and oa are those of the served call.
   ServerRequest(ORBRequest* req, Object_ptr target, ORBInvokeRec* rec, ObjectAdapter* oa, Principal_ptr pr);
   ~ServerRequest() override;
 
@@ -86,8 +87,9 @@ class ServerRequest : public ServerRequestBase {
   Exception* exception() const;
 
   Environment* environment() override;
-  ORBRequest* request() const { return req_.in(); }
-  // The interface repository's description of the operation, owned by the caller, or nil.
+  ORBRequest* request() const { return req_; }
+  // The interface repository's description of the operation, owned by the caller, or nil (also while no look-up is
+  // installed).
   OperationDef_ptr op_def();
 
   // Encodes the outcome into the incoming request: the exception, or the result and the out and inout values of the
@@ -101,7 +103,7 @@ class ServerRequest : public ServerRequestBase {
   ObjectAdapter* oa_;
   ORBInvokeRec* rec_;
   ObjVar<Object> target_;
-  ObjVar<ORBRequest> req_;
+  ORBRequest* req_;
   ObjVar<NVList> params_;
   ObjVar<Context> context_;
   std::unique_ptr<Any> result_;
@@ -117,3 +119,13 @@ inline void release(ServerRequestBase* p) { ::ZORV::release_counted(p); }
 inline Boolean is_nil(ServerRequestBase* p) { return p == nullptr; }
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+// How a dynamic skeleton request finds the description of its operation: the target's interface from the interface
+// repository, and the operation in it. The repository's client code, which lies above the core, installs it; until
+// then op_def answers nil. Any thread may install; the function must stay valid for the process's life.
+using OperationDefLookup = CORBA::OperationDef_ptr (*)(CORBA::Object_ptr target, const char* operation);
+void install_operation_def_lookup(OperationDefLookup lookup);
+
+}  // namespace ZORV

@@ -124,7 +124,8 @@ using StaticRequest_ptr = StaticRequest*;
 // otherwise (ServerRequestBase). Used by the serving thread only. The static anys stay the skeleton's.
 class StaticServerRequest : public ServerRequestBase {
  public:
-  // Holds references to req and obj; rec, oa and the principal's environment are those of the served call.
+  // Holds a reference to obj. req is lent: it lives while rec is open, and may go as soon as the outcome is given to
+  // the ORB (a collocated caller's request lives on the caller's stack). rec and oa are those of the served call.
   StaticServerRequest(ORBRequest* req, Object_ptr obj, ORBInvokeRec* rec, ObjectAdapter* oa, Principal_ptr pr);
   ~StaticServerRequest() override;
   StaticServerRequest(const StaticServerRequest&) = delete;
@@ -148,7 +149,7 @@ class StaticServerRequest : public ServerRequestBase {
   Environment* environment() override;
   // The context that arrived with the call, owned by the request; nil before read_args or when none came.
   Context_ptr ctx() const;
-  ORBRequest* request() const { return req_.in(); }
+  ORBRequest* request() const { return req_; }
 
  private:
   void fail_with(Exception* ex);
@@ -157,7 +158,7 @@ class StaticServerRequest : public ServerRequestBase {
   ObjVar<Object> target_;
   ObjVar<Context> context_;
   Environment env_;
-  ObjVar<ORBRequest> req_;
+  ORBRequest* req_;
   std::vector<StaticAny*> args_;
   StaticAny* result_ = nullptr;
   ORBInvokeRec* rec_;
