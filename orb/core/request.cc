@@ -64,7 +64,7 @@ Request::~Request() {
     ORBInvokeRec* rec = rec_;
     rec_ = nullptr;
     pending_ = false;
-    ZORV::abandon_record(ZORV::request_orb(target_.in()).in(), rec);
+    ZORV::abandon_record(rec);
   }
   local_->req_ = nullptr;
   CORBA::release(local_);
@@ -223,8 +223,8 @@ void Request::abandon(ORB_ptr orb, bool tell) {
   ORBInvokeRec::_release(rec);
   if (!owed) return;
   if (tell && cb != nullptr) cb->callback(this, RequestCallback::RequestDone);
-  // The caller holds a reference of its own, so this is never the last.
-  _deref();
+  // The reference the record held; the caller holds one of its own.
+  CORBA::release(this);
 }
 
 // ---- Collecting ----

@@ -19,12 +19,21 @@ CORBA::ORB_var request_orb(CORBA::Object_ptr) {
   return orb;
 }
 
-void abandon_record(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec) {
-  orb->cancel(rec);
-  CORBA::Object_var forward;
-  CORBA::ORBRequest* req = nullptr;
-  CORBA::Short ad = 0;
-  orb->get_invoke_reply(rec, forward.out(), req, ad);
+void abandon_record(CORBA::ORBInvokeRec* rec) noexcept {
+  try {
+    CORBA::ORB_var orb = ProcessOrb::get();
+    if (CORBA::is_nil(orb)) {
+      CORBA::ORBInvokeRec::_release(rec);
+      return;
+    }
+    orb->cancel(rec);
+    CORBA::Object_var forward;
+    CORBA::ORBRequest* req = nullptr;
+    CORBA::Short ad = 0;
+    orb->get_invoke_reply(rec, forward.out(), req, ad);
+  } catch (...) {
+    // What the request stores while it goes concerns no one any more.
+  }
 }
 
 bool describes_value(CORBA::TypeCode_ptr tc) {

@@ -42,10 +42,11 @@ CORBA::Boolean without_raising(Step&& step) {
 // COMPLETED_NO) before there is one.
 CORBA::ORB_var request_orb(CORBA::Object_ptr target);
 
-// Gives up a record that a request sends no more: cancels it, so that its callback is never told afterwards, and
-// collects it, so that it no longer holds the request, which may live on its caller's stack. What the collection
-// stores in the request (CORBA::COMM_FAILURE for a cancelled record) is the caller's to ignore.
-void abandon_record(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec);
+// Gives up a record that a request sends no more, from the request's destructor: cancels it, so that its callback is
+// never told afterwards, and collects it, so that it no longer holds the request, which may live on its caller's
+// stack. What the collection stores in the request (CORBA::COMM_FAILURE for a cancelled record) is the caller's to
+// ignore. Raises nothing; without an ORB there is nothing to cancel, and only the caller's reference is given back.
+void abandon_record(CORBA::ORBInvokeRec* rec) noexcept;
 
 // Holds the caller's reference to a record until the record is handed on.
 class RecordRef {

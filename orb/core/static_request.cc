@@ -60,7 +60,7 @@ StaticRequest::~StaticRequest() {
   if (pending_ != nullptr) {
     ORBInvokeRec* rec = pending_;
     pending_ = nullptr;
-    ZORV::abandon_record(ZORV::request_orb(target_).in(), rec);
+    ZORV::abandon_record(rec);
   }
   drop_info();
 }

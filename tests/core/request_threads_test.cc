@@ -105,6 +105,8 @@ TEST(CompletionCallbackTest, IsToldOnceWhileTheCallerCollectsAndLetsTheRequestGo
   for (int i = 0; i < rounds; ++i) {
     CORBA::Request_ptr req = target->_request("ping");
     req->send_deferred(&told);
+    // The record tied to the callback keeps the request whole until its notify has run.
+    EXPECT_EQ(req->_refcnt(), 2);
     std::vector<Call> kept = oa.take_kept();
     ASSERT_EQ(kept.size(), 1u);
     std::thread peer([&] {
