@@ -507,7 +507,7 @@ TEST(DynamicRequestTest, ConstructionRefusesWhatCannotBeCalled) {
 
 // ---- Replies whose decoding raises ----
 
-// Values of a type whose decoding raises, as a value without a factory does.
+// Values of a type whose decoding raises, as a generated value type's does when it meets one without a factory.
 class RaisingMarshaller : public CORBA::StaticTypeInfo {
  public:
   CORBA::StaticValueType create() const override { return new CORBA::Long(0); }
@@ -521,16 +521,31 @@ class RaisingMarshaller : public CORBA::StaticTypeInfo {
   void marshal(CORBA::DataEncoder&, CORBA::StaticValueType) const override {}
 } raising_marshaller;
 
-TEST(ReplyDecodingTest, WhatRaisesIsRefusedAndTheValueStateLeft) {
+TEST(ReplyDecodingTest, ReplyThatDoesNotDecodeIsRefusedAndTheValueStateLeft) {
   CORBA::Object_var target = unheld_object();
-  CORBA::Long result = 0;
-  CORBA::StaticAny res(&raising_marshaller, &result);
-  CORBA::StaticRequest req(target.in(), "get");
-  req.set_result(&res);
   ZORV::CDRDecoder dec;
-  dec.buffer()->put(Octets{1, 0, 0, 0}.data(), 4);
-  EXPECT_FALSE(req.set_out_args(&dec, FALSE));
-  EXPECT_EQ(dec.valuestate(), nullptr);
+  {
+    CORBA::Long result = 0;
+    CORBA::StaticAny res(&raising_marshaller, &result);
+    CORBA::StaticRequest req(target.in(), "get");
+    req.set_result(&res);
+    dec.buffer()->put(Octets{1, 0, 0, 0}.data(), 4);
+    EXPECT_FALSE(req.set_out_args(&dec, FALSE));
+    EXPECT_EQ(dec.valuestate(), nullptr);
+  }
+  {
+    // A value whose type has no factory in this process, with its one repository id: the any refuses it.
+    CORBA::TypeCode_var value_tc = CORBA::TypeCode::create_value_tc("IDL:Test/V:1.0", "V", CORBA::VM_NONE, nullptr, {});
+    CORBA::Request_var req = target->_request("get");
+    req->set_return_type(value_tc.in());
+    Octets body;
+    put_ulong(body, 0x7fffff02);
+    const Octets id = exception_body("IDL:Test/V:1.0", {});
+    body.insert(body.end(), id.begin(), id.end());
+    dec.buffer()->put(body.data(), static_cast<CORBA::ULong>(body.size()));
+    EXPECT_FALSE(req->orb_request()->set_out_args(&dec, FALSE));
+    EXPECT_EQ(dec.valuestate(), nullptr);
+  }
 }
 
 }  // namespace
