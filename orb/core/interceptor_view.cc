@@ -1,5 +1,7 @@
 #include <zorv/core/interceptor.h>
 
+#include <zorv/core/request.h>
+#include <zorv/core/server_request.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/object.h>
 
@@ -81,6 +83,8 @@ LWRequest_ptr LWRequest::_narrow(LWRootRequest_ptr p) { return detail::narrow_ex
 
 const char* LWRequest::_repoid() { return repository_id; }
 
+CORBA::Request* LWRequest::request() { return ::ZORV::duplicate_counted(req_); }
+
 detail::ServerViewHolders::ServerViewHolders(CORBA::Object_ptr target, const char* operation)
     : own_target(CORBA::Object::_duplicate(target)), own_operation(operation) {}
 
@@ -91,5 +95,7 @@ LWServerRequest::LWServerRequest(CORBA::Object_ptr target, const char* operation
 LWServerRequest_ptr LWServerRequest::_narrow(LWRootRequest_ptr p) { return detail::narrow_exact<LWServerRequest>(p); }
 
 const char* LWServerRequest::_repoid() { return repository_id; }
+
+CORBA::ServerRequest* LWServerRequest::request() { return ::ZORV::duplicate_counted(req_); }
 
 }  // namespace Interceptor

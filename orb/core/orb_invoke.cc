@@ -6,6 +6,7 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
 #include <zorv/core/select_dispatcher.h>
+#include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/ior.h>
@@ -44,7 +45,10 @@ class RecordHold {
 
 }  // namespace
 
+ORBRequest::ORBRequest() = default;
 ORBRequest::~ORBRequest() = default;
+
+void ORBRequest::copy_svc(ORBRequest* other) { svc_ = other->svc_; }
 ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }

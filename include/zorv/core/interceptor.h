@@ -28,12 +28,12 @@
 // is not called by that loop after it was unlisted (a call already under way in another thread completes). The test
 // for an empty list is one atomic load, and a kind without interceptors costs requests nothing more.
 //
-// An interceptor released through CORBA::release is never deleted while a loop holds it: the last reference, taken
-// by the owner or by a loop, unlists and deletes it. An interceptor that is not counted (a static or automatic
-// object) is destroyed only while no other thread runs its kind's hooks, and, since a listed object may be called as
-// soon as it is listed, is built with a priority only while no other thread does; otherwise build it without and call
-// activate when it is ready, and deactivate it before destroying it. Hooks run on the thread that called the entry
-// point and are not serialised: an interceptor that keeps state of its own guards it itself.
+// An interceptor released through CORBA::release is never deleted while a loop holds it: whoever drops the last
+// reference, its owner or a loop, unlists it and then deletes it. An interceptor that is not counted (a static or an
+// automatic object) is destroyed only while no other thread runs its kind's hooks. Since a listed object may be
+// called at once, one built while other threads run hooks is built without a priority and activated once it is
+// ready. Hooks run on the thread that called the entry point and are not serialised: an interceptor that keeps state
+// of its own guards it itself.
 //
 // A request view (LWRequest, LWServerRequest) belongs to the request that made it and is used by the thread that runs
 // that request; it is not synchronised.
@@ -167,6 +167,8 @@ class LWRootRequest : public CORBA::ServerlessObject {
   // The three must outlive the view.
   LWRootRequest(ObjVar<CORBA::Object>& target, CORBA::String_var& operation, IOP::ServiceContextList& contexts);
   ~LWRootRequest() override;
+  LWRootRequest(const LWRootRequest&) = delete;
+  LWRootRequest& operator=(const LWRootRequest&) = delete;
 
   static LWRootRequest_ptr _duplicate(LWRootRequest_ptr p) { return ::ZORV::duplicate_counted(p); }
   static LWRootRequest_ptr _nil() { return nullptr; }

@@ -16,6 +16,7 @@
 #include <zorv/mapping/string.h>
 #include <zorv/thread/lock.h>
 #include <zorv/thread/thread.h>
+#include <zorv/types/context.h>
 #include <zorv/types/dii.h>
 #include <zorv/types/typecode.h>
 #include <zorv/types/value.h>
