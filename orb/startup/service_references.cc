@@ -3,6 +3,7 @@
 #include "startup/startup_log.h"
 
 #include <zorv/core/orb.h>
+#include <zorv/reference/object.h>
 
 #include <memory>
 #include <string>
