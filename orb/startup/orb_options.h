@@ -1,5 +1,5 @@
 // The ORB's options: where ORB_init finds them (the configuration file, then the command line), the table it reads
-// them with, and the settings they give once applied in their order. Used by ORB_init, one call at a time.
+// them with, and the settings they give once applied in their order. Any thread may call these functions.
 #pragma once
 
 #include <zorv/base/option_parser.h>

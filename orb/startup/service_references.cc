@@ -3,6 +3,7 @@
 #include "startup/startup_log.h"
 
 #include <zorv/core/orb.h>
+#include <zorv/reference/object.h>
 
 #include <memory>
 #include <string>
@@ -17,19 +18,18 @@ struct Service {
   ServiceOption OrbSettings::*option;
   const char* title;     // in the warnings
   const char* bind_tag;  // the object tag of the bind, or null for none
-  bool set_when_nil;     // a nil reference is set too
-  bool local_fallback;   // a local one is used when the bind finds nothing
+  // A repository's reference is set even when it is nil: a local repository then stands in for it.
+  bool repository;
 };
 
 constexpr Service services[] = {
     {"ImplementationRepository", "IDL:omg.org/CORBA/ImplRepository:1.0", &OrbSettings::impl_repo,
-     "Implementation Repository", nullptr, true, true},
+     "Implementation Repository", nullptr, true},
     {"InterfaceRepository", "IDL:omg.org/CORBA/Repository:1.0", &OrbSettings::iface_repo, "Interface Repository",
-     nullptr, true, true},
+     nullptr, true},
     {"NameService", "IDL:omg.org/CosNaming/NamingContext:1.0", &OrbSettings::naming, "Naming Service", "NameService",
-     false, false},
-    {"TradingService", "IDL:omg.org/CosTrading/Lookup:1.0", &OrbSettings::trading, "Trading Service", nullptr, false,
      false},
+    {"TradingService", "IDL:omg.org/CosTrading/Lookup:1.0", &OrbSettings::trading, "Trading Service", nullptr, false},
 };
 
 CORBA::Object_ptr bind_service(CORBA::ORB_ptr orb, const Service& service, const std::string& addr) {
@@ -46,12 +46,12 @@ void set_service(CORBA::ORB_ptr orb, const Service& service, const ServiceOption
     ref = bind_service(orb, service, option.addr);
     if (CORBA::is_nil(ref)) {
       log_line(Logger::Warning, std::string("Warning: cannot bind to ") + service.title + " at " + option.addr + ".");
-      if (service.local_fallback) {
+      if (service.repository) {
         log_line(Logger::Warning, std::string("Warning: will use a local ") + service.title);
       }
     }
   }
-  if (!CORBA::is_nil(ref) || service.set_when_nil) orb->set_initial_reference(service.name, ref);
+  if (!CORBA::is_nil(ref) || service.repository) orb->set_initial_reference(service.name, ref);
 }
 
 void set_init_ref(CORBA::ORB_ptr orb, const std::string& option) {

@@ -24,7 +24,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Strings = std::vector<std::string>;
 
 constexpr CORBA::UShort v1_0 = 0x0100;
@@ -112,6 +111,9 @@ TEST_F(StartupTest, VersionsAndMessageSizesReachTheProxyAndTheServer) {
 
 TEST_F(StartupTest, ModelsAndLimitsFollowTheOptionsInTheirOrder) {
   using ZORV::MTManager;
+  constexpr long pool = MTManager::ServerThreadPool, per_connection = MTManager::ServerThreadPerConnection,
+                 per_request = MTManager::ServerThreadPerRequest, reactive = MTManager::ClientReactive,
+                 threaded = MTManager::ClientThreaded, blocking_threaded = MTManager::ClientThreadedBlocking;
   struct Case {
     Strings words;
     long server, client;
@@ -119,33 +121,13 @@ TEST_F(StartupTest, ModelsAndLimitsFollowTheOptionsInTheirOrder) {
     bool blocking;
   };
   const Case cases[] = {
-      {{}, MTManager::ServerThreadPool, MTManager::ClientThreaded, 0, 4, false},
-      {{"-ORBConnLimit", "5", "-ORBThreadPool"}, MTManager::ServerThreadPool, MTManager::ClientThreaded, 0, 4, false},
-      {{"-ORBConnLimit", "0", "-ORBThreadPerConnection"},
-       MTManager::ServerThreadPerConnection,
-       MTManager::ClientThreaded,
-       10,
-       4,
-       false},
-      {{"-ORBThreadPerRequest", "-ORBConnLimit", "3", "-ORBRequestLimit=7"},
-       MTManager::ServerThreadPerRequest,
-       MTManager::ClientThreaded,
-       3,
-       7,
-       false},
-      {{"-ORBThreadPerConnection", "-ORBThreadPool"},
-       MTManager::ServerThreadPool,
-       MTManager::ClientThreaded,
-       0,
-       4,
-       false},
-      {{"-ORBClientReactive", "-ORBIIOPBlocking"}, MTManager::ServerThreadPool, MTManager::ClientReactive, 0, 4, true},
-      {{"-ORBClientReactive", "-ORBClientThreadedBlocking"},
-       MTManager::ServerThreadPool,
-       MTManager::ClientThreadedBlocking,
-       0,
-       4,
-       false},
+      {{}, pool, threaded, 0, 4, false},
+      {{"-ORBConnLimit", "5", "-ORBThreadPool"}, pool, threaded, 0, 4, false},
+      {{"-ORBConnLimit", "0", "-ORBThreadPerConnection"}, per_connection, threaded, 10, 4, false},
+      {{"-ORBThreadPerRequest", "-ORBConnLimit", "3", "-ORBRequestLimit=7"}, per_request, threaded, 3, 7, false},
+      {{"-ORBThreadPerConnection", "-ORBThreadPool"}, pool, threaded, 0, 4, false},
+      {{"-ORBClientReactive", "-ORBIIOPBlocking"}, pool, reactive, 0, 4, true},
+      {{"-ORBClientReactive", "-ORBClientThreadedBlocking"}, pool, blocking_threaded, 0, 4, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
