@@ -1,6 +1,7 @@
 #include "core/initial_services.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/core/current.h>
 
 #include <atomic>
 #include <cstddef>
@@ -10,7 +11,12 @@ namespace ZORV {
 
 namespace {
 
-constinit std::array<std::atomic<InitialServices::Maker>, InitialServices::names.size()> makers{};
+// The principal current belongs to the core itself.
+CORBA::Object_ptr make_principal_current(CORBA::ORB_ptr, const char*) { return new CORBA::PrincipalCurrent_impl; }
+
+// In the order of InitialServices::names.
+constinit std::array<std::atomic<InitialServices::Maker>, InitialServices::names.size()> makers{
+    nullptr, nullptr, nullptr, &make_principal_current, nullptr, nullptr};
 
 std::optional<std::size_t> index_of(std::string_view name) {
   for (std::size_t i = 0; i < InitialServices::names.size(); ++i) {

@@ -1,8 +1,8 @@
 // The services that the ORB makes on the first resolve_initial_references of their name: "RootPOA", "POACurrent",
 // "DynAnyFactory", "PrincipalCurrent", "CodecFactory" and "PICurrent". Each is built by an area above the core (the
-// POA, the dynamic anys, the interceptors) or beside it (the principal current); the area, or the start-up that
-// knows them all, registers a maker for its names, and the ORB knows only the names. Until a name has a maker,
-// resolving it raises CORBA::ORB::InvalidName and list_initial_services leaves it out.
+// POA, the dynamic anys, the interceptors) or in it (the principal current, whose maker is there from the start); the
+// area, or the start-up that knows them all, registers a maker for its names, and the ORB knows only the names. Until
+// a name has a maker, resolving it raises CORBA::ORB::InvalidName and list_initial_services leaves it out.
 //
 // These names are always made here: the default initial reference prefix is never tried for them, so that a server
 // started with one still gets its own root POA and interceptor current.

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <zorv/core/current.h>
 #include <zorv/mapping/exception.h>
 
 #include <algorithm>
@@ -214,6 +215,17 @@ TEST_F(InitialReferences, ADefaultPrefixThatLeadsBackToItselfEndsInBadParam) {
   } catch (const CORBA::BAD_PARAM& ex) {
     EXPECT_EQ(ex.minor(), 0x4F4D000Au);
   }
+}
+
+using BuiltInServices = OrbTest;
+
+TEST_F(BuiltInServices, ThePrincipalCurrentIsMadeByTheCore) {
+  CORBA::Object_var obj = orb->resolve_initial_references("PrincipalCurrent");
+  CORBA::PrincipalCurrent_var current = CORBA::PrincipalCurrent::_narrow(obj);
+  ASSERT_FALSE(CORBA::is_nil(current));
+  // No request is being served.
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Principal_var(current->get_principal())));
+  EXPECT_EQ(CORBA::Object_var(orb->resolve_initial_references("PrincipalCurrent")).in(), obj.in());
 }
 
 }  // namespace
