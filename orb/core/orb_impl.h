@@ -80,6 +80,7 @@ class ORB::Impl {
   // ---- Settings of ORB_init and the adapters, guarded by settings_lock. ----
   mutable ZORVMT::Mutex settings_lock;
   std::map<std::string, bool> options_for_removal;
+  std::function<void(ULong, Boolean)> profile_id_listener;
   std::vector<Octet> terminal_id;
 };
 

@@ -8,8 +8,8 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
-#include <zorv/thread/mt_manager.h>
 #include <zorv/thread/resource_manager.h>
+#include "thread/mt_manager.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <zorv/base/logger.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/object.h>
-#include <zorv/thread/mt_manager.h>
+#include "thread/mt_manager.h"
 
 #include <memory>
 

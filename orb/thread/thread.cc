@@ -1,4 +1,3 @@
-#include <cxxabi.h>
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/thread/thread.h>
@@ -7,13 +6,16 @@
 #include <iostream>
 #include <type_traits>
 
+#include "thread/escaped.h"
+
 namespace ZORVMT {
 
 namespace {
 
 constinit std::atomic<Thread::ExceptionDescriber> exception_describer{nullptr};
 
-// Called inside the handler of an exception that a body let escape.
+}  // namespace
+
 void report_escaped_exception() {
   static_assert(std::is_integral_v<ThreadId>, "thread ids are printed as numbers");
   AutoDebugLock lock;
@@ -22,8 +24,6 @@ void report_escaped_exception() {
   if (describe == nullptr || !describe(std::cerr)) std::cerr << " uncaught unknown exception\n";
   std::cerr.flush();
 }
-
-}  // namespace
 
 void _init() {}
 
@@ -90,20 +90,12 @@ void Thread::describe_exceptions_with(ExceptionDescriber describer) {
   exception_describer.store(describer, std::memory_order_release);
 }
 
-// Binding the handler's reference to the unwinding object of a cancellation looks like a null reference to the
-// undefined-behaviour checker, which the unwinder's own object is not.
-__attribute__((no_sanitize("null"))) void* Thread::entry(void* self) {
+void* Thread::entry(void* self) {
   auto* thread = static_cast<Thread*>(self);
   void* arg = nullptr;
   if (!thread->await_start(arg)) return nullptr;
   // From here on the object is not touched again: a detached body may delete it.
-  try {
-    thread->_run(arg);
-  } catch (abi::__forced_unwind&) {
-    throw;  // cancellation must unwind to its end
-  } catch (...) {
-    report_escaped_exception();
-  }
+  run_reporting([thread, arg] { thread->_run(arg); });
   return nullptr;
 }
 

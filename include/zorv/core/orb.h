@@ -141,9 +141,11 @@ class ORB : public ServerlessObject {
   // wrong type.
   Policy_ptr create_policy(PolicyType type, const Any& value);
   void get_default_domain_manager(ObjOut<DomainManager> dm);
-  // The transport preference: profile tags tried in turn when connecting.
+  // The transport preference: profile tags tried in turn when connecting. The IIOP proxy hears of each change
+  // through the listener it installs.
   void register_profile_id(ULong tag);
   void unregister_profile_id(ULong tag);
+  void profile_id_listener(std::function<void(ULong tag, Boolean registered)> listener);
 
   ValueFactory register_value_factory(const char* repoid, ValueFactory factory);
   void unregister_value_factory(const char* repoid);

@@ -1,0 +1,59 @@
+#include "thread/connection.h"
+
+#include <zorv/base/assert.h>
+
+namespace ZORV {
+
+ConnectionBase::~ConnectionBase() = default;
+
+ConnectionRef::ConnectionRef(ConnectionBase* conn) : conn_(conn) {
+  if (conn_ != nullptr) conn_->holders_.fetch_add(1, std::memory_order_relaxed);
+}
+
+ConnectionRef ConnectionRef::adopt(ConnectionBase* conn) {
+  ConnectionRef ref;
+  ref.conn_ = conn;
+  return ref;
+}
+
+void ConnectionRef::reset() {
+  ConnectionBase* const conn = std::exchange(conn_, nullptr);
+  if (conn == nullptr) return;
+  const CORBA::Long before = conn->holders_.fetch_sub(1, std::memory_order_acq_rel);
+  ZORV_ASSERT(before > 0);
+  if (before == 1) delete conn;
+}
+
+ConnectionOwner::Pending::Pending(ConnectionOwner* owner) : owner_(owner) {
+  if (owner_ == nullptr) return;
+  ZORVMT::AutoLock lock(owner_->mutex_);
+  ++owner_->pending_;
+}
+
+ConnectionOwner::Pending& ConnectionOwner::Pending::operator=(Pending&& other) noexcept {
+  if (this != &other) {
+    reset();
+    owner_ = std::exchange(other.owner_, nullptr);
+  }
+  return *this;
+}
+
+void ConnectionOwner::Pending::reset() {
+  ConnectionOwner* const owner = std::exchange(owner_, nullptr);
+  if (owner == nullptr) return;
+  // The owner may go as soon as the count reaches 0 and the lock is given back: nothing of it is touched after.
+  ZORVMT::AutoLock lock(owner->mutex_);
+  if (--owner->pending_ == 0) owner->drained_.broadcast();
+}
+
+ConnectionOwner::~ConnectionOwner() {
+  ZORVMT::AutoLock lock(mutex_);
+  ZORV_ASSERT(pending_ == 0);
+}
+
+void ConnectionOwner::await_messages() {
+  ZORVMT::AutoLock lock(mutex_);
+  while (pending_ != 0) drained_.wait();
+}
+
+}  // namespace ZORV

@@ -1,0 +1,94 @@
+#include "thread/msg_queues.h"
+
+#include <zorv/base/assert.h>
+
+#include "thread/operation.h"
+#include "thread/thread_pool.h"
+#include "thread/thread_trace.h"
+
+namespace ZORV {
+
+bool MsgChannel::check_msg(WorkerThread*) { return false; }
+
+std::unique_ptr<msg_type> MsgChannel::get_msg(int) { ZORV_UNREACHABLE(); }
+
+ActiveMsgQueue::ActiveMsgQueue() { thread_trace("ActiveMsgQueue::ActiveMsgQueue(): (", this, ")"); }
+
+ActiveMsgQueue::~ActiveMsgQueue() { thread_trace(": ActiveMsgQueue::~ActiveMsgQueue(): (", this, ")"); }
+
+void ActiveMsgQueue::put_msg(int, std::unique_ptr<msg_type> msg) {
+  ZORV_ASSERT(msg != nullptr);
+  ZORV_ASSERT(thread_pool() != nullptr);
+  thread_trace(": ActiveMsgQueue::put_msg: (", this, ") msg: ", msg.get());
+  ZORVMT::AutoLock lock(mutex_);
+  // Behind whatever waits already, so that messages are handed out in the order in which they came.
+  waiting_.push_back(std::move(msg));
+  while (hand_oldest(nullptr)) {
+  }
+}
+
+bool ActiveMsgQueue::check_msg(WorkerThread* thread) {
+  thread_trace(": ActiveMsgQueue::check_msg: (", this, ") msg: ", thread);
+  ZORVMT::AutoLock lock(mutex_);
+  if (thread != nullptr) return hand_oldest(thread);
+  bool handed = false;
+  while (hand_oldest(nullptr)) handed = true;
+  return handed;
+}
+
+bool ActiveMsgQueue::hand_oldest(WorkerThread* thread) {
+  if (waiting_.empty()) return false;
+  WorkerThread* worker = thread != nullptr ? thread : thread_pool()->get_idle_thread();
+  if (worker == nullptr) return false;
+  std::unique_ptr<msg_type> msg = std::move(waiting_.front());
+  waiting_.pop_front();
+  ZORV_ASSERT(msg != nullptr);
+  worker->put_msg(std::move(msg));
+  worker->mark_busy();
+  // A thread passed in is the caller's own, which goes on to run its work.
+  if (thread == nullptr) worker->post_state_change();
+  return true;
+}
+
+PassiveMsgQueue::PassiveMsgQueue() { thread_trace("PassiveMsgQueue::PassiveMsgQueue(): (", this, ")"); }
+
+PassiveMsgQueue::~PassiveMsgQueue() { thread_trace(": PassiveMsgQueue::~PassiveMsgQueue(): (", this, ")"); }
+
+void PassiveMsgQueue::put_msg(int, std::unique_ptr<msg_type> msg) {
+  ZORV_ASSERT(msg != nullptr);
+  thread_trace(": PassiveMsgQueue::put_msg: (", this, ") msg: ", msg.get());
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    messages_.push_back(std::move(msg));
+  }
+  queued_.post();
+}
+
+std::unique_ptr<msg_type> PassiveMsgQueue::get_msg(int) {
+  thread_trace(": PassiveMsgQueue::get_msg: (", this, ") msg: ");
+  queued_.wait();
+  std::unique_ptr<msg_type> msg;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    msg = std::move(messages_.front());
+    messages_.pop_front();
+  }
+  ZORV_ASSERT(msg != nullptr);
+  thread_trace(msg.get());
+  return msg;
+}
+
+DirectMsgConnector::DirectMsgConnector() { thread_trace("DirectMsgConnector::DirectMsgConnector(): (", this, ")"); }
+
+DirectMsgConnector::~DirectMsgConnector() { thread_trace(": DirectMsgConnector::~DirectMsgConnector(): (", this, ")"); }
+
+void DirectMsgConnector::put_msg(int op_id, std::unique_ptr<msg_type> msg) {
+  ZORV_ASSERT(msg != nullptr);
+  ZORV_ASSERT(prototype_ != nullptr);
+  thread_trace(": DirectMsgConnector::put_msg: (", this, ") msg: ", msg.get());
+  const std::unique_ptr<Operation> op = prototype_->copy();
+  op->put_msg(op_id, std::move(msg));
+  op->_run();
+}
+
+}  // namespace ZORV

@@ -1,0 +1,69 @@
+// The three kinds of message channel that feed operations: a queue that hands each message to an idle worker of
+// its pool, a queue that one thread drains, and a connector that runs the work in the caller's thread. Any thread
+// may put messages into any of them; no channel bounds the number of messages it keeps.
+#pragma once
+
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+
+#include <deque>
+
+#include "thread/msg_channel.h"
+
+namespace ZORV {
+
+class Operation;
+
+// The input channel of a thread pool: each message goes to an idle worker of the pool at once, or waits, in order
+// of arrival, until a worker has finished (check_msg). The pool must be set (set_thread_pool) before the first
+// message. Its lock is taken before the pool's, never after.
+class ActiveMsgQueue : public MsgChannel {
+ public:
+  ActiveMsgQueue();
+  // Messages still waiting go with it, payloads included.
+  ~ActiveMsgQueue() override;
+
+  void put_msg(int op_id, std::unique_ptr<msg_type> msg) override;
+  // With a thread: hands it the oldest waiting message and marks it busy; the caller wakes it. With null: hands
+  // waiting messages to idle workers of the pool and wakes them. FALSE when nothing was handed out.
+  bool check_msg(WorkerThread* thread) override;
+
+ private:
+  // Under mutex_: hands the oldest message to thread, or to an idle worker of the pool when thread is null.
+  bool hand_oldest(WorkerThread* thread);
+
+  ZORVMT::Mutex mutex_;  // guards waiting_
+  std::deque<std::unique_ptr<msg_type>> waiting_;
+};
+
+// A queue that many threads fill and one thread drains, such as an active operation's input.
+class PassiveMsgQueue : public MsgChannel {
+ public:
+  PassiveMsgQueue();
+  ~PassiveMsgQueue() override;
+
+  void put_msg(int op_id, std::unique_ptr<msg_type> msg) override;
+  // The oldest message, waiting until there is one. By the draining thread only.
+  std::unique_ptr<msg_type> get_msg(int op_id) override;
+
+ private:
+  ZORVMT::Mutex mutex_;  // guards messages_
+  std::deque<std::unique_ptr<msg_type>> messages_;
+  ZORVMT::Semaphore queued_;  // counts messages_, so that the reader waits on it and not on the mutex
+};
+
+// Runs each message at once in the caller's thread, on a fresh copy of its prototype operation.
+class DirectMsgConnector : public MsgChannel {
+ public:
+  DirectMsgConnector();
+  ~DirectMsgConnector() override;
+
+  // The prototype is not owned and must outlive the connector.
+  void set_operation(Operation* prototype) { prototype_ = prototype; }
+  void put_msg(int op_id, std::unique_ptr<msg_type> msg) override;
+
+ private:
+  Operation* prototype_ = nullptr;
+};
+
+}  // namespace ZORV

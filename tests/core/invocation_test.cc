@@ -1,0 +1,460 @@
+// The ORB's routing of invocations: records answered once, cancellation, waiting in each client model, and the main
+// loop's shutdown. An ORB made directly, without ORB_init, and adapters of the test's own serve the requests.
+#include <gtest/gtest.h>
+#include <zorv/core/orb.h>
+#include <zorv/core/select_dispatcher.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/object.h>
+#include <zorv/reference/profiles.h>
+#include "thread/mt_manager.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using CORBA::InvokeStatus;
+
+// A request that keeps the one outcome it is given.
+class OutcomeRequest : public CORBA::ORBRequest {
+ public:
+  explicit OutcomeRequest(const char* op = "ping") : op_(op) {}
+
+  const char* op_name() override { return op_.c_str(); }
+  CORBA::Boolean get_in_args(CORBA::DataEncoder*) override { return TRUE; }
+  CORBA::Boolean get_in_args(std::vector<CORBA::StaticAny*>*, CORBA::Context_ptr&) override { return TRUE; }
+  CORBA::Boolean get_in_args(CORBA::NVList_ptr, CORBA::Context_ptr&) override { return TRUE; }
+  CORBA::Boolean get_out_args(CORBA::DataEncoder*, CORBA::Boolean& is_exception) override {
+    is_exception = exception_ != nullptr;
+    return TRUE;
+  }
+  CORBA::Boolean get_out_args(CORBA::StaticAny*, std::vector<CORBA::StaticAny*>*, CORBA::Exception*& ex) override {
+    ex = exception_ ? exception_->_clone() : nullptr;
+    return TRUE;
+  }
+  CORBA::Boolean get_out_args(CORBA::Any* result, CORBA::NVList_ptr, CORBA::Exception*& ex) override {
+    ex = exception_ ? exception_->_clone() : nullptr;
+    if (result != nullptr) *result = result_;
+    return !refuse_;
+  }
+  CORBA::Boolean set_out_args(CORBA::DataDecoder*, CORBA::Boolean) override { return TRUE; }
+  void set_out_args(CORBA::Exception* ex) override { exception_.reset(ex->_clone()); }
+  CORBA::Boolean set_out_args(CORBA::StaticAny*, std::vector<CORBA::StaticAny*>*) override { return TRUE; }
+  CORBA::Boolean set_out_args(CORBA::Any* result, CORBA::NVList_ptr) override {
+    exception_.reset();
+    if (result != nullptr) result_ = *result;
+    return TRUE;
+  }
+  CORBA::Boolean copy_out_args(CORBA::ORBRequest* other) override {
+    CORBA::Exception* ex = nullptr;
+    if (!other->get_out_args(&result_, nullptr, ex)) return FALSE;
+    exception_.reset(ex);
+    return TRUE;
+  }
+  CORBA::Boolean copy_in_args(CORBA::ORBRequest*) override { return TRUE; }
+  const char* type() override { return "test"; }
+
+  const CORBA::Exception* exception() const { return exception_.get(); }
+  const CORBA::Any& result() const { return result_; }
+  // Makes copy_out_args from this request fail.
+  void refuse() { refuse_ = true; }
+
+ private:
+  std::string op_;
+  std::unique_ptr<CORBA::Exception> exception_;
+  CORBA::Any result_;
+  bool refuse_ = false;
+};
+
+// Serves the references whose object key starts with its prefix; what invoke does is the test's.
+class TestAdapter : public CORBA::ObjectAdapter {
+ public:
+  using Serve = std::function<void(CORBA::ORBInvokeRec*, CORBA::ORBRequest*)>;
+
+  TestAdapter(CORBA::ORB_ptr orb, std::string prefix, bool local = false)
+      : orb_(orb), prefix_(std::move(prefix)), local_(local) {
+    orb_->register_oa(this);
+  }
+  ~TestAdapter() override { orb_->unregister_oa(this); }
+
+  const char* get_oaid() const override { return "test-adapter"; }
+  CORBA::Boolean has_object(CORBA::Object_ptr obj) override {
+    CORBA::ULong length = 0;
+    const CORBA::IORProfile* profile = obj->_ior() ? obj->_ior()->get_profile(0) : nullptr;
+    const CORBA::Octet* key = profile ? profile->objectkey(length) : nullptr;
+    return key != nullptr && std::string(reinterpret_cast<const char*>(key), length).rfind(prefix_, 0) == 0;
+  }
+  CORBA::Boolean is_local() const override { return local_; }
+  CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req, CORBA::Principal_ptr,
+                        CORBA::Boolean) override {
+    ids.push_back(rec->id());
+    if (serve) serve(rec, req);
+    return TRUE;
+  }
+  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
+                      CORBA::Address*) override {
+    return FALSE;
+  }
+  CORBA::Boolean locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr) override {
+    orb_->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
+    return TRUE;
+  }
+  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return CORBA::Object::_nil(); }
+  void cancel(CORBA::ORBInvokeRec*) override { ++cancelled; }
+  void shutdown(CORBA::Boolean wait) override {
+    shutdowns.push_back(wait);
+    if (on_shutdown) on_shutdown();
+  }
+  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {}
+
+  Serve serve;
+  std::function<void()> on_shutdown;
+  std::vector<CORBA::ULong> ids;
+  std::vector<CORBA::Boolean> shutdowns;
+  std::atomic<int> cancelled{0};
+
+ private:
+  CORBA::ORB_ptr orb_;
+  std::string prefix_;
+  bool local_;
+};
+
+// A reference to a remote object whose key is key.
+CORBA::Object_ptr remote_object(const std::string& key) {
+  auto* profile = new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                        static_cast<CORBA::ULong>(key.size()), ZORV::InetAddress("127.0.0.1", 9));
+  return new CORBA::Object(new CORBA::IOR("IDL:Test:1.0", {profile}));
+}
+
+class Invocation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    int argc = 0;
+    orb_ = new CORBA::ORB(argc, nullptr, "");
+    orb_->dispatcher_factory(new ZORV::SelectDispatcherFactory);
+    orb_->dispatcher(orb_->create_dispatcher());
+    orb_->set_main_thread_id(ZORVMT::Thread::self());
+    ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientThreaded);
+  }
+  void TearDown() override {
+    adapters_.clear();
+    orb_->destroy();
+    CORBA::release(orb_);
+    ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientThreaded);
+  }
+
+  TestAdapter& adapter(const std::string& prefix, bool local = false) {
+    adapters_.push_back(std::make_unique<TestAdapter>(orb_, prefix, local));
+    return *adapters_.back();
+  }
+
+  // Sends req to obj and collects the outcome; forward receives a forward target.
+  InvokeStatus call(CORBA::Object_ptr obj, CORBA::ORBRequest* req, CORBA::Object_var* forward = nullptr) {
+    CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, req, CORBA::Principal::_nil());
+    EXPECT_TRUE(orb_->wait(rec, -1));
+    CORBA::ORBRequest* answered;
+    CORBA::Short ad;
+    CORBA::Object_var target;
+    const InvokeStatus status = orb_->get_invoke_reply(rec, target.out(), answered, ad);
+    EXPECT_EQ(answered, req);
+    if (forward != nullptr) *forward = target._retn();
+    return status;
+  }
+
+  CORBA::ORB_ptr orb_ = nullptr;
+  std::vector<std::unique_ptr<TestAdapter>> adapters_;
+};
+
+const CORBA::SystemException* system_exception(const OutcomeRequest& req) {
+  return dynamic_cast<const CORBA::SystemException*>(req.exception());
+}
+
+TEST_F(Invocation, AnObjectNoAdapterHoldsDoesNotExistButAnswersNonExistent) {
+  CORBA::Object_var obj = remote_object("nowhere");
+  OutcomeRequest ping;
+  EXPECT_EQ(call(obj, &ping), CORBA::InvokeSystemException);
+  EXPECT_NE(dynamic_cast<const CORBA::OBJECT_NOT_EXIST*>(ping.exception()), nullptr);
+
+  OutcomeRequest probe("_non_existent");
+  EXPECT_EQ(call(obj, &probe), CORBA::InvokeSucceeded);
+  CORBA::Boolean gone = FALSE;
+  EXPECT_TRUE(probe.result() >>= CORBA::Any::to_boolean(gone));
+  EXPECT_TRUE(gone);
+}
+
+TEST_F(Invocation, IdsStartAtTwoAndTheFirstAdapterThatHoldsTheObjectServes) {
+  EXPECT_EQ(orb_->new_msgid(), 2u);
+  TestAdapter& local = adapter("obj", true);
+  TestAdapter& first = adapter("obj");
+  TestAdapter& second = adapter("obj");
+  auto succeed = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  first.serve = succeed;
+  second.serve = succeed;
+  CORBA::Object_var obj = remote_object("obj-1");
+  OutcomeRequest req;
+  EXPECT_EQ(call(obj, &req), CORBA::InvokeSucceeded);
+  EXPECT_EQ(first.ids, std::vector<CORBA::ULong>{3});
+  EXPECT_TRUE(second.ids.empty());
+  EXPECT_TRUE(local.ids.empty());  // a remote reference never goes to a local adapter
+}
+
+// How an adapter's answer reaches the caller, whatever else happens to the record.
+struct AnswerCase {
+  const char* name;
+  std::function<void(CORBA::ORB_ptr, CORBA::ORBInvokeRec*, CORBA::ORBRequest*)> answer;
+  InvokeStatus status;
+  const char* repoid;  // of the exception the caller's request holds, or null
+  CORBA::completion_status completed;
+};
+
+class Answers : public Invocation, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(Answers, ReachTheCallerOnce) {
+  TestAdapter& served = adapter("obj");
+  served.serve = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) { GetParam().answer(orb_, rec, req); };
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  EXPECT_EQ(call(obj, &req), GetParam().status);
+  if (GetParam().repoid == nullptr) {
+    EXPECT_EQ(req.exception(), nullptr);
+  } else {
+    ASSERT_NE(system_exception(req), nullptr);
+    EXPECT_STREQ(req.exception()->_repoid(), GetParam().repoid);
+    EXPECT_EQ(system_exception(req)->completed(), GetParam().completed);
+  }
+}
+
+const char* const marshal_id = "IDL:omg.org/CORBA/MARSHAL:1.0";
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocation, Answers,
+    ::testing::Values(AnswerCase{"SecondAnswerIsIgnored",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                                   OutcomeRequest late;
+                                   CORBA::TRANSIENT transient;
+                                   late.set_out_args(&transient);
+                                   orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late,
+                                                      0);
+                                 },
+                                 CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
+                      AnswerCase{"LocateReplyToARequestIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                                   orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"ForwardWithoutTargetIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+                      AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                                   OutcomeRequest refusing;
+                                   refusing.refuse();
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
+                                 },
+                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
+                      AnswerCase{"AnswerAfterCancelIsIgnored",
+                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                                   orb->cancel(rec);
+                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                                 },
+                                 CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
+                                 CORBA::COMPLETED_MAYBE}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
+  TestAdapter& served = adapter("obj");
+  CORBA::Object_var elsewhere = remote_object("elsewhere");
+  served.serve = [&](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeForwarded, elsewhere, req, 0);
+  };
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  CORBA::Object_var forward;
+  EXPECT_EQ(call(obj, &req, &forward), CORBA::InvokeForwarded);
+  EXPECT_TRUE(forward->_is_equivalent(elsewhere));
+}
+
+TEST_F(Invocation, CancelWakesAThreadThatWaits) {
+  adapter("obj");  // takes the request and never answers
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+  const CORBA::ULong id = rec->id();
+  auto waiter = std::async(std::launch::async, [&] { return orb_->wait(rec, -1); });
+  orb_->cancel(id);
+  EXPECT_TRUE(waiter.get());
+  CORBA::ORBRequest* answered;
+  CORBA::Short ad;
+  CORBA::Object_var target;
+  EXPECT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeSystemException);
+  EXPECT_STREQ(req.exception()->_repoid(), "IDL:omg.org/CORBA/COMM_FAILURE:1.0");
+  EXPECT_EQ(adapters_.back()->cancelled, 1);
+  CORBA::ORBInvokeRec* gone = orb_->get_orbid(id);
+  EXPECT_EQ(gone, nullptr);
+}
+
+TEST_F(Invocation, OnewaysAndCancelledCallsLeaveNoRecord) {
+  TestAdapter& served = adapter("obj");
+  served.serve = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    if (!rec->response_expected()) orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  CORBA::ULong last = 0;
+  for (int i = 0; i < 100000; ++i) {
+    EXPECT_EQ(orb_->invoke_async(obj, &req, CORBA::Principal::_nil(), FALSE), nullptr);
+    CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+    last = rec->id();
+    orb_->cancel(rec);
+    CORBA::ORBInvokeRec::_release(rec);
+  }
+  EXPECT_EQ(orb_->get_orbid(last), nullptr);
+  EXPECT_EQ(orb_->get_current_invoke_rec(), nullptr);
+  // LeakSanitizer, under the address-sanitised build, shows that every record was freed.
+}
+
+TEST_F(Invocation, AReactiveCallerTakesTheDispatcherOverWhenItsDriverLeaves) {
+  ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientReactive);
+  CORBA::Dispatcher* d = orb_->dispatcher();
+  TestAdapter& served = adapter("obj");
+  served.serve = [](CORBA::ORBInvokeRec*, CORBA::ORBRequest*) {};  // answered below
+  CORBA::Object_var obj = remote_object("obj");
+
+  // The first caller drives the dispatcher and stays inside a timer callback until released.
+  struct Gate : CORBA::DispatcherCallback {
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released{release.get_future().share()};
+    std::function<void()> then;
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override {
+      entered.set_value();
+      released.wait();
+      then();
+    }
+  } gate;
+  OutcomeRequest first_req;
+  CORBA::ORBInvokeRec* first = orb_->invoke_async(obj, &first_req, CORBA::Principal::_nil());
+  gate.then = [&] { orb_->answer_invoke(first, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &first_req, 0); };
+  d->tm_event(&gate, 0);
+  auto driver = std::async(std::launch::async, [&] { return orb_->wait(first, -1); });
+  gate.entered.get_future().wait();
+
+  // The second caller finds the dispatcher driven; an answer from another thread wakes it at once.
+  OutcomeRequest second_req;
+  CORBA::ORBInvokeRec* second = orb_->invoke_async(obj, &second_req, CORBA::Principal::_nil());
+  auto waiter = std::async(std::launch::async, [&] { return orb_->wait(second, -1); });
+  orb_->answer_invoke(second, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &second_req, 0);
+  EXPECT_TRUE(waiter.get());
+
+  // A third caller waits while the first still drives; its answer comes from a timer, so it must take over.
+  struct Answer : CORBA::DispatcherCallback {
+    std::function<void()> then;
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override { then(); }
+  } timer;
+  OutcomeRequest third_req;
+  CORBA::ORBInvokeRec* third = orb_->invoke_async(obj, &third_req, CORBA::Principal::_nil());
+  timer.then = [&] { orb_->answer_invoke(third, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &third_req, 0); };
+  auto taker = std::async(std::launch::async, [&] { return orb_->wait(third, -1); });
+  gate.release.set_value();
+  EXPECT_TRUE(driver.get());
+  d->tm_event(&timer, 0);  // only a thread that drives the dispatcher now can answer the third caller
+  EXPECT_TRUE(taker.get());
+
+  for (CORBA::ORBInvokeRec* rec : {first, second, third}) {
+    CORBA::ORBRequest* answered;
+    CORBA::Short ad;
+    CORBA::Object_var target;
+    EXPECT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeSucceeded);
+  }
+}
+
+TEST_F(Invocation, AReactiveWaitOfZeroOnlyLooks) {
+  ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientReactive);
+  adapter("obj");
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+  EXPECT_FALSE(orb_->wait(rec, 0));
+  orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &req, 0);
+  EXPECT_TRUE(orb_->wait(rec, 0));
+  CORBA::ORBRequest* answered;
+  CORBA::Short ad;
+  CORBA::Object_var target;
+  EXPECT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeSucceeded);
+}
+
+TEST_F(Invocation, ShutdownFromAnotherThreadEndsRunAndRunMayNotStartAgain) {
+  TestAdapter& served = adapter("obj");
+  // A timer that fires inside run's first pass tells that run serves.
+  struct Started : CORBA::DispatcherCallback {
+    std::promise<void> serving;
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override { serving.set_value(); }
+  } started;
+  orb_->dispatcher()->tm_event(&started, 0);
+  auto running = std::async(std::launch::async, [this] { orb_->run(); });
+  started.serving.get_future().wait();
+  orb_->shutdown(FALSE);
+  running.get();
+  EXPECT_EQ(served.shutdowns, std::vector<CORBA::Boolean>{FALSE});
+  try {
+    orb_->run();
+    ADD_FAILURE() << "run after shutdown";
+  } catch (const CORBA::BAD_INV_ORDER& ex) {
+    EXPECT_EQ(ex.minor(), 4u);
+  }
+  EXPECT_THROW(orb_->work_pending(), CORBA::BAD_INV_ORDER);
+}
+
+TEST_F(Invocation, AWaitingShutdownInsideARequestIsRefused) {
+  TestAdapter& served = adapter("obj");
+  CORBA::ULong minor = 0;
+  served.serve = [&](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    try {
+      orb_->shutdown(TRUE);
+    } catch (const CORBA::BAD_INV_ORDER& ex) {
+      minor = ex.minor();
+    }
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  EXPECT_EQ(call(obj, &req), CORBA::InvokeSucceeded);
+  EXPECT_EQ(minor, 3u);
+  EXPECT_TRUE(served.shutdowns.empty());
+}
+
+TEST_F(Invocation, AWaitingShutdownEndsWhenEveryAdapterHasReported) {
+  TestAdapter& slow = adapter("slow");
+  std::thread reporter;
+  slow.on_shutdown = [&] { reporter = std::thread([&] { orb_->answer_shutdown(&slow); }); };
+  orb_->shutdown(TRUE);
+  reporter.join();
+  EXPECT_EQ(slow.shutdowns, std::vector<CORBA::Boolean>{TRUE});
+  EXPECT_THROW(orb_->run(), CORBA::BAD_INV_ORDER);
+}
+
+TEST_F(Invocation, DestroyWithoutRunLeavesTheAdaptersAlone) {
+  TestAdapter& served = adapter("obj");
+  orb_->destroy();
+  EXPECT_TRUE(served.shutdowns.empty());
+}
+
+}  // namespace
