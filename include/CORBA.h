@@ -23,3 +23,8 @@
 #include <zorv/types/value.h>
 #include <zorv/types/value_standard.h>
 #include <zorv/version.h>
+
+// The requests of stubs, skeletons and the dynamic interfaces, which stand on everything above.
+#include <zorv/core/request.h>
+#include <zorv/core/server_request.h>
+#include <zorv/core/static_request.h>

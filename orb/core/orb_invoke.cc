@@ -6,6 +6,7 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
 #include <zorv/core/select_dispatcher.h>
+#include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/ior.h>
@@ -44,7 +45,10 @@ class RecordHold {
 
 }  // namespace
 
+ORBRequest::ORBRequest() = default;
 ORBRequest::~ORBRequest() = default;
+
+void ORBRequest::copy_svc(ORBRequest* other) { svc_ = other->svc_; }
 ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }
@@ -225,9 +229,17 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
     if (!response_expected && rec == nullptr) return ORBInvokeRec::_duplicate(own);
     return answer;
   }
-  {
+  // An adapter that raises has not answered; the caller gets the exception as the outcome.
+  try {
     CurrentInvocation current(this, own);
     oa->invoke(own, obj, req, pr, response_expected);
+  } catch (const SystemException& ex) {
+    req->set_out_args(const_cast<SystemException*>(&ex));
+    answer_invoke(own, InvokeSystemException, Object::_nil(), req, 0);
+  } catch (...) {
+    UNKNOWN unknown(OMGVMCID | 1, COMPLETED_MAYBE);
+    req->set_out_args(&unknown);
+    answer_invoke(own, InvokeSystemException, Object::_nil(), req, 0);
   }
   return answer;
 }

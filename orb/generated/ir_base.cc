@@ -107,21 +107,6 @@ CORBA::TypeCodeConst _tc_IRObject(
     "6a65637400");
 }
 
-namespace {
-
-// Raises what a static request ended with. No operation of this unit declares a user exception, so one that a server
-// reports anyway reaches the caller as UNKNOWN.
-void zorv_sii_throw(CORBA::StaticRequest* req) {
-  CORBA::Exception* ex = req->exception();
-  if (!ex)
-    return;
-  if (CORBA::UnknownUserException::_downcast(ex))
-    zorv_throw(CORBA::UNKNOWN(0, CORBA::COMPLETED_NO));
-  ex->_throwit();
-}
-
-}  // namespace
-
 CORBA::IRObject::~IRObject() = default;
 
 void* CORBA::IRObject::_narrow_helper(const char* _repoid) {

@@ -66,7 +66,8 @@ class ConnectionRef {
 };
 
 // The owner of connections, as the pools see it: it is told on a worker of the kill/close pool that one of its
-// connections has closed, and before it goes it waits for every message in flight that names it.
+// connections has closed, and before it goes it waits for every message in flight that names it: the requests its
+// connections put into pool 3 and the closings they put into pool 4, each of which carries a Pending.
 class ConnectionOwner {
  public:
   // Marks one message in flight that names an owner, from its making until it is gone; the owner waits for it.

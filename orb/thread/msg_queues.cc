@@ -28,7 +28,7 @@ void ActiveMsgQueue::put_msg(int, std::unique_ptr<msg_type> msg) {
 }
 
 bool ActiveMsgQueue::check_msg(WorkerThread* thread) {
-  thread_trace(": ActiveMsgQueue::check_msg: (", this, ") msg: ", thread);
+  thread_trace(": ActiveMsgQueue::check_msg: (", this, ") msg: ");
   ZORVMT::AutoLock lock(mutex_);
   if (thread != nullptr) return hand_oldest(thread);
   bool handed = false;

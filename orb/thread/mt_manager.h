@@ -10,10 +10,10 @@
 //   3   incoming requests, thread-pool model         request limit              ActiveMsgQueue   request handler
 //   4   closing and deleting connections             10                         ActiveMsgQueue   MTDispatcher
 //
-// Pools 0 and 2 have no prototype: whoever takes one of their workers registers its own operation with it. No pool
+// Pools 0, 1 and 2 have no prototype: whoever takes one of their workers registers its own operation with it. No pool
 // starts threads ahead of need. The request handler of pool 3 belongs to the GIOP layer, which registers a factory
-// for it (request_handler) before the first thread_setup; without one, pool 3 has no prototype and gives a message
-// to none.
+// for it (request_handler) before the first thread_setup; without one, pool 3 has no prototype, and a message put
+// into it is a broken invariant.
 //
 // The ORB's destructor calls free, which joins every worker. By then the object adapters are gone, so that nothing
 // but the pools' own workers gives them work. A second ORB in the process calls thread_setup again.

@@ -12,12 +12,6 @@ namespace CORBA {
 
 namespace {
 
-template <class T>
-T* duplicate_counted(T* p) {
-  if (p) p->_ref();
-  return p;
-}
-
 // Raises CORBA::Bounds unless index names one of count items.
 void check_index(ULong index, std::size_t count) {
   if (index >= count) zorv_throw(Bounds());
@@ -38,7 +32,7 @@ NamedValue& NamedValue::operator=(const NamedValue& other) {
   return *this;
 }
 
-NamedValue_ptr NamedValue::_duplicate(NamedValue_ptr nv) { return duplicate_counted(nv); }
+NamedValue_ptr NamedValue::_duplicate(NamedValue_ptr nv) { return ::ZORV::duplicate_counted(nv); }
 
 const char* NamedValue::name() const {
   _check();
@@ -57,7 +51,7 @@ Flags NamedValue::flags() const {
 
 NVList::NVList(ULong count) { items_.reserve(count); }
 
-NVList_ptr NVList::_duplicate(NVList_ptr list) { return duplicate_counted(list); }
+NVList_ptr NVList::_duplicate(NVList_ptr list) { return ::ZORV::duplicate_counted(list); }
 
 ULong NVList::count() const {
   _check();
@@ -125,7 +119,7 @@ Environment::~Environment() {
   CORBA::release(principal_);
 }
 
-Environment_ptr Environment::_duplicate(Environment_ptr env) { return duplicate_counted(env); }
+Environment_ptr Environment::_duplicate(Environment_ptr env) { return ::ZORV::duplicate_counted(env); }
 
 Exception* Environment::exception() const {
   _check();
@@ -150,7 +144,7 @@ Principal_ptr Environment::principal() const {
   return principal_;
 }
 
-ContextList_ptr ContextList::_duplicate(ContextList_ptr list) { return duplicate_counted(list); }
+ContextList_ptr ContextList::_duplicate(ContextList_ptr list) { return ::ZORV::duplicate_counted(list); }
 
 ULong ContextList::count() const {
   _check();
@@ -180,7 +174,7 @@ void ContextList::remove(ULong index) {
   items_.erase(items_.begin() + index);
 }
 
-ExceptionList_ptr ExceptionList::_duplicate(ExceptionList_ptr list) { return duplicate_counted(list); }
+ExceptionList_ptr ExceptionList::_duplicate(ExceptionList_ptr list) { return ::ZORV::duplicate_counted(list); }
 
 ULong ExceptionList::count() const {
   _check();

@@ -939,25 +939,6 @@ $return$}
 
 """
 
-SII_THROW = """
-namespace {
-
-// Raises what a static request ended with. No operation of this unit declares a user exception, so one that a server
-// reports anyway reaches the caller as UNKNOWN.
-void zorv_sii_throw(CORBA::StaticRequest* req) {
-  CORBA::Exception* ex = req->exception();
-  if (!ex)
-    return;
-  if (CORBA::UnknownUserException::_downcast(ex))
-    zorv_throw(CORBA::UNKNOWN(0, CORBA::COMPLETED_NO));
-  ex->_throwit();
-}
-
-}  // namespace
-
-"""
-
-
 def operations_of(d):
     """(result type, C++ name, wire name, [(type, name)]) for every attribute accessor and operation, in order."""
     for t, name, readonly in d.attributes:
@@ -998,9 +979,7 @@ def emit_interface(unit, d):
     unit.header.append(fill(INTERFACE_HEADER, name=d.name, bases=bases, stub_bases=stub_bases,
                             pure=pure, stub=stub))
     unit.typecode_constant(d)
-    if not unit.has_interfaces:
-        unit.source.append(SII_THROW[1:])
-        unit.has_interfaces = True
+    unit.has_interfaces = True
     helpers = "".join(f"  if (void* _p = {b.cpp}::_narrow_helper(_repoid))\n    return _p;\n" for b in d.bases)
     unit.source.append(fill(INTERFACE_SOURCE, cpp=d.cpp, name=d.name, repoid=d.repoid, bases=helpers))
     for op in ops:

@@ -229,20 +229,22 @@ TEST(ThreadPool, RefusedThreadIsNotCountedAndWorkWaitsForTheNextWorker) {
     if (pages == 0 || setrlimit(RLIMIT_AS, &starved) != 0) std::exit(3);
     if (pool->get_idle_thread() != nullptr) std::exit(4);
     ZORVMT::Semaphore done;
-    std::atomic<int> order{0};
-    int first = 0, second = 0;
+    std::vector<int> order;  // written by the one worker
     pool->put_msg(op_id, job([&] {
-                    first = ++order;
+                    order.push_back(1);
                     done.post();
                   }));
     if (setrlimit(RLIMIT_AS, &saved) != 0) std::exit(5);
-    pool->put_msg(op_id, job([&] {
-                    second = ++order;
-                    done.post();
-                  }));
+    WorkerThread* const worker = pool->get_idle_thread();
+    if (worker == nullptr) std::exit(6);  // the refused thread was counted
+    give(worker, [&] {
+      order.push_back(2);
+      done.post();
+    });
     done.wait();
     done.wait();
-    std::exit(first == 1 && second == 2 ? 0 : 6);
+    // The waiting job goes to the worker once its own job is done.
+    std::exit(order == std::vector<int>{2, 1} ? 0 : 7);
   };
   EXPECT_EXIT(starve_then_recover(), testing::ExitedWithCode(0), "");
 }

@@ -16,6 +16,7 @@
 #include <zorv/mapping/string.h>
 #include <zorv/thread/lock.h>
 #include <zorv/thread/thread.h>
+#include <zorv/types/context.h>
 #include <zorv/types/dii.h>
 #include <zorv/types/typecode.h>
 #include <zorv/types/value.h>
@@ -64,6 +65,8 @@ class ORB : public ServerlessObject {
   using ObjectIdList_ptr = ObjectIdList*;
   using InvalidName = ORB_InvalidName;
   using RequestSeq = IfaceSequenceTmpl<Request*, ObjVar<Request>>;
+  // The connection and request limits and the count of open connections.
+  using ResourceManager = ZORV::ResourceManager;
 
   // Made by ORB_init only.
   ORB(int& argc, char** argv, const char* rcfile);
@@ -258,7 +261,7 @@ class ORB : public ServerlessObject {
   const char* rcfile() const { return rcfile_.c_str(); }
   Boolean plugged() const { return plugged_; }
   void plugged(Boolean on) { plugged_ = on; }
-  ZORV::ResourceManager& resource_manager() { return *resources_; }
+  ResourceManager& resource_manager() { return *resources_; }
   void set_main_thread_id(ZORVMT::ThreadId id) { main_thread_ = id; }
   void bindaddrs(const std::vector<std::string>& addrs) { bind_addrs_ = addrs; }
   // The profiles under which this process's objects are reachable. Built during ORB_init, read-only afterwards.

@@ -3,12 +3,19 @@
 // it; the ORB copies an outcome from the request that served an invocation into the one that made it.
 #pragma once
 
-#include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/fwd.h>
+#include <zorv/mapping/sequence.h>
 #include <zorv/mapping/serverless.h>
 #include <zorv/types/dii.h>
 
 #include <vector>
+
+// The generated IOP header includes the mapping's umbrella header, which includes this one: the service contexts are
+// named here, and whoever reads their members includes <zorv/generated/ioptypes.h>.
+namespace IOP {
+struct ServiceContext;
+typedef SequenceTmpl<ServiceContext, ZORV_TID_DEF> ServiceContextList;
+}  // namespace IOP
 
 namespace CORBA {
 
@@ -71,8 +78,8 @@ class ORBRequest : public ServerlessObject {
   IOP::ServiceContextList* context() { return &svc_; }
 
  protected:
-  ORBRequest() = default;
-  void copy_svc(ORBRequest* other) { svc_ = other->svc_; }
+  ORBRequest();
+  void copy_svc(ORBRequest* other);
 
  private:
   IOP::ServiceContextList svc_;

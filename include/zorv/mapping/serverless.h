@@ -61,6 +61,13 @@ class ServerlessObject : public MagicChecker {
 
 namespace ZORV {
 
+// What _duplicate does for every kind of counted object: adds a reference to p and returns it. A null p stays null.
+template <class T>
+T* duplicate_counted(T* p) {
+  if (p) p->_ref();
+  return p;
+}
+
 // What CORBA::release does for every kind of counted object: drops p's reference and deletes p when it was the last.
 // A null p is ignored.
 inline void release_counted(CORBA::ServerlessObject* p) {

@@ -18,6 +18,12 @@
 
 namespace CORBA {
 
+class ContextList;
+class ExceptionList;
+class NamedValue;
+class NVList;
+class Request;
+
 class Object : public ServerlessObject {
  public:
   // Takes ior, which is nil for an object of this process without one.
@@ -60,6 +66,15 @@ class Object : public ServerlessObject {
   virtual Boolean _is_equivalent(Object_ptr other) const;
   // The same for references that may be nil: two nils are equivalent.
   static Boolean _is_equivalent(Object_ptr a, Object_ptr b);
+
+  // A new dynamic request on this reference with exactly these arguments, stored in request. Raises as the
+  // request's constructors do.
+  void _create_request(Context_ptr ctx, const char* operation, NVList* args, NamedValue* result,
+                       ObjOut<Request> request, ULong flags);
+  void _create_request(Context_ptr ctx, const char* operation, NVList* args, NamedValue* result,
+                       ExceptionList* exceptions, ContextList* contexts, ObjOut<Request> request, ULong flags);
+  // A new dynamic request on this reference for operation, with an empty argument list.
+  Request* _request(const char* operation);
 
  private:
   std::shared_ptr<IOR> fwd_ior_snapshot() const;

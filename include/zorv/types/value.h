@@ -172,6 +172,7 @@ class AbstractBase {
 
 // Gives back one reference to what is behind ab; null is ignored.
 void release(AbstractBase_ptr ab);
+inline Boolean is_nil(AbstractBase_ptr ab) { return ab == nullptr; }
 
 using AbstractBase_var = ObjVar<AbstractBase>;
 using AbstractBase_out = ObjOut<AbstractBase>;
