@@ -11,6 +11,7 @@
 #include <zorv/base/immortal.h>
 #include <zorv/core/unix_process.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/reference/object.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 #include <zorv/thread/thread.h>

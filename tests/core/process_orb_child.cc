@@ -7,6 +7,7 @@
 #include <zorv/core/orb.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/core/unix_process.h>
+#include <zorv/reference/object.h>
 #include <zorv/thread/thread.h>
 
 #include <fstream>
