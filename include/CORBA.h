@@ -3,7 +3,12 @@
 
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
+#include <zorv/core/connection_policies.h>
+#include <zorv/core/current.h>
+#include <zorv/core/policy.h>
+#include <zorv/core/service_information.h>
 #include <zorv/mapping/array.h>
+#include <zorv/mapping/basic_sequences.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/fixed.h>
 #include <zorv/mapping/fwd.h>
@@ -11,6 +16,7 @@
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
+#include <zorv/reference/local_interface.h>
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>

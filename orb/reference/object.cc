@@ -11,7 +11,9 @@ namespace CORBA {
 Object::Object(IOR* ior) : ior_(ior) {}
 
 Object::Object(const Object& other)
-    : ServerlessObject(other), ior_(other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr) {
+    : ServerlessObject(other),
+      ior_(other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr),
+      domains_(other.domains_) {
   if (std::shared_ptr<IOR> forward = other.fwd_ior_snapshot()) fwd_ior_ = std::make_shared<IOR>(*forward);
 }
 
@@ -19,6 +21,7 @@ Object& Object::operator=(const Object& other) {
   _check();
   if (this == &other) return *this;
   ior_ = other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr;
+  domains_ = other.domains_;
   std::shared_ptr<IOR> forward = other.fwd_ior_snapshot();
   if (forward) forward = std::make_shared<IOR>(*forward);
   ZORVMT::AutoLock lock(lock_);
@@ -120,5 +123,13 @@ ULong LocalObject::_hash(ULong max) const {
 }
 
 Boolean LocalObject::_is_equivalent(Object_ptr other) const { return other == static_cast<const Object*>(this); }
+
+DomainManagersList* LocalObject::_get_domain_managers() { zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO)); }
+
+Policy_ptr LocalObject::_get_policy(PolicyType) { zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO)); }
+
+Object_ptr LocalObject::_set_policy_overrides(const PolicyList&, SetOverrideType) {
+  zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO));
+}
 
 }  // namespace CORBA

@@ -6,6 +6,8 @@
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
+#include <zorv/template_impl.h>
+#include <zorv/throw.h>
 
 #include "object_test_types.h"
 
@@ -63,6 +65,50 @@ TEST(Cxx17, HoldersAndSequencesBuildAndWork) {
   lent.alloc();
   CORBA::WString_var wide(L"wide");
   CORBA::WString_out wide_out(wide);
+}
+
+// A local interface declared the way the library declares its own.
+ZORV_DECLARE_INTERFACE(Probe)
+class Probe : public virtual CORBA::Current {
+  ZORV_LOCAL_INTERFACE(Probe, "IDL:test/Probe:1.0", CORBA::Current)
+  virtual CORBA::Long depth() = 0;
+};
+
+class Probe_impl : public virtual Probe, public virtual CORBA::LocalObject {
+ public:
+  CORBA::Long depth() override { return 3; }
+};
+
+TEST(Cxx17, PoliciesCurrentsAndTheCorbaModulesTypesBuildAndWork) {
+  Probe_var probe = new Probe_impl;
+  CORBA::Current_var current = CORBA::Current::_narrow(static_cast<CORBA::Object_ptr>(probe.in()));
+  Probe_var again = Probe::_narrow(current.in());
+  EXPECT_EQ(again->depth(), 3);
+  Probe_out out(again);
+  EXPECT_EQ(again.in(), nullptr);
+
+  CORBA::PolicyList_var policies = new CORBA::PolicyList;
+  policies->length(1);
+  CORBA::PolicyTypeSeq_var types = new CORBA::PolicyTypeSeq;
+  CORBA::DomainManagersList_var managers = new CORBA::DomainManagersList;
+  EXPECT_THROW(zorv_throw(CORBA::PolicyError(CORBA::BAD_POLICY_TYPE)), CORBA::PolicyError);
+  ZORVPolicy::TransportPrefPolicy::ProfileTagSeq_var tags = new ZORVPolicy::TransportPrefPolicy::ProfileTagSeq;
+  EXPECT_EQ(BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, 37u);
+
+  CORBA::ServiceInformation_var info = new CORBA::ServiceInformation;
+  info->service_details.length(1);
+  EXPECT_EQ(info->service_details[0].service_detail_type, 0u);
+  CORBA::StringSeq_var names = new CORBA::StringSeq;
+  names->length(1);
+  names[0] = "name";
+  CORBA::LongDoubleSeq* slot = nullptr;
+  CORBA::LongDoubleSeq_out slot_out(slot);
+  slot_out = new CORBA::LongDoubleSeq;
+  CORBA::LongDoubleSeq_var owned = slot;
+  CORBA::AnySeq_var anys = new CORBA::AnySeq;
+  CORBA::Exception* raised = new CORBA::BAD_PARAM;
+  EXPECT_THROW(zorv_throw(static_cast<const CORBA::Exception*>(raised)), CORBA::BAD_PARAM);
+  delete raised;
 }
 
 }  // namespace

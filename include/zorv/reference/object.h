@@ -6,10 +6,16 @@
 // Any thread may use a reference, and forward or unforward it while others call through it: whoever talks to the
 // target takes a counted snapshot of the IOR in force with _ior_fwd and keeps using it, whatever happens meanwhile.
 // Members are called on non-nil references; the static forms and CORBA::is_nil serve where a reference may be nil.
+//
+// A reference's domain managers and policy overrides are given to it while it is built, before another thread can
+// reach it (_setup_domains right after it is made, the new reference of _set_policy_overrides, the assignment that
+// fills a new stub), and only read afterwards, so reading them takes no lock. The lists are shared, unchanged, by
+// the copies of a reference. The members that need the policy classes are defined with them, in the ORB core.
 #pragma once
 
 #include <zorv/mapping/fwd.h>
 #include <zorv/mapping/object_var.h>
+#include <zorv/mapping/sequence.h>
 #include <zorv/mapping/serverless.h>
 #include <zorv/thread/lock.h>
 
@@ -23,6 +29,17 @@ class ExceptionList;
 class NamedValue;
 class NVList;
 class Request;
+
+class DomainManager;
+class Policy;
+using DomainManager_ptr = DomainManager*;
+using Policy_ptr = Policy*;
+using PolicyType = ULong;
+using PolicyList = IfaceSequenceTmpl<ObjVar<Policy>, Policy_ptr>;
+using DomainManagersList = IfaceSequenceTmpl<ObjVar<DomainManager>, DomainManager_ptr>;
+
+// How _set_policy_overrides treats the overrides the reference has.
+enum SetOverrideType : ULong { SET_OVERRIDE, ADD_OVERRIDE };
 
 class Object : public ServerlessObject {
  public:
@@ -76,10 +93,35 @@ class Object : public ServerlessObject {
   // A new dynamic request on this reference for operation, with an empty argument list.
   Request* _request(const char* operation);
 
+  // A new list, owned by the caller, of the domain managers the reference belongs to.
+  virtual DomainManagersList* _get_domain_managers();
+  // A new reference to the reference's policy of this type: its own override, else the first that one of its domain
+  // managers has, asked in order. CORBA::BAD_PARAM (0, not completed) when none has one.
+  virtual Policy_ptr _get_policy(PolicyType type);
+  // A new reference, a copy of this one, whose overrides are the given policies (SET_OVERRIDE), or its own with each
+  // given policy in place of the override of its type, or appended (ADD_OVERRIDE). This reference is unchanged.
+  // CORBA::BAD_PARAM for a nil policy or another kind.
+  virtual Object_ptr _set_policy_overrides(const PolicyList& policies, SetOverrideType set_add);
+  // Puts a reference just made into the domains of parent, or for a nil parent into the ORB's default domain (into
+  // none while no ORB keeps one). Each domain manager is shared, unless its construction policy gives objects of
+  // this reference's type a manager of their own: then the reference gets a copy of it.
+  void _setup_domains(Object_ptr parent);
+
+ protected:
+  // The reference's own policy of this type, else the first that its domain managers have; nil when none has one.
+  // A new reference.
+  virtual Policy_ptr _find_policy(PolicyType type);
+  // While the reference is built.
+  void _set_domain_managers(const DomainManagersList& managers);
+
  private:
+  struct Domains;
+
   std::shared_ptr<IOR> fwd_ior_snapshot() const;
 
   std::shared_ptr<IOR> ior_;
+  // Null while the reference belongs to no domain and has no overrides.
+  std::shared_ptr<const Domains> domains_;
   // Guards the forward IOR and the ident cache.
   mutable ZORVMT::Mutex lock_;
   std::shared_ptr<IOR> fwd_ior_;
@@ -101,6 +143,11 @@ class LocalObject : public virtual Object {
   ULong _hash(ULong max) const override;
   // Identity: TRUE only for this very object.
   Boolean _is_equivalent(Object_ptr other) const override;
+
+  // A local object belongs to no domain and takes no overrides: these raise CORBA::NO_IMPLEMENT (0, not completed).
+  DomainManagersList* _get_domain_managers() override;
+  Policy_ptr _get_policy(PolicyType type) override;
+  Object_ptr _set_policy_overrides(const PolicyList& policies, SetOverrideType set_add) override;
 
  protected:
   LocalObject() = default;

@@ -1,6 +1,12 @@
-// The user exceptions of the ORB's own pseudo interfaces: the dynamic invocation lists, the ORB object and TypeCode.
-// They are raised and caught within one process; the ORB never sends one in a reply or puts one into an any, so
-// asking to encode one fails with CORBA::MARSHAL instead.
+// The user exceptions of the ORB's own pseudo interfaces: the dynamic invocation lists, the ORB object and TypeCode,
+// and the scheme of every user exception that never leaves the process. The ORB never sends one in a reply or puts
+// one into an any, so asking to encode one fails with CORBA::MARSHAL instead.
+//
+//   class PolicyError : public ::ZORV::LocalUserException<PolicyError> {
+//    public:
+//     static constexpr const char* repository_id = "IDL:omg.org/CORBA/PolicyError:1.0";
+//     ... the members and their constructors
+//   };
 #pragma once
 
 #include <zorv/mapping/exception.h>
@@ -8,9 +14,10 @@
 
 namespace ZORV {
 
-// What each of the ORB's user exceptions has: a repository id, its own copies, its own downcast, and no encoding.
+// What each user exception that stays in the process has: a repository id, its own copies, its own downcast, and no
+// encoding. Derived is the exception class, copyable, with its repository id in Derived::repository_id.
 template <class Derived>
-class OrbUserException : public CORBA::UserException {
+class LocalUserException : public CORBA::UserException {
  public:
   const char* _repoid() const override { return Derived::repository_id; }
   CORBA::Exception* _clone() const override { return new Derived(self()); }
@@ -32,12 +39,12 @@ class OrbUserException : public CORBA::UserException {
 [[noreturn]] void raise_unencodable_exception();
 
 template <class Derived>
-void OrbUserException<Derived>::_encode(CORBA::DataEncoder&) const {
+void LocalUserException<Derived>::_encode(CORBA::DataEncoder&) const {
   raise_unencodable_exception();
 }
 
 template <class Derived>
-void OrbUserException<Derived>::_encode_any(CORBA::Any&) const {
+void LocalUserException<Derived>::_encode_any(CORBA::Any&) const {
   raise_unencodable_exception();
 }
 
@@ -46,7 +53,7 @@ void OrbUserException<Derived>::_encode_any(CORBA::Any&) const {
 namespace CORBA {
 
 #define ZORV_DECLARE_ORB_EXCEPTION(name, id)                        \
-  class name : public ::ZORV::OrbUserException<name> {              \
+  class name : public ::ZORV::LocalUserException<name> {            \
    public:                                                          \
     static constexpr const char* repository_id = "IDL:omg.org/" id; \
   };

@@ -6,6 +6,7 @@
 // (ZORV::register_standard_value_factories).
 #pragma once
 
+#include <zorv/mapping/basic_sequences.h>
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/types/any.h>
@@ -138,20 +139,6 @@ class WStringValue_Factory : public virtual ValueFactoryBase {
 
 class DataOutputStream;
 class DataInputStream;
-
-using AnySeq = SequenceTmpl<Any, ZORV_TID_DEF>;
-using BooleanSeq = SequenceTmpl<Boolean, ZORV_TID_BOOL>;
-using CharSeq = SequenceTmpl<Char, ZORV_TID_CHAR>;
-using WCharSeq = SequenceTmpl<WChar, ZORV_TID_WCHAR>;
-using OctetSeq = SequenceTmpl<Octet, ZORV_TID_OCTET>;
-using ShortSeq = SequenceTmpl<Short, ZORV_TID_DEF>;
-using UShortSeq = SequenceTmpl<UShort, ZORV_TID_DEF>;
-using LongSeq = SequenceTmpl<Long, ZORV_TID_DEF>;
-using ULongSeq = SequenceTmpl<ULong, ZORV_TID_DEF>;
-using LongLongSeq = SequenceTmpl<LongLong, ZORV_TID_DEF>;
-using ULongLongSeq = SequenceTmpl<ULongLong, ZORV_TID_DEF>;
-using FloatSeq = SequenceTmpl<Float, ZORV_TID_DEF>;
-using DoubleSeq = SequenceTmpl<Double, ZORV_TID_DEF>;
 
 }  // namespace CORBA
 
