@@ -4,6 +4,7 @@
 #include "core/initial_services.h"
 
 #include <zorv/core/orb.h>
+#include <zorv/reference/object.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
