@@ -66,20 +66,7 @@ CORBA::DomainManager_ptr make_default_domain_manager() {
   return owner._retn();
 }
 
-namespace {
-
-std::atomic<DefaultDomainFinder> default_domain_finder{nullptr};
-
-}  // namespace
-
-void set_default_domain_finder(DefaultDomainFinder finder) {
-  default_domain_finder.store(finder, std::memory_order_release);
-}
-
-CORBA::DomainManager_ptr find_default_domain_manager() {
-  const DefaultDomainFinder finder = default_domain_finder.load(std::memory_order_acquire);
-  return finder ? finder() : nullptr;
-}
+namespace {}  // namespace
 
 ZORVPolicy::TransportPrefPolicy::ProfileTagSeq default_transport_preferences() {
   // 20002 is listed twice; a tag is tried where it first appears, so the second changes nothing.

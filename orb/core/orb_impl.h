@@ -41,6 +41,8 @@ class ORB::Impl {
   void add_invoke(ORBInvokeRec* rec);
   // Takes rec out when it is there, giving back the table's reference.
   void del_invoke(ORBInvokeRec* rec);
+  // A new reference to the dynamic request behind the lowest id whose answer is there, or nil.
+  Request_ptr first_answered();
   std::atomic<ULong> last_id{1};  // the first id handed out is 2
   std::atomic<bool> ids_wrapped{false};
 
@@ -75,6 +77,7 @@ class ORB::Impl {
 
   // ---- Made once, on first use. ----
   ZORVMT::Mutex domain_lock;      // guards domain_manager
+  ZORVMT::Mutex profile_lock;     // makes each change of the default transport preference one step
   ObjVar<Object> domain_manager;  // the default CORBA::DomainManager, held through its object part
 
   // ---- Settings of ORB_init and the adapters, guarded by settings_lock. ----

@@ -121,6 +121,7 @@ void ORB::register_profile_id(ULong tag) {
     listener = impl_->profile_id_listener;
   }
   if (listener) listener(tag, TRUE);
+  ZORVMT::AutoLock lock(impl_->profile_lock);
   ZORVPolicy::TransportPrefPolicy_var pref = transport_preference(this);
   ZORVPolicy::TransportPrefPolicy::ProfileTagSeq_var tags = pref->preferences();
   for (ULong i = 0; i < tags->length(); ++i) {
@@ -138,6 +139,7 @@ void ORB::unregister_profile_id(ULong tag) {
     listener = impl_->profile_id_listener;
   }
   if (listener) listener(tag, FALSE);
+  ZORVMT::AutoLock lock(impl_->profile_lock);
   ZORVPolicy::TransportPrefPolicy_var pref = transport_preference(this);
   ZORVPolicy::TransportPrefPolicy::ProfileTagSeq_var tags = pref->preferences();
   ZORVPolicy::TransportPrefPolicy::ProfileTagSeq kept;
@@ -165,14 +167,11 @@ void ORB::send_multiple_requests_deferred(const RequestSeq& requests) {
   for (ULong i = 0; i < requests.length(); ++i) requests[i]->send_deferred();
 }
 
-namespace {
-
-// The dynamic request behind the lowest id whose answer is there, or nil. References are taken under a shard's lock
-// and given back outside it, since the last one may cancel a record.
-Request_ptr first_answered(ORB::Impl& impl) {
+// References are taken under a shard's lock and given back outside it, since the last one may cancel a record.
+Request_ptr ORB::Impl::first_answered() {
   ULong best_id = 0;
   Request_var best;
-  for (ORB::Impl::Shard& shard : impl.shards) {
+  for (Shard& shard : shards) {
     ULong id_here = 0;
     Request_var here;
     {
@@ -194,13 +193,23 @@ Request_ptr first_answered(ORB::Impl& impl) {
   return best._retn();
 }
 
-}  // namespace
-
 Boolean ORB::poll_next_response() {
-  Request_var req = first_answered(*impl_);
+  Request_var req = impl_->first_answered();
   return !CORBA::is_nil(req.in());
 }
 
-void ORB::get_next_response(ObjOut<Request> req) { req = first_answered(*impl_); }
+void ORB::get_next_response(ObjOut<Request> req) { req = impl_->first_answered(); }
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+CORBA::DomainManager_ptr find_default_domain_manager() {
+  CORBA::ORB_var orb = ProcessOrb::get();
+  if (CORBA::is_nil(orb.in())) return nullptr;
+  CORBA::DomainManager_var dm;
+  orb->get_default_domain_manager(dm.out());
+  return dm._retn();
+}
+
+}  // namespace ZORV

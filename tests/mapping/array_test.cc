@@ -115,7 +115,16 @@ TEST(Array, ForAnyLendsAndFreesOnlyWhatItOwns) {
   Names_slice* names = Names_alloc();
   kept = names;
   EXPECT_FALSE(kept.nocopy());
+  // Lending over an array it owns frees that one (LeakSanitizer sees it otherwise) and owns nothing after.
+  Names_forany owner(Names_alloc(), TRUE);
+  owner = kept;
+  EXPECT_EQ(owner.in(), names);
+  EXPECT_FALSE(owner.nocopy());
+  const Names_forany& same = owner;
+  owner = same;
+  EXPECT_EQ(owner.in(), names);
   kept.clear();
+  owner.clear();
   Names_free(names);
 }
 

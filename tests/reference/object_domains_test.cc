@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/policies.h"
+#include "support/test_adapter.h"
 
 namespace {
 
@@ -177,19 +178,14 @@ TEST(ObjectDomains, ANewReferenceSharesItsParentsManagersUnlessItsTypeGetsItsOwn
   }
 }
 
-CORBA::DomainManager_ptr the_default;
-
-CORBA::DomainManager_ptr default_for_test() { return CORBA::DomainManager::_duplicate(the_default); }
-
 TEST(ObjectDomains, AReferenceWithoutACreatorJoinsTheDefaultDomain) {
-  // Before an ORB keeps a default domain manager, there is no domain to join.
+  // Before the process has an ORB, there is no domain to join.
   CORBA::Object_var early = new Built;
   early->_setup_domains(nullptr);
   EXPECT_EQ(CORBA::DomainManagersList_var(early->_get_domain_managers())->length(), 0u);
 
-  CORBA::DomainManager_var manager = ZORV::make_default_domain_manager();
-  the_default = manager.in();
-  ZORV::set_default_domain_finder(default_for_test);
+  CORBA::DomainManager_var manager;
+  test_orb()->get_default_domain_manager(manager.out());
   CORBA::Object_var ref = new Built;
   ref->_setup_domains(nullptr);
   CORBA::DomainManagersList_var managers = ref->_get_domain_managers();
@@ -198,7 +194,6 @@ TEST(ObjectDomains, AReferenceWithoutACreatorJoinsTheDefaultDomain) {
   CORBA::Policy_var prefs = ref->_get_policy(1000);
   EXPECT_EQ(test_policies::preferences_of(prefs),
             (std::vector<CORBA::ULong>{0, 20002, 20004, 20002, 20003, 20005, 9001}));
-  ZORV::set_default_domain_finder(nullptr);
 }
 
 // An application's own domain manager, without a construction policy.

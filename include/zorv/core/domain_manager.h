@@ -50,12 +50,8 @@ ZORVPolicy::TransportPrefPolicy::ProfileTagSeq default_transport_preferences();
 // preference of default_transport_preferences().
 CORBA::DomainManager_ptr make_default_domain_manager();
 
-// How a reference made without a creator reaches the default domain manager that the ORB keeps
-// (CORBA::ORB::get_default_domain_manager): the ORB installs a finder, which answers a new reference to it, or nil
-// when no ORB runs. While none is installed, such a reference belongs to no domain. Any thread may read it.
-using DefaultDomainFinder = CORBA::DomainManager_ptr (*)();
-void set_default_domain_finder(DefaultDomainFinder finder);
-// What the installed finder answers; nil without one.
+// A new reference to the default domain manager of the process ORB (CORBA::ORB::get_default_domain_manager), which
+// a reference made without a creator joins; nil while the process has no ORB. It never makes an ORB.
 CORBA::DomainManager_ptr find_default_domain_manager();
 
 }  // namespace ZORV

@@ -64,7 +64,7 @@ class ORB : public ServerlessObject {
   using ObjectIdList = StringSequenceTmpl<String_var>;
   using ObjectIdList_ptr = ObjectIdList*;
   using InvalidName = ORB_InvalidName;
-  using RequestSeq = IfaceSequenceTmpl<Request*, ObjVar<Request>>;
+  using RequestSeq = IfaceSequenceTmpl<ObjVar<Request>, Request*>;
   // The connection and request limits and the count of open connections.
   using ResourceManager = ZORV::ResourceManager;
 

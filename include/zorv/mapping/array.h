@@ -90,9 +90,11 @@ class ArrayForAny {
   ArrayForAny(S* array, CORBA::Boolean nocopy = FALSE) : array_(array), owned_(nocopy) {}
   ArrayForAny(const ArrayVar<S, A>& var) : array_(var) {}
   ArrayForAny(const ArrayForAny& other) : array_(other.array_) {}
+  // Lends other's array; an array this one owned is freed first.
   ArrayForAny& operator=(const ArrayForAny& other) {
+    if (this == &other) return *this;
+    clear();
     array_ = other.array_;
-    owned_ = false;
     return *this;
   }
   ~ArrayForAny() { clear(); }
