@@ -2,6 +2,7 @@
 #pragma once
 
 #include <zorv/core/orb.h>
+#include <zorv/reference/object.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 

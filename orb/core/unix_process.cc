@@ -9,12 +9,14 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/immortal.h>
-#include <zorv/core/orb.h>
 #include <zorv/core/unix_process.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/reference/object.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 #include <zorv/thread/thread.h>
+
+#include "core/orb_impl.h"
 
 #include <algorithm>
 #include <array>
@@ -184,9 +186,9 @@ class Launch {
 };
 
 // The process ORB's dispatcher, which runs the callbacks of children's ends, with the reference that keeps the ORB
-// alive meanwhile; a null dispatcher when the process has no ORB.
+// alive meanwhile; a null dispatcher when the process has no ORB, which is never made here.
 struct OrbDispatcher {
-  CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
+  CORBA::ORB_var orb = ProcessOrb::get();
   CORBA::Dispatcher* dispatcher = CORBA::is_nil(orb) ? nullptr : orb.in()->dispatcher();
 };
 
@@ -205,7 +207,8 @@ class StopWaiter : public ZORVMT::Thread {
 
  private:
   static void stop_orb() {
-    CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
+    // A process that has no ORB has nothing to stop; none is made for it.
+    CORBA::ORB_var orb = ProcessOrb::get();
     if (CORBA::is_nil(orb)) return;
     try {
       orb->shutdown(FALSE);

@@ -5,7 +5,8 @@ namespace ZORV {
 
 class Process;
 
-// Told of the events of a child process. Called from the thread that watches children; must not block.
+// Told of the events of a child process: in the thread that drives the process ORB's dispatcher, or, while the
+// process has no ORB, in the thread that watches children.
 class ProcessCallback {
  public:
   enum Event { Exited = 0 };
@@ -23,13 +24,13 @@ class Process {
   virtual bool run() = 0;
   // TRUE once the child has ended.
   virtual bool exited() = 0;
-  // TRUE when the child ended with status 0.
+  // TRUE once the child's end has been seen, whatever its exit code.
   virtual bool exit_status() = 0;
   // Asks the child to stop.
   virtual void terminate() = 0;
-  // Lets the child go on by itself: the object no longer watches or stops it.
+  // Stops reporting the child's end to the callback; the child runs on, and terminate still reaches it.
   virtual void detach() = 0;
-  // TRUE when the object is usable.
+  // TRUE once the child was started.
   virtual explicit operator bool() = 0;
 };
 

@@ -58,8 +58,9 @@ class UnixProcess : public Process, public CORBA::DispatcherCallback {
 
   // Starts the watcher thread. Optional: run starts it when needed.
   static void win32_process_init();
-  // The child side, called by CORBA::ORB_init: when this process was started by a UnixProcess, starts, once per
-  // process, the thread that waits for the stop request and then shuts the process ORB down, if there is one.
+  // The child side, called by CORBA::ORB_init once the process ORB exists: when this process was started by a
+  // UnixProcess, starts, once per process, the thread that waits for the stop request and then shuts the process ORB
+  // down. A stop that comes while the process has no ORB finds nothing to stop; no ORB is made for it.
   static void _init();
 
  private:
