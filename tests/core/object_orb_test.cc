@@ -1,5 +1,7 @@
+#include "core/repository_types.h"
 #include "orb_fixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/string.h>
@@ -7,8 +9,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
+
+using testing::ElementsAre;
 
 CORBA::IOR* iiop_ior(const char* repoid, const char* key) {
   return new CORBA::IOR(repoid, {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key),
@@ -52,7 +57,50 @@ TEST_F(ObjectOrb, NonExistentIsTrueForWhatCannotBeAskedAndFalseForLocalObjects) 
   EXPECT_FALSE(local->_non_existent());
 }
 
-TEST_F(ObjectOrb, ALocalObjectHasNoInterfaceDefinitionAndAReferenceAsksForItsComponent) {
+// What the narrowings installed by the test were given. They answer nil: the tests have no repository types.
+std::vector<std::string> narrowed;
+
+CORBA::InterfaceDef_ptr narrow_interface(CORBA::Object_ptr obj) {
+  narrowed.push_back("interface " + key_of(obj));
+  return nullptr;
+}
+
+CORBA::ImplementationDef_ptr narrow_implementation(CORBA::Object_ptr obj) {
+  narrowed.push_back("implementation " + key_of(obj));
+  return nullptr;
+}
+
+TEST_F(ObjectOrb, TheInterfaceImplementationAndComponentAreAskedOfTheObject) {
+  NamingAdapter adapter(orb, {"served"},
+                        {{"@_interface", "corbaloc::127.0.0.1/I"},
+                         {"@_implementation", "corbaloc::127.0.0.1/M"},
+                         {"@_component", "corbaloc::127.0.0.1/C"}});
+  CORBA::Object_var served = new CORBA::Object(iiop_ior("IDL:A:1.0", "served"));
+
+  // Until the repositories' types are there, nothing can be made of the answer, and nothing is asked.
+  EXPECT_THROW(served->_get_interface(), CORBA::NO_IMPLEMENT);
+  EXPECT_THROW(served->_get_implementation(), CORBA::NO_IMPLEMENT);
+  EXPECT_TRUE(adapter.asked().empty());
+
+  narrowed.clear();
+  ZORV::RepositoryTypes::install(narrow_interface);
+  ZORV::RepositoryTypes::install(narrow_implementation);
+  EXPECT_EQ(served->_get_interface(), nullptr);
+  EXPECT_EQ(served->_get_implementation(), nullptr);
+  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::InterfaceNarrow{});
+  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::ImplementationNarrow{});
+  EXPECT_THAT(narrowed, ElementsAre("interface I", "implementation M"));
+
+  CORBA::Object_var component = served->_get_component();
+  EXPECT_EQ(key_of(component), "C");
+  EXPECT_THAT(adapter.asked(), ElementsAre("served:@_interface", "served:@_implementation", "served:@_component"));
+
+  // What prevents asking reaches the caller.
+  CORBA::Object_var unserved = new CORBA::Object(iiop_ior("IDL:A:1.0", "unserved"));
+  EXPECT_THROW(CORBA::Object_var c = unserved->_get_component(), CORBA::OBJECT_NOT_EXIST);
+}
+
+TEST_F(ObjectOrb, ALocalObjectHasNoInterfaceDefinition) {
   CORBA::Object_var local = new Local;
   try {
     local->_get_interface();
@@ -61,9 +109,6 @@ TEST_F(ObjectOrb, ALocalObjectHasNoInterfaceDefinitionAndAReferenceAsksForItsCom
     EXPECT_EQ(ex.minor(), 0u);
     EXPECT_EQ(ex.completed(), CORBA::COMPLETED_NO);
   }
-  // A reference asks its object, and what prevents that reaches the caller.
-  CORBA::Object_var unserved = new CORBA::Object(iiop_ior("IDL:A:1.0", "unserved"));
-  EXPECT_THROW(CORBA::Object_var c = unserved->_get_component(), CORBA::OBJECT_NOT_EXIST);
 }
 
 TEST_F(ObjectOrb, AReferenceHoldsItsORBAndAddressesWholeReferencesWhenTheORBIsUnplugged) {

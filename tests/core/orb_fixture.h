@@ -41,7 +41,8 @@ inline std::string key_of(CORBA::Object_ptr obj) {
 }
 
 // Serves the objects whose key is one of its contexts, as a remote adapter would, and answers "resolve_str" on them
-// from a table of names. Any thread may call; the answer is given before invoke returns.
+// from a table of names, and the operations without arguments from the entries "@" and the operation. Any thread may
+// call; the answer is given before invoke returns.
 class NamingAdapter : public CORBA::ObjectAdapter {
  public:
   // What a name resolves to: a reference string, "nil" for the nil reference, "number" for a result that is no
@@ -70,13 +71,15 @@ class NamingAdapter : public CORBA::ObjectAdapter {
 
   CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req, CORBA::Principal_ptr,
                         CORBA::Boolean) override {
-    CORBA::NVList_var args = new CORBA::NVList;
-    args->add(CORBA::ARG_IN);
-    CORBA::Context_ptr ctx = nullptr;
-    const char* name = nullptr;
-    if (std::string(req->op_name()) != "resolve_str" || !req->get_in_args(args, ctx) ||
-        !(*args->item(0)->value() >>= name)) {
-      return fail(rec, req);
+    // Operations without arguments are answered as the name "@" and the operation.
+    std::string name = std::string("@") + req->op_name();
+    if (name == "@resolve_str") {
+      CORBA::NVList_var args = new CORBA::NVList;
+      args->add(CORBA::ARG_IN);
+      CORBA::Context_ptr ctx = nullptr;
+      const char* asked = nullptr;
+      if (!req->get_in_args(args, ctx) || !(*args->item(0)->value() >>= asked)) return fail(rec, req);
+      name = asked;
     }
     {
       std::lock_guard lock(mutex_);
