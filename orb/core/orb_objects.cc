@@ -3,7 +3,6 @@
 #include "core/orb_impl.h"
 #include "core/repository_types.h"
 
-#include <zorv/base/assert.h>
 #include <zorv/core/domain_manager.h>
 #include <zorv/core/policy_factory.h>
 #include <zorv/core/policy_impl.h>
@@ -45,7 +44,8 @@ Boolean ORB::is_a(Object_ptr obj, const char* repoid) {
   req->set_return_type(_tc_boolean);
   req->invoke();
   Boolean answer = FALSE;
-  ZORV_ASSERT(req->return_value() >>= Any::to_boolean(answer));
+  // A servant of this process may answer with another type; that is no answer.
+  if (!(req->return_value() >>= Any::to_boolean(answer))) zorv_throw(MARSHAL(0, COMPLETED_YES));
   if (!answer) return FALSE;
   if (own.empty()) {
     obj->_ior()->objid(repoid);
@@ -66,7 +66,7 @@ Boolean ORB::non_existent(Object_ptr obj) {
     req->invoke();
     if (req->env()->exception() != nullptr) return TRUE;
     Boolean gone = TRUE;
-    ZORV_ASSERT(req->return_value() >>= Any::to_boolean(gone));
+    if (!(req->return_value() >>= Any::to_boolean(gone))) return TRUE;
     return gone;
   } catch (const Exception&) {
     return TRUE;
@@ -82,7 +82,7 @@ Object_ptr ask_for_object(Object_ptr obj, const char* operation, TypeCode_ptr ty
   req->invoke();
   if (Exception* ex = req->env()->exception()) ex->_raise();
   Object_var answer;
-  ZORV_ASSERT(req->return_value() >>= Any::to_object(answer.out()));
+  if (!(req->return_value() >>= Any::to_object(answer.out()))) zorv_throw(MARSHAL(0, COMPLETED_YES));
   return answer._retn();
 }
 
