@@ -396,8 +396,9 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
   ByteOrderScope order(ec);
   GIOPRequest* greq =
       req != nullptr && std::strcmp(req->type(), "giop") == 0 ? static_cast<GIOPRequest*>(req) : nullptr;
+  // A request's outcome is encoded for its own message's version and byte order.
   if (greq != nullptr) ec.byteorder(greq->output_byteorder());
-  const UShort v = out.version();
+  const UShort v = greq != nullptr ? greq->giop_version() : out.version();
   const ULong size_pos = put_header(ec, v, GIOP::Reply);
   static const IOP::ServiceContextList no_contexts;
   const IOP::ServiceContextList& ctx = req != nullptr ? *req->context() : no_contexts;

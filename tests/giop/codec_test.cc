@@ -9,6 +9,9 @@
 
 #include "wire.h"
 
+#include <functional>
+#include <thread>
+
 namespace {
 
 using namespace giop_test;
@@ -400,6 +403,25 @@ TEST(GIOPRequestRead, ProfileAndReferenceTargetsGiveOnlyTheNamedProfilesKey) {
     EXPECT_EQ(key_of(d.target.get()), c.key) << c.what;
     EXPECT_EQ(d.target->_ior()->profile_count(), 1u) << c.what;
   }
+}
+
+TEST(GIOPRequestRead, ThreadsDecodingOneConnectionsRequestsShareItsCodeSetStateSafely) {
+  CodecRef codec(make_codec(0x0102));
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        DecodedRequest d =
+            decode_request(*codec, (i + t) % 3 == 0 ? request_1_2("03", contexts_with_codesets) : request_1_2("03"));
+        auto* req = static_cast<ZORV::GIOPRequest*>(d.req.get());
+        if (!d.ok || req->converter() == nullptr) ++failures;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(codec->tcs_c(), 0x05010001u);
 }
 
 // ---- the client's CodeSets context

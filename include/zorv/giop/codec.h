@@ -6,8 +6,9 @@
 //
 // Versions. The codec is made with the highest version it speaks. Each received message is decoded by the version
 // in its own header (up to that highest one; a higher one is refused). A reply, locate reply or bind reply goes out in
-// the version of the message it answers: the caller names it in the out-context. Requests go out in the codec's
-// request version, which a lower-version message from the peer lowers for good.
+// the version and byte order of the message it answers: the caller names the version in the out-context and sets the
+// byte order on its encoder (a reply to a GIOPRequest takes both from the request itself). Requests go out in the
+// codec's request version, which a lower-version message from the peer lowers for good.
 //
 // Code sets. The codec holds the connection's code set coder. A coder is immutable once made; it is replaced, never
 // changed, and every context, and every GIOPRequest, keeps the coder it began with for as long as it lives. The
