@@ -251,6 +251,19 @@ GIOPInContext::~GIOPInContext() {
   if (owns_buf_) delete buf_;
 }
 
+void GIOPInContext::buffer(CORBA::Buffer* buf) {
+  dc_->buffer(buf, FALSE);
+  if (owns_buf_) delete buf_;
+  buf_ = buf;
+  owns_buf_ = FALSE;
+}
+
+CORBA::DataDecoder* GIOPInContext::_retn() {
+  ZORV_ASSERT(owns_buf_);
+  owns_buf_ = FALSE;
+  return dc_->clone(buf_, TRUE, coder_ ? coder_->clone() : nullptr, TRUE, nullptr, TRUE);
+}
+
 // -- codec
 
 GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort version)
@@ -409,7 +422,7 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
     ec.put_ulong(status);
     // The results were encoded for the contexts the request had then; a context added since may have moved the
     // body by 4.
-    if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION &&
+    if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION && greq->out_length() != 0 &&
         (ec.buffer()->wpos() - ec.buffer()->rpos()) % 8 != greq->out_offset() % 8) {
       ec.buffer()->wseek_beg(ctx_pos);
       put_contexts(ec, ctx, 1);

@@ -228,6 +228,18 @@ TEST(GIOPHeader, ALowerMessageLowersLaterRequestsButNotLaterMessages) {
   EXPECT_EQ(other->version(), 0x0102);
 }
 
+TEST(GIOPHeader, AContextHandsItsMessageOnInADecoderThatReadsOn) {
+  CodecRef codec(make_codec(0x0102));
+  GIOPInContext in(codec.get(), message("47494F50 01000006 00000004 00000007"));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, value = 0;
+  CORBA::Octet flags = 0;
+  ASSERT_TRUE(codec->get_header(in, type, size, flags));
+  std::unique_ptr<CORBA::DataDecoder> dc(in._retn());
+  ASSERT_TRUE(dc->get_ulong(value));
+  EXPECT_EQ(value, 7u);
+}
+
 // ---- requests
 
 // A 1.2 request of id 1 for key "x" and operation "op", with those response flags and contexts, and no body: the

@@ -101,6 +101,11 @@ class GIOPInContext {
   // empty NO_EXCEPTION reply at once, and the request then runs as a oneway.
   CORBA::Boolean sync_with_server() const { return sync_with_server_; }
   const GIOPCoderRef& coder() const { return coder_; }
+  // Reads buf from now on, which stays the caller's; the buffer owned so far is deleted.
+  void buffer(CORBA::Buffer* buf);
+  // Hands the buffer over inside a new decoder that owns it, with a copy of the coder, reading on from the current
+  // position. The context must own the buffer.
+  CORBA::DataDecoder* _retn();
 
  private:
   friend class GIOPCodec;
