@@ -630,7 +630,6 @@ Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList&
     if (id == codesets_context_id && codesets_on) {
       CORBA::Buffer encaps(data.data(), static_cast<ULong>(data.size()));
       std::unique_ptr<CORBA::DataDecoder> edc(dc.clone(&encaps, FALSE, nullptr, FALSE, nullptr, TRUE));
-      CORBA::DataDecoder::EncapsState state;
       Octet bo = 0;
       // An encapsulation's first octet is its byte order.
       if (!edc->get_octet(bo)) return FALSE;
