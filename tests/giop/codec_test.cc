@@ -573,7 +573,9 @@ TEST(GIOPLocateReplyRead, RefusesSystemExceptionsAndUnknownDispositions) {
     CORBA::Short ad = -1;
     EXPECT_EQ(codec->get_locate_reply(in, id, status, fwd, ad), c.ok) << c.what;
     EXPECT_EQ(fwd, nullptr) << c.what;
-    if (c.ok) EXPECT_EQ(ad, c.ad) << c.what;
+    if (c.ok) {
+      EXPECT_EQ(ad, c.ad) << c.what;
+    }
   }
 }
 
