@@ -7,6 +7,7 @@
 #include <zorv/base/types.h>
 
 struct sockaddr;
+struct sockaddr_in;
 
 namespace ZORV {
 
@@ -24,10 +25,11 @@ class OSNet {
   static CORBA::Long sock_read(CORBA::Long fd, void* buf, CORBA::ULong n);
   static CORBA::Long sock_write(CORBA::Long fd, const void* buf, CORBA::ULong n);
   // One datagram with its sender's address. A datagram longer than n is a read error (EMSGSIZE), its rest dropped.
-  static CORBA::Long sock_read_from(CORBA::Long fd, void* buf, CORBA::ULong n, ::sockaddr* addr,
-                                    CORBA::ULong* addrlen);
+  static CORBA::Long sock_read_from(CORBA::Long fd, void* buf, CORBA::ULong n, ::sockaddr* addr, CORBA::ULong* addrlen);
   static CORBA::Long sock_write_to(CORBA::Long fd, const void* buf, CORBA::ULong n, const ::sockaddr* addr,
                                    CORBA::ULong addrlen);
+  // The socket's own name; FALSE when the system cannot say.
+  static CORBA::Boolean sock_name(CORBA::Long fd, ::sockaddr_in& record);
   static CORBA::Long sock_close(CORBA::Long fd);
   // Shuts the sending direction down; how the reading one as well.
   static CORBA::Long sock_shutdown(CORBA::Long fd);

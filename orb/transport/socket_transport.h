@@ -128,7 +128,8 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
   ZORVMT::CondVar changed_{&mutex_};
   CORBA::Dispatcher* dispatcher_ = nullptr;
   std::atomic<CORBA::TransportServerCallback*> callback_{nullptr};
-  bool has_worker_ = false;  // create_thread took a worker that start has not yet let go
+  bool has_worker_ = false;  // create_thread took a worker whose loop has not ended
+  bool started_ = false;     // start let that worker run
   bool running_ = false;     // the worker is inside _run
   bool paused_ = false;      // waiting for the pause's timer on dispatcher_
   bool closing_ = false;     // shut_down is ending the loop

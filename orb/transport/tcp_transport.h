@@ -3,6 +3,8 @@
 
 #include <zorv/reference/inet_address.h>
 
+#include <netinet/in.h>
+
 #include <optional>
 
 #include "transport/socket_transport.h"
@@ -31,8 +33,8 @@ class TCPTransport final : public SocketTransport {
   const CORBA::Address* addr() override;
   const CORBA::Address* peer() override;
 
-  // Records the peer of an accepted socket.
-  void accepted();
+  // Records the peer, once: the address connected to, or the one accept reported.
+  void connected(const ::sockaddr_in& peer);
 
  private:
   InetAddress local_;

@@ -43,6 +43,7 @@ class UDPTransport final : public SocketTransport {
   CORBA::Boolean connect_server(const ::sockaddr_in& client);
 
  private:
+  CORBA::Boolean bind_record(const ::sockaddr_in& local);
   // Receives one datagram into dgram_: its length, 0 when none is there now, negative on error.
   CORBA::Long read_dgram();
   CORBA::Long send_marker(const char* marker);
@@ -55,6 +56,7 @@ class UDPTransport final : public SocketTransport {
   CORBA::Boolean data_seen_ = FALSE;
   CORBA::Boolean send_to_ = FALSE;  // the client's datagrams go to peer_addr_ explicitly
   CORBA::Boolean bound_ = FALSE;
+  CORBA::Boolean has_peer_ = FALSE;  // connected, by the handshake or to a client
   ::sockaddr_in peer_addr_{};
   ::sockaddr_in local_addr_{};
 };

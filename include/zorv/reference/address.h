@@ -13,6 +13,7 @@
 
 namespace CORBA {
 
+class Address;
 class IORProfile;
 class MultiComponent;
 class Transport;
