@@ -2,7 +2,6 @@
 // at position 0 of the context's buffer.
 #include <zorv/base/assert.h>
 #include <zorv/codeset/coder.h>
-#include <zorv/core/orb.h>
 #include <zorv/giop/codec.h>
 #include <zorv/giop/request.h>
 #include <zorv/reference/object.h>
@@ -25,6 +24,7 @@ namespace {
 constexpr ULong header_size = 12;
 // The smallest service context: an id and an empty octet sequence.
 constexpr ULong min_context_size = 8;
+constexpr ULong multiple_components_tag = 1;
 
 void log_giop(const std::string& text) { log_line(Logger::GIOP, text.c_str()); }
 
@@ -181,7 +181,8 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
       }
       ULong len = 0;
       const Octet* k = prof->objectkey(len);
-      if (k == nullptr) return FALSE;
+      // A multiple-components profile holds no key of its own.
+      if (k == nullptr || prof->id() == multiple_components_tag) return FALSE;
       key.assign(k, k + len);
       break;
     }
@@ -200,16 +201,16 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
   return TRUE;
 }
 
+// A new reference on ior, which it takes over. The ORB routes it to whichever adapter serves it, the root POA
+// included, so the reference needs nothing of the ORB here.
+CORBA::Object_ptr reference_on(CORBA::IOR* ior) { return new CORBA::Object(ior); }
+
 // An object for a forward IOR: FALSE for one that names no reachable object.
 Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
   auto ior = std::make_unique<CORBA::IOR>();
   if (!without_raising([&] { return ior->decode(dc); }) || ior->profile_count() == 0) return FALSE;
-  return without_raising([&] {
-    CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
-    if (CORBA::is_nil(orb.in())) return FALSE;
-    forward = orb->ior_to_object(ior.release());
-    return forward != nullptr ? TRUE : FALSE;
-  });
+  forward = reference_on(ior.release());
+  return TRUE;
 }
 
 }  // namespace
@@ -832,11 +833,8 @@ Boolean GIOPCodec::get_bind_reply(GIOPInContext& in, GIOP::LocateStatusType_1_2&
   if (!without_raising([&] { return ior->decode(dc); })) return FALSE;
   status = static_cast<GIOP::LocateStatusType_1_2>(st);
   if (ior->profile_count() == 0) return TRUE;
-  return without_raising([&] {
-    CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
-    if (!CORBA::is_nil(orb.in())) obj = orb->ior_to_object(ior.release());
-    return TRUE;
-  });
+  obj = reference_on(ior.release());
+  return TRUE;
 }
 
 Boolean GIOPCodec::get_fragment_header(GIOPInContext& in, ULong& req_id, Boolean& has_id) {
