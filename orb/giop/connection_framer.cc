@@ -41,8 +41,8 @@ std::string too_large(std::string_view what, std::string_view size, ULong limit)
 
 }  // namespace
 
-GIOPFramer::GIOPFramer(Octet minor, ULong max_size)
-    : minor_(minor), max_size_(max_size), ahead_(std::make_unique<Octet[]>(read_ahead)) {}
+GIOPFramer::GIOPFramer(Octet max_minor, ULong max_size)
+    : max_minor_(max_minor), max_size_(max_size), ahead_(std::make_unique<Octet[]>(read_ahead)) {}
 
 GIOPFramer::~GIOPFramer() = default;
 
@@ -89,20 +89,18 @@ void GIOPFramer::commit(ULong n) {
 bool GIOPFramer::read_header(Header& header) {
   const Octet* octets = ahead_.get() + begin_;
   if (std::memcmp(octets, "GIOP", 4) != 0) return false;
+  // The codec's rule: a 1.x message is read in its own version, any other in the highest; none above it.
   const unsigned peer = octets[4] * 256U + octets[5];
-  const unsigned own = 256U + minor_;
-  if (peer > own) return false;
-  // The codec reads a lower 1.x version for the rest of the connection, and any other lower one as its own.
-  if (peer < own && octets[4] == 1) minor_ = octets[5];
-  header.minor = minor_;
+  if (peer > 256U + max_minor_) return false;
+  header.minor = octets[4] == 1 ? octets[5] : max_minor_;
   header.flags = octets[6];
+  // GIOP 1.0 has a byte order boolean in place of flags, and no fragments.
+  if (header.minor == 0) header.flags = header.flags != 0 ? little_endian : 0;
   header.type = octets[7];
   const Octet* size = octets + 8;
   header.size = (header.flags & little_endian)
                     ? ULong{size[0]} | ULong{size[1]} << 8 | ULong{size[2]} << 16 | ULong{size[3]} << 24
                     : ULong{size[3]} | ULong{size[2]} << 8 | ULong{size[1]} << 16 | ULong{size[0]} << 24;
-  // GIOP 1.0 has a byte order boolean in place of flags, and no fragments.
-  if (header.minor == 0) header.flags &= little_endian;
   return true;
 }
 

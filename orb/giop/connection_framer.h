@@ -9,11 +9,11 @@
 // message keeps the header of its first part unchanged. Octets held for messages not yet whole count against the
 // maximum message size, as does each body; a 1.2 CancelRequest drops the part of its request held so far.
 //
-// The version of the connection starts as the codec's and follows the peer's headers down, by the rule the codec
-// decodes them with, so that framing agrees with decoding. A header that is not GIOP, or of a version above the
-// connection's, is answered alone as an invalid message, for the owner to report to the peer; the framer frames
-// nothing after it. Every other fault of the stream (a size of 2 GiB or more, one above the maximum, a fragment out
-// of place, memory the system refuses) answers close, after which the framer frames nothing.
+// Each message is framed in the version of its own header, by the rule the codec decodes it with, so that framing
+// agrees with decoding. A header that is not GIOP, or of a version above the codec's highest, is answered alone as
+// an invalid message, for the owner to report to the peer; the framer frames nothing after it. Every other fault of the
+// stream (a size of 2 GiB or more, one above the maximum, a fragment out of place, memory the system refuses) answers
+// close, after which the framer frames nothing.
 //
 // A framer belongs to its connection and is used by one thread at a time: whichever reads the connection.
 #pragma once
@@ -46,8 +46,9 @@ class GIOPFramer {
     std::string reason;                      // for close, a line for the log
   };
 
-  // minor is the codec's GIOP 1.x version; max_size 0 means no limit beyond the 2 GiB no message reaches.
-  GIOPFramer(CORBA::Octet minor, CORBA::ULong max_size);
+  // max_minor is the codec's highest GIOP 1.x version; max_size 0 means no limit beyond the 2 GiB no message
+  // reaches.
+  GIOPFramer(CORBA::Octet max_minor, CORBA::ULong max_size);
   GIOPFramer(const GIOPFramer&) = delete;
   GIOPFramer& operator=(const GIOPFramer&) = delete;
   ~GIOPFramer();
@@ -60,8 +61,6 @@ class GIOPFramer {
   // The next complete message, or what keeps one from coming.
   Framed next();
 
-  // The connection's present GIOP minor version.
-  CORBA::Octet minor() const { return minor_; }
   // Octets counted for messages not yet whole; for diagnostics and tests.
   CORBA::ULong held_octets() const { return held_octets_; }
 
@@ -78,7 +77,7 @@ class GIOPFramer {
   };
 
   Framed fail(std::string reason);
-  // Reads the header at the start of the unread octets, following the peer's version down; FALSE when unreadable.
+  // Reads the header at the start of the unread octets; FALSE when it cannot be read.
   bool read_header(Header& header);
   // Takes the complete message of the present header out of the read-ahead buffer or the large buffer.
   std::unique_ptr<CORBA::Buffer> take_message();
@@ -87,7 +86,7 @@ class GIOPFramer {
   Framed append_fragment(Partial& partial, const CORBA::Buffer& fragment, CORBA::ULong body_offset, bool last,
                          CORBA::ULong size);
 
-  CORBA::Octet minor_;
+  const CORBA::Octet max_minor_;
   const CORBA::ULong max_size_;
   bool failed_ = false;
   std::string failure_;
