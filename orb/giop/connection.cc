@@ -135,10 +135,11 @@ GIOPConn::GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, G
 }
 
 GIOPConn::~GIOPConn() {
-  // Whatever still calls back is waited for; the reader thread is woken and joined before the descriptor closes.
+  // Normally done already. Whatever still calls back is waited for, and the reader thread is woken and joined,
+  // before the descriptor closes.
+  terminate();
   transport_->rselect(nullptr, nullptr);
   transport_->wselect(nullptr, nullptr);
-  shut_down_transport();
   reader_.reset();
   transport_.reset();
   own_dispatcher_.reset();
@@ -228,7 +229,14 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
                     ConnectionRef(this), ConnectionOwner::Pending(owner_), std::move(use), std::move(message)})));
     return true;
   }
-  return owner_->input_callback(this, std::move(message));
+  try {
+    return owner_->input_callback(this, std::move(message));
+  } catch (const CORBA::Exception& ex) {
+    // A peer's message must not end the thread that reads for every connection.
+    log_giop(std::string("GIOP: closing a connection whose message raised ") + ex._repoid());
+    close_connection();
+    return false;
+  }
 }
 
 void GIOPConn::read_failed() {

@@ -8,6 +8,7 @@
 #include <zorv/base/hex.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/select_dispatcher.h>
+#include <zorv/mapping/exception.h>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,7 @@ class Owner final : public ZORV::GIOPConnCallback {
   ~Owner() override { await_messages(); }
 
   CORBA::Boolean input_callback(GIOPConn*, std::unique_ptr<CORBA::Buffer> message) override {
+    if (raise_) throw CORBA::MARSHAL(0, CORBA::COMPLETED_NO);
     std::lock_guard lock(mutex_);
     messages_.emplace_back(message->data(), message->data() + message->length());
     changed_.notify_all();
@@ -104,6 +106,8 @@ class Owner final : public ZORV::GIOPConnCallback {
   }
 
   void adopt(GIOPConn* conn) { ref_ = ZORV::ConnectionRef::adopt(conn); }
+  // Every message then raises, as a decoder that fails half-way might.
+  void raise() { raise_ = true; }
 
   bool wait_messages(std::size_t n) {
     std::unique_lock lock(mutex_);
@@ -128,6 +132,7 @@ class Owner final : public ZORV::GIOPConnCallback {
   std::vector<Octets> messages_;
   int closed_ = 0;
   ZORV::ConnectionRef ref_;
+  std::atomic<bool> raise_{false};
 };
 
 // Drives a dispatcher on a thread of its own until stopped.
@@ -223,16 +228,17 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
       if (mode.reading == GIOPConn::Reading::blocking) {
         reader = std::thread([&] { got = receive(peer, large.size() + locate.size()); });
       }
-      conn_->output(std::move(big));
+      // The large message goes last: nothing written after it pushes its rest out.
       auto small = std::make_unique<CORBA::Buffer>();
       small->put(locate.data(), static_cast<CORBA::ULong>(locate.size()));
       conn_->output(std::move(small));
+      conn_->output(std::move(big));
       if (!reader.joinable()) {
         reader = std::thread([&] { got = receive(peer, large.size() + locate.size()); });
       }
       reader.join();
-      Octets expected = large;
-      expected.insert(expected.end(), locate.begin(), locate.end());
+      Octets expected = locate;
+      expected.insert(expected.end(), large.begin(), large.end());
       EXPECT_TRUE(got == expected) << got.size() << " octets arrived";
 
       ::close(peer);
@@ -274,6 +280,27 @@ TEST_F(GIOPConnTest, ClosesOnWhatTheFramerRefuses) {
       ::close(peer);
     }
     EXPECT_EQ(owner.messages().size(), c.handed_on);
+  }
+}
+
+TEST_F(GIOPConnTest, AnOwnerThatRaisesClosesOnlyItsConnection) {
+  for (const Mode& mode : {modes[2], modes[1]}) {
+    SCOPED_TRACE(mode.name);
+    Owner bad;
+    Owner good;
+    Driver driver(dispatcher_);
+    bad.raise();
+    const int bad_peer = connect(bad, mode);
+    const int good_peer = connect(good, mode);
+    send_all(bad_peer, locate);
+    ASSERT_TRUE(bad.wait_closed());
+    send_all(good_peer, locate);
+    ASSERT_TRUE(good.wait_messages(1));
+    EXPECT_EQ(good.closed(), 0);
+    conn_->close_connection();
+    ASSERT_TRUE(good.wait_closed());
+    ::close(bad_peer);
+    ::close(good_peer);
   }
 }
 
