@@ -304,8 +304,21 @@ void GIOPConn::write_failed() {
   close_connection();
 }
 
+void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
+  ZORVMT::AutoLock lock(output_mutex_);
+  if (state() != Active) return;
+  output_.push_back(std::move(message));
+  do_write();
+  flush_locked();
+  close_connection();
+}
+
 void GIOPConn::flush() {
   ZORVMT::AutoLock lock(output_mutex_);
+  flush_locked();
+}
+
+void GIOPConn::flush_locked() {
   const int fd = descriptor(transport_.get());
   while (!output_.empty() && state() == Active) {
     CORBA::Buffer& front = *output_.front();

@@ -79,6 +79,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void output(std::unique_ptr<CORBA::Buffer> message);
   // Writes what is queued, waiting for the transport; gives up after five seconds without progress.
   void flush();
+  // Writes message as the last of the connection, flushes and closes; of several threads that try, only the first
+  // to find the connection Active writes.
+  void output_last(std::unique_ptr<CORBA::Buffer> message);
   void buffering(CORBA::Boolean on) { transport_->buffering(on); }
 
   // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
@@ -118,6 +121,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
   void write_failed();
+  // flush, under output_mutex_.
+  void flush_locked();
   // Asks to be told when the transport can take more, or no longer; under output_mutex_.
   void want_write(bool on);
   // Wakes whatever waits in the transport, without closing the descriptor.
