@@ -251,6 +251,19 @@ GIOPInContext::~GIOPInContext() {
   if (owns_buf_) delete buf_;
 }
 
+void GIOPInContext::buffer(CORBA::Buffer* buf) {
+  dc_->buffer(buf, FALSE);
+  if (owns_buf_) delete buf_;
+  buf_ = buf;
+  owns_buf_ = FALSE;
+}
+
+CORBA::DataDecoder* GIOPInContext::_retn() {
+  ZORV_ASSERT(owns_buf_);
+  owns_buf_ = FALSE;
+  return dc_->clone(buf_, TRUE, coder_ ? coder_->clone() : nullptr, TRUE, nullptr, TRUE);
+}
+
 // -- codec
 
 GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort version)
@@ -396,8 +409,9 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
   ByteOrderScope order(ec);
   GIOPRequest* greq =
       req != nullptr && std::strcmp(req->type(), "giop") == 0 ? static_cast<GIOPRequest*>(req) : nullptr;
+  // A request's outcome is encoded for its own message's version and byte order.
   if (greq != nullptr) ec.byteorder(greq->output_byteorder());
-  const UShort v = out.version();
+  const UShort v = greq != nullptr ? greq->giop_version() : out.version();
   const ULong size_pos = put_header(ec, v, GIOP::Reply);
   static const IOP::ServiceContextList no_contexts;
   const IOP::ServiceContextList& ctx = req != nullptr ? *req->context() : no_contexts;
@@ -408,7 +422,7 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
     ec.put_ulong(status);
     // The results were encoded for the contexts the request had then; a context added since may have moved the
     // body by 4.
-    if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION &&
+    if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION && greq->out_length() != 0 &&
         (ec.buffer()->wpos() - ec.buffer()->rpos()) % 8 != greq->out_offset() % 8) {
       ec.buffer()->wseek_beg(ctx_pos);
       put_contexts(ec, ctx, 1);
@@ -616,7 +630,6 @@ Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList&
     if (id == codesets_context_id && codesets_on) {
       CORBA::Buffer encaps(data.data(), static_cast<ULong>(data.size()));
       std::unique_ptr<CORBA::DataDecoder> edc(dc.clone(&encaps, FALSE, nullptr, FALSE, nullptr, TRUE));
-      CORBA::DataDecoder::EncapsState state;
       Octet bo = 0;
       // An encapsulation's first octet is its byte order.
       if (!edc->get_octet(bo)) return FALSE;

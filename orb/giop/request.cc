@@ -109,6 +109,7 @@ Boolean GIOPRequest::get_in_args(CORBA::NVList_ptr args, CORBA::Context_ptr& ctx
 Boolean GIOPRequest::get_out_args(CORBA::DataEncoder* ec, Boolean& is_exception) {
   is_exception = is_exception_;
   if (out_failed_) return FALSE;
+  if (out_length() == 0) return TRUE;
   if (!raw_compatible(out_->type(), out_->byteorder(), out_start_, ec->type(), ec->byteorder(), wphase(*ec)))
     return FALSE;
   ec->put_octets(out_buf_.buffer() + out_start_, out_buf_.wpos() - out_start_);

@@ -9,6 +9,9 @@
 
 #include "wire.h"
 
+#include <functional>
+#include <thread>
+
 namespace {
 
 using namespace giop_test;
@@ -225,6 +228,18 @@ TEST(GIOPHeader, ALowerMessageLowersLaterRequestsButNotLaterMessages) {
   EXPECT_EQ(other->version(), 0x0102);
 }
 
+TEST(GIOPHeader, AContextHandsItsMessageOnInADecoderThatReadsOn) {
+  CodecRef codec(make_codec(0x0102));
+  GIOPInContext in(codec.get(), message("47494F50 01000006 00000004 00000007"));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, value = 0;
+  CORBA::Octet flags = 0;
+  ASSERT_TRUE(codec->get_header(in, type, size, flags));
+  std::unique_ptr<CORBA::DataDecoder> dc(in._retn());
+  ASSERT_TRUE(dc->get_ulong(value));
+  EXPECT_EQ(value, 7u);
+}
+
 // ---- requests
 
 // A 1.2 request of id 1 for key "x" and operation "op", with those response flags and contexts, and no body: the
@@ -400,6 +415,25 @@ TEST(GIOPRequestRead, ProfileAndReferenceTargetsGiveOnlyTheNamedProfilesKey) {
     EXPECT_EQ(key_of(d.target.get()), c.key) << c.what;
     EXPECT_EQ(d.target->_ior()->profile_count(), 1u) << c.what;
   }
+}
+
+TEST(GIOPRequestRead, ThreadsDecodingOneConnectionsRequestsShareItsCodeSetStateSafely) {
+  CodecRef codec(make_codec(0x0102));
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        DecodedRequest d =
+            decode_request(*codec, (i + t) % 3 == 0 ? request_1_2("03", contexts_with_codesets) : request_1_2("03"));
+        auto* req = static_cast<ZORV::GIOPRequest*>(d.req.get());
+        if (!d.ok || req->converter() == nullptr) ++failures;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(codec->tcs_c(), 0x05010001u);
 }
 
 // ---- the client's CodeSets context

@@ -39,7 +39,8 @@ TEST(RequestQueue, AnInvocationQueuedAgainDuringAPassWaitsForTheNext) {
   CORBA::ORBRequest* answered = nullptr;
   CORBA::Short ad = 0;
   ASSERT_TRUE(oa.orb()->wait(rec.get()));
-  EXPECT_EQ(oa.orb()->get_invoke_reply(rec.get(), target.out(), answered, ad), CORBA::InvokeSystemException);
+  // Collecting the reply gives up the caller's reference.
+  EXPECT_EQ(oa.orb()->get_invoke_reply(rec.release(), target.out(), answered, ad), CORBA::InvokeSystemException);
   const auto* ex = CORBA::COMM_FAILURE::_downcast(req.exception());
   ASSERT_NE(ex, nullptr);
   EXPECT_EQ(ex->completed(), CORBA::COMPLETED_MAYBE);

@@ -108,6 +108,17 @@ TEST(GIOPRequestOutcome, AContextAddedAfterTheResultsGetsAFillerThatKeepsTheirAl
             "00000001 00000000 40000000 00000000");
 }
 
+TEST(GIOPRequestOutcome, AReplyWithoutResultsNeedsNoFiller) {
+  Fixture f(0x0101, request_with_double);
+  f.req->context()->length(1);
+  (*f.req->context())[0].context_id = 9;
+  (*f.req->context())[0].context_data.length(4);
+  std::memset((*f.req->context())[0].context_data.get_buffer(), 0xAB, 4);
+  ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+  ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+  EXPECT_EQ(hex(*out.buffer()), "47494F50 01010001 00000018 00000001 00000009 00000004 ABABABAB 00000001 00000000");
+}
+
 TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
   Fixture f(0x0102,
             "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");

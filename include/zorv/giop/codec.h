@@ -6,8 +6,9 @@
 //
 // Versions. The codec is made with the highest version it speaks. Each received message is decoded by the version
 // in its own header (up to that highest one; a higher one is refused). A reply, locate reply or bind reply goes out in
-// the version of the message it answers: the caller names it in the out-context. Requests go out in the codec's
-// request version, which a lower-version message from the peer lowers for good.
+// the version and byte order of the message it answers: the caller names the version in the out-context and sets the
+// byte order on its encoder (a reply to a GIOPRequest takes both from the request itself). Requests go out in the
+// codec's request version, which a lower-version message from the peer lowers for good.
 //
 // Code sets. The codec holds the connection's code set coder. A coder is immutable once made; it is replaced, never
 // changed, and every context, and every GIOPRequest, keeps the coder it began with for as long as it lives. The
@@ -100,6 +101,11 @@ class GIOPInContext {
   // empty NO_EXCEPTION reply at once, and the request then runs as a oneway.
   CORBA::Boolean sync_with_server() const { return sync_with_server_; }
   const GIOPCoderRef& coder() const { return coder_; }
+  // Reads buf from now on, which stays the caller's; the buffer owned so far is deleted.
+  void buffer(CORBA::Buffer* buf);
+  // Hands the buffer over inside a new decoder that owns it, with a copy of the coder, reading on from the current
+  // position. The context must own the buffer.
+  CORBA::DataDecoder* _retn();
 
  private:
   friend class GIOPCodec;

@@ -57,6 +57,8 @@ class GIOPRequest : public CORBA::ORBRequest {
   CORBA::UShort giop_version() const { return version_; }
   // The offset from the start of the reply at which the outcome was encoded: what the reply body must match.
   CORBA::ULong out_offset() const { return out_start_; }
+  // Octets of the outcome.
+  CORBA::ULong out_length() const { return out_buf_.wpos() - out_start_; }
 
  private:
   void prepare_out();
