@@ -48,6 +48,9 @@ class SocketTransport : public CORBA::Transport, public CORBA::DispatcherCallbac
   using CORBA::Transport::write;
 
  protected:
+  // Tells the callbacks still watching that the transport goes, and forgets them; a subclass's destructor calls it
+  // before it closes.
+  void tell_going();
   // Records the system's text for err.
   void set_error(int err);
   void set_error(std::string text) { error_ = std::move(text); }

@@ -28,7 +28,10 @@ const ::sockaddr* as_sockaddr(const ::sockaddr_in& record) { return reinterpret_
 
 }  // namespace
 
-UDPTransport::~UDPTransport() { close(); }
+UDPTransport::~UDPTransport() {
+  tell_going();
+  close();
+}
 
 void UDPTransport::open(CORBA::Long fd) {
   ZORV_ASSERT(state_ == 0);
