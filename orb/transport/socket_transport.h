@@ -123,8 +123,6 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
   CORBA::Boolean blocking_ = TRUE;
 
  private:
-  void remove_aselect();
-
   static constexpr CORBA::ULong pause_ms = 100;
 
   ZORVMT::Mutex mutex_;  // guards the fields below

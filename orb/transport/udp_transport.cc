@@ -170,7 +170,8 @@ CORBA::Long UDPTransport::read_dgram() {
 }
 
 CORBA::Long UDPTransport::read(void* buf, CORBA::Long len) {
-  ZORV_ASSERT(len > 0);
+  ZORV_ASSERT(len >= 0);
+  if (len == 0) return 0;
   while (dgram_.length() == 0) {
     const CORBA::Long got = read_dgram();
     if (got <= 0) return got;
