@@ -11,6 +11,11 @@
 namespace ZORV {
 
 SocketTransport::~SocketTransport() {
+  tell_going();
+  SocketTransport::close();
+}
+
+void SocketTransport::tell_going() {
   // Told outside the lock: a callback may well call back into the transport.
   for (auto [watch, ev] : {std::pair{&rd_, CORBA::Dispatcher::Read}, std::pair{&wr_, CORBA::Dispatcher::Write}}) {
     Watch gone;
@@ -22,7 +27,6 @@ SocketTransport::~SocketTransport() {
     if (gone.dispatcher != nullptr) gone.dispatcher->remove(this, ev);
     gone.callback->callback(this, CORBA::TransportCallback::Remove);
   }
-  SocketTransport::close();
 }
 
 void SocketTransport::select(Watch& watch, CORBA::Dispatcher::Event ev, CORBA::Dispatcher* d,

@@ -48,6 +48,9 @@ class SocketTransport : public CORBA::Transport, public CORBA::DispatcherCallbac
   using CORBA::Transport::write;
 
  protected:
+  // Tells the callbacks still watching that the transport goes, and forgets them; a subclass's destructor calls it
+  // before it closes.
+  void tell_going();
   // Records the system's text for err.
   void set_error(int err);
   void set_error(std::string text) { error_ = std::move(text); }
@@ -120,8 +123,6 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
   CORBA::Boolean blocking_ = TRUE;
 
  private:
-  void remove_aselect();
-
   static constexpr CORBA::ULong pause_ms = 100;
 
   ZORVMT::Mutex mutex_;  // guards the fields below

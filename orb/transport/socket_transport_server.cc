@@ -25,29 +25,21 @@ void log_line(const char* text) {
 
 SocketTransportServer::~SocketTransportServer() { shut_down(TRUE); }
 
-void SocketTransportServer::remove_aselect() {
-  CORBA::Dispatcher* d = nullptr;
-  {
-    ZORVMT::AutoLock lock(mutex_);
-    callback_.store(nullptr, std::memory_order_release);
-    d = std::exchange(dispatcher_, nullptr);
-    paused_ = false;
-  }
-  if (d != nullptr) d->remove(this, CORBA::Dispatcher::All);
-}
-
 void SocketTransportServer::aselect(CORBA::Dispatcher* d, CORBA::TransportServerCallback* cb) {
-  remove_aselect();
-  if (cb == nullptr) return;
-  if (!listen()) return;
+  if (cb != nullptr && !listen()) cb = nullptr;
+  CORBA::Dispatcher* old = nullptr;
   bool watch = false;
   {
     ZORVMT::AutoLock lock(mutex_);
+    old = std::exchange(dispatcher_, nullptr);
+    paused_ = false;
+    // Replaced in one step: a worker's loop that saw no callback for a moment would end.
     callback_.store(cb, std::memory_order_release);
     // The worker's loop serves the callback; the dispatcher would call it a second time for the same connection.
-    watch = !has_worker_ && d != nullptr;
+    watch = cb != nullptr && !has_worker_ && d != nullptr;
     if (watch) dispatcher_ = d;
   }
+  if (old != nullptr) old->remove(this, CORBA::Dispatcher::All);
   if (watch) d->rd_event(this, fd_);
 }
 

@@ -25,7 +25,10 @@ const InetAddress* stream_address(const CORBA::Address* addr) {
 
 }  // namespace
 
-TCPTransport::~TCPTransport() { close(); }
+TCPTransport::~TCPTransport() {
+  tell_going();
+  close();
+}
 
 void TCPTransport::open(CORBA::Long fd) {
   ZORV_ASSERT(state_ == 0);
@@ -182,7 +185,8 @@ CORBA::Boolean TCPTransportServer::bind(const CORBA::Address* addr) {
     return FALSE;
   }
   clear_error();
-  return TRUE;
+  // Listening at once, a client that comes before the first accept is queued rather than refused.
+  return listen();
 }
 
 CORBA::Boolean TCPTransportServer::listen() {

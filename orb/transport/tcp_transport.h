@@ -47,6 +47,7 @@ class TCPTransportServer final : public SocketTransportServer {
   TCPTransportServer();
   ~TCPTransportServer() override;
 
+  // Binds and listens.
   CORBA::Boolean bind(const CORBA::Address* addr) override;
   // Stops listening and makes a fresh socket, so that the server can be bound again.
   void close() override;

@@ -28,7 +28,10 @@ const ::sockaddr* as_sockaddr(const ::sockaddr_in& record) { return reinterpret_
 
 }  // namespace
 
-UDPTransport::~UDPTransport() { close(); }
+UDPTransport::~UDPTransport() {
+  tell_going();
+  close();
+}
 
 void UDPTransport::open(CORBA::Long fd) {
   ZORV_ASSERT(state_ == 0);
@@ -167,7 +170,8 @@ CORBA::Long UDPTransport::read_dgram() {
 }
 
 CORBA::Long UDPTransport::read(void* buf, CORBA::Long len) {
-  ZORV_ASSERT(len > 0);
+  ZORV_ASSERT(len >= 0);
+  if (len == 0) return 0;
   while (dgram_.length() == 0) {
     const CORBA::Long got = read_dgram();
     if (got <= 0) return got;
