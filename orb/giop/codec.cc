@@ -2,6 +2,7 @@
 // at position 0 of the context's buffer.
 #include <zorv/base/assert.h>
 #include <zorv/codeset/coder.h>
+#include <zorv/core/orb.h>
 #include <zorv/giop/codec.h>
 #include <zorv/giop/request.h>
 #include <zorv/reference/object.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "core/orb_impl.h"
 #include "core/request_support.h"
 
 namespace ZORV {
@@ -201,16 +203,25 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
   return TRUE;
 }
 
-// A new reference on ior, which it takes over. The ORB routes it to whichever adapter serves it, the root POA
-// included, so the reference needs nothing of the ORB here.
-CORBA::Object_ptr reference_on(CORBA::IOR* ior) { return new CORBA::Object(ior); }
+// A new reference on ior, which it takes over, made by the process ORB so that an object of this process answers
+// its servant-side object; nil when no profile is reachable. Without an ORB (a codec on its own) a plain reference.
+CORBA::Object_ptr reference_on(CORBA::IOR* ior) {
+  std::unique_ptr<CORBA::IOR> owned(ior);
+  CORBA::Object_ptr obj = nullptr;
+  without_raising([&] {
+    CORBA::ORB_var orb = ProcessOrb::get();
+    obj = CORBA::is_nil(orb.in()) ? new CORBA::Object(owned.release()) : orb->ior_to_object(owned.release());
+    return TRUE;
+  });
+  return obj;
+}
 
 // An object for a forward IOR: FALSE for one that names no reachable object.
 Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
   auto ior = std::make_unique<CORBA::IOR>();
   if (!without_raising([&] { return ior->decode(dc); }) || ior->profile_count() == 0) return FALSE;
   forward = reference_on(ior.release());
-  return TRUE;
+  return forward != nullptr ? TRUE : FALSE;
 }
 
 }  // namespace

@@ -530,6 +530,23 @@ TEST(GIOPReplyRead, StatusesAreCheckedAgainstTheVersion) {
   EXPECT_EQ(read_reply(0x0102, cases[4].octets).ad, 1);
 }
 
+TEST(GIOPReplyRead, AForwardGivesAReferenceToTheNewTarget) {
+  // A 1.2 LOCATION_FORWARD: id 1, status 3, no contexts, then the IOR at offset 24.
+  ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  for (unsigned char o : octets("47494F50 01020001 00000000 00000001 00000003 00000000")) ec.put_octet(o);
+  CORBA::IOR ior("IDL:T:1.0", {iiop_profile("elsewhere")});
+  ec.put_ior(ior);
+  CORBA::Buffer& buf = *ec.buffer();
+  const ULong size = buf.length() - 12;
+  for (int i = 0; i < 4; ++i) buf.buffer()[8 + i] = static_cast<CORBA::Octet>(size >> (24 - 8 * i));
+  const ReplyRead r = read_reply(0x0102, hex(buf));
+  ASSERT_TRUE(r.body_ok);
+  ASSERT_NE(r.forward, nullptr);
+  ULong len = 0;
+  const CORBA::Octet* key = r.forward->_ior()->get_profile(0)->objectkey(len);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(key), len), "elsewhere");
+}
+
 TEST(GIOPLocateReplyRead, RefusesSystemExceptionsAndUnknownDispositions) {
   struct Case {
     const char* what;
