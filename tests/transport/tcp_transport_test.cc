@@ -231,6 +231,12 @@ TEST(TcpTransportServer, RunningOutOfDescriptorsPausesAccepting) {
   ZORV::SelectDispatcher dispatcher;
   Acceptor acceptor;
   server->aselect(&dispatcher, &acceptor);
+  // A first connection with descriptors to spare, so that the sanitizers' runtime has seen every call on the way.
+  auto first = client_of(*where);
+  ASSERT_TRUE(first->connect(where.get()));
+  while (acceptor.accepted.empty()) dispatcher.run(FALSE);
+  acceptor.accepted.clear();
+  acceptor.events.clear();
   auto client = client_of(*where);
   ASSERT_TRUE(client->connect(where.get()));
 
