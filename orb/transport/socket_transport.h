@@ -131,7 +131,6 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
   std::atomic<CORBA::TransportServerCallback*> callback_{nullptr};
   bool has_worker_ = false;  // create_thread took a worker whose loop has not ended
   bool started_ = false;     // start let that worker run
-  bool running_ = false;     // the worker is inside _run
   bool paused_ = false;      // waiting for the pause's timer on dispatcher_
   bool closing_ = false;     // shut_down is ending the loop
   std::string error_;
