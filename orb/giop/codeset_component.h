@@ -20,8 +20,8 @@ namespace ZORV {
 class CodesetComponent : public CORBA::Component {
  public:
   CodesetComponent();
-  CodesetComponent(CORBA::CodesetId native_cs, CORBA::CodesetId native_wcs, const std::vector<CORBA::CodesetId>& conv_cs,
-                   const std::vector<CORBA::CodesetId>& conv_wcs);
+  CodesetComponent(CORBA::CodesetId native_cs, CORBA::CodesetId native_wcs,
+                   const std::vector<CORBA::CodesetId>& conv_cs, const std::vector<CORBA::CodesetId>& conv_wcs);
   // Copies the cached choice too.
   CodesetComponent(const CodesetComponent& other);
   CodesetComponent& operator=(const CodesetComponent&) = delete;
@@ -53,6 +53,9 @@ class CodesetComponent : public CORBA::Component {
   mutable std::atomic<CORBA::CodesetId> selected_cs_{0};
   mutable std::atomic<CORBA::CodesetId> selected_wcs_{0};
 };
+
+// The id of a special code set of CORBA::Codeset; before the code set options are read, the one they set by default.
+CORBA::CodesetId special_codeset_id(CORBA::Codeset::SpecialCS slot);
 
 class CodesetComponentDecoder : public CORBA::ComponentDecoder {
  public:
