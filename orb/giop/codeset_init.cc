@@ -19,11 +19,13 @@
 #include <zorv/core/interceptor.h>
 #include <zorv/core/orb.h>
 #include <zorv/reference/profiles.h>
+#include <zorv/thread/lock.h>
 
 #include <array>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "giop/codeset_component.h"
 
@@ -105,6 +107,28 @@ void log_error(const char* line, const std::string& pattern) {
   ZORV::Logger::Stream(ZORV::Logger::Error) << line << pattern << std::endl;
 }
 
+// The special code sets that a later start replaced. A thread may still use one, so they are kept, each once: a
+// start that sets the code set a slot already holds keeps the one there.
+struct Retired {
+  ZORVMT::Mutex lock;  // guards sets
+  std::vector<Codeset*> sets;
+};
+
+Retired& retired() {
+  static ZORV::Immortal<Retired> instance;
+  return *instance;
+}
+
+void replace_special(Codeset::SpecialCS slot, std::unique_ptr<Codeset> made) {
+  Codeset* old = Codeset::special_cs(slot);
+  if (old != nullptr && old->id() == made->id()) return;
+  Codeset::set_special_cs(slot, made.release());
+  if (old == nullptr) return;
+  Retired& r = retired();
+  ZORVMT::AutoLock lock(r.lock);
+  r.sets.push_back(old);
+}
+
 // Reads the code set options during CORBA::ORB_init and sets up what they say. Made when the library is loaded and
 // never destroyed; runs in the thread that starts the ORB.
 class CodesetInit : public Interceptor::InitInterceptor {
@@ -128,7 +152,7 @@ class CodesetInit : public Interceptor::InitInterceptor {
     }
     Codeset::disable(options.disabled);
     Codeset::enable_in_iiop_profile(options.in_iiop_profile);
-    for (const SpecialRule& rule : special_rules) Codeset::set_special_cs(rule.slot, made[rule.slot].release());
+    for (const SpecialRule& rule : special_rules) replace_special(rule.slot, std::move(made[rule.slot]));
 
     if (orb && !options.disabled && options.in_multi_comp_profile) {
       CORBA::MultiComponent components;

@@ -7,9 +7,11 @@
 #include <zorv/codeset/codeset.h>
 #include <zorv/codeset/unicode.h>
 
+#include <latch>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -151,6 +153,22 @@ TEST(CodesetComponent, KeepsItsFirstChoiceAndCopiesIt) {
   EXPECT_EQ(component.selected_cs(), id::utf8);
   EXPECT_EQ(CodesetComponent(component).selected_cs(), id::utf8);
   EXPECT_EQ(CodesetComponent(euc_jp, 0, {}, {}).selected_cs(), id::iso8859_1);
+}
+
+TEST(CodesetComponent, ThreadsChoosingAtOnceAgree) {
+  const CodesetComponent component(euc_jp, 0, {sjis, id::utf8}, {});
+  constexpr int count = 4;
+  std::latch start(count);
+  CodesetId chosen[count] = {};
+  std::vector<std::thread> threads;
+  for (int i = 0; i < count; ++i) {
+    threads.emplace_back([&, i] {
+      start.arrive_and_wait();
+      chosen[i] = component.selected_cs();
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  for (const CodesetId cs : chosen) EXPECT_EQ(cs, id::utf8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <zorv/base/hex.h>
+#include <zorv/base/logger.h>
 #include <zorv/codeset/codeset.h>
 #include <zorv/codeset/unicode.h>
 #include <zorv/core/interceptor.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,8 @@ TEST_F(CodesetStart, CommandLineWinsOverTheConfigurationFile) {
 }
 
 TEST_F(CodesetStart, UnknownPatternOrBadOptionFailsTheStartAndKeepsTheCodeSets) {
+  ScratchDir dir;
+  ZORV::Logger::Log(ZORV::Logger::Error, true, dir.path("log").c_str());
   ASSERT_TRUE(start({"-ORBNativeCS", "*UTF-8*"}));
   TearDown();
   const std::vector<std::string> refused[] = {
@@ -141,6 +145,11 @@ TEST_F(CodesetStart, UnknownPatternOrBadOptionFailsTheStartAndKeepsTheCodeSets) 
     EXPECT_EQ(advertised(), nullptr);
     TearDown();
   }
+  std::ifstream log(dir.path("log"));
+  const std::string written((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(written,
+            "Error: unknown native char code set: *no such code set*\n"
+            "Error: unknown native wide char code set: *no such code set*\n");
 }
 
 }  // namespace
