@@ -1,6 +1,8 @@
 // The ORB's private state. Each group says what guards it; the units of the ORB share this one definition.
 #pragma once
 
+#include "core/initial_services.h"
+
 #include <zorv/core/orb.h>
 #include <zorv/reference/object.h>
 #include <zorv/thread/condition.h>
@@ -67,10 +69,13 @@ class ORB::Impl {
   std::vector<std::function<void()>> destroy_hooks;
   bool released = false;  // release_resources has run
 
-  // ---- Initial references. ----
-  ZORVMT::Mutex refs_lock{FALSE, ZORVMT::Mutex::Recursive};  // guards initial_refs and default_init_ref
+  // ---- Initial references: nothing holds refs_lock across a call, not even a built-in service's maker. ----
+  ZORVMT::Mutex refs_lock;  // guards initial_refs, default_init_ref and makers_running
+  ZORVMT::CondVar maker_returned{&refs_lock};
   std::map<std::string, ObjVar<Object>> initial_refs;
   std::string default_init_ref;
+  // The makers of built-in services that are running, and the thread each runs in.
+  std::vector<std::pair<ZORV::InitialServices::Maker, ZORVMT::ThreadId>> makers_running;
 
   // ---- The answers of remote "_is_a", newest first. ----
   ZORVMT::Mutex isa_lock;  // guards isa_cache

@@ -1,8 +1,8 @@
 // What the ORB answers about objects through requests to them, the default domain and its transport preference, the
 // policy factory, and the dynamic requests sent deferred.
 #include "core/orb_impl.h"
+#include "core/repository_types.h"
 
-#include <zorv/base/assert.h>
 #include <zorv/core/domain_manager.h>
 #include <zorv/core/policy_factory.h>
 #include <zorv/core/policy_impl.h>
@@ -14,6 +14,7 @@
 #include <zorv/types/any.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace CORBA {
@@ -43,7 +44,8 @@ Boolean ORB::is_a(Object_ptr obj, const char* repoid) {
   req->set_return_type(_tc_boolean);
   req->invoke();
   Boolean answer = FALSE;
-  ZORV_ASSERT(req->return_value() >>= Any::to_boolean(answer));
+  // A servant of this process may answer with another type; that is no answer.
+  if (!(req->return_value() >>= Any::to_boolean(answer))) zorv_throw(MARSHAL(0, COMPLETED_YES));
   if (!answer) return FALSE;
   if (own.empty()) {
     obj->_ior()->objid(repoid);
@@ -64,7 +66,7 @@ Boolean ORB::non_existent(Object_ptr obj) {
     req->invoke();
     if (req->env()->exception() != nullptr) return TRUE;
     Boolean gone = TRUE;
-    ZORV_ASSERT(req->return_value() >>= Any::to_boolean(gone));
+    if (!(req->return_value() >>= Any::to_boolean(gone))) return TRUE;
     return gone;
   } catch (const Exception&) {
     return TRUE;
@@ -79,14 +81,38 @@ Object_ptr ask_for_object(Object_ptr obj, const char* operation, TypeCode_ptr ty
   req->set_return_type(type);
   req->invoke();
   if (Exception* ex = req->env()->exception()) ex->_raise();
-  Object_ptr answer = Object::_nil();
-  ZORV_ASSERT(req->return_value() >>= Any::to_object(answer));
-  return Object::_duplicate(answer);
+  Object_var answer;
+  if (!(req->return_value() >>= Any::to_object(answer.out()))) zorv_throw(MARSHAL(0, COMPLETED_YES));
+  return answer._retn();
+}
+
+constinit std::atomic<ZORV::RepositoryTypes::InterfaceNarrow> interface_narrow{nullptr};
+constinit std::atomic<ZORV::RepositoryTypes::ImplementationNarrow> implementation_narrow{nullptr};
+
+// What the object answers to operation, a reference of the interface of repoid, as the type narrow makes of it.
+template <class Narrow>
+auto ask_for_repository_object(Object_ptr obj, const char* operation, const char* repoid, const char* name,
+                               const std::atomic<Narrow>& installed) {
+  const Narrow narrow = installed.load(std::memory_order_acquire);
+  if (!narrow) zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO));
+  TypeCode_var type = TypeCode::create_interface_tc(repoid, name);
+  Object_var answer = ask_for_object(obj, operation, type);
+  return narrow(answer);
 }
 
 }  // namespace
 
 Object_ptr ORB::get_component(Object_ptr obj) { return ask_for_object(obj, "_component", _tc_Object); }
+
+InterfaceDef_ptr ORB::get_iface(Object_ptr obj) {
+  return ask_for_repository_object(obj, "_interface", "IDL:omg.org/CORBA/InterfaceDef:1.0", "InterfaceDef",
+                                   interface_narrow);
+}
+
+ImplementationDef_ptr ORB::get_impl(Object_ptr obj) {
+  return ask_for_repository_object(obj, "_implementation", "IDL:omg.org/CORBA/ImplementationDef:1.0",
+                                   "ImplementationDef", implementation_narrow);
+}
 
 // ---- The default domain ----
 
@@ -210,6 +236,22 @@ CORBA::DomainManager_ptr find_default_domain_manager() {
   CORBA::DomainManager_var dm;
   orb->get_default_domain_manager(dm.out());
   return dm._retn();
+}
+
+void RepositoryTypes::install(InterfaceNarrow narrow) {
+  CORBA::interface_narrow.store(narrow, std::memory_order_release);
+}
+
+void RepositoryTypes::install(ImplementationNarrow narrow) {
+  CORBA::implementation_narrow.store(narrow, std::memory_order_release);
+}
+
+RepositoryTypes::InterfaceNarrow RepositoryTypes::interface_narrow() {
+  return CORBA::interface_narrow.load(std::memory_order_acquire);
+}
+
+RepositoryTypes::ImplementationNarrow RepositoryTypes::implementation_narrow() {
+  return CORBA::implementation_narrow.load(std::memory_order_acquire);
 }
 
 }  // namespace ZORV

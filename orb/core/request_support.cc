@@ -1,6 +1,7 @@
 #include "core/request_support.h"
 
 #include <zorv/base/debug_lock.h>
+#include <zorv/core/interception.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
 #include <zorv/types/system_exception.h>
@@ -13,10 +14,19 @@
 
 namespace ZORV {
 
-CORBA::ORB_var request_orb(CORBA::Object_ptr) {
-  CORBA::ORB_var orb = ProcessOrb::get();
-  if (CORBA::is_nil(orb)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
-  return orb;
+CORBA::ORB_var request_orb(CORBA::Object_ptr target) { return CORBA::ORB::_duplicate(target->_orbnc()); }
+
+CORBA::InvokeStatus report_server_outcome(CORBA::ORBInvokeRec* rec, CORBA::Exception* ex) noexcept {
+  const CORBA::InvokeStatus status = ex == nullptr                                      ? CORBA::InvokeSucceeded
+                                     : CORBA::SystemException::_downcast(ex) != nullptr ? CORBA::InvokeSystemException
+                                                                                        : CORBA::InvokeUserException;
+  try {
+    ServerInterception* pi = server_interception();
+    if (pi != nullptr && rec != nullptr && rec->requestinfo() != nullptr) pi->set_exception(rec->requestinfo(), ex);
+  } catch (...) {
+    // The outcome stands whatever the interceptor layer makes of it.
+  }
+  return status;
 }
 
 void abandon_record(CORBA::ORBInvokeRec* rec) noexcept {

@@ -67,6 +67,10 @@ class RecordRef {
   CORBA::ORBInvokeRec* rec_;
 };
 
+// What a server request reports to its adapter when it is done: the status of the exception it holds (null: none),
+// after the record's server request information, when there is one, has been given that exception.
+CORBA::InvokeStatus report_server_outcome(CORBA::ORBInvokeRec* rec, CORBA::Exception* ex) noexcept;
+
 // TRUE for a TypeCode of a value that an any can carry to the interception points: not nil, void or null.
 bool describes_value(CORBA::TypeCode_ptr tc);
 

@@ -171,15 +171,7 @@ void ServerRequest::answer_adapter() {
     } catch (...) {
     }
   }
-  Exception* ex = env_.exception();
-  const InvokeStatus status = ex == nullptr                               ? InvokeSucceeded
-                              : SystemException::_downcast(ex) != nullptr ? InvokeSystemException
-                                                                          : InvokeUserException;
-  try {
-    ZORV::ServerInterception* pi = ZORV::server_interception();
-    if (pi != nullptr && rec_ != nullptr && rec_->requestinfo() != nullptr) pi->set_exception(rec_->requestinfo(), ex);
-  } catch (...) {
-  }
+  const InvokeStatus status = ZORV::report_server_outcome(rec_, env_.exception());
   try {
     oa_->answer_invoke(rec_, target_.in(), req_, status);
   } catch (...) {

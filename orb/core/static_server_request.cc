@@ -17,13 +17,8 @@ StaticServerRequest::StaticServerRequest(ORBRequest* req, Object_ptr obj, ORBInv
 
 StaticServerRequest::~StaticServerRequest() {
   if (answered()) return;
-  Exception* ex = env_.exception();
-  const InvokeStatus status = ex == nullptr                               ? InvokeSucceeded
-                              : SystemException::_downcast(ex) != nullptr ? InvokeSystemException
-                                                                          : InvokeUserException;
   try {
-    ZORV::ServerInterception* pi = ZORV::server_interception();
-    if (pi != nullptr && rec_ != nullptr && rec_->requestinfo() != nullptr) pi->set_exception(rec_->requestinfo(), ex);
+    const InvokeStatus status = ZORV::report_server_outcome(rec_, env_.exception());
     oa_->answer_invoke(rec_, target_.in(), req_, status);
   } catch (...) {
     // The adapter has its answer or never will; a destructor has no one to tell.

@@ -84,7 +84,7 @@ bool read_options(const char* rcfile, int& argc, char** argv, CodesetOptions& op
                      {in_iiop_option, ""},
                      {no_multi_comp_option, ""}});
   if (rcfile != nullptr && *rcfile != '\0' && !parser.parse(std::string(rcfile), true)) return false;
-  if (argv != nullptr && !parser.parse(argc, argv, true)) return false;
+  if (!parser.parse_options(argc, argv)) return false;
   for (const auto& [name, value] : parser.opts()) {
     if (name == native_cs_option) {
       options.native_cs = value;

@@ -1,13 +1,16 @@
 #include <zorv/base/immortal.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/codec.h>
+#include <zorv/core/orb.h>
 #include <zorv/giop/watm.h>
 #include <zorv/mapping/string.h>
 #include <zorv/reference/object.h>
+#include <zorv/types/orb_exceptions.h>
 
 #include <memory>
 #include <ostream>
 
+#include "core/orb_impl.h"
 #include "mapping/url_escape.h"
 #include "reference/encapsulation.h"
 
@@ -15,10 +18,16 @@ namespace {
 
 constexpr CORBA::UShort watm_1_0 = 0x0100;
 
-// The process ORB's initial reference "HomeLocationAgent", or nil. Not wired yet: it is the ORB's look-up of initial
-// references (CORBA::ORB::resolve_initial_references, answering CORBA::ORB_InvalidName for a name it does not have),
-// which the ORB does not define yet; until it does, no profile gets a home location of its own.
-CORBA::Object_ptr home_location_agent() { return CORBA::Object::_nil(); }
+// The process ORB's home location agent, or nil when there is no ORB or it has no such reference.
+CORBA::Object_ptr home_location_agent() {
+  const CORBA::ORB_var orb = ZORV::ProcessOrb::get();
+  if (CORBA::is_nil(orb)) return CORBA::Object::_nil();
+  try {
+    return orb->resolve_initial_references("HomeLocationAgent");
+  } catch (const CORBA::ORB_InvalidName&) {
+    return CORBA::Object::_nil();
+  }
+}
 
 void print_octets(std::ostream& out, const std::vector<CORBA::Octet>& octets) {
   const CORBA::String_var escaped = zorv_url_encode(octets.data(), static_cast<CORBA::ULong>(octets.size()));
@@ -155,9 +164,14 @@ CORBA::Component* HomeLocationDecoder::decode(CORBA::DataDecoder& decoder, CORBA
   if (home_location_depth > max_nesting) return nullptr;
   auto ior = std::make_unique<CORBA::IOR>();
   if (!decoder.struct_begin() || !decoder.get_ior(*ior) || !decoder.struct_end()) return nullptr;
-  // A reference is made from the IOR as every decoder of references makes one; an IOR without profiles is nil.
+  // Without a process ORB the reference is made as every decoder of references makes one; an IOR without profiles
+  // is nil either way.
   CORBA::Object_var home;
-  if (ior->profile(CORBA::IORProfile::TAG_ANY)) home = new CORBA::Object(ior.release());
+  if (const CORBA::ORB_var orb = ZORV::ProcessOrb::get(); !CORBA::is_nil(orb)) {
+    home = orb->ior_to_object(ior.release());
+  } else if (ior->profile(CORBA::IORProfile::TAG_ANY)) {
+    home = new CORBA::Object(ior.release());
+  }
   return new HomeLocationComponent(home);
 }
 

@@ -8,7 +8,9 @@
 
 namespace CORBA {
 
-Object::Object(IOR* ior) : ior_(ior) {}
+Object::Object(IOR* ior) : ior_(ior) {
+  if (ior_ && orb_.unplugged()) ior_->addressing_disposition(IOR::REFERENCE_ADDR);
+}
 
 Object::Object(const Object& other)
     : ServerlessObject(other),
@@ -24,6 +26,7 @@ Object& Object::operator=(const Object& other) {
   domains_ = other.domains_;
   std::shared_ptr<IOR> forward = other.fwd_ior_snapshot();
   if (forward) forward = std::make_shared<IOR>(*forward);
+  orb_ = other.orb_;
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_ = std::move(forward);
   ident_.reset();

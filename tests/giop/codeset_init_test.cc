@@ -10,7 +10,9 @@
 #include <zorv/codeset/unicode.h>
 #include <zorv/core/interceptor.h>
 #include <zorv/core/orb.h>
+#include <zorv/mapping/exception.h>
 #include <zorv/reference/profiles.h>
+#include <zorv/types/system_exception.h>
 
 #include <algorithm>
 #include <fstream>
@@ -81,8 +83,9 @@ class CodesetStart : public ::testing::Test {
 };
 
 TEST_F(CodesetStart, SetsTheSpecialCodeSetsAndAdvertisesTheNativeOnes) {
-  ASSERT_TRUE(start({"-ORBNativeCS", "*UTF-8*", "app-arg"}));
-  EXPECT_EQ(args_->left(), std::vector<std::string>{"app-arg"});
+  // What follows "--" is the program's.
+  ASSERT_TRUE(start({"-ORBNativeCS", "*UTF-8*", "app-arg", "--", "-ORBNoCodeSets"}));
+  EXPECT_EQ(args_->left(), (std::vector<std::string>{"app-arg", "--", "-ORBNoCodeSets"}));
   EXPECT_EQ(slot(Codeset::NativeCS), id::utf8);
   EXPECT_EQ(slot(Codeset::NativeWCS), id::utf16);
   EXPECT_EQ(slot(Codeset::DefaultCS), id::iso8859_1);
@@ -207,6 +210,26 @@ TEST_F(CodesetStart, IIOPProfilesGetTheComponentOnlyWhenAsked) {
   RecordingTemplate disabled({0, 20002});
   ZORV::establish_codeset_components(disabled);
   EXPECT_TRUE(disabled.added.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CodesetOptions, AnUnknownPatternMakesORBInitRaiseInitialize) {
+  Args bad({"-ORBNoIIOPServer", "-ORBNoIIOPProxy", "-ORBNativeWCS", "*no such code set*"});
+  try {
+    CORBA::ORB_var orb = CORBA::ORB_init(bad.argc, bad.argv());
+    ADD_FAILURE() << "ORB_init succeeded";
+  } catch (const CORBA::INITIALIZE& ex) {
+    EXPECT_EQ(ex.completed(), CORBA::COMPLETED_NO);
+  }
+  EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
+
+  Args good({"-ORBNoIIOPServer", "-ORBNoIIOPProxy", "-ORBNativeWCS", "*UCS-4*"});
+  CORBA::ORB_var orb = CORBA::ORB_init(good.argc, good.argv());
+  EXPECT_EQ(Codeset::special_cs(Codeset::NativeWCS)->id(), Codeset::_find_info("*UCS-4*")->id);
+  orb->destroy();
 }
 
 }  // namespace

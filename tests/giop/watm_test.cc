@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zorv/core/orb.h>
 #include <zorv/giop/watm.h>
 #include <zorv/reference/object.h>
 #include <zorv/reference/profiles.h>
@@ -150,6 +151,33 @@ TEST(HomeLocationComponent, CarriesTheAgentsReferenceToABoundedDepth) {
   CORBA::IOR deepest;
   EXPECT_TRUE(deepest.from_string(nested(WATM::HomeLocationDecoder::max_nesting).stringify().c_str()));
   EXPECT_FALSE(deepest.from_string(nested(WATM::HomeLocationDecoder::max_nesting + 1).stringify().c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WATMProfile, GetsTheHomeLocationAgentOfTheORB) {
+  const CORBA::Object_var home = agent();
+  const std::string text = "HomeLocationAgent=" + home->_ior()->stringify();
+  std::string words[] = {"prog", "-ORBNoIIOPServer", "-ORBNoIIOPProxy", "-ORBInitRef", text};
+  char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data(), nullptr};
+  int argc = 5;
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+
+  WATMProfile with_agent(key, 1, terminal, 2, CORBA::MultiComponent());
+  const auto* component =
+      dynamic_cast<const HomeLocationComponent*>(with_agent.components()->component(WATM::TAG_HOME_LOCATION));
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->home()->_ior()->stringify(), home->_ior()->stringify());
+
+  // A profile that names its own agent keeps it.
+  CORBA::MultiComponent own;
+  const CORBA::Object_var other = new CORBA::Object(new CORBA::IOR("IDL:Other:1.0", {new ZORV::LocalProfile(key, 1)}));
+  own.add_component(new HomeLocationComponent(other));
+  WATMProfile with_own(key, 1, terminal, 2, own);
+  EXPECT_EQ(with_own.components()->size(), 1u);
+  orb->destroy();
 }
 
 }  // namespace

@@ -29,8 +29,9 @@
 #include <vector>
 
 namespace ZORV {
+class ReferenceReader;
 class ResourceManager;
-}
+}  // namespace ZORV
 
 namespace CORBA {
 
@@ -276,6 +277,7 @@ class ORB : public ServerlessObject {
  private:
   class Impl;
   friend class Impl;
+  friend class ZORV::ReferenceReader;
   ObjectAdapter* get_oa(Object_ptr obj);
   Boolean is_local(Object_ptr obj);
   void do_shutdown();

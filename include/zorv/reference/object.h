@@ -19,8 +19,41 @@
 #include <zorv/mapping/serverless.h>
 #include <zorv/thread/lock.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+
+namespace CORBA {
+class ImplementationDef;
+class InterfaceDef;
+using ImplementationDef_ptr = ImplementationDef*;
+using InterfaceDef_ptr = InterfaceDef*;
+}  // namespace CORBA
+
+namespace ZORV {
+
+// The counted reference to the ORB that an object reference holds: the process ORB when the reference is made (no
+// ORB is made for it), else filled, once, by whoever first needs an ORB. Copies hold a reference of their own. Any
+// thread may read and fill it. Its members are defined with the ORB.
+class ReferenceOrb {
+ public:
+  ReferenceOrb();
+  ReferenceOrb(const ReferenceOrb& other);
+  ReferenceOrb& operator=(const ReferenceOrb& other);
+  ~ReferenceOrb();
+
+  // The ORB held, or nil.
+  CORBA::ORB_ptr get() const { return orb_.load(std::memory_order_acquire); }
+  // The ORB held; without one, the process ORB, made when the process has none.
+  CORBA::ORB_ptr get_or_make();
+  // Whether an ORB is held that is not plugged in: its references address their targets by the whole reference.
+  bool unplugged() const;
+
+ private:
+  std::atomic<CORBA::ORB_ptr> orb_;
+};
+
+}  // namespace ZORV
 
 namespace CORBA {
 
@@ -93,6 +126,26 @@ class Object : public ServerlessObject {
   // A new dynamic request on this reference for operation, with an empty argument list.
   Request* _request(const char* operation);
 
+  // ---- Answered with the ORB ----
+
+  // The ORB of this reference, without a new reference; the process ORB is made when there is none yet.
+  ORB_ptr _orbnc();
+  // Whether the object supports the interface of repoid: answered here for CORBA::Object, for the reference's own
+  // repository id and for what _narrow_helper knows, else by the object itself. Raises CORBA::OBJECT_NOT_EXIST for
+  // an invalid reference and CORBA::BAD_PARAM for a null repoid.
+  Boolean _is_a(const char* repoid);
+  // Asks the object ("_is_a"); FALSE without an IOR and for the servant-side object of this process, which answered
+  // for itself already. Exceptions of the call reach the caller.
+  Boolean _is_a_remote(const char* repoid);
+  // TRUE for an invalid reference and when the object answers so or cannot be asked; FALSE for a local object.
+  virtual Boolean _non_existent();
+  // The interface definition of the object, a new reference. Raises CORBA::OBJECT_NOT_EXIST for an invalid reference
+  // and what the call raised; CORBA::NO_IMPLEMENT for a local object.
+  virtual InterfaceDef_ptr _get_interface();
+  // The object's component, a new reference. Raises like _get_interface.
+  Object_ptr _get_component();
+  ImplementationDef_ptr _get_implementation();
+
   // A new list, owned by the caller, of the domain managers the reference belongs to.
   virtual DomainManagersList* _get_domain_managers();
   // A new reference to the reference's policy of this type: its own override, else the first that one of its domain
@@ -126,6 +179,7 @@ class Object : public ServerlessObject {
   mutable ZORVMT::Mutex lock_;
   std::shared_ptr<IOR> fwd_ior_;
   mutable std::unique_ptr<std::string> ident_;
+  ZORV::ReferenceOrb orb_;
 };
 
 // The base of the mapping's local interfaces.
@@ -148,6 +202,11 @@ class LocalObject : public virtual Object {
   DomainManagersList* _get_domain_managers() override;
   Policy_ptr _get_policy(PolicyType type) override;
   Object_ptr _set_policy_overrides(const PolicyList& policies, SetOverrideType set_add) override;
+
+  // A local object lives as long as it is referenced.
+  Boolean _non_existent() override { return FALSE; }
+  // CORBA::NO_IMPLEMENT: a local object has no interface definition.
+  InterfaceDef_ptr _get_interface() override;
 
  protected:
   LocalObject() = default;

@@ -1,0 +1,78 @@
+#include "startup/service_references.h"
+
+#include "startup/startup_log.h"
+
+#include <zorv/core/orb.h>
+#include <zorv/reference/object.h>
+
+#include <memory>
+#include <string>
+
+namespace ZORV {
+
+namespace {
+
+struct Service {
+  const char* name;    // of the initial reference
+  const char* repoid;  // asked for by the bind
+  ServiceOption OrbSettings::*option;
+  const char* title;     // in the warnings
+  const char* bind_tag;  // the object tag of the bind, or null for none
+  // A repository's reference is set even when it is nil: a local repository then stands in for it.
+  bool repository;
+};
+
+constexpr Service services[] = {
+    {"ImplementationRepository", "IDL:omg.org/CORBA/ImplRepository:1.0", &OrbSettings::impl_repo,
+     "Implementation Repository", nullptr, true},
+    {"InterfaceRepository", "IDL:omg.org/CORBA/Repository:1.0", &OrbSettings::iface_repo, "Interface Repository",
+     nullptr, true},
+    {"NameService", "IDL:omg.org/CosNaming/NamingContext:1.0", &OrbSettings::naming, "Naming Service", "NameService",
+     false},
+    {"TradingService", "IDL:omg.org/CosTrading/Lookup:1.0", &OrbSettings::trading, "Trading Service", nullptr, false},
+};
+
+CORBA::Object_ptr bind_service(CORBA::ORB_ptr orb, const Service& service, const std::string& addr) {
+  if (service.bind_tag == nullptr) return orb->bind(service.repoid, addr.c_str());
+  const std::unique_ptr<CORBA::ORB::ObjectTag> tag(CORBA::ORB::string_to_tag(service.bind_tag));
+  return orb->bind(service.repoid, *tag, addr.c_str());
+}
+
+void set_service(CORBA::ORB_ptr orb, const Service& service, const ServiceOption& option) {
+  CORBA::Object_var ref;
+  if (!option.ior.empty()) {
+    ref = orb->string_to_object(option.ior.c_str());
+  } else if (!option.addr.empty()) {
+    ref = bind_service(orb, service, option.addr);
+    if (CORBA::is_nil(ref)) {
+      log_line(Logger::Warning, std::string("Warning: cannot bind to ") + service.title + " at " + option.addr + ".");
+      if (service.repository) {
+        log_line(Logger::Warning, std::string("Warning: will use a local ") + service.title);
+      }
+    }
+  }
+  if (!CORBA::is_nil(ref) || service.repository) orb->set_initial_reference(service.name, ref);
+}
+
+void set_init_ref(CORBA::ORB_ptr orb, const std::string& option) {
+  const std::size_t equals = option.find('=');
+  if (equals == std::string::npos) refuse_init("");
+  const std::string name = option.substr(0, equals);
+  const std::string text = option.substr(equals + 1);
+  CORBA::Object_var ref = orb->string_to_object(text.c_str());
+  if (CORBA::is_nil(ref)) {
+    log_line(Logger::Warning, "Warning: cannot connect initial reference " + name + " at " + text);
+    return;
+  }
+  orb->set_initial_reference(name.c_str(), ref);
+}
+
+}  // namespace
+
+void set_service_references(CORBA::ORB_ptr orb, const OrbSettings& settings) {
+  for (const Service& service : services) set_service(orb, service, settings.*service.option);
+  for (const std::string& init_ref : settings.init_refs) set_init_ref(orb, init_ref);
+  if (settings.default_init_ref) orb->set_default_initial_reference(settings.default_init_ref->c_str());
+}
+
+}  // namespace ZORV
