@@ -1,13 +1,17 @@
 #include "giop/codeset_negotiation.h"
 
 #include <zorv/base/debug_lock.h>
+#include <zorv/base/immortal.h>
 #include <zorv/base/logger.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/codeset/coder.h>
+#include <zorv/giop/codec.h>
 #include <zorv/reference/ior.h>
 
 #include <ostream>
+#include <sstream>
+#include <string>
 
 #include "giop/codeset_component.h"
 
@@ -87,6 +91,28 @@ void log_requested(std::ostream& out, const char* which, CodesetId cs) {
     out << "GIOP:   unknown requested " << which << ": " << cs << std::endl;
   }
 }
+
+// What the codec of a client connection asks: the code sets that a reference advertises.
+class AdvertisedChooser : public ZORV::ClientCodesetChooser {
+ public:
+  CORBA::Boolean choose(const CORBA::IOR& ior, CodesetId& tcs_c, CodesetId& tcs_w,
+                        std::string* printout) const override {
+    const ZORV::CodesetComponent* component = advertised(ior);
+    if (component == nullptr) return FALSE;
+    tcs_c = component->selected_cs();
+    tcs_w = component->selected_wcs();
+    if (printout != nullptr) {
+      std::ostringstream out;
+      component->print(out);
+      *printout = out.str();
+    }
+    return TRUE;
+  }
+};
+
+// Installed when the library is loaded, for the life of the process.
+ZORV::Immortal<AdvertisedChooser> advertised_chooser;
+[[maybe_unused]] const bool chooser_installed = (ZORV::ClientCodesetChooser::install(advertised_chooser.get()), true);
 
 }  // namespace
 

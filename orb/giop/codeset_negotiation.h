@@ -22,6 +22,7 @@
 #include <zorv/base/types.h>
 #include <zorv/codeset/codeset.h>
 #include <zorv/generated/ioptypes.h>
+#include <zorv/giop/codec.h>
 
 #include <memory>
 #include <optional>
@@ -54,10 +55,8 @@ struct CodesetContext {
   CORBA::CodesetId tcs_w = 0;
 };
 
-constexpr IOP::ServiceID codesets_context_id = 1;
-
-// The context that a client appends, once per GIOP 1.1 or 1.2 connection, after the first request's own contexts:
-// an encapsulation in the host byte order holding TCS-C and TCS-W as two ulongs.
+// The context (codesets_context_id) that a client appends, once per GIOP 1.1 or 1.2 connection, after the first
+// request's own contexts: an encapsulation in the host byte order holding TCS-C and TCS-W as two ulongs.
 IOP::ServiceContext make_codesets_context(CORBA::CodesetId tcs_c, CORBA::CodesetId tcs_w);
 // The ids of a context with id 1, logging them; nullopt when its data is no such encapsulation, in which case the
 // request's header is rejected.

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,17 @@ struct ParserRegistry {
 
 ParserRegistry& registry() {
   static ZORV::Immortal<ParserRegistry> instance;
+  return *instance;
+}
+
+// The transport makers by protocol name. Written while the library loads, read by any thread afterwards.
+struct MakerRegistry {
+  ZORVMT::RWLock lock;  // guards makers
+  std::vector<std::pair<std::string, const CORBA::TransportMaker*>> makers;
+};
+
+MakerRegistry& makers() {
+  static ZORV::Immortal<MakerRegistry> instance;
   return *instance;
 }
 
@@ -55,6 +69,37 @@ void Address::unregister_parser(AddressParser* parser) {
   ParserRegistry& r = registry();
   ZORVMT::AutoWRLock lock(r.lock);
   std::erase(r.parsers, parser);
+}
+
+void Address::register_transport_maker(const char* proto, const TransportMaker* maker) {
+  MakerRegistry& r = makers();
+  ZORVMT::AutoWRLock lock(r.lock);
+  for (auto& [name, entry] : r.makers) {
+    if (name == proto) {
+      entry = maker;
+      return;
+    }
+  }
+  r.makers.emplace_back(proto, maker);
+}
+
+const TransportMaker* Address::transport_maker(const char* proto) {
+  MakerRegistry& r = makers();
+  ZORVMT::AutoRDLock lock(r.lock);
+  for (const auto& [name, entry] : r.makers) {
+    if (name == proto) return entry;
+  }
+  return nullptr;
+}
+
+Transport* Address::make_transport() const {
+  const TransportMaker* maker = transport_maker(proto());
+  return maker && maker->make_transport ? maker->make_transport(*this) : nullptr;
+}
+
+TransportServer* Address::make_transport_server() const {
+  const TransportMaker* maker = transport_maker(proto());
+  return maker && maker->make_transport_server ? maker->make_transport_server(*this) : nullptr;
 }
 
 AddressParser::AddressParser() { Address::register_parser(this); }

@@ -385,6 +385,7 @@ TEST(DeferredTest, DestroyingAPendingRequestCancelsItsRecord) {
     CORBA::StaticRequest req(target.in(), "add");
     req.set_result(&res);
     req.send_deferred();
+    ASSERT_EQ(oa.ids().size(), 1u);
     id = oa.ids().back();
     EXPECT_EQ(oa.kept_count(), 1u);
   }

@@ -13,8 +13,20 @@
 
 namespace CORBA {
 
+class Address;
 class IORProfile;
 class MultiComponent;
+class Transport;
+class TransportServer;
+
+// How the transport layer, which lies above the addresses, makes the transports of one protocol. Both make objects
+// the caller owns, or nil when they cannot.
+struct TransportMaker {
+  // A new client transport for addr, opened on a new socket.
+  Transport* (*make_transport)(const Address& addr);
+  // A new transport server for addr, not yet bound.
+  TransportServer* (*make_transport_server)(const Address& addr);
+};
 
 class Address {
  public:
@@ -33,6 +45,10 @@ class Address {
   // Whether the address belongs to the host this process runs on.
   virtual Boolean is_here() const = 0;
   virtual Address* clone() const = 0;
+  // A new opened transport, or a new unbound transport server, for this address, owned by the caller; nil when no
+  // transport serves the protocol (as for a local address). The base asks the maker registered for proto().
+  virtual Transport* make_transport() const;
+  virtual TransportServer* make_transport_server() const;
   // A three-way comparison: negative, zero or positive. Addresses of different protocols order by protocol name.
   virtual Long compare(const Address& other) const = 0;
 
@@ -47,6 +63,11 @@ class Address {
   static void register_parser(class AddressParser* parser);
   // Removes every entry of this parser.
   static void unregister_parser(class AddressParser* parser);
+
+  // Makes maker, which must outlive every use, the one for proto; the transport layer registers its makers when the
+  // library loads. A later registration for the same protocol replaces the earlier one.
+  static void register_transport_maker(const char* proto, const TransportMaker* maker);
+  static const TransportMaker* transport_maker(const char* proto);
 };
 
 // Makes addresses of some protocols from their text. A parser enlists itself while it lives; any thread may parse

@@ -1,0 +1,233 @@
+// The GIOP message codec of one connection: it turns the messages of GIOP 1.0, 1.1 and 1.2 into octets and back.
+//
+// Every outgoing message is built whole into the one buffer of a GIOPOutContext (put_*), which the connection then
+// takes over and writes; every received message is one buffer that a GIOPInContext reads (check_header frames the
+// stream, get_header then the get_* of the message type). Fragments are never sent.
+//
+// Versions. The codec is made with the highest version it speaks. Each received message is decoded by the version
+// in its own header (up to that highest one; a higher one is refused). A reply, locate reply or bind reply goes out in
+// the version and byte order of the message it answers: the caller names the version in the out-context and sets the
+// byte order on its encoder (a reply to a GIOPRequest takes both from the request itself). Requests go out in the
+// codec's request version, which a lower-version message from the peer lowers for good.
+//
+// Code sets. The codec holds the connection's code set coder. A coder is immutable once made; it is replaced, never
+// changed, and every context, and every GIOPRequest, keeps the coder it began with for as long as it lives. The
+// server side installs a provisional coder for requests that come before any CodeSets context; the first context
+// replaces it for later requests. The CodeSets context goes with every request of the client side until one that
+// carries it has been handed to the connection's output (note_handed_over).
+//
+// Threads: any thread may use the codec at once; its code set state is guarded by a mutex. Server-side code set
+// set-up depends on message order, so the connection decodes requests (get_invoke_request) in arrival order. A
+// context is used by one thread at a time.
+#pragma once
+
+#include <zorv/cdr/codec.h>
+#include <zorv/codeset/codeset.h>
+#include <zorv/generated/ioptypes.h>
+#include <zorv/mapping/basic_sequences.h>
+#include <zorv/mapping/serverless.h>
+#include <zorv/reference/ior.h>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace CORBA {
+class ORBRequest;
+}  // namespace CORBA
+
+namespace ZORV {
+
+class GIOPCodec;
+
+using GIOPCoderRef = std::shared_ptr<CORBA::CodeSetCoder>;
+
+// GIOP versions, major times 256 plus minor.
+constexpr CORBA::UShort giop_1_0 = 0x0100;
+constexpr CORBA::UShort giop_1_1 = 0x0101;
+constexpr CORBA::UShort giop_1_2 = 0x0102;
+
+// The service context id of the CodeSets context, and the private id of the filler context that keeps a 1.0/1.1
+// reply body at the alignment its results were encoded for.
+constexpr CORBA::ULong codesets_context_id = 1;
+constexpr CORBA::ULong filler_context_id = 0x5A525600;
+
+// One outgoing message: an owned buffer and an encoder over it, or a lent encoder. The version is the one the
+// message is written in; 0 takes the codec's request version.
+class GIOPOutContext {
+ public:
+  GIOPOutContext(GIOPCodec* codec, CORBA::UShort version = 0);
+  // Wraps ec and its buffer, owning neither.
+  explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
+  ~GIOPOutContext();
+  GIOPOutContext(const GIOPOutContext&) = delete;
+  GIOPOutContext& operator=(const GIOPOutContext&) = delete;
+
+  CORBA::DataEncoder* ec() { return ec_; }
+  CORBA::Buffer* buffer() { return ec_->buffer(); }
+  CORBA::UShort version() const { return version_; }
+  // Empties the buffer for another message.
+  void reset();
+  // Hands the buffer to the caller; the context must own it.
+  CORBA::Buffer* _retn();
+  // TRUE when the message written carries a CodeSets context.
+  CORBA::Boolean carries_codesets() const { return carries_codesets_; }
+
+ private:
+  friend class GIOPCodec;
+  std::unique_ptr<CORBA::Buffer> buf_;
+  std::unique_ptr<CORBA::DataEncoder> own_ec_;
+  CORBA::DataEncoder* ec_;
+  GIOPCoderRef coder_;
+  CORBA::UShort version_;
+  CORBA::Boolean carries_codesets_ = FALSE;
+};
+
+// One received message: the context owns the buffer and a decoder over it. get_header sets the message's version,
+// byte order and flags.
+class GIOPInContext {
+ public:
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf);
+  ~GIOPInContext();
+  GIOPInContext(const GIOPInContext&) = delete;
+  GIOPInContext& operator=(const GIOPInContext&) = delete;
+
+  CORBA::DataDecoder* dc() { return dc_.get(); }
+  CORBA::Buffer* buffer() { return buf_; }
+  // The version of the message, once get_header has read it.
+  CORBA::UShort version() const { return version_; }
+  // After get_invoke_request of a 1.2 request with response flags 1 (sync with server): the peer waits for an
+  // empty NO_EXCEPTION reply at once, and the request then runs as a oneway.
+  CORBA::Boolean sync_with_server() const { return sync_with_server_; }
+  const GIOPCoderRef& coder() const { return coder_; }
+  // Reads buf from now on, which stays the caller's; the buffer owned so far is deleted.
+  void buffer(CORBA::Buffer* buf);
+  // Hands the buffer over inside a new decoder that owns it, with a copy of the coder, reading on from the current
+  // position. The context must own the buffer.
+  CORBA::DataDecoder* _retn();
+
+ private:
+  friend class GIOPCodec;
+  CORBA::Buffer* buf_;
+  CORBA::Boolean owns_buf_ = TRUE;
+  std::unique_ptr<CORBA::DataDecoder> dc_;
+  GIOPCoderRef coder_;
+  CORBA::UShort version_ = 0;
+  CORBA::Boolean sync_with_server_ = FALSE;
+};
+
+// Counted; see the top of this file for threads and versions.
+class GIOPCodec : public CORBA::ServerlessObject {
+ public:
+  // Takes both prototypes; a version above 1.2 becomes 1.2.
+  GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_0);
+  ~GIOPCodec() override;
+  GIOPCodec(const GIOPCodec&) = delete;
+  GIOPCodec& operator=(const GIOPCodec&) = delete;
+
+  static GIOPCodec* _duplicate(GIOPCodec* c) { return duplicate_counted(c); }
+
+  // The version of outgoing requests; the highest version accepted.
+  CORBA::UShort version() const { return version_.load(std::memory_order_relaxed); }
+  CORBA::UShort max_version() const { return max_version_; }
+  CORBA::ULong header_length() const { return 12; }
+  // The coder in force, or null before set-up.
+  GIOPCoderRef converter() const;
+  CORBA::CodesetId tcs_c() const;
+  CORBA::CodesetId tcs_w() const;
+  CORBA::DataDecoder* dc_proto() { return dc_proto_.get(); }
+  CORBA::DataEncoder* ec_proto() { return ec_proto_.get(); }
+
+  // Client side: chooses the transmission code sets from target's IOR and installs the coder. FALSE when they cannot
+  // be converted.
+  CORBA::Boolean setup_codeset_ids(CORBA::Object_ptr target);
+  // The connection tells the codec about each message it has handed to its output.
+  void note_handed_over(const GIOPOutContext& out);
+
+  CORBA::Boolean put_invoke_request(GIOPOutContext& out, CORBA::ULong req_id, CORBA::Boolean response_expected,
+                                    CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr);
+  // req may be null for status NO_EXCEPTION: an empty body.
+  CORBA::Boolean put_invoke_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::ReplyStatusType_1_2 status,
+                                  CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad);
+  // What precedes a 1.0/1.1 reply body, so that results written after it have the body's alignment.
+  void put_invoke_reply_offset(GIOPOutContext& out, CORBA::ORBRequest* req);
+  void put_cancel_request(GIOPOutContext& out, CORBA::ULong req_id);
+  CORBA::Boolean put_locate_request(GIOPOutContext& out, CORBA::ULong req_id, CORBA::Object_ptr target);
+  void put_locate_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::LocateStatusType_1_2 status,
+                        CORBA::Object_ptr forward, GIOP::AddressingDisposition ad);
+  CORBA::Boolean put_bind_request(GIOPOutContext& out, CORBA::ULong req_id, const char* repoid,
+                                  const CORBA::OctetSeq& oid);
+  CORBA::Boolean put_bind_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::LocateStatusType_1_2 status,
+                                CORBA::Object_ptr obj);
+  void put_close_msg(GIOPOutContext& out);
+  void put_error_msg(GIOPOutContext& out);
+
+  // Reads and checks the header and sets the message's version and byte order; may lower the request version.
+  CORBA::Boolean get_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags);
+  // The same, leaving the read position where it was.
+  CORBA::Boolean check_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags);
+
+  // target is an object with an empty IOR that receives the target's key; req becomes a new GIOPRequest that owns
+  // the message buffer. pr is filled from 1.0/1.1 messages.
+  CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
+                                    CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+  CORBA::Boolean get_invoke_reply1(GIOPInContext& in, CORBA::ULong& req_id, GIOP::ReplyStatusType_1_2& status,
+                                   IOP::ServiceContextList& ctx);
+  // forward becomes a new reference for the forward statuses; req may be null when nobody waits any more.
+  CORBA::Boolean get_invoke_reply2(GIOPInContext& in, CORBA::ULong req_id, GIOP::ReplyStatusType_1_2 status,
+                                   CORBA::Object_ptr& forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition& ad,
+                                   IOP::ServiceContextList& ctx);
+  CORBA::Boolean get_cancel_request(GIOPInContext& in, CORBA::ULong& req_id);
+  CORBA::Boolean get_locate_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Object_ptr target);
+  CORBA::Boolean get_locate_reply(GIOPInContext& in, CORBA::ULong& req_id, GIOP::LocateStatusType_1_2& status,
+                                  CORBA::Object_ptr& forward, GIOP::AddressingDisposition& ad);
+  CORBA::Boolean get_bind_request(GIOPInContext& in, CORBA::String_out repoid, CORBA::OctetSeq& oid);
+  CORBA::Boolean get_bind_reply(GIOPInContext& in, GIOP::LocateStatusType_1_2& status, CORBA::Object_ptr& obj);
+  CORBA::Boolean get_close_msg(GIOPInContext&) { return TRUE; }
+  CORBA::Boolean get_error_msg(GIOPInContext&) { return TRUE; }
+  // In 1.2 reads the request id of the message continued; has_id tells whether there was one.
+  CORBA::Boolean get_fragment_header(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& has_id);
+
+ private:
+  CORBA::Boolean read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags,
+                             CORBA::Boolean lower);
+  // Reads a service context list; a CodeSets context is taken out and reported through the last three.
+  CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
+                              CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
+  // Server side: the coder for a request of version v, installing or replacing the codec's as the request's
+  // CodeSets context (or its absence) asks. Null when the request must fail.
+  GIOPCoderRef server_coder(CORBA::UShort v, CORBA::Boolean has_codesets, CORBA::CodesetId cs, CORBA::CodesetId wcs);
+
+  std::unique_ptr<CORBA::DataDecoder> dc_proto_;
+  std::unique_ptr<CORBA::DataEncoder> ec_proto_;
+  const CORBA::UShort max_version_;
+  std::atomic<CORBA::UShort> version_;
+
+  // Guards the code set state below.
+  mutable std::mutex cs_mutex_;
+  GIOPCoderRef coder_;
+  CORBA::Boolean coder_provisional_ = FALSE;
+  CORBA::CodesetId tcs_c_ = 0;
+  CORBA::CodesetId tcs_w_ = 0;
+  CORBA::Boolean codesets_sent_ = FALSE;
+};
+
+inline void release(GIOPCodec* p) { release_counted(p); }
+
+// Where the client side finds the code sets that a reference advertises: the code set negotiation registers one.
+// Without it, the default code sets are used.
+class ClientCodesetChooser {
+ public:
+  virtual ~ClientCodesetChooser() = default;
+  // TRUE, with the selected char and wide char code sets, when ior advertises code sets; printout, when not null,
+  // receives their printed form for the log.
+  virtual CORBA::Boolean choose(const CORBA::IOR& ior, CORBA::CodesetId& tcs_c, CORBA::CodesetId& tcs_w,
+                                std::string* printout) const = 0;
+
+  // The chooser in force, or null. Set while the ORB starts; the chooser lives for the process.
+  static const ClientCodesetChooser* current();
+  static void install(const ClientCodesetChooser* chooser);
+};
+
+}  // namespace ZORV

@@ -1,0 +1,107 @@
+// A request that arrived over GIOP, as the ORB and its object adapters see it, and the profile of a target that
+// such a request names.
+//
+// GIOPRequest keeps the received message and reads the in arguments out of it only when an adapter asks for them, in
+// the form the adapter wants. It collects the outcome in a buffer of its own, encoded at the alignment it will have
+// in the reply, so that the reply writer copies it as one block; a request passed on over GIOP is copied raw too.
+// Raw copies need the same byte order and the same offset modulo 8 on both sides and answer FALSE otherwise.
+//
+// Counted (CORBA::ORBRequest); used by one thread at a time. It holds a reference to its codec and the code set
+// coder it was decoded with.
+#pragma once
+
+#include <zorv/core/orb_request.h>
+#include <zorv/giop/codec.h>
+#include <zorv/reference/ior.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZORV {
+
+class GIOPRequest : public CORBA::ORBRequest {
+ public:
+  // Takes dc, which owns the message buffer and stands at the first in argument. version is the message's.
+  GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version);
+  ~GIOPRequest() override;
+  GIOPRequest(const GIOPRequest&) = delete;
+  GIOPRequest& operator=(const GIOPRequest&) = delete;
+
+  const char* op_name() override;
+  const char* type() override;
+
+  CORBA::Boolean get_in_args(CORBA::DataEncoder* ec) override;
+  CORBA::Boolean get_in_args(std::vector<CORBA::StaticAny*>* args, CORBA::Context_ptr& ctx) override;
+  CORBA::Boolean get_in_args(CORBA::NVList_ptr args, CORBA::Context_ptr& ctx) override;
+
+  CORBA::Boolean get_out_args(CORBA::DataEncoder* ec, CORBA::Boolean& is_exception) override;
+  // A GIOP request's outcome is only read raw: these answer FALSE.
+  CORBA::Boolean get_out_args(CORBA::StaticAny* res, std::vector<CORBA::StaticAny*>* args,
+                              CORBA::Exception*& ex) override;
+  CORBA::Boolean get_out_args(CORBA::Any* res, CORBA::NVList_ptr args, CORBA::Exception*& ex) override;
+
+  CORBA::Boolean set_out_args(CORBA::DataDecoder* dc, CORBA::Boolean is_exception) override;
+  void set_out_args(CORBA::Exception* ex) override;
+  CORBA::Boolean set_out_args(CORBA::StaticAny* res, std::vector<CORBA::StaticAny*>* args) override;
+  CORBA::Boolean set_out_args(CORBA::Any* res, CORBA::NVList_ptr args) override;
+
+  CORBA::Boolean copy_out_args(CORBA::ORBRequest* other) override;
+  // Not offered: answers FALSE.
+  CORBA::Boolean copy_in_args(CORBA::ORBRequest* other) override;
+
+  CORBA::ByteOrder input_byteorder() const;
+  CORBA::ByteOrder output_byteorder() const;
+  CORBA::CodeSetCoder* converter() const { return coder_.get(); }
+  // The GIOP version of the message the request came in, which its reply uses.
+  CORBA::UShort giop_version() const { return version_; }
+  // The offset from the start of the reply at which the outcome was encoded: what the reply body must match.
+  CORBA::ULong out_offset() const { return out_start_; }
+  // Octets of the outcome.
+  CORBA::ULong out_length() const { return out_buf_.wpos() - out_start_; }
+
+ private:
+  void prepare_out();
+
+  std::string op_;
+  std::unique_ptr<CORBA::DataDecoder> in_;
+  CORBA::ULong in_start_;
+  CORBA::Buffer out_buf_;
+  std::unique_ptr<CORBA::DataEncoder> out_;
+  CORBA::ULong out_start_ = 0;
+  GIOPCodec* codec_;
+  GIOPCoderRef coder_;
+  CORBA::UShort version_;
+  CORBA::Boolean is_exception_ = FALSE;
+  // An exception that could not encode itself: the outcome cannot be sent.
+  CORBA::Boolean out_failed_ = FALSE;
+};
+
+// The profile of a target named by its object key alone, in the IOR that the server builds for one incoming
+// request. It is never sent and has no address.
+class GIOPSimpleProf : public CORBA::IORProfile {
+ public:
+  static constexpr CORBA::ULong tag = 10000;
+
+  GIOPSimpleProf() = default;
+  GIOPSimpleProf(const GIOPSimpleProf& other) = default;
+  GIOPSimpleProf& operator=(const GIOPSimpleProf& other) = default;
+  ~GIOPSimpleProf() override;
+
+  // Never sent: writes nothing.
+  void encode(CORBA::DataEncoder& ec) const override;
+  const CORBA::Address* addr() const override { return nullptr; }
+  CORBA::ULong id() const override { return tag; }
+  CORBA::ULong encode_id() const override { return tag; }
+  const CORBA::Octet* objectkey(CORBA::ULong& length) const override;
+  void objectkey(const CORBA::Octet* key, CORBA::ULong length) override;
+  CORBA::Boolean reachable() const override { return TRUE; }
+  void print(std::ostream& out) const override;
+  CORBA::IORProfile* clone() const override;
+  CORBA::Long compare(const CORBA::IORProfile& other) const override;
+
+ private:
+  std::vector<CORBA::Octet> key_;
+};
+
+}  // namespace ZORV

@@ -1,0 +1,885 @@
+// Writing and reading GIOP messages. Offsets and alignment count from the first octet of the message, which stands
+// at position 0 of the context's buffer.
+#include <zorv/base/assert.h>
+#include <zorv/codeset/coder.h>
+#include <zorv/core/orb.h>
+#include <zorv/giop/codec.h>
+#include <zorv/giop/request.h>
+#include <zorv/reference/object.h>
+#include <zorv/types/dii.h>
+
+#include <cstring>
+#include <sstream>
+
+#include "core/orb_impl.h"
+#include "core/request_support.h"
+
+namespace ZORV {
+
+using CORBA::Boolean;
+using CORBA::Octet;
+using CORBA::ULong;
+using CORBA::UShort;
+
+namespace {
+
+constexpr ULong header_size = 12;
+// The smallest service context: an id and an empty octet sequence.
+constexpr ULong min_context_size = 8;
+constexpr ULong multiple_components_tag = 1;
+
+void log_giop(const std::string& text) { log_line(Logger::GIOP, text.c_str()); }
+
+bool logging() { return Logger::IsLogged(Logger::GIOP); }
+
+std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::to_string(v & 0xFF); }
+
+std::string codeset_text(CORBA::CodesetId id) {
+  const CORBA::Codeset::Info* info = CORBA::Codeset::_find_info(id);
+  return info != nullptr ? info->desc : "";
+}
+
+// The header with a zero size; answers the position of the size field.
+ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type) {
+  ec.put_chars_raw("GIOP", 4);
+  ec.put_octet(1);
+  ec.put_octet(static_cast<Octet>(version & 0xFF));
+  const Boolean little = ec.byteorder() == CORBA::LittleEndian ? TRUE : FALSE;
+  if (version == giop_1_0)
+    ec.put_boolean(little);
+  else
+    ec.put_octet(little);
+  ec.put_octet(static_cast<Octet>(type));
+  const ULong size_pos = ec.buffer()->wpos();
+  ec.put_ulong(0);
+  return size_pos;
+}
+
+void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
+  CORBA::Buffer& buf = *ec.buffer();
+  const ULong end = buf.wpos();
+  buf.wseek_beg(size_pos);
+  ec.put_ulong(end - buf.rpos() - header_size);
+  buf.wseek_beg(end);
+}
+
+// Switches an encoder to another byte order for one message and back.
+class ByteOrderScope {
+ public:
+  explicit ByteOrderScope(CORBA::DataEncoder& ec) : ec_(ec), saved_(ec.byteorder()) {}
+  ~ByteOrderScope() { ec_.byteorder(saved_); }
+  ByteOrderScope(const ByteOrderScope&) = delete;
+  ByteOrderScope& operator=(const ByteOrderScope&) = delete;
+
+ private:
+  CORBA::DataEncoder& ec_;
+  CORBA::ByteOrder saved_;
+};
+
+void put_octet_seq(CORBA::DataEncoder& ec, const Octet* octets, ULong n) {
+  ec.seq_begin(n);
+  if (n != 0) ec.put_octets(octets, n);
+  ec.seq_end();
+}
+
+void put_contexts(CORBA::DataEncoder& ec, const IOP::ServiceContextList& list, ULong extra) {
+  ec.seq_begin(list.length() + extra);
+  for (ULong i = 0; i < list.length(); ++i) {
+    ec.put_ulong(list[i].context_id);
+    put_octet_seq(ec, list[i].context_data.get_buffer(), list[i].context_data.length());
+  }
+}
+
+void put_codesets_context(CORBA::DataEncoder& ec, CORBA::CodesetId tcs_c, CORBA::CodesetId tcs_w) {
+  ec.put_ulong(codesets_context_id);
+  CORBA::DataEncoder::EncapsState state;
+  ec.encaps_begin(state);
+  ec.put_ulong(tcs_c);
+  ec.put_ulong(tcs_w);
+  ec.encaps_end(state);
+}
+
+void put_filler_context(CORBA::DataEncoder& ec) {
+  static constexpr Octet zeros[4] = {0, 0, 0, 0};
+  ec.put_ulong(filler_context_id);
+  put_octet_seq(ec, zeros, 4);
+}
+
+// The target of a request or locate request in the form its version and the reference's disposition ask for.
+Boolean put_target(CORBA::DataEncoder& ec, UShort version, CORBA::Object_ptr target) {
+  const std::shared_ptr<CORBA::IOR> ior = target->_ior_fwd();
+  ULong index = 0;
+  CORBA::IORProfile* prof = ior ? ior->active_profile(&index) : nullptr;
+  ZORV_ASSERT(prof != nullptr);
+  const CORBA::Short ad = version < giop_1_2 ? CORBA::Short{CORBA::IOR::KEY_ADDR} : ior->addressing_disposition();
+  if (!usable_disposition(ad)) return FALSE;
+  if (version >= giop_1_2) ec.put_short(ad);
+  switch (ad) {
+    case CORBA::IOR::KEY_ADDR: {
+      ULong len = 0;
+      const Octet* key = prof->objectkey(len);
+      put_octet_seq(ec, key, key != nullptr ? len : 0);
+      break;
+    }
+    case CORBA::IOR::PROFILE_ADDR: {
+      ec.put_ulong(prof->encode_id());
+      CORBA::DataEncoder::EncapsState state;
+      ec.encaps_begin(state);
+      prof->encode(ec);
+      ec.encaps_end(state);
+      break;
+    }
+    default:
+      ec.put_ulong(index);
+      ec.put_ior(*ior);
+      break;
+  }
+  return TRUE;
+}
+
+// Reads an octet sequence no longer than the octets left.
+Boolean get_octet_seq(CORBA::DataDecoder& dc, std::vector<Octet>& out) {
+  ULong n = 0;
+  if (!dc.seq_begin(n) || n > dc.buffer()->length()) return FALSE;
+  out.resize(n);
+  if (n != 0 && !dc.get_octets(out.data(), n)) return FALSE;
+  return dc.seq_end();
+}
+
+// Skips the padding to 8 after a 1.2 request or reply header. A message that ends before the boundary has an empty
+// body: standard peers leave the padding out then.
+Boolean align_body(CORBA::DataDecoder& dc) {
+  CORBA::Buffer& buf = *dc.buffer();
+  if (buf.ralign(8)) return TRUE;
+  return buf.rseek_beg(buf.wpos());
+}
+
+// The key of the profile that a 1.2 target names, into a simple profile of target's IOR.
+Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr target) {
+  CORBA::Short ad = CORBA::IOR::KEY_ADDR;
+  if (version >= giop_1_2 && !dc.get_short(ad)) return FALSE;
+  std::vector<Octet> key;
+  switch (ad) {
+    case CORBA::IOR::KEY_ADDR:
+      if (!get_octet_seq(dc, key)) return FALSE;
+      break;
+    case CORBA::IOR::PROFILE_ADDR:
+    case CORBA::IOR::REFERENCE_ADDR: {
+      std::unique_ptr<CORBA::IORProfile> one;
+      CORBA::IOR whole;
+      const CORBA::IORProfile* prof = nullptr;
+      if (ad == CORBA::IOR::PROFILE_ADDR) {
+        if (!without_raising([&] {
+              one.reset(CORBA::IORProfile::decode(dc));
+              return one != nullptr ? TRUE : FALSE;
+            }))
+          return FALSE;
+        prof = one.get();
+      } else {
+        ULong index = 0;
+        if (!dc.get_ulong(index) || !without_raising([&] { return whole.decode(dc); })) return FALSE;
+        prof = whole.get_profile(index);
+        if (prof == nullptr) return FALSE;
+      }
+      ULong len = 0;
+      const Octet* k = prof->objectkey(len);
+      // A multiple-components profile holds no key of its own.
+      if (k == nullptr || prof->id() == multiple_components_tag) return FALSE;
+      key.assign(k, k + len);
+      break;
+    }
+    default:
+      return FALSE;
+  }
+  auto* simple = new GIOPSimpleProf;
+  simple->objectkey(key.data(), static_cast<ULong>(key.size()));
+  CORBA::IOR* ior = target->_ior();
+  if (ior == nullptr) {
+    delete simple;
+    return FALSE;
+  }
+  ior->add_profile(simple);
+  ior->addressing_disposition(ad);
+  return TRUE;
+}
+
+// A new reference on ior, which it takes over, made by the process ORB so that an object of this process answers
+// its servant-side object; nil when no profile is reachable. Without an ORB (a codec on its own) a plain reference.
+CORBA::Object_ptr reference_on(CORBA::IOR* ior) {
+  std::unique_ptr<CORBA::IOR> owned(ior);
+  CORBA::Object_ptr obj = nullptr;
+  without_raising([&] {
+    CORBA::ORB_var orb = ProcessOrb::get();
+    obj = CORBA::is_nil(orb.in()) ? new CORBA::Object(owned.release()) : orb->ior_to_object(owned.release());
+    return TRUE;
+  });
+  return obj;
+}
+
+// An object for a forward IOR: FALSE for one that names no reachable object.
+Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
+  auto ior = std::make_unique<CORBA::IOR>();
+  if (!without_raising([&] { return ior->decode(dc); }) || ior->profile_count() == 0) return FALSE;
+  forward = reference_on(ior.release());
+  return forward != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+// -- contexts
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version)
+    : buf_(std::make_unique<CORBA::Buffer>()),
+      coder_(codec->converter()),
+      version_(version != 0 ? version : codec->version()) {
+  own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
+  ec_ = own_ec_.get();
+}
+
+GIOPOutContext::GIOPOutContext(CORBA::DataEncoder* ec, UShort version) : ec_(ec), version_(version) {}
+
+GIOPOutContext::~GIOPOutContext() {
+  // The encoder refers to the buffer: it goes first.
+  own_ec_.reset();
+}
+
+void GIOPOutContext::reset() {
+  ec_->buffer()->reset(0);
+  carries_codesets_ = FALSE;
+}
+
+CORBA::Buffer* GIOPOutContext::_retn() {
+  ZORV_ASSERT(buf_ != nullptr);
+  return buf_.release();
+}
+
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf) : buf_(buf), coder_(codec->converter()) {
+  dc_.reset(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
+}
+
+GIOPInContext::~GIOPInContext() {
+  dc_.reset();
+  if (owns_buf_) delete buf_;
+}
+
+void GIOPInContext::buffer(CORBA::Buffer* buf) {
+  dc_->buffer(buf, FALSE);
+  if (owns_buf_) delete buf_;
+  buf_ = buf;
+  owns_buf_ = FALSE;
+}
+
+CORBA::DataDecoder* GIOPInContext::_retn() {
+  ZORV_ASSERT(owns_buf_);
+  owns_buf_ = FALSE;
+  return dc_->clone(buf_, TRUE, coder_ ? coder_->clone() : nullptr, TRUE, nullptr, TRUE);
+}
+
+// -- codec
+
+GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort version)
+    : dc_proto_(dc), ec_proto_(ec), max_version_(version > giop_1_2 ? giop_1_2 : version), version_(max_version_) {
+  if (logging()) {
+    std::ostringstream s;
+    s << "GIOPCodec::GIOPCodec(): " << static_cast<const void*>(this);
+    log_giop(s.str());
+  }
+}
+
+GIOPCodec::~GIOPCodec() {
+  if (logging()) {
+    std::ostringstream s;
+    s << "GIOPCodec::~GIOPCodec: " << static_cast<const void*>(this);
+    log_giop(s.str());
+  }
+}
+
+GIOPCoderRef GIOPCodec::converter() const {
+  std::lock_guard lock(cs_mutex_);
+  return coder_;
+}
+
+CORBA::CodesetId GIOPCodec::tcs_c() const {
+  std::lock_guard lock(cs_mutex_);
+  return tcs_c_;
+}
+
+CORBA::CodesetId GIOPCodec::tcs_w() const {
+  std::lock_guard lock(cs_mutex_);
+  return tcs_w_;
+}
+
+Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
+  if (CORBA::Codeset::disabled()) {
+    log_giop("GIOP: not setting up context because of -ORBNoCodesets");
+    return TRUE;
+  }
+  const UShort v = version();
+  CORBA::CodesetId cs = 0, wcs = 0;
+  GIOPCoderRef coder;
+  if (v == giop_1_0) {
+    coder = std::make_shared<GIOP_1_0_CodeSetCoder>();
+  } else {
+    std::string printout;
+    const ClientCodesetChooser* chooser = ClientCodesetChooser::current();
+    const std::shared_ptr<CORBA::IOR> ior = target != nullptr ? target->_ior_fwd() : nullptr;
+    const bool advertised = chooser != nullptr && ior && chooser->choose(*ior, cs, wcs, &printout);
+    if (!advertised) {
+      const CORBA::Codeset* dcs = CORBA::Codeset::special_cs(CORBA::Codeset::DefaultCS);
+      const CORBA::Codeset* dwcs = CORBA::Codeset::special_cs(CORBA::Codeset::DefaultWCS);
+      cs = dcs != nullptr ? dcs->id() : 0x00010001;
+      wcs = dwcs != nullptr ? dwcs->id() : 0x00010109;
+    }
+    if (v == giop_1_1)
+      coder = std::make_shared<GIOP_1_1_CodeSetCoder>(cs);
+    else
+      coder = std::make_shared<GIOP_1_2_CodeSetCoder>(cs, wcs);
+    if (logging()) {
+      log_giop(advertised ? "GIOP: advertised code sets: " + printout : "GIOP: no codesets tag found, using defaults.");
+      log_giop("GIOP:    TCS-C is " + codeset_text(cs));
+      if (v == giop_1_2) log_giop("GIOP:    TCS-W is " + codeset_text(wcs));
+    }
+  }
+  std::lock_guard lock(cs_mutex_);
+  ZORV_ASSERT(coder_ == nullptr);
+  coder_ = coder;
+  tcs_c_ = cs;
+  tcs_w_ = wcs;
+  return coder_->isok();
+}
+
+void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
+  if (!out.carries_codesets()) return;
+  std::lock_guard lock(cs_mutex_);
+  codesets_sent_ = TRUE;
+}
+
+Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean response_expected,
+                                      CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr) {
+  CORBA::DataEncoder& ec = *out.ec();
+  ByteOrderScope order(ec);
+  if (std::strcmp(req->type(), "giop") == 0) ec.byteorder(static_cast<GIOPRequest*>(req)->input_byteorder());
+  const UShort v = out.version();
+  const ULong size_pos = put_header(ec, v, GIOP::Request);
+
+  CORBA::CodesetId cs = 0, wcs = 0;
+  out.carries_codesets_ = FALSE;
+  if (v >= giop_1_1 && !CORBA::Codeset::disabled()) {
+    std::lock_guard lock(cs_mutex_);
+    if (!codesets_sent_ && coder_ != nullptr) {
+      out.carries_codesets_ = TRUE;
+      cs = tcs_c_;
+      wcs = tcs_w_;
+    }
+  }
+  const ULong extra = out.carries_codesets_ ? 1 : 0;
+  auto contexts = [&] {
+    put_contexts(ec, *req->context(), extra);
+    if (extra != 0) put_codesets_context(ec, cs, wcs);
+  };
+  if (v < giop_1_2) {
+    contexts();
+    ec.put_ulong(req_id);
+    ec.put_boolean(response_expected);
+    if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
+    if (!put_target(ec, v, target)) return FALSE;
+    ec.put_string_raw(req->op_name());
+    if (pr != nullptr) {
+      ec.put_principal(*pr);
+    } else {
+      CORBA::Principal empty;
+      ec.put_principal(empty);
+    }
+  } else {
+    ec.put_ulong(req_id);
+    ec.put_octet(response_expected ? 3 : 0);
+    ec.put_octets("\0\0\0", 3);
+    if (!put_target(ec, v, target)) return FALSE;
+    ec.put_string_raw(req->op_name());
+    contexts();
+    ec.buffer()->walign(8);
+  }
+  if (!req->get_in_args(&ec) || ec.failed()) return FALSE;
+  put_size(ec, size_pos);
+  return TRUE;
+}
+
+void GIOPCodec::put_invoke_reply_offset(GIOPOutContext& out, CORBA::ORBRequest* req) {
+  CORBA::DataEncoder& ec = *out.ec();
+  static constexpr Octet header_room[header_size] = {};
+  ec.put_octets(header_room, header_size);
+  put_contexts(ec, *req->context(), 0);
+  ec.put_ulong(0);
+  ec.put_ulong(0);
+}
+
+Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::ReplyStatusType_1_2 status,
+                                    CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad) {
+  ZORV_ASSERT(status <= GIOP::NEEDS_ADDRESSING_MODE);
+  CORBA::DataEncoder& ec = *out.ec();
+  ByteOrderScope order(ec);
+  GIOPRequest* greq =
+      req != nullptr && std::strcmp(req->type(), "giop") == 0 ? static_cast<GIOPRequest*>(req) : nullptr;
+  // A request's outcome is encoded for its own message's version and byte order.
+  if (greq != nullptr) ec.byteorder(greq->output_byteorder());
+  const UShort v = greq != nullptr ? greq->giop_version() : out.version();
+  const ULong size_pos = put_header(ec, v, GIOP::Reply);
+  static const IOP::ServiceContextList no_contexts;
+  const IOP::ServiceContextList& ctx = req != nullptr ? *req->context() : no_contexts;
+  if (v < giop_1_2) {
+    const ULong ctx_pos = ec.buffer()->wpos();
+    put_contexts(ec, ctx, 0);
+    ec.put_ulong(req_id);
+    ec.put_ulong(status);
+    // The results were encoded for the contexts the request had then; a context added since may have moved the
+    // body by 4.
+    if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION && greq->out_length() != 0 &&
+        (ec.buffer()->wpos() - ec.buffer()->rpos()) % 8 != greq->out_offset() % 8) {
+      ec.buffer()->wseek_beg(ctx_pos);
+      put_contexts(ec, ctx, 1);
+      put_filler_context(ec);
+      ec.put_ulong(req_id);
+      ec.put_ulong(status);
+    }
+  } else {
+    ec.put_ulong(req_id);
+    ec.put_ulong(status);
+    put_contexts(ec, ctx, 0);
+    ec.buffer()->walign(8);
+  }
+  switch (status) {
+    case GIOP::NO_EXCEPTION:
+    case GIOP::USER_EXCEPTION:
+    case GIOP::SYSTEM_EXCEPTION: {
+      if (req == nullptr) {
+        if (status != GIOP::NO_EXCEPTION) return FALSE;
+        break;
+      }
+      Boolean is_exception = FALSE;
+      if (!req->get_out_args(&ec, is_exception)) return FALSE;
+      break;
+    }
+    case GIOP::LOCATION_FORWARD:
+    case GIOP::LOCATION_FORWARD_PERM:
+      if (forward == nullptr || forward->_ior() == nullptr) return FALSE;
+      ec.put_ior(*forward->_ior());
+      break;
+    default:
+      ec.put_short(ad);
+      break;
+  }
+  if (ec.failed()) return FALSE;
+  put_size(ec, size_pos);
+  return TRUE;
+}
+
+void GIOPCodec::put_cancel_request(GIOPOutContext& out, ULong req_id) {
+  CORBA::DataEncoder& ec = *out.ec();
+  const ULong size_pos = put_header(ec, out.version(), GIOP::CancelRequest);
+  ec.put_ulong(req_id);
+  put_size(ec, size_pos);
+}
+
+Boolean GIOPCodec::put_locate_request(GIOPOutContext& out, ULong req_id, CORBA::Object_ptr target) {
+  CORBA::DataEncoder& ec = *out.ec();
+  const ULong size_pos = put_header(ec, out.version(), GIOP::LocateRequest);
+  ec.put_ulong(req_id);
+  if (!put_target(ec, out.version(), target) || ec.failed()) return FALSE;
+  put_size(ec, size_pos);
+  return TRUE;
+}
+
+void GIOPCodec::put_locate_reply(GIOPOutContext& out, ULong req_id, GIOP::LocateStatusType_1_2 status,
+                                 CORBA::Object_ptr forward, GIOP::AddressingDisposition ad) {
+  CORBA::DataEncoder& ec = *out.ec();
+  const ULong size_pos = put_header(ec, out.version(), GIOP::LocateReply);
+  ec.put_ulong(req_id);
+  ec.put_ulong(status);
+  if (status == GIOP::OBJECT_FORWARD || status == GIOP::OBJECT_FORWARD_PERM) {
+    if (forward != nullptr && forward->_ior() != nullptr)
+      ec.put_ior(*forward->_ior());
+    else
+      ec.put_ior(CORBA::IOR());
+  } else if (status == GIOP::LOC_NEEDS_ADDRESSING_MODE) {
+    ec.put_short(ad);
+  }
+  put_size(ec, size_pos);
+}
+
+Boolean GIOPCodec::put_bind_request(GIOPOutContext& out, ULong req_id, const char* repoid, const CORBA::OctetSeq& oid) {
+  CORBA::DataEncoder& ec = *out.ec();
+  const UShort v = out.version();
+  const ULong size_pos = put_header(ec, v, GIOP::Request);
+  if (v < giop_1_2) {
+    ec.put_ulong(0);
+    ec.put_ulong(req_id);
+    ec.put_boolean(TRUE);
+    if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
+    ec.put_ulong(0);
+    ec.put_string("_bind");
+    CORBA::Principal empty;
+    ec.put_principal(empty);
+  } else {
+    ec.put_ulong(req_id);
+    ec.put_octet(3);
+    ec.put_octets("\0\0\0", 3);
+    ec.put_short(CORBA::IOR::KEY_ADDR);
+    ec.put_ulong(0);
+    ec.put_string("_bind");
+    ec.put_ulong(0);
+    ec.buffer()->walign(8);
+  }
+  ec.put_string(repoid);
+  put_octet_seq(ec, oid.get_buffer(), oid.length());
+  if (ec.failed()) return FALSE;
+  put_size(ec, size_pos);
+  return TRUE;
+}
+
+Boolean GIOPCodec::put_bind_reply(GIOPOutContext& out, ULong req_id, GIOP::LocateStatusType_1_2 status,
+                                  CORBA::Object_ptr obj) {
+  CORBA::DataEncoder& ec = *out.ec();
+  const UShort v = out.version();
+  const ULong size_pos = put_header(ec, v, GIOP::Reply);
+  if (v < giop_1_2) {
+    ec.put_ulong(0);
+    ec.put_ulong(req_id);
+    ec.put_ulong(GIOP::NO_EXCEPTION);
+  } else {
+    ec.put_ulong(req_id);
+    ec.put_ulong(GIOP::NO_EXCEPTION);
+    ec.put_ulong(0);
+    ec.buffer()->walign(8);
+  }
+  ec.put_ulong(status);
+  if (status == GIOP::OBJECT_HERE && obj != nullptr && obj->_ior() != nullptr)
+    ec.put_ior(*obj->_ior());
+  else
+    ec.put_ior(CORBA::IOR());
+  if (ec.failed()) return FALSE;
+  put_size(ec, size_pos);
+  return TRUE;
+}
+
+void GIOPCodec::put_close_msg(GIOPOutContext& out) {
+  put_size(*out.ec(), put_header(*out.ec(), out.version(), GIOP::CloseConnection));
+}
+
+void GIOPCodec::put_error_msg(GIOPOutContext& out) {
+  put_size(*out.ec(), put_header(*out.ec(), out.version(), GIOP::MessageError));
+}
+
+// -- reading
+
+Boolean GIOPCodec::get_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong& size, Octet& flags) {
+  return read_header(in, type, size, flags, TRUE);
+}
+
+Boolean GIOPCodec::read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong& size, Octet& flags, Boolean lower) {
+  CORBA::DataDecoder& dc = *in.dc();
+  char magic[4];
+  Octet major = 0, minor = 0;
+  if (!dc.get_chars_raw(magic, 4) || std::memcmp(magic, "GIOP", 4) != 0 || !dc.get_octet(major) || !dc.get_octet(minor))
+    return FALSE;
+  const UShort peer = static_cast<UShort>(major << 8 | minor);
+  UShort v = max_version_;
+  if (peer > max_version_) {
+    if (logging()) log_giop("GIOP: peer sends message using unsupported GIOP version " + version_text(peer));
+    return FALSE;
+  }
+  if (major == 1) v = peer;
+  if (major == 1 && lower) {
+    // Our later requests speak the peer's version.
+    UShort cur = version_.load(std::memory_order_relaxed);
+    while (peer < cur && !version_.compare_exchange_weak(cur, peer, std::memory_order_relaxed)) {
+    }
+    if (peer < cur && logging())
+      log_giop("GIOP: peer requests GIOP version " + version_text(peer) + " instead of " + version_text(cur) +
+               ", downgrading.");
+  }
+  Octet f = 0;
+  if (!dc.get_octet(f)) return FALSE;
+  if (v == giop_1_0) {
+    dc.byteorder(f != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
+  } else {
+    dc.byteorder((f & 1) != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
+  }
+  Octet t = 0;
+  if (!dc.get_octet(t) || !dc.get_ulong(size)) return FALSE;
+  type = static_cast<GIOP::MsgType_1_1>(t);
+  flags = f;
+  in.version_ = v;
+  return TRUE;
+}
+
+Boolean GIOPCodec::check_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong& size, Octet& flags) {
+  CORBA::Buffer& buf = *in.dc()->buffer();
+  const ULong pos = buf.rpos();
+  const CORBA::ByteOrder order = in.dc()->byteorder();
+  const UShort v = in.version_;
+  // Framing does not lower the request version: get_header does, on the whole message.
+  const Boolean ok = read_header(in, type, size, flags, FALSE);
+  buf.rseek_beg(pos);
+  if (!ok) {
+    in.dc()->byteorder(order);
+    in.version_ = v;
+  }
+  return ok;
+}
+
+Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, Boolean& has_codesets,
+                                CORBA::CodesetId& cs, CORBA::CodesetId& wcs) {
+  has_codesets = FALSE;
+  ULong n = 0;
+  if (!dc.get_ulong(n) || n > dc.buffer()->length() / min_context_size) return FALSE;
+  list.length(0);
+  const Boolean codesets_on = !CORBA::Codeset::disabled();
+  for (ULong i = 0; i < n; ++i) {
+    ULong id = 0;
+    std::vector<Octet> data;
+    if (!dc.get_ulong(id) || !get_octet_seq(dc, data)) return FALSE;
+    if (id == codesets_context_id && codesets_on) {
+      CORBA::Buffer encaps(data.data(), static_cast<ULong>(data.size()));
+      std::unique_ptr<CORBA::DataDecoder> edc(dc.clone(&encaps, FALSE, nullptr, FALSE, nullptr, TRUE));
+      Octet bo = 0;
+      // An encapsulation's first octet is its byte order.
+      if (!edc->get_octet(bo)) return FALSE;
+      edc->byteorder(bo != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
+      if (!edc->get_ulong(cs) || !edc->get_ulong(wcs)) return FALSE;
+      has_codesets = TRUE;
+      if (logging()) {
+        log_giop("GIOP: incoming CodeSets context");
+        const std::string c = codeset_text(cs), w = codeset_text(wcs);
+        std::ostringstream s;
+        s << std::hex;
+        log_giop(!c.empty() ? "GIOP:   requested TCS-C is " + c
+                            : (s << cs, "GIOP:   unknown requested TCS-C: " + s.str()));
+        s.str("");
+        log_giop(!w.empty() ? "GIOP:   requested TCS-W is " + w
+                            : (s << wcs, "GIOP:   unknown requested TCS-W: " + s.str()));
+      }
+      continue;
+    }
+    const ULong k = list.length();
+    list.length(k + 1);
+    list[k].context_id = id;
+    list[k].context_data.length(static_cast<ULong>(data.size()));
+    if (!data.empty()) std::memcpy(list[k].context_data.get_buffer(), data.data(), data.size());
+  }
+  return TRUE;
+}
+
+GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::CodesetId cs, CORBA::CodesetId wcs) {
+  static const GIOPCoderRef none;
+  std::lock_guard lock(cs_mutex_);
+  if (coder_ != nullptr && !coder_provisional_) {
+    if (!coder_->isok()) return none;
+    if (has_codesets) log_giop("GIOP: codesets already set up, ignoring codeset context");
+    return coder_;
+  }
+  if (has_codesets) {
+    if (v == giop_1_0) {
+      log_giop("GIOP: ignoring codeset context on GIOP 1.0 connection, assuming ISO 8859-1");
+      if (coder_ == nullptr) {
+        coder_ = std::make_shared<GIOP_1_0_CodeSetCoder>();
+        coder_provisional_ = TRUE;
+      }
+      return coder_;
+    }
+    GIOPCoderRef coder;
+    // A TCS-W of 0 comes from peers without wide characters: their chars still travel, wide chars are refused.
+    if (v == giop_1_1 || wcs == 0)
+      coder = std::make_shared<GIOP_1_1_CodeSetCoder>(cs);
+    else
+      coder = std::make_shared<GIOP_1_2_CodeSetCoder>(cs, wcs);
+    // Kept even when unusable, so that later requests fail as this one does.
+    coder_ = coder;
+    coder_provisional_ = FALSE;
+    if (!coder->isok()) {
+      log_giop("GIOP: cannot setup codeset converter");
+      return none;
+    }
+    tcs_c_ = cs;
+    tcs_w_ = wcs;
+    return coder_;
+  }
+  if (coder_ != nullptr) return coder_;
+  if (v != giop_1_0) log_giop("GIOP: expected codeset context, but didn't get any");
+  if (CORBA::Codeset::disabled()) {
+    log_giop(v == giop_1_0 ? "GIOP: not setting up codeset converter because of -ORBNoCodesets"
+                           : "GIOP: ignoring this fact because of -ORBNoCodesets");
+    return none;
+  }
+  // Until the peer names its code sets, which a later request may still do.
+  coder_ = std::make_shared<GIOP_1_0_CodeSetCoder>();
+  coder_provisional_ = TRUE;
+  return coder_;
+}
+
+Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
+                                      CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
+  req = nullptr;
+  in.sync_with_server_ = FALSE;
+  CORBA::DataDecoder& dc = *in.dc();
+  const UShort v = in.version();
+  IOP::ServiceContextList ctx;
+  Boolean has_codesets = FALSE;
+  CORBA::CodesetId cs = 0, wcs = 0;
+  std::string op;
+  if (v < giop_1_2) {
+    Boolean resp = FALSE;
+    if (!get_contexts(dc, ctx, has_codesets, cs, wcs) || !dc.get_ulong(req_id) || !dc.get_boolean(resp)) return FALSE;
+    response_expected = resp != 0 ? TRUE : FALSE;
+    Octet reserved[3];
+    if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
+    if (!get_target(dc, v, target) || !dc.get_string_raw_stl(op)) return FALSE;
+    if (pr != nullptr) {
+      if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
+    } else {
+      CORBA::Principal skipped;
+      if (!without_raising([&] { return dc.get_principal(skipped); })) return FALSE;
+    }
+  } else {
+    Octet flags = 0;
+    Octet reserved[3];
+    if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
+    response_expected = (flags & 2) != 0 ? TRUE : FALSE;
+    in.sync_with_server_ = flags == 1 ? TRUE : FALSE;
+    if (!get_target(dc, v, target) || !dc.get_string_raw_stl(op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
+      return FALSE;
+  }
+  const Boolean codesets_off = CORBA::Codeset::disabled();
+  GIOPCoderRef coder = server_coder(v, has_codesets, cs, wcs);
+  if (coder == nullptr && !codesets_off) return FALSE;
+  if (v >= giop_1_2 && !align_body(dc)) return FALSE;
+  dc.converter(coder.get(), FALSE);
+  in.coder_ = coder;
+  // The request owns the message from here on.
+  in.owns_buf_ = FALSE;
+  CORBA::DataDecoder* owned = dc.clone(in.buf_, TRUE, coder.get(), FALSE, nullptr, TRUE);
+  auto* greq = new GIOPRequest(op.c_str(), owned, this, coder, v);
+  *greq->context() = ctx;
+  req = greq;
+  return TRUE;
+}
+
+Boolean GIOPCodec::get_invoke_reply1(GIOPInContext& in, ULong& req_id, GIOP::ReplyStatusType_1_2& status,
+                                     IOP::ServiceContextList& ctx) {
+  CORBA::DataDecoder& dc = *in.dc();
+  const UShort v = in.version();
+  Boolean has_codesets = FALSE;
+  CORBA::CodesetId cs = 0, wcs = 0;
+  ULong st = 0;
+  if (v < giop_1_2) {
+    if (!get_contexts(dc, ctx, has_codesets, cs, wcs) || !dc.get_ulong(req_id) || !dc.get_ulong(st)) return FALSE;
+  } else {
+    if (!dc.get_ulong(req_id) || !dc.get_ulong(st) || !get_contexts(dc, ctx, has_codesets, cs, wcs)) return FALSE;
+  }
+  if (st > GIOP::NEEDS_ADDRESSING_MODE) {
+    log_giop("GIOP: got illegal reply status");
+    return FALSE;
+  }
+  if (st == GIOP::LOCATION_FORWARD_PERM && v < giop_1_2) {
+    if (logging()) log_giop("GIOP: got LOCATION_FORWARD_PERM on GIOP " + version_text(v) + " connection");
+    return FALSE;
+  }
+  if (st == GIOP::NEEDS_ADDRESSING_MODE && v < giop_1_2) return FALSE;
+  if (v >= giop_1_2 && !align_body(dc)) return FALSE;
+  status = static_cast<GIOP::ReplyStatusType_1_2>(st);
+  return TRUE;
+}
+
+Boolean GIOPCodec::get_invoke_reply2(GIOPInContext& in, ULong, GIOP::ReplyStatusType_1_2 status,
+                                     CORBA::Object_ptr& forward, CORBA::ORBRequest* req,
+                                     GIOP::AddressingDisposition& ad, IOP::ServiceContextList& ctx) {
+  forward = nullptr;
+  CORBA::DataDecoder& dc = *in.dc();
+  switch (status) {
+    case GIOP::NO_EXCEPTION:
+    case GIOP::USER_EXCEPTION:
+    case GIOP::SYSTEM_EXCEPTION:
+      if (req == nullptr) return TRUE;
+      *req->context() = ctx;
+      return without_raising([&] { return req->set_out_args(&dc, status != GIOP::NO_EXCEPTION); });
+    case GIOP::LOCATION_FORWARD:
+    case GIOP::LOCATION_FORWARD_PERM:
+      return get_forward(dc, forward);
+    case GIOP::NEEDS_ADDRESSING_MODE:
+      return dc.get_short(ad) && usable_disposition(ad) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+Boolean GIOPCodec::get_cancel_request(GIOPInContext& in, ULong& req_id) { return in.dc()->get_ulong(req_id); }
+
+Boolean GIOPCodec::get_locate_request(GIOPInContext& in, ULong& req_id, CORBA::Object_ptr target) {
+  return in.dc()->get_ulong(req_id) && get_target(*in.dc(), in.version(), target) ? TRUE : FALSE;
+}
+
+Boolean GIOPCodec::get_locate_reply(GIOPInContext& in, ULong& req_id, GIOP::LocateStatusType_1_2& status,
+                                    CORBA::Object_ptr& forward, GIOP::AddressingDisposition& ad) {
+  forward = nullptr;
+  CORBA::DataDecoder& dc = *in.dc();
+  ULong st = 0;
+  if (!dc.get_ulong(req_id) || !dc.get_ulong(st)) return FALSE;
+  status = static_cast<GIOP::LocateStatusType_1_2>(st);
+  switch (st) {
+    case GIOP::UNKNOWN_OBJECT:
+    case GIOP::OBJECT_HERE:
+      return TRUE;
+    case GIOP::OBJECT_FORWARD:
+    case GIOP::OBJECT_FORWARD_PERM:
+      return get_forward(dc, forward);
+    case GIOP::LOC_NEEDS_ADDRESSING_MODE:
+      return dc.get_short(ad) && usable_disposition(ad) ? TRUE : FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+Boolean GIOPCodec::get_bind_request(GIOPInContext& in, CORBA::String_out repoid, CORBA::OctetSeq& oid) {
+  CORBA::DataDecoder& dc = *in.dc();
+  std::vector<Octet> octets;
+  CORBA::String_var id;
+  if (!dc.get_string(id.out()) || !get_octet_seq(dc, octets)) return FALSE;
+  oid.length(static_cast<ULong>(octets.size()));
+  if (!octets.empty()) std::memcpy(oid.get_buffer(), octets.data(), octets.size());
+  repoid = id._retn();
+  return TRUE;
+}
+
+Boolean GIOPCodec::get_bind_reply(GIOPInContext& in, GIOP::LocateStatusType_1_2& status, CORBA::Object_ptr& obj) {
+  obj = nullptr;
+  CORBA::DataDecoder& dc = *in.dc();
+  ULong st = 0;
+  if (!dc.get_ulong(st) || st == GIOP::LOC_SYSTEM_EXCEPTION || st > GIOP::LOC_NEEDS_ADDRESSING_MODE) return FALSE;
+  auto ior = std::make_unique<CORBA::IOR>();
+  if (!without_raising([&] { return ior->decode(dc); })) return FALSE;
+  status = static_cast<GIOP::LocateStatusType_1_2>(st);
+  if (ior->profile_count() == 0) return TRUE;
+  obj = reference_on(ior.release());
+  return TRUE;
+}
+
+Boolean GIOPCodec::get_fragment_header(GIOPInContext& in, ULong& req_id, Boolean& has_id) {
+  has_id = FALSE;
+  if (in.version() < giop_1_2) return TRUE;
+  if (!in.dc()->get_ulong(req_id)) return FALSE;
+  has_id = TRUE;
+  return TRUE;
+}
+
+// -- the code set chooser seam
+
+namespace {
+std::atomic<const ClientCodesetChooser*> chooser_in_force{nullptr};
+}  // namespace
+
+const ClientCodesetChooser* ClientCodesetChooser::current() { return chooser_in_force.load(std::memory_order_acquire); }
+
+void ClientCodesetChooser::install(const ClientCodesetChooser* chooser) {
+  chooser_in_force.store(chooser, std::memory_order_release);
+}
+
+}  // namespace ZORV

@@ -1,0 +1,345 @@
+#include "giop/connection.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/logger.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/throw.h>
+
+#include <chrono>
+#include <climits>
+#include <ostream>
+
+#include "thread/mt_dispatcher.h"
+#include "thread/mt_manager.h"
+#include "thread/thread_pool.h"
+#include "transport/socket_transport.h"
+
+namespace ZORV {
+
+namespace {
+
+using CORBA::Long;
+using CORBA::ULong;
+
+thread_local bool reader_thread = false;
+
+// Reads a connection may make under a dispatcher before it lets the dispatcher serve others; each reads at most
+// the read-ahead buffer.
+constexpr int reads_per_turn = 16;
+// How long flush waits for a transport that takes nothing.
+constexpr int flush_patience_ms = 5000;
+
+void log_giop(const std::string& line) {
+  if (!Logger::IsLogged(Logger::GIOP)) return;
+  ZORVMT::AutoDebugLock lock;
+  Logger::Stream(Logger::GIOP) << line << std::endl;
+}
+
+void put_to_pool(int op_id, std::unique_ptr<msg_type> msg) {
+  ThreadPoolManager* const pools = MTManager::thread_pool_manager();
+  ZORV_ASSERT(pools != nullptr);
+  pools->put_msg(op_id, std::move(msg));
+}
+
+// The descriptor of a socket transport, or -1.
+int descriptor(CORBA::Transport* transport) {
+  auto* socket = dynamic_cast<SocketTransport*>(transport);
+  return socket != nullptr ? socket->fd() : -1;
+}
+
+// An active reference, given back when the holder goes.
+class ActiveUse {
+ public:
+  explicit ActiveUse(ConnectionBase* conn) : conn_(conn) {}
+  ActiveUse(ActiveUse&& other) noexcept : conn_(std::exchange(other.conn_, nullptr)) {}
+  ActiveUse& operator=(ActiveUse&&) = delete;
+  ~ActiveUse() {
+    if (conn_ != nullptr) conn_->active_deref();
+  }
+
+ private:
+  ConnectionBase* conn_;
+};
+
+// A message for pool 3. Members go in reverse order: the message, then the active reference (so that termination
+// may go on), then the owner's count of messages in flight, then the connection.
+struct GIOPConnMsg {
+  ConnectionRef conn;
+  ConnectionOwner::Pending owner;
+  ActiveUse use;
+  std::unique_ptr<CORBA::Buffer> message;
+};
+
+// Pool 3's operation: hands a message to its connection's owner.
+class InputHandler final : public PassiveOperation {
+ public:
+  InputHandler() { info().set_op_id(RequestOpId); }
+  explicit InputHandler(ThreadPool& pool) : PassiveOperation(pool) { info().set_op_id(RequestOpId); }
+
+  std::unique_ptr<Operation> copy() const override { return std::make_unique<InputHandler>(*this); }
+
+  void process(std::unique_ptr<msg_type> msg) override {
+    const std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
+    ZORV_ASSERT(in != nullptr && in->conn);
+    auto* const conn = static_cast<GIOPConn*>(in->conn.get());
+    conn->owner()->input_callback(conn, std::move(in->message));
+  }
+};
+
+}  // namespace
+
+class GIOPConn::Reader final : public ZORVMT::Thread {
+ public:
+  explicit Reader(GIOPConn* conn) : ZORVMT::Thread(Joinable), conn_(conn) {}
+  ~Reader() override { wait(); }
+
+  void _run(void*) override {
+    reader_thread = true;
+    if (conn_->reading_ == Reading::own_dispatcher) {
+      while (conn_->state() == Active) conn_->dispatcher_->run(FALSE);
+    } else {
+      conn_->do_read();
+    }
+  }
+
+ private:
+  GIOPConn* const conn_;
+};
+
+void register_input_handler() {
+  MTManager::request_handler(
+      [](ThreadPool& pool) -> std::unique_ptr<Operation> { return std::make_unique<InputHandler>(pool); });
+}
+
+void GIOPConnCallback::send_kill(ConnectionRef ref) {
+  ZORV_ASSERT(ref && ref->state() == ZORVMT::StateRefCnt::Terminated);
+  put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
+                                 ORBMsg{std::move(ref), ConnectionOwner::Pending(), ORBMsg::KillConn})));
+}
+
+GIOPConn::GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, GIOPConnCallback* owner,
+                   GIOPCodec* codec, ULong max_size, GIOPSide side, Reading reading)
+    : dispatcher_(dispatcher),
+      transport_(transport),
+      owner_(owner),
+      side_(side),
+      reading_(reading),
+      codec_(codec),
+      framer_(static_cast<CORBA::Octet>(codec->max_version() & 0xff), max_size) {
+  if (reading == Reading::own_dispatcher) own_dispatcher_.reset(dispatcher);
+  // The mode is this transport's own: a blocking reader never makes the dispatchers of other connections block.
+  transport_->block(reading == Reading::blocking);
+}
+
+GIOPConn::~GIOPConn() {
+  // Normally done already. Whatever still calls back is waited for, and the reader thread is woken and joined,
+  // before the descriptor closes.
+  terminate();
+  transport_->rselect(nullptr, nullptr);
+  transport_->wselect(nullptr, nullptr);
+  reader_.reset();
+  transport_.reset();
+  own_dispatcher_.reset();
+}
+
+void GIOPConn::start() {
+  state_change(Active);
+  if (reading_ == Reading::blocking || reading_ == Reading::own_dispatcher) {
+    if (reading_ == Reading::own_dispatcher) transport_->rselect(dispatcher_, this);
+    reader_ = std::make_unique<Reader>(this);
+    if (reader_->start() != ZORVMT::Thread::NoError) {
+      reader_.reset();
+      zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
+    }
+  } else {
+    transport_->rselect(dispatcher_, this);
+  }
+}
+
+CORBA::Boolean GIOPConn::is_this_reader_thread() { return reader_thread; }
+
+void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
+  switch (ev) {
+    case CORBA::TransportCallback::Read:
+      // This is the dispatcher's thread, so removing its own watch waits for nothing.
+      if (state() != Active) {
+        transport_->rselect(nullptr, nullptr);
+        return;
+      }
+      do_read();
+      return;
+    case CORBA::TransportCallback::Write: {
+      ZORVMT::AutoLock lock(output_mutex_);
+      if (!output_.empty() && state() == Active) do_write();
+      // Only the dispatcher's thread disarms: another thread would wait here for this call while holding the lock.
+      if (output_.empty() && writing_armed_) {
+        writing_armed_ = false;
+        transport_->wselect(nullptr, nullptr);
+      }
+      return;
+    }
+    case CORBA::TransportCallback::Remove:
+      return;
+  }
+}
+
+void GIOPConn::do_read() {
+  int reads_left = reading_ == Reading::blocking ? INT_MAX : transport_->isblocking() ? 1 : reads_per_turn;
+  for (;;) {
+    for (;;) {
+      GIOPFramer::Framed framed = framer_.next();
+      if (framed.kind == GIOPFramer::Kind::need_more) break;
+      if (framed.kind == GIOPFramer::Kind::close) {
+        log_giop(framed.reason);
+        read_failed();
+        return;
+      }
+      if (framed.kind == GIOPFramer::Kind::invalid) {
+        // The owner cannot decode it either: it answers MessageError and closes.
+        if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
+        input_ready(std::move(framed.message));
+        return;
+      }
+      if (!input_ready(std::move(framed.message))) return;
+    }
+    if (state() != Active || reads_left-- == 0) return;
+    const std::span<CORBA::Octet> space = framer_.space();
+    if (space.empty()) continue;  // the framer has failed and says why
+    const auto want = static_cast<Long>(space.size());
+    Long got = transport_->read(space.data(), want);
+    if (got < 0) got = transport_->read(space.data(), want);
+    if (got < 0 || (got == 0 && transport_->eof())) {
+      read_failed();
+      return;
+    }
+    if (got == 0) return;
+    framer_.commit(static_cast<ULong>(got));
+  }
+}
+
+bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
+  if (!active_ref()) return false;
+  ActiveUse use(this);
+  if (side_ == GIOPServerSide && reading_ == Reading::dispatcher && MTManager::thread_pool()) {
+    put_to_pool(RequestOpId,
+                std::make_unique<msg_type>(std::make_unique<GIOPConnMsg>(GIOPConnMsg{
+                    ConnectionRef(this), ConnectionOwner::Pending(owner_), std::move(use), std::move(message)})));
+    return true;
+  }
+  try {
+    return owner_->input_callback(this, std::move(message));
+  } catch (const CORBA::Exception& ex) {
+    // A peer's message must not end the thread that reads for every connection.
+    log_giop(std::string("GIOP: closing a connection whose message raised ") + ex._repoid());
+    close_connection();
+    return false;
+  }
+}
+
+void GIOPConn::read_failed() {
+  if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
+  close_connection();
+}
+
+void GIOPConn::close_connection() {
+  if (!init_shutdown()) return;
+  log_giop("ZORV::GIOPConn::close_connection()");
+  put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
+                                 ORBMsg{ConnectionRef(this), ConnectionOwner::Pending(owner_), ORBMsg::CloseConn})));
+}
+
+void GIOPConn::terminate() {
+  if (!state_change(Terminating)) return;
+  shut_down_transport();
+  transport_->rselect(nullptr, nullptr);
+  transport_->wselect(nullptr, nullptr);
+  {
+    ZORVMT::AutoLock lock(output_mutex_);
+    output_.clear();
+    writing_armed_ = false;
+  }
+  if (own_dispatcher_) own_dispatcher_->wake();
+  state_change(Terminated);
+}
+
+void GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
+  ZORVMT::AutoLock lock(output_mutex_);
+  if (state() != Active) return;
+  output_.push_back(std::move(message));
+  do_write();
+}
+
+void GIOPConn::do_write() {
+  const bool blocking = transport_->isblocking();
+  while (!output_.empty()) {
+    CORBA::Buffer& front = *output_.front();
+    const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
+    // A blocking transport that takes nothing will take nothing more.
+    if (written < 0 || (written == 0 && blocking)) {
+      write_failed();
+      return;
+    }
+    if (front.length() == 0) {
+      output_.pop_front();
+    } else if (written == 0 || !blocking) {
+      break;
+    }
+  }
+  if (!output_.empty()) want_write(true);
+}
+
+void GIOPConn::want_write(bool on) {
+  if (on == writing_armed_) return;
+  writing_armed_ = on;
+  transport_->wselect(on ? dispatcher_ : nullptr, on ? this : nullptr);
+}
+
+void GIOPConn::write_failed() {
+  // Reading stops once the state has left Active; the read watch is removed by the dispatcher's thread, which may
+  // be waiting for the output lock held here.
+  output_.clear();
+  close_connection();
+}
+
+void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
+  ZORVMT::AutoLock lock(output_mutex_);
+  if (state() != Active) return;
+  output_.push_back(std::move(message));
+  do_write();
+  flush_locked();
+  close_connection();
+}
+
+void GIOPConn::flush() {
+  ZORVMT::AutoLock lock(output_mutex_);
+  flush_locked();
+}
+
+void GIOPConn::flush_locked() {
+  const int fd = descriptor(transport_.get());
+  while (!output_.empty() && state() == Active) {
+    CORBA::Buffer& front = *output_.front();
+    const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
+    if (written < 0) {
+      write_failed();
+      return;
+    }
+    if (front.length() == 0) {
+      output_.pop_front();
+      continue;
+    }
+    if (written > 0) continue;
+    pollfd wait{fd, POLLOUT, 0};
+    if (fd < 0 || ::poll(&wait, 1, flush_patience_ms) <= 0) return;
+  }
+}
+
+void GIOPConn::shut_down_transport() {
+  const int fd = descriptor(transport_.get());
+  if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
+
+}  // namespace ZORV

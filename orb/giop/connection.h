@@ -1,0 +1,156 @@
+// One GIOP connection: it owns a transport, cuts what arrives into whole messages (GIOPFramer), hands each to its
+// owner, and writes outgoing messages whole and in order. Its owner is the IIOP client proxy for connections this
+// process opened and the IIOP server for those it accepted; both derive from GIOPConnCallback.
+//
+// Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread
+// reads when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer
+// cannot starve the others. With a reader thread (the threaded client models, the thread-per-connection server) that
+// thread reads: in the threaded client model by running the connection's own dispatcher, otherwise by blocking reads
+// on a transport switched to blocking mode alone. Server connections in the thread-pool model hand their messages to
+// the request pool; all others call the owner in the reading thread.
+//
+// Lifetime. A connection is counted (ConnectionBase): its creator's reference goes to the owner's tables, and every
+// message in flight that names it holds one. Each use (a message being handed on or handled) holds an active
+// reference, which holds termination back. Whoever finds the connection broken calls close_connection, which tells
+// the owner on a worker of the kill/close pool; the owner forgets the connection there, calls terminate, and gives
+// its reference to a KillConn message. The last reference deletes the connection, which first waits for its reader
+// thread; the descriptor is closed only then, so that no thread can use a number the system has handed out again.
+//
+// Any thread may call output, close_connection, flush and the accessors. terminate runs on a kill/close pool worker.
+#pragma once
+
+#include <zorv/cdr/buffer.h>
+#include <zorv/core/dispatcher.h>
+#include <zorv/giop/codec.h>
+#include <zorv/mapping/serverless.h>
+#include <zorv/thread/lock.h>
+#include <zorv/thread/thread.h>
+#include <zorv/transport/transport.h>
+
+#include <deque>
+#include <memory>
+
+#include "giop/connection_framer.h"
+#include "thread/connection.h"
+#include "thread/operation.h"
+
+namespace ZORV {
+
+class GIOPConn;
+
+enum GIOPSide : CORBA::Octet { GIOPClientSide = 1, GIOPServerSide = 2 };
+
+// The owner of GIOP connections: the IIOP proxy or the IIOP server. It is told of closed connections through
+// ConnectionOwner::connection_closed, on a worker of the kill/close pool.
+class GIOPConnCallback : public ConnectionOwner {
+ public:
+  // A whole message from conn, header included, for the owner to take apart. Called in the reading thread or on a
+  // request pool worker; the connection is held and an active reference is held for the call. FALSE stops the
+  // reading thread from handing on more messages of this burst (the owner has closed the connection).
+  virtual CORBA::Boolean input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) = 0;
+
+  // Gives conn, terminated, to a KillConn message, which drops the owner's reference ref on a kill/close worker.
+  static void send_kill(ConnectionRef ref);
+
+ protected:
+  GIOPConnCallback() = default;
+  ~GIOPConnCallback() override = default;
+};
+
+class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
+ public:
+  // How the connection is read.
+  enum class Reading {
+    dispatcher,      // by dispatcher's thread, from a non-blocking transport
+    own_dispatcher,  // by a reader thread that runs dispatcher, which the connection owns
+    blocking,        // by a reader thread, from a blocking transport
+  };
+
+  // Takes over transport, codec (a reference) and, for own_dispatcher, dispatcher. max_size 0 means no limit. The
+  // connection starts Created, not yet reading; the creator holds the first reference.
+  GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, GIOPConnCallback* owner, GIOPCodec* codec,
+           CORBA::ULong max_size, GIOPSide side, Reading reading);
+
+  // Makes the connection Active and starts its reader thread, if it has one; a thread the system refuses raises
+  // CORBA::NO_RESOURCES (0, COMPLETED_NO) and leaves the connection Created, for the caller to drop.
+  void start();
+
+  // Takes a whole message and writes it, or queues what cannot be written now; dropped unless Active.
+  void output(std::unique_ptr<CORBA::Buffer> message);
+  // Writes what is queued, waiting for the transport; gives up after five seconds without progress.
+  void flush();
+  // Writes message as the last of the connection, flushes and closes; of several threads that try, only the first
+  // to find the connection Active writes.
+  void output_last(std::unique_ptr<CORBA::Buffer> message);
+  void buffering(CORBA::Boolean on) { transport_->buffering(on); }
+
+  // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
+  // stops reading and wakes a reader waiting for the peer.
+  void close_connection();
+  // Ends the connection: waits for the uses in progress, drops what is queued, stops watching the transport. Called
+  // by the owner once it has forgotten the connection, on a kill/close worker.
+  void terminate();
+
+  CORBA::Transport* transport() const { return transport_.get(); }
+  CORBA::Dispatcher* dispatcher() const { return dispatcher_; }
+  GIOPSide side() const { return side_; }
+  GIOPConnCallback* owner() const { return owner_; }
+  GIOPCodec* codec() const { return codec_.get(); }
+
+  // Serialises the owner's code set set-up.
+  void get_exclusive() { exclusive_.lock(); }
+  void release_exclusive() { exclusive_.unlock(); }
+
+  // Whether the calling thread is the reader thread of some connection.
+  static CORBA::Boolean is_this_reader_thread();
+
+  void callback(CORBA::Transport* transport, CORBA::TransportCallback::Event ev) override;
+
+ private:
+  class Reader;
+
+  ~GIOPConn() override;
+
+  // Reads and hands on messages; returns when nothing more can be read now, after a bounded amount under a
+  // dispatcher, or once the connection fails or ends.
+  void do_read();
+  // Hands a whole message on; FALSE when the connection is ending.
+  bool input_ready(std::unique_ptr<CORBA::Buffer> message);
+  // The read failed or the stream is broken: stop reading, close.
+  void read_failed();
+  // Writes queued messages until the transport takes no more; under output_mutex_.
+  void do_write();
+  void write_failed();
+  // flush, under output_mutex_.
+  void flush_locked();
+  // Asks to be told when the transport can take more, or no longer; under output_mutex_.
+  void want_write(bool on);
+  // Wakes whatever waits in the transport, without closing the descriptor.
+  void shut_down_transport();
+
+  CORBA::Dispatcher* dispatcher_;
+  std::unique_ptr<CORBA::Dispatcher> own_dispatcher_;
+  std::unique_ptr<CORBA::Transport> transport_;
+  GIOPConnCallback* const owner_;
+  const GIOPSide side_;
+  const Reading reading_;
+
+  struct ReleaseCodec {
+    void operator()(GIOPCodec* codec) const { release_counted(codec); }
+  };
+  const std::unique_ptr<GIOPCodec, ReleaseCodec> codec_;
+  GIOPFramer framer_;  // used by the reading thread only
+
+  ZORVMT::Mutex output_mutex_;  // guards output_, writing_armed_ and every write
+  std::deque<std::unique_ptr<CORBA::Buffer>> output_;
+  bool writing_armed_ = false;
+
+  ZORVMT::Mutex exclusive_;  // held by the owner around its code set set-up
+  std::unique_ptr<Reader> reader_;
+};
+
+// Pool 3's operation in the thread-pool server model: gives a message to its connection's owner. Registered with
+// the MT manager by register_input_handler, before the pools are built.
+void register_input_handler();
+
+}  // namespace ZORV

@@ -1,0 +1,240 @@
+// A request decoded from GIOP: arguments read from the received message on demand, the outcome kept encoded for the
+// reply.
+#include <zorv/base/assert.h>
+#include <zorv/giop/request.h>
+#include <zorv/mapping/exception.h>
+#include <zorv/types/any.h>
+#include <zorv/types/context.h>
+#include <zorv/types/dii.h>
+#include <zorv/types/static.h>
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+
+#include "core/request_support.h"
+
+namespace ZORV {
+
+using CORBA::Boolean;
+using CORBA::Octet;
+using CORBA::ULong;
+
+namespace {
+
+constexpr ULong in_mask = CORBA::ARG_IN | CORBA::ARG_INOUT;
+constexpr ULong out_mask = CORBA::ARG_OUT | CORBA::ARG_INOUT;
+
+// The offset of a write or read position from the stream's alignment base, modulo 8.
+ULong wphase(CORBA::DataEncoder& ec) { return (ec.buffer()->wpos() - ec.buffer()->walign_base()) % 8; }
+
+// Whether octets encoded at phase from by one coder may be copied, as they are, to phase to of another.
+bool raw_compatible(const char* from_type, CORBA::ByteOrder from_order, ULong from_phase, const char* to_type,
+                    CORBA::ByteOrder to_order, ULong to_phase) {
+  return std::strcmp(from_type, to_type) == 0 && from_order == to_order && from_phase % 8 == to_phase % 8;
+}
+
+// Octets after the arguments: a context when they read as one, else padding.
+void take_context(CORBA::DataDecoder& dc, CORBA::Context_ptr& ctx) {
+  if (dc.buffer()->length() == 0) return;
+  CORBA::Context_var c = new CORBA::Context("");
+  const Boolean ok = without_raising([&] { return dc.get_context(*c); });
+  ctx = ok ? c._retn() : CORBA::Context::_nil();
+}
+
+}  // namespace
+
+GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder,
+                         CORBA::UShort version)
+    : op_(op != nullptr ? op : ""),
+      in_(dc),
+      in_start_(dc->buffer()->rpos()),
+      codec_(GIOPCodec::_duplicate(codec)),
+      coder_(std::move(coder)),
+      version_(version) {
+  out_.reset(in_->encoder(&out_buf_, FALSE, coder_.get(), FALSE));
+}
+
+GIOPRequest::~GIOPRequest() {
+  out_.reset();
+  in_.reset();
+  release(codec_);
+}
+
+const char* GIOPRequest::op_name() { return op_.c_str(); }
+
+const char* GIOPRequest::type() { return "giop"; }
+
+CORBA::ByteOrder GIOPRequest::input_byteorder() const { return in_->byteorder(); }
+
+CORBA::ByteOrder GIOPRequest::output_byteorder() const { return out_->byteorder(); }
+
+Boolean GIOPRequest::get_in_args(CORBA::DataEncoder* ec) {
+  CORBA::Buffer& buf = *in_->buffer();
+  if (!raw_compatible(in_->type(), in_->byteorder(), in_start_ - buf.ralign_base(), ec->type(), ec->byteorder(),
+                      wphase(*ec)))
+    return FALSE;
+  ec->put_octets(buf.buffer() + in_start_, buf.wpos() - in_start_);
+  return TRUE;
+}
+
+Boolean GIOPRequest::get_in_args(std::vector<CORBA::StaticAny*>* args, CORBA::Context_ptr& ctx) {
+  CORBA::Buffer& buf = *in_->buffer();
+  if (!buf.rseek_beg(in_start_)) return FALSE;
+  if (args->empty() && buf.length() == 0) return TRUE;
+  ValueStateLoan loan(*in_);
+  for (CORBA::StaticAny* arg : *args) {
+    if ((arg->flags() & in_mask) != 0 && !without_raising([&] { return arg->demarshal(*in_); })) return FALSE;
+  }
+  take_context(*in_, ctx);
+  return TRUE;
+}
+
+Boolean GIOPRequest::get_in_args(CORBA::NVList_ptr args, CORBA::Context_ptr& ctx) {
+  CORBA::Buffer& buf = *in_->buffer();
+  if (!buf.rseek_beg(in_start_)) return FALSE;
+  if ((CORBA::is_nil(args) || args->count() == 0) && buf.length() == 0) return TRUE;
+  if (CORBA::is_nil(args)) return FALSE;
+  ValueStateLoan loan(*in_);
+  for (ULong i = 0; i < args->count(); ++i) {
+    CORBA::NamedValue_ptr item = args->item(i);
+    if ((item->flags() & in_mask) == 0) continue;
+    CORBA::Any* value = item->value();
+    if (!without_raising([&] { return value->demarshal(value->type(), *in_); })) return FALSE;
+  }
+  take_context(*in_, ctx);
+  return TRUE;
+}
+
+Boolean GIOPRequest::get_out_args(CORBA::DataEncoder* ec, Boolean& is_exception) {
+  is_exception = is_exception_;
+  if (out_failed_) return FALSE;
+  if (out_length() == 0) return TRUE;
+  if (!raw_compatible(out_->type(), out_->byteorder(), out_start_, ec->type(), ec->byteorder(), wphase(*ec)))
+    return FALSE;
+  ec->put_octets(out_buf_.buffer() + out_start_, out_buf_.wpos() - out_start_);
+  return TRUE;
+}
+
+Boolean GIOPRequest::get_out_args(CORBA::StaticAny*, std::vector<CORBA::StaticAny*>*, CORBA::Exception*& ex) {
+  ex = nullptr;
+  return FALSE;
+}
+
+Boolean GIOPRequest::get_out_args(CORBA::Any*, CORBA::NVList_ptr, CORBA::Exception*& ex) {
+  ex = nullptr;
+  return FALSE;
+}
+
+void GIOPRequest::prepare_out() {
+  out_buf_.reset(0);
+  out_buf_.walign_base(0);
+  out_->buffer(&out_buf_, FALSE);
+  out_start_ = 0;
+  out_failed_ = FALSE;
+  if (version_ < giop_1_2) {
+    GIOPOutContext prefix(out_.get(), version_);
+    codec_->put_invoke_reply_offset(prefix, this);
+    out_start_ = out_buf_.wpos();
+  }
+  out_buf_.rseek_beg(out_start_);
+}
+
+Boolean GIOPRequest::set_out_args(CORBA::DataDecoder* dc, Boolean is_exception) {
+  prepare_out();
+  CORBA::Buffer& from = *dc->buffer();
+  if (!raw_compatible(dc->type(), dc->byteorder(), from.rpos() - from.ralign_base(), out_->type(), out_->byteorder(),
+                      out_start_))
+    return FALSE;
+  out_->put_octets(from.data(), from.length());
+  from.rseek_beg(from.wpos());
+  is_exception_ = is_exception;
+  return TRUE;
+}
+
+void GIOPRequest::set_out_args(CORBA::Exception* ex) {
+  prepare_out();
+  is_exception_ = TRUE;
+  ValueStateLoan loan(*out_);
+  const Boolean ok = without_raising([&] {
+    ex->_encode(*out_);
+    return TRUE;
+  });
+  if (!ok || out_->failed()) out_failed_ = TRUE;
+}
+
+Boolean GIOPRequest::set_out_args(CORBA::StaticAny* res, std::vector<CORBA::StaticAny*>* args) {
+  is_exception_ = FALSE;
+  prepare_out();
+  if (res == nullptr && (args == nullptr || args->empty())) return TRUE;
+  ValueStateLoan loan(*out_);
+  return without_raising([&] {
+    if (res != nullptr && !res->marshal(*out_)) return FALSE;
+    if (args != nullptr) {
+      for (CORBA::StaticAny* arg : *args) {
+        if ((arg->flags() & out_mask) != 0 && !arg->marshal(*out_)) return FALSE;
+      }
+    }
+    return out_->failed() ? FALSE : TRUE;
+  });
+}
+
+Boolean GIOPRequest::set_out_args(CORBA::Any* res, CORBA::NVList_ptr args) {
+  is_exception_ = FALSE;
+  prepare_out();
+  if (res == nullptr && (CORBA::is_nil(args) || args->count() == 0)) return TRUE;
+  ValueStateLoan loan(*out_);
+  return without_raising([&] {
+    if (res != nullptr && !res->marshal(*out_)) return FALSE;
+    if (!CORBA::is_nil(args)) {
+      for (ULong i = 0; i < args->count(); ++i) {
+        CORBA::NamedValue_ptr item = args->item(i);
+        if ((item->flags() & out_mask) != 0 && !item->value()->marshal(*out_)) return FALSE;
+      }
+    }
+    return out_->failed() ? FALSE : TRUE;
+  });
+}
+
+Boolean GIOPRequest::copy_out_args(CORBA::ORBRequest* other) {
+  if (other == this) return TRUE;
+  copy_svc(other);
+  prepare_out();
+  Boolean is_exception = FALSE;
+  if (!other->get_out_args(out_.get(), is_exception)) return FALSE;
+  is_exception_ = is_exception;
+  return out_->failed() ? FALSE : TRUE;
+}
+
+Boolean GIOPRequest::copy_in_args(CORBA::ORBRequest*) { return FALSE; }
+
+// -- simple profile
+
+GIOPSimpleProf::~GIOPSimpleProf() = default;
+
+void GIOPSimpleProf::encode(CORBA::DataEncoder&) const {}
+
+const Octet* GIOPSimpleProf::objectkey(ULong& length) const {
+  static constexpr Octet empty[1] = {0};
+  length = static_cast<ULong>(key_.size());
+  return key_.empty() ? empty : key_.data();
+}
+
+void GIOPSimpleProf::objectkey(const Octet* key, ULong length) {
+  key_.assign(key, key + (key != nullptr ? length : 0));
+}
+
+void GIOPSimpleProf::print(std::ostream& out) const { out << "GIOP Simple Profile" << std::endl; }
+
+CORBA::IORProfile* GIOPSimpleProf::clone() const { return new GIOPSimpleProf(*this); }
+
+CORBA::Long GIOPSimpleProf::compare(const CORBA::IORProfile& other) const {
+  if (other.id() != id()) return static_cast<CORBA::Long>(id()) - static_cast<CORBA::Long>(other.id());
+  const auto& o = static_cast<const GIOPSimpleProf&>(other);
+  if (key_.size() != o.key_.size())
+    return static_cast<CORBA::Long>(key_.size()) - static_cast<CORBA::Long>(o.key_.size());
+  const auto diff = std::mismatch(key_.begin(), key_.end(), o.key_.begin());
+  return diff.first == key_.end() ? 0 : static_cast<CORBA::Long>(*diff.first) - static_cast<CORBA::Long>(*diff.second);
+}
+
+}  // namespace ZORV

@@ -1,0 +1,582 @@
+// The GIOP wire format as the codec writes and reads it, against literal octets; how one connection's versions and
+// code sets follow the messages it sees.
+#include <zorv/codeset/coder.h>
+#include <zorv/giop/request.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/object.h>
+#include <zorv/reference/profiles.h>
+#include <zorv/types/dii.h>
+
+#include "wire.h"
+
+#include <functional>
+#include <thread>
+
+namespace {
+
+using namespace giop_test;
+using CORBA::ULong;
+using ZORV::GIOPCodec;
+using ZORV::GIOPInContext;
+using ZORV::GIOPOutContext;
+
+struct CodecDeleter {
+  void operator()(GIOPCodec* c) const { ZORV::release(c); }
+};
+using CodecRef = std::unique_ptr<GIOPCodec, CodecDeleter>;
+
+struct ObjectDeleter {
+  void operator()(CORBA::Object_ptr o) const { CORBA::release(o); }
+};
+using ObjectRef = std::unique_ptr<CORBA::Object, ObjectDeleter>;
+
+struct RequestDeleter {
+  void operator()(CORBA::ORBRequest* r) const { CORBA::release(r); }
+};
+using RequestRef = std::unique_ptr<CORBA::ORBRequest, RequestDeleter>;
+
+ZORV::IIOPProfile* iiop_profile(const std::string& key) {
+  return new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key.data()), static_cast<ULong>(key.size()),
+                               ZORV::InetAddress("127.0.0.1", 9));
+}
+
+// A reference that talks to its one IIOP profile with that key.
+ObjectRef target(const std::string& key, CORBA::Short disposition = CORBA::IOR::KEY_ADDR) {
+  ZORV::IIOPProfile* p = iiop_profile(key);
+  auto* ior = new CORBA::IOR("IDL:T:1.0", {p});
+  ior->active_profile(p);
+  ior->addressing_disposition(disposition);
+  return ObjectRef(new CORBA::Object(ior));
+}
+
+// An object whose empty IOR receives the target of an incoming request.
+ObjectRef incoming_target() { return ObjectRef(new CORBA::Object(new CORBA::IOR)); }
+
+std::string key_of(CORBA::Object_ptr obj) {
+  CORBA::IORProfile* p = obj->_ior()->get_profile(0);
+  if (p == nullptr || p->id() != ZORV::GIOPSimpleProf::tag) return "<no simple profile>";
+  ULong len = 0;
+  const CORBA::Octet* k = p->objectkey(len);
+  return std::string(reinterpret_cast<const char*>(k), len);
+}
+
+std::string written(GIOPOutContext& out) { return hex(*out.buffer()); }
+
+// ---- writing
+
+TEST(GIOPWrite, MessagesWithoutArgumentsHaveTheirStandardOctets) {
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    CORBA::ByteOrder order;
+    std::function<void(GIOPCodec&, GIOPOutContext&)> write;
+    const char* octets;
+  };
+  const Case cases[] = {
+      {"locate request 1.0", 0x0100, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) { EXPECT_TRUE(c.put_locate_request(o, 7, target("x").get())); },
+       "47494F50 01000003 00000009 00000007 00000001 78"},
+      {"a codec above 1.2 speaks 1.2", 0x0103, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) { EXPECT_TRUE(c.put_locate_request(o, 7, target("x").get())); },
+       "47494F50 01020003 0000000D 00000007 00000000 00000001 78"},
+      {"cancel 1.2 little endian", 0x0102, CORBA::LittleEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) { c.put_cancel_request(o, 5); }, "47494F50 01020102 04000000 05000000"},
+      {"close 1.1", 0x0101, CORBA::BigEndian, [](GIOPCodec& c, GIOPOutContext& o) { c.put_close_msg(o); },
+       "47494F50 01010005 00000000"},
+      {"error 1.0 little endian carries a boolean", 0x0100, CORBA::LittleEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) { c.put_error_msg(o); }, "47494F50 01000106 00000000"},
+      {"request 1.0", 0x0100, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) {
+         PlainRequest req;
+         EXPECT_TRUE(c.put_invoke_request(o, 1, TRUE, target("x").get(), &req, nullptr));
+       },
+       "47494F50 01000000 00000020 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000"},
+      {"request 1.2: flags 3, key address, contexts last, body at 8", 0x0102, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) {
+         PlainRequest req;
+         EXPECT_TRUE(c.put_invoke_request(o, 1, TRUE, target("x").get(), &req, nullptr));
+       },
+       "47494F50 01020000 00000024 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000 "
+       "00000000"},
+      {"oneway request 1.2: flags 0", 0x0102, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) {
+         PlainRequest req;
+         EXPECT_TRUE(c.put_invoke_request(o, 1, FALSE, target("x").get(), &req, nullptr));
+       },
+       "47494F50 01020000 00000024 00000001 00000000 00000000 00000001 78000000 00000003 6F700000 00000000 "
+       "00000000"},
+      {"locate reply 1.2 with a disposition, unpadded", 0x0102, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) { c.put_locate_reply(o, 1, GIOP::LOC_NEEDS_ADDRESSING_MODE, nullptr, 2); },
+       "47494F50 01020004 0000000A 00000001 00000005 0002"},
+      {"empty NO_EXCEPTION reply 1.2", 0x0102, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) {
+         EXPECT_TRUE(c.put_invoke_reply(o, 4, GIOP::NO_EXCEPTION, nullptr, nullptr, 0));
+       },
+       "47494F50 01020001 0000000C 00000004 00000000 00000000"},
+      {"bind request 1.1 has reserved octets", 0x0101, CORBA::BigEndian,
+       [](GIOPCodec& c, GIOPOutContext& o) {
+         CORBA::OctetSeq oid;
+         EXPECT_TRUE(c.put_bind_request(o, 2, "I", oid));
+       },
+       "47494F50 01010000 0000002C 00000000 00000002 01000000 00000000 00000006 5F62696E 64000000 00000000 "
+       "00000002 49000000 00000000"},
+  };
+  for (const Case& c : cases) {
+    CodecRef codec(make_codec(c.version, c.order));
+    GIOPOutContext out(codec.get());
+    c.write(*codec, out);
+    EXPECT_EQ(written(out), hex(*std::unique_ptr<CORBA::Buffer>(message(c.octets)))) << c.what;
+  }
+}
+
+TEST(GIOPWrite, ProfileAndReferenceAddressingNameTheActiveProfile) {
+  for (CORBA::Short ad : {CORBA::IOR::PROFILE_ADDR, CORBA::IOR::REFERENCE_ADDR}) {
+    CodecRef client(make_codec(0x0102));
+    GIOPOutContext out(client.get());
+    ASSERT_TRUE(client->put_locate_request(out, 3, target("key", ad).get()));
+    CodecRef server(make_codec(0x0102));
+    GIOPInContext in(server.get(), out._retn());
+    GIOP::MsgType_1_1 type;
+    ULong size = 0, id = 0;
+    CORBA::Octet flags = 0;
+    ASSERT_TRUE(server->get_header(in, type, size, flags));
+    ObjectRef t = incoming_target();
+    ASSERT_TRUE(server->get_locate_request(in, id, t.get())) << ad;
+    EXPECT_EQ(id, 3u);
+    EXPECT_EQ(key_of(t.get()), "key");
+    EXPECT_EQ(t->_ior()->addressing_disposition(), ad);
+  }
+}
+
+TEST(GIOPWrite, ARequestForAnUnknownDispositionIsRefused) {
+  CodecRef codec(make_codec(0x0102));
+  GIOPOutContext out(codec.get());
+  PlainRequest req;
+  EXPECT_FALSE(codec->put_invoke_request(out, 1, TRUE, target("x", 7).get(), &req, nullptr));
+}
+
+// ---- headers and versions
+
+struct HeaderRead {
+  bool ok;
+  CORBA::UShort version = 0;
+  ULong size = 0;
+  GIOP::MsgType_1_1 type = GIOP::Request;
+};
+
+HeaderRead read_header(GIOPCodec& codec, const std::string& octets) {
+  GIOPInContext in(&codec, message(octets));
+  HeaderRead r;
+  CORBA::Octet flags = 0;
+  r.ok = codec.get_header(in, r.type, r.size, flags);
+  r.version = in.version();
+  return r;
+}
+
+TEST(GIOPHeader, IsCheckedAndGivesTheMessagesVersionAndSize) {
+  struct Case {
+    const char* what;
+    const char* octets;
+    bool ok;
+    CORBA::UShort version;
+    ULong size;
+  };
+  const Case cases[] = {
+      {"1.0 little endian", "47494F50 01000106 04000000", true, 0x0100, 4},
+      {"1.0 big endian", "47494F50 01000006 00000004", true, 0x0100, 4},
+      {"1.1 flags bit 0", "47494F50 01010106 04000000", true, 0x0101, 4},
+      {"other flag bits ignored", "47494F50 0101FE06 00000004", true, 0x0101, 4},
+      {"1.3 is refused", "47494F50 01030006 00000000", false, 0, 0},
+      {"2.0 is refused", "47494F50 02000006 00000000", false, 0, 0},
+      {"0.9 is read as the codec's own version", "47494F50 00090006 00000004", true, 0x0102, 4},
+      {"bad magic", "47494F51 01000006 00000000", false, 0, 0},
+      {"short", "47494F50 0100", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CodecRef codec(make_codec(0x0102));
+    const HeaderRead r = read_header(*codec, c.octets);
+    EXPECT_EQ(r.ok, c.ok) << c.what;
+    if (!c.ok) continue;
+    EXPECT_EQ(r.version, c.version) << c.what;
+    EXPECT_EQ(r.size, c.size) << c.what;
+    EXPECT_EQ(r.type, GIOP::MessageError) << c.what;
+  }
+}
+
+TEST(GIOPHeader, ALowerMessageLowersLaterRequestsButNotLaterMessages) {
+  CodecRef codec(make_codec(0x0102));
+  ASSERT_TRUE(read_header(*codec, "47494F50 01010006 00000000").ok);
+  EXPECT_EQ(codec->version(), 0x0101);
+  // The peer may still speak 1.2 afterwards: each message is read by its own header.
+  const HeaderRead later = read_header(*codec, "47494F50 01020006 00000000");
+  EXPECT_TRUE(later.ok);
+  EXPECT_EQ(later.version, 0x0102);
+  // Our next request speaks 1.1: contexts first, three reserved octets.
+  GIOPOutContext out(codec.get());
+  PlainRequest req;
+  ASSERT_TRUE(codec->put_invoke_request(out, 1, TRUE, target("x").get(), &req, nullptr));
+  EXPECT_EQ(written(out),
+            "47494F50 01010000 00000020 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000");
+  // Framing alone lowers nothing.
+  CodecRef other(make_codec(0x0102));
+  GIOPInContext in(other.get(), message("47494F50 01000006 00000000"));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0;
+  CORBA::Octet flags = 0;
+  EXPECT_TRUE(other->check_header(in, type, size, flags));
+  EXPECT_EQ(in.buffer()->rpos(), 0u);
+  EXPECT_EQ(other->version(), 0x0102);
+}
+
+TEST(GIOPHeader, AContextHandsItsMessageOnInADecoderThatReadsOn) {
+  CodecRef codec(make_codec(0x0102));
+  GIOPInContext in(codec.get(), message("47494F50 01000006 00000004 00000007"));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, value = 0;
+  CORBA::Octet flags = 0;
+  ASSERT_TRUE(codec->get_header(in, type, size, flags));
+  std::unique_ptr<CORBA::DataDecoder> dc(in._retn());
+  ASSERT_TRUE(dc->get_ulong(value));
+  EXPECT_EQ(value, 7u);
+}
+
+// ---- requests
+
+// A 1.2 request of id 1 for key "x" and operation "op", with those response flags and contexts, and no body: the
+// message ends after the contexts, unpadded, as standard peers send it.
+std::string request_1_2(const std::string& flags, const std::string& contexts = "00000000") {
+  const ULong size = 28 + static_cast<ULong>(octets(contexts).size());
+  char sz[9];
+  std::snprintf(sz, sizeof sz, "%08X", size);
+  return "47494F50 01020000 " + std::string(sz) + " 00000001 " + flags +
+         "000000 00000000 00000001 78000000 00000003 6F700000 " + contexts;
+}
+
+struct DecodedRequest {
+  bool ok = false;
+  ULong id = 0;
+  CORBA::Boolean response = FALSE;
+  CORBA::Boolean sync = FALSE;
+  ObjectRef target;
+  RequestRef req;
+};
+
+DecodedRequest decode_request(GIOPCodec& codec, CORBA::Buffer* msg) {
+  DecodedRequest d;
+  GIOPInContext in(&codec, msg);
+  GIOP::MsgType_1_1 type;
+  ULong size = 0;
+  CORBA::Octet flags = 0;
+  if (!codec.get_header(in, type, size, flags)) return d;
+  d.target = incoming_target();
+  CORBA::ORBRequest* req = nullptr;
+  CORBA::Principal pr;
+  d.ok = codec.get_invoke_request(in, d.id, d.response, d.target.get(), req, &pr);
+  d.req.reset(req);
+  d.sync = in.sync_with_server();
+  EXPECT_EQ(d.ok, req != nullptr);
+  return d;
+}
+
+DecodedRequest decode_request(GIOPCodec& codec, const std::string& text) {
+  return decode_request(codec, message(text));
+}
+
+TEST(GIOPRequestRead, ResponseFlagsDecideTheReplyAndSyncWithServerIsReported) {
+  struct Case {
+    const char* flags;
+    CORBA::Boolean response;
+    CORBA::Boolean sync;
+  };
+  const Case cases[] = {{"00", FALSE, FALSE}, {"01", FALSE, TRUE}, {"02", TRUE, FALSE}, {"03", TRUE, FALSE}};
+  for (const Case& c : cases) {
+    CodecRef codec(make_codec(0x0102));
+    DecodedRequest d = decode_request(*codec, request_1_2(c.flags));
+    ASSERT_TRUE(d.ok) << c.flags;
+    EXPECT_EQ(d.id, 1u);
+    EXPECT_EQ(d.response, c.response) << c.flags;
+    EXPECT_EQ(d.sync, c.sync) << c.flags;
+    EXPECT_STREQ(d.req->op_name(), "op");
+    EXPECT_EQ(key_of(d.target.get()), "x");
+  }
+}
+
+TEST(GIOPRequestRead, MalformedRequestsAreRefusedWithoutARequest) {
+  struct Case {
+    const char* what;
+    std::string octets;
+  };
+  const Case cases[] = {
+      {"key longer than the message",
+       "47494F50 01000000 00000018 00000000 00000001 01000000 000000FF 78000000 00000000"},
+      {"context count beyond the octets", "47494F50 01000000 00000014 10000000 00000001 01000000 00000001 78000000"},
+      {"unknown target form", "47494F50 01020000 00000010 00000001 03000000 00070000 00000000"},
+      {"truncated operation", "47494F50 01020000 0000001A 00000001 03000000 00000000 00000001 78000000 00000009 6F70"},
+  };
+  for (const Case& c : cases) {
+    CodecRef codec(make_codec(0x0102));
+    EXPECT_FALSE(decode_request(*codec, c.octets).ok) << c.what;
+  }
+}
+
+// A service context list: one context of id 5 with no data, and a CodeSets context for UTF-8 and UTF-16.
+const char* const contexts_with_codesets = "00000002 00000005 00000000 00000001 0000000C 00000000 05010001 00010109";
+
+TEST(GIOPRequestRead, TheCodeSetsContextIsTakenOutUnlessCodeSetsAreDisabled) {
+  for (CORBA::Boolean disabled : {FALSE, TRUE}) {
+    CORBA::Codeset::disable(disabled);
+    CodecRef codec(make_codec(0x0102));
+    DecodedRequest d = decode_request(*codec, request_1_2("03", contexts_with_codesets));
+    CORBA::Codeset::disable(FALSE);
+    ASSERT_TRUE(d.ok) << int(disabled);
+    const IOP::ServiceContextList& list = *d.req->context();
+    ASSERT_EQ(list.length(), disabled ? 2u : 1u);
+    EXPECT_EQ(list[0].context_id, 5u);
+    EXPECT_EQ(codec->tcs_c(), disabled ? 0u : 0x05010001u);
+  }
+}
+
+TEST(GIOPRequestRead, AFirstRequestWithoutCodeSetsGetsAProvisionalCoderThatTheFirstContextReplaces) {
+  CodecRef codec(make_codec(0x0102));
+  DecodedRequest first = decode_request(*codec, request_1_2("03"));
+  ASSERT_TRUE(first.ok);
+  auto* first_req = static_cast<ZORV::GIOPRequest*>(first.req.get());
+  EXPECT_NE(dynamic_cast<ZORV::GIOP_1_0_CodeSetCoder*>(first_req->converter()), nullptr);
+
+  DecodedRequest second = decode_request(*codec, request_1_2("03", contexts_with_codesets));
+  ASSERT_TRUE(second.ok);
+  auto* second_req = static_cast<ZORV::GIOPRequest*>(second.req.get());
+  EXPECT_NE(dynamic_cast<ZORV::GIOP_1_2_CodeSetCoder*>(second_req->converter()), nullptr);
+  // The request in progress keeps the coder it was decoded with.
+  EXPECT_NE(dynamic_cast<ZORV::GIOP_1_0_CodeSetCoder*>(first_req->converter()), nullptr);
+
+  DecodedRequest third = decode_request(*codec, request_1_2("03"));
+  ASSERT_TRUE(third.ok);
+  EXPECT_EQ(static_cast<ZORV::GIOPRequest*>(third.req.get())->converter(), second_req->converter());
+  // Once set up from a context, a later context changes nothing.
+  DecodedRequest fourth =
+      decode_request(*codec, request_1_2("03", "00000001 00000001 0000000C 00000000 00010001 00010109"));
+  ASSERT_TRUE(fourth.ok);
+  EXPECT_EQ(codec->tcs_c(), 0x05010001u);
+}
+
+TEST(GIOPRequestRead, ProfileAndReferenceTargetsGiveOnlyTheNamedProfilesKey) {
+  // The target part of a 1.2 request written by a reference of two profiles, the second active.
+  auto encode_target = [](CORBA::Short ad, ULong index, bool keyless) {
+    ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+    ec.put_short(ad);
+    CORBA::IOR ior("IDL:T:1.0", {iiop_profile("first"), iiop_profile("second")});
+    if (ad == CORBA::IOR::PROFILE_ADDR) {
+      ec.put_ulong(keyless ? 99 : 0);
+      CORBA::DataEncoder::EncapsState s;
+      ec.encaps_begin(s);
+      if (keyless)
+        ec.put_ulong(42);
+      else
+        ior.get_profile(1)->encode(ec);
+      ec.encaps_end(s);
+    } else {
+      ec.put_ulong(index);
+      ec.put_ior(ior);
+    }
+    return std::vector<unsigned char>(ec.buffer()->data(), ec.buffer()->data() + ec.buffer()->length());
+  };
+  struct Case {
+    const char* what;
+    CORBA::Short ad;
+    ULong index;
+    bool keyless;
+    bool ok;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"profile", CORBA::IOR::PROFILE_ADDR, 0, false, true, "second"},
+      {"profile without a key", CORBA::IOR::PROFILE_ADDR, 0, true, false, ""},
+      {"reference, index 1", CORBA::IOR::REFERENCE_ADDR, 1, false, true, "second"},
+      {"reference, index 0", CORBA::IOR::REFERENCE_ADDR, 0, false, true, "first"},
+      {"reference, bad index", CORBA::IOR::REFERENCE_ADDR, 2, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    // Header, request id, flags and reserved octets; the target; operation "op"; no contexts.
+    std::vector<unsigned char> msg = octets("47494F50 01020000 00000000 00000001 03000000");
+    const std::vector<unsigned char> t = encode_target(c.ad, c.index, c.keyless);
+    msg.insert(msg.end(), t.begin(), t.end());
+    while (msg.size() % 4 != 0) msg.push_back(0);
+    for (unsigned char o : octets("00000003 6F700000 00000000")) msg.push_back(o);
+    const ULong size = static_cast<ULong>(msg.size()) - 12;
+    msg[8] = static_cast<unsigned char>(size >> 24);
+    msg[9] = static_cast<unsigned char>(size >> 16);
+    msg[10] = static_cast<unsigned char>(size >> 8);
+    msg[11] = static_cast<unsigned char>(size);
+    CodecRef codec(make_codec(0x0102));
+    DecodedRequest d = decode_request(*codec, message(msg));
+    EXPECT_EQ(d.ok, c.ok) << c.what;
+    if (!d.ok) continue;
+    EXPECT_EQ(key_of(d.target.get()), c.key) << c.what;
+    EXPECT_EQ(d.target->_ior()->profile_count(), 1u) << c.what;
+  }
+}
+
+TEST(GIOPRequestRead, ThreadsDecodingOneConnectionsRequestsShareItsCodeSetStateSafely) {
+  CodecRef codec(make_codec(0x0102));
+  std::vector<std::thread> threads;
+  std::atomic<int> failures{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 50; ++i) {
+        DecodedRequest d =
+            decode_request(*codec, (i + t) % 3 == 0 ? request_1_2("03", contexts_with_codesets) : request_1_2("03"));
+        auto* req = static_cast<ZORV::GIOPRequest*>(d.req.get());
+        if (!d.ok || req->converter() == nullptr) ++failures;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(failures.load(), 0);
+  EXPECT_EQ(codec->tcs_c(), 0x05010001u);
+}
+
+// ---- the client's CodeSets context
+
+TEST(GIOPCodeSets, TheContextGoesWithEveryRequestUntilOneCarryingItIsHandedOver) {
+  CodecRef codec(make_codec(0x0102));
+  ObjectRef t = target("x");
+  ASSERT_TRUE(codec->setup_codeset_ids(t.get()));
+  PlainRequest req;
+  const std::string with_context =
+      "47494F50 01020000 00000034 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 "
+      "00000001 00000001 0000000C 00000000 00010001 00010109";
+  GIOPOutContext lost(codec.get());
+  ASSERT_TRUE(codec->put_invoke_request(lost, 1, TRUE, t.get(), &req, nullptr));
+  EXPECT_TRUE(lost.carries_codesets());
+  EXPECT_EQ(written(lost), with_context);
+  // The first never reached the output: the next carries the context again.
+  GIOPOutContext sent(codec.get());
+  ASSERT_TRUE(codec->put_invoke_request(sent, 1, TRUE, t.get(), &req, nullptr));
+  EXPECT_EQ(written(sent), with_context);
+  codec->note_handed_over(sent);
+  GIOPOutContext later(codec.get());
+  ASSERT_TRUE(codec->put_invoke_request(later, 1, TRUE, t.get(), &req, nullptr));
+  EXPECT_FALSE(later.carries_codesets());
+  EXPECT_EQ(written(later),
+            "47494F50 01020000 00000024 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000 "
+            "00000000");
+}
+
+TEST(GIOPCodeSets, A1_0ConnectionNeverSendsTheContext) {
+  CodecRef codec(make_codec(0x0100));
+  ObjectRef t = target("x");
+  ASSERT_TRUE(codec->setup_codeset_ids(t.get()));
+  EXPECT_NE(dynamic_cast<ZORV::GIOP_1_0_CodeSetCoder*>(codec->converter().get()), nullptr);
+  PlainRequest req;
+  GIOPOutContext out(codec.get());
+  ASSERT_TRUE(codec->put_invoke_request(out, 1, TRUE, t.get(), &req, nullptr));
+  EXPECT_FALSE(out.carries_codesets());
+}
+
+// ---- replies
+
+struct ReplyRead {
+  bool header_ok = false;
+  bool body_ok = false;
+  GIOP::ReplyStatusType_1_2 status = GIOP::NO_EXCEPTION;
+  CORBA::Short ad = -1;
+  ObjectRef forward;
+};
+
+ReplyRead read_reply(CORBA::UShort version, const std::string& text) {
+  CodecRef codec(make_codec(version));
+  GIOPInContext in(codec.get(), message(text));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, id = 0;
+  CORBA::Octet flags = 0;
+  ReplyRead r;
+  EXPECT_TRUE(codec->get_header(in, type, size, flags));
+  IOP::ServiceContextList ctx;
+  r.header_ok = codec->get_invoke_reply1(in, id, r.status, ctx);
+  if (!r.header_ok) return r;
+  CORBA::Object_ptr fwd = nullptr;
+  r.body_ok = codec->get_invoke_reply2(in, id, r.status, fwd, nullptr, r.ad, ctx);
+  r.forward.reset(fwd);
+  return r;
+}
+
+TEST(GIOPReplyRead, StatusesAreCheckedAgainstTheVersion) {
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    const char* octets;
+    bool header_ok;
+    bool body_ok;
+  };
+  const Case cases[] = {
+      {"1.1 NO_EXCEPTION", 0x0101, "47494F50 01010001 0000000C 00000000 00000001 00000000", true, true},
+      {"1.1 LOCATION_FORWARD_PERM", 0x0101, "47494F50 01010001 0000000C 00000000 00000001 00000004", false, false},
+      {"1.1 NEEDS_ADDRESSING_MODE", 0x0101, "47494F50 01010001 0000000E 00000000 00000001 00000005 0001", false, false},
+      {"1.2 status 6", 0x0102, "47494F50 01020001 0000000C 00000001 00000006 00000000", false, false},
+      {"1.2 NEEDS_ADDRESSING_MODE 1", 0x0102, "47494F50 01020001 0000000E 00000001 00000005 00000000 0001", true, true},
+      {"1.2 NEEDS_ADDRESSING_MODE 7", 0x0102, "47494F50 01020001 0000000E 00000001 00000005 00000000 0007", true,
+       false},
+      {"1.2 forward to a reference without profiles", 0x0102,
+       "47494F50 01020001 00000018 00000001 00000003 00000000 00000001 00000000 00000000", true, false},
+      {"1.2 empty body after contexts that end off the boundary", 0x0102,
+       "47494F50 01020001 00000018 00000001 00000000 00000001 00000005 00000004 ABABABAB", true, true},
+  };
+  for (const Case& c : cases) {
+    const ReplyRead r = read_reply(c.version, c.octets);
+    EXPECT_EQ(r.header_ok, c.header_ok) << c.what;
+    EXPECT_EQ(r.body_ok, c.body_ok) << c.what;
+  }
+  EXPECT_EQ(read_reply(0x0102, cases[4].octets).ad, 1);
+}
+
+TEST(GIOPReplyRead, AForwardGivesAReferenceToTheNewTarget) {
+  // A 1.2 LOCATION_FORWARD: id 1, status 3, no contexts, then the IOR at offset 24.
+  ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  for (unsigned char o : octets("47494F50 01020001 00000000 00000001 00000003 00000000")) ec.put_octet(o);
+  CORBA::IOR ior("IDL:T:1.0", {iiop_profile("elsewhere")});
+  ec.put_ior(ior);
+  CORBA::Buffer& buf = *ec.buffer();
+  const ULong size = buf.length() - 12;
+  for (int i = 0; i < 4; ++i) buf.buffer()[8 + i] = static_cast<CORBA::Octet>(size >> (24 - 8 * i));
+  const ReplyRead r = read_reply(0x0102, hex(buf));
+  ASSERT_TRUE(r.body_ok);
+  ASSERT_NE(r.forward, nullptr);
+  ULong len = 0;
+  const CORBA::Octet* key = r.forward->_ior()->get_profile(0)->objectkey(len);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(key), len), "elsewhere");
+}
+
+TEST(GIOPLocateReplyRead, RefusesSystemExceptionsAndUnknownDispositions) {
+  struct Case {
+    const char* what;
+    const char* octets;
+    bool ok;
+    CORBA::Short ad;
+  };
+  const Case cases[] = {
+      {"object here", "47494F50 01020004 00000008 00000001 00000001", true, -1},
+      {"system exception", "47494F50 01020004 00000008 00000001 00000004", false, -1},
+      {"addressing mode 2", "47494F50 01020004 0000000A 00000001 00000005 0002", true, 2},
+      {"addressing mode 9", "47494F50 01020004 0000000A 00000001 00000005 0009", false, -1},
+      {"status 6", "47494F50 01020004 00000008 00000001 00000006", false, -1},
+  };
+  for (const Case& c : cases) {
+    CodecRef codec(make_codec(0x0102));
+    GIOPInContext in(codec.get(), message(c.octets));
+    GIOP::MsgType_1_1 type;
+    ULong size = 0, id = 0;
+    CORBA::Octet flags = 0;
+    ASSERT_TRUE(codec->get_header(in, type, size, flags));
+    GIOP::LocateStatusType_1_2 status;
+    CORBA::Object_ptr fwd = nullptr;
+    CORBA::Short ad = -1;
+    EXPECT_EQ(codec->get_locate_reply(in, id, status, fwd, ad), c.ok) << c.what;
+    EXPECT_EQ(fwd, nullptr) << c.what;
+    if (c.ok) {
+      EXPECT_EQ(ad, c.ad) << c.what;
+    }
+  }
+}
+
+}  // namespace

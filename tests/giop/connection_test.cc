@@ -1,0 +1,317 @@
+// A GIOP connection in each way of reading, against a peer that speaks literal octets over a loopback socket.
+#include "giop/connection.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zorv/base/hex.h>
+#include <zorv/cdr/cdr.h>
+#include <zorv/core/select_dispatcher.h>
+#include <zorv/mapping/exception.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "thread/mt_manager.h"
+#include "transport/tcp_transport.h"
+
+namespace {
+
+using Octets = std::vector<unsigned char>;
+using ZORV::GIOPConn;
+using ZORV::MTManager;
+using namespace std::chrono_literals;
+
+constexpr auto patience = 30s;
+
+Octets hex(std::string text) {
+  std::erase(text, ' ');
+  Octets octets;
+  EXPECT_TRUE(ZORV::parse_hex(text.data(), text.size(), octets)) << text;
+  return octets;
+}
+
+// Two ends of a TCP connection on 127.0.0.1: ours, for the transport, and the peer's.
+std::pair<int, int> loopback() {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), len), 0);
+  EXPECT_EQ(::listen(listener, 1), 0);
+  EXPECT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
+  const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&addr), len), 0);
+  const int ours = ::accept(listener, nullptr, nullptr);
+  ::close(listener);
+  return {ours, peer};
+}
+
+void send_all(int fd, const Octets& octets) {
+  std::size_t at = 0;
+  while (at < octets.size()) {
+    const ssize_t n = ::send(fd, octets.data() + at, octets.size() - at, MSG_NOSIGNAL);
+    ASSERT_GT(n, 0);
+    at += static_cast<std::size_t>(n);
+  }
+}
+
+Octets receive(int fd, std::size_t n) {
+  Octets octets(n);
+  std::size_t at = 0;
+  while (at < n) {
+    const ssize_t got = ::recv(fd, octets.data() + at, n - at, 0);
+    if (got <= 0) break;
+    at += static_cast<std::size_t>(got);
+  }
+  octets.resize(at);
+  return octets;
+}
+
+// Records what its one connection hands on, and ends the connection when told that it closed, as the IIOP proxy
+// and server do.
+class Owner final : public ZORV::GIOPConnCallback {
+ public:
+  ~Owner() override { await_messages(); }
+
+  CORBA::Boolean input_callback(GIOPConn*, std::unique_ptr<CORBA::Buffer> message) override {
+    if (raise_) throw CORBA::MARSHAL(0, CORBA::COMPLETED_NO);
+    std::lock_guard lock(mutex_);
+    messages_.emplace_back(message->data(), message->data() + message->length());
+    changed_.notify_all();
+    return TRUE;
+  }
+
+  void connection_closed(ZORV::ConnectionBase* base) override {
+    auto* conn = static_cast<GIOPConn*>(base);
+    ZORV::ConnectionRef ref;
+    {
+      std::lock_guard lock(mutex_);
+      ++closed_;
+      ref = std::move(ref_);
+    }
+    conn->terminate();
+    if (ref) send_kill(std::move(ref));
+    std::lock_guard lock(mutex_);
+    changed_.notify_all();
+  }
+
+  void adopt(GIOPConn* conn) { ref_ = ZORV::ConnectionRef::adopt(conn); }
+  // Every message then raises, as a decoder that fails half-way might.
+  void raise() { raise_ = true; }
+
+  bool wait_messages(std::size_t n) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [&] { return messages_.size() >= n; });
+  }
+  bool wait_closed() {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, patience, [&] { return closed_ != 0; });
+  }
+  std::vector<Octets> messages() {
+    std::lock_guard lock(mutex_);
+    return messages_;
+  }
+  int closed() {
+    std::lock_guard lock(mutex_);
+    return closed_;
+  }
+
+ private:
+  std::mutex mutex_;  // guards the fields below
+  std::condition_variable changed_;
+  std::vector<Octets> messages_;
+  int closed_ = 0;
+  ZORV::ConnectionRef ref_;
+  std::atomic<bool> raise_{false};
+};
+
+// Drives a dispatcher on a thread of its own until stopped.
+class Driver {
+ public:
+  explicit Driver(CORBA::Dispatcher& d)
+      : d_(d), thread_([this] {
+          while (!stop_.load()) d_.run(FALSE);
+        }) {}
+  ~Driver() {
+    stop_.store(true);
+    d_.wake();
+    thread_.join();
+  }
+
+ private:
+  CORBA::Dispatcher& d_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+struct Mode {
+  const char* name;
+  ZORV::GIOPSide side;
+  GIOPConn::Reading reading;
+};
+
+const Mode modes[] = {
+    {"ThreadPoolServer", ZORV::GIOPServerSide, GIOPConn::Reading::dispatcher},
+    {"ThreadPerConnectionServer", ZORV::GIOPServerSide, GIOPConn::Reading::blocking},
+    {"ReactiveClient", ZORV::GIOPClientSide, GIOPConn::Reading::dispatcher},
+    {"ThreadedClient", ZORV::GIOPClientSide, GIOPConn::Reading::own_dispatcher},
+    {"BlockingThreadedClient", ZORV::GIOPClientSide, GIOPConn::Reading::blocking},
+};
+
+class GIOPConnTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ZORV::register_input_handler();
+    MTManager::server_concurrency_model(MTManager::ServerThreadPool);
+    // One request worker keeps the order of arrival.
+    MTManager::thread_setup(0, 1);
+  }
+  void TearDown() override {
+    MTManager::free();
+    MTManager::request_handler(nullptr);
+  }
+
+  // A new connection on our end of a loopback pair, started, owned by owner; answers the peer's end.
+  int connect(Owner& owner, const Mode& mode, CORBA::ULong max_size = 0) {
+    const auto [ours, peer] = loopback();
+    auto* transport = new ZORV::TCPTransport;
+    transport->open(ours);
+    CORBA::Dispatcher* d = &dispatcher_;
+    if (mode.reading == GIOPConn::Reading::own_dispatcher) d = new ZORV::SelectDispatcher;
+    auto* codec = new ZORV::GIOPCodec(new ZORV::CDRDecoder, new ZORV::CDREncoder, ZORV::giop_1_2);
+    conn_ = new GIOPConn(d, transport, &owner, codec, max_size, mode.side, mode.reading);
+    owner.adopt(conn_);
+    conn_->start();
+    return peer;
+  }
+
+  ZORV::SelectDispatcher dispatcher_;
+  GIOPConn* conn_ = nullptr;
+};
+
+const Octets locate = hex("47494F50 01000003 00000009 00000007 00000001 78");
+const Octets little = hex("47494F50 01000104 08000000 07000000 00000000");
+
+TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    Owner owner;
+    {
+      Driver driver(dispatcher_);
+      const int peer = connect(owner, mode);
+      // A burst, cut in the middle of a header.
+      Octets burst = locate;
+      burst.insert(burst.end(), little.begin(), little.end());
+      burst.insert(burst.end(), locate.begin(), locate.end());
+      send_all(peer, Octets(burst.begin(), burst.begin() + 26));
+      send_all(peer, Octets(burst.begin() + 26, burst.end()));
+      ASSERT_TRUE(owner.wait_messages(3));
+      EXPECT_EQ(owner.messages(), (std::vector<Octets>{locate, little, locate}));
+
+      // More than the socket holds, before the peer reads: a reader that does not block waits for nothing.
+      Octets large = hex("47494F50 01000000 01000000");
+      large.resize(12 + (1 << 24), 0x5A);
+      auto big = std::make_unique<CORBA::Buffer>();
+      big->put(large.data(), static_cast<CORBA::ULong>(large.size()));
+      Octets got;
+      std::thread reader;
+      if (mode.reading == GIOPConn::Reading::blocking) {
+        reader = std::thread([&] { got = receive(peer, large.size() + locate.size()); });
+      }
+      // The large message goes last: nothing written after it pushes its rest out.
+      auto small = std::make_unique<CORBA::Buffer>();
+      small->put(locate.data(), static_cast<CORBA::ULong>(locate.size()));
+      conn_->output(std::move(small));
+      conn_->output(std::move(big));
+      if (!reader.joinable()) {
+        reader = std::thread([&] { got = receive(peer, large.size() + locate.size()); });
+      }
+      reader.join();
+      Octets expected = locate;
+      expected.insert(expected.end(), large.begin(), large.end());
+      EXPECT_TRUE(got == expected) << got.size() << " octets arrived";
+
+      ::close(peer);
+      ASSERT_TRUE(owner.wait_closed());
+    }
+    EXPECT_EQ(owner.closed(), 1);
+  }
+}
+
+TEST_F(GIOPConnTest, ClosesOnWhatTheFramerRefuses) {
+  struct Case {
+    const char* name;
+    CORBA::ULong max_size;
+    Octets stream;
+    std::size_t handed_on;
+  };
+  Octets at_limit = hex("47494F50 01000000 00000400");
+  at_limit.resize(12 + 1024);
+  const Case cases[] = {
+      {"SizeAtTheMaximum", 1024, at_limit, 1},
+      {"SizeAboveTheMaximum", 1024, hex("47494F50 01000000 00000401"), 0},
+      {"SizeOfFourGigabytes", 0, hex("47494F50 01000000 FFFFFFFF"), 0},
+      {"FragmentForAnUnknownId", 0, hex("47494F50 01020007 00000004 00000009"), 0},
+      {"VersionAboveTheCodec", 0, hex("47494F50 01030000 00000000"), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Owner owner;
+    {
+      Driver driver(dispatcher_);
+      const int peer = connect(owner, modes[0], c.max_size);
+      send_all(peer, c.stream);
+      if (c.handed_on != 0) {
+        ASSERT_TRUE(owner.wait_messages(c.handed_on));
+        // The owner answers a header it cannot read and closes; a message it can read leaves the connection open.
+        conn_->close_connection();
+      }
+      ASSERT_TRUE(owner.wait_closed());
+      ::close(peer);
+    }
+    EXPECT_EQ(owner.messages().size(), c.handed_on);
+  }
+}
+
+TEST_F(GIOPConnTest, AnOwnerThatRaisesClosesOnlyItsConnection) {
+  for (const Mode& mode : {modes[2], modes[1]}) {
+    SCOPED_TRACE(mode.name);
+    Owner bad;
+    Owner good;
+    Driver driver(dispatcher_);
+    bad.raise();
+    const int bad_peer = connect(bad, mode);
+    const int good_peer = connect(good, mode);
+    send_all(bad_peer, locate);
+    ASSERT_TRUE(bad.wait_closed());
+    send_all(good_peer, locate);
+    ASSERT_TRUE(good.wait_messages(1));
+    EXPECT_EQ(good.closed(), 0);
+    conn_->close_connection();
+    ASSERT_TRUE(good.wait_closed());
+    ::close(bad_peer);
+    ::close(good_peer);
+  }
+}
+
+TEST_F(GIOPConnTest, TerminateWakesAReaderWaitingForThePeer) {
+  Owner owner;
+  const int peer = connect(owner, modes[1]);
+  conn_->close_connection();
+  ASSERT_TRUE(owner.wait_closed());
+  // The peer sees the end of the stream although it never wrote.
+  EXPECT_TRUE(receive(peer, 1).empty());
+  ::close(peer);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The request decoded from GIOP: arguments read on demand, the outcome encoded where the reply will carry it, raw
+// copies only between matching streams; and the profile of a target named by key.
+#include <zorv/giop/request.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/profiles.h>
+#include <zorv/types/context.h>
+#include <zorv/types/static.h>
+
+#include "wire.h"
+
+namespace {
+
+using namespace giop_test;
+using CORBA::ULong;
+
+struct Fixture {
+  ZORV::GIOPCodec* codec;
+  CORBA::ORBRequest* req = nullptr;
+  CORBA::Object_ptr target;
+
+  Fixture(CORBA::UShort version, const std::string& octets) : codec(make_codec(version)) {
+    target = new CORBA::Object(new CORBA::IOR);
+    ZORV::GIOPInContext in(codec, message(octets));
+    GIOP::MsgType_1_1 type;
+    ULong size = 0, id = 0;
+    CORBA::Octet flags = 0;
+    CORBA::Boolean response = FALSE;
+    EXPECT_TRUE(codec->get_header(in, type, size, flags));
+    EXPECT_TRUE(codec->get_invoke_request(in, id, response, target, req, nullptr));
+  }
+  ~Fixture() {
+    CORBA::release(req);
+    CORBA::release(target);
+    ZORV::release(codec);
+  }
+  ZORV::GIOPRequest& giop() { return *static_cast<ZORV::GIOPRequest*>(req); }
+};
+
+// A 1.1 request (big endian, no contexts, key "x", operation "op", empty principal) whose body is a double 1.5.
+const char* const request_with_double =
+    "47494F50 01010000 0000002C 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000 "
+    "00000000 3FF80000 00000000";
+
+TEST(GIOPRequestArgs, InArgumentsAreReadOnDemandAndAgain) {
+  Fixture f(0x0101, request_with_double);
+  ASSERT_NE(f.req, nullptr);
+  for (int round = 0; round < 2; ++round) {
+    CORBA::Double d = 0;
+    CORBA::StaticAny arg(CORBA::_stc_double, &d);
+    arg.flags(CORBA::ARG_IN);
+    std::vector<CORBA::StaticAny*> args{&arg};
+    CORBA::Context_ptr ctx = nullptr;
+    ASSERT_TRUE(f.req->get_in_args(&args, ctx));
+    EXPECT_EQ(d, 1.5);
+    EXPECT_EQ(ctx, nullptr);
+  }
+}
+
+TEST(GIOPRequestArgs, NoArgumentsAndNoOctetsLeaveTheContextAlone_TrailingOctetsThatAreNoContextAreIgnored) {
+  // No body at all.
+  Fixture empty(0x0101,
+                "47494F50 01010000 00000020 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000");
+  std::vector<CORBA::StaticAny*> none;
+  auto* sentinel = reinterpret_cast<CORBA::Context_ptr>(0x1);
+  CORBA::Context_ptr ctx = sentinel;
+  EXPECT_TRUE(empty.req->get_in_args(&none, ctx));
+  EXPECT_EQ(ctx, sentinel);
+  // Three octets of padding after the arguments.
+  Fixture padded(0x0101,
+                 "47494F50 01010000 00000023 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000 "
+                 "000000");
+  ctx = sentinel;
+  EXPECT_TRUE(padded.req->get_in_args(&none, ctx));
+  EXPECT_EQ(ctx, nullptr);
+}
+
+TEST(GIOPRequestOutcome, ResultsLandAtTheAlignmentOfTheReply) {
+  Fixture f(0x0101, request_with_double);
+  // One reply context of four octets: the reply header ends at 36, so the double goes at 40.
+  f.req->context()->length(1);
+  (*f.req->context())[0].context_id = 9;
+  (*f.req->context())[0].context_data.length(4);
+  std::memset((*f.req->context())[0].context_data.get_buffer(), 0xAB, 4);
+  CORBA::Double result = 2.0;
+  CORBA::StaticAny res(CORBA::_stc_double, &result);
+  ASSERT_TRUE(f.req->set_out_args(&res, nullptr));
+  ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+  ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+  EXPECT_EQ(hex(*out.buffer()),
+            "47494F50 01010001 00000024 00000001 00000009 00000004 ABABABAB 00000001 00000000 00000000 "
+            "40000000 00000000");
+}
+
+TEST(GIOPRequestOutcome, AContextAddedAfterTheResultsGetsAFillerThatKeepsTheirAlignment) {
+  Fixture f(0x0101, request_with_double);
+  CORBA::Double result = 2.0;
+  CORBA::StaticAny res(CORBA::_stc_double, &result);
+  ASSERT_TRUE(f.req->set_out_args(&res, nullptr));
+  // As a reply interceptor would: a context of four octets, which alone would move the body by 4.
+  f.req->context()->length(1);
+  (*f.req->context())[0].context_id = 9;
+  (*f.req->context())[0].context_data.length(4);
+  std::memset((*f.req->context())[0].context_data.get_buffer(), 0xAB, 4);
+  ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+  ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+  EXPECT_EQ(hex(*out.buffer()),
+            "47494F50 01010001 0000002C 00000002 00000009 00000004 ABABABAB 5A525600 00000004 00000000 "
+            "00000001 00000000 40000000 00000000");
+}
+
+TEST(GIOPRequestOutcome, AReplyWithoutResultsNeedsNoFiller) {
+  Fixture f(0x0101, request_with_double);
+  f.req->context()->length(1);
+  (*f.req->context())[0].context_id = 9;
+  (*f.req->context())[0].context_data.length(4);
+  std::memset((*f.req->context())[0].context_data.get_buffer(), 0xAB, 4);
+  ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+  ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+  EXPECT_EQ(hex(*out.buffer()), "47494F50 01010001 00000018 00000001 00000009 00000004 ABABABAB 00000001 00000000");
+}
+
+TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
+  Fixture f(0x0102,
+            "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");
+  CORBA::BAD_PARAM ex(3, CORBA::COMPLETED_NO);
+  f.req->set_out_args(&ex);
+  ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  CORBA::Boolean is_exception = FALSE;
+  ASSERT_TRUE(f.req->get_out_args(&ec, is_exception));
+  EXPECT_TRUE(is_exception);
+  EXPECT_GT(ec.buffer()->length(), 0u);
+}
+
+TEST(GIOPRequestOutcome, RawCopiesRefuseAnotherByteOrderOrAlignment) {
+  Fixture f(0x0102,
+            "47494F50 01020000 0000002C 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000 "
+            "00000000 3FF80000 00000000");
+  CORBA::Double result = 2.0;
+  CORBA::StaticAny res(CORBA::_stc_double, &result);
+  ASSERT_TRUE(f.req->set_out_args(&res, nullptr));
+  CORBA::Boolean is_exception = FALSE;
+  ZORV::CDREncoder little(new CORBA::Buffer, TRUE, CORBA::LittleEndian);
+  EXPECT_FALSE(f.req->get_out_args(&little, is_exception));
+  ZORV::CDREncoder shifted(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  shifted.put_ulong(0);
+  EXPECT_FALSE(f.req->get_out_args(&shifted, is_exception));
+  EXPECT_FALSE(f.req->get_in_args(&shifted));
+  ZORV::CDREncoder aligned(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  EXPECT_TRUE(f.req->get_out_args(&aligned, is_exception));
+  EXPECT_EQ(hex(*aligned.buffer()), "40000000 00000000");
+  EXPECT_TRUE(f.req->get_in_args(&aligned));
+
+  // copy_out_args passes a refused copy on.
+  Fixture other(0x0102,
+                "47494F50 01020100 20000000 01000000 03000000 00000000 01000000 78000000 03000000 6F700000 00000000");
+  EXPECT_FALSE(other.req->copy_out_args(f.req));
+  EXPECT_TRUE(other.req->copy_out_args(other.req));
+}
+
+TEST(GIOPSimpleProfile, ComparesByTagThenLengthThenOctets) {
+  auto simple = [](const std::string& key) {
+    ZORV::GIOPSimpleProf p;
+    p.objectkey(reinterpret_cast<const CORBA::Octet*>(key.data()), static_cast<ULong>(key.size()));
+    return p;
+  };
+  EXPECT_EQ(simple("ab").compare(simple("abc")), -1);
+  EXPECT_EQ(simple("ab").compare(simple("ad")), 'b' - 'd');
+  EXPECT_EQ(simple("ab").compare(simple("ab")), 0);
+  const ZORV::IIOPProfile iiop(reinterpret_cast<const CORBA::Octet*>("ab"), 2, ZORV::InetAddress("127.0.0.1", 9));
+  EXPECT_EQ(simple("ab").compare(iiop), 10000);
+  ZORV::GIOPSimpleProf empty;
+  ULong len = 7;
+  EXPECT_NE(empty.objectkey(len), nullptr);
+  EXPECT_EQ(len, 0u);
+  std::unique_ptr<CORBA::IORProfile> copy(simple("k").clone());
+  EXPECT_EQ(copy->compare(simple("k")), 0);
+}
+
+}  // namespace
