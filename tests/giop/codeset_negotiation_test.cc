@@ -185,3 +185,19 @@ TEST(CodeSetsContext, CarriesBothIdsInAnEncapsulation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ClientCodesets, TheCodecsChooserReadsTheAdvertisedComponent) {
+  const ZORV::ClientCodesetChooser* chooser = ZORV::ClientCodesetChooser::current();
+  ASSERT_NE(chooser, nullptr);
+  CodesetId tcs_c = 0, tcs_w = 0;
+  std::string printout;
+  EXPECT_TRUE(chooser->choose(reference(holding(id::utf8, id::ucs4_level3)), tcs_c, tcs_w, &printout));
+  EXPECT_EQ(tcs_c, id::utf8);
+  EXPECT_EQ(tcs_w, id::ucs4_level3);
+  EXPECT_EQ(printout.rfind("Native Codesets:\n", 0), 0u);
+  EXPECT_FALSE(chooser->choose(reference({}), tcs_c, tcs_w, nullptr));
+}
+
+}  // namespace
