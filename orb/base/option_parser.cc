@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -88,6 +89,19 @@ bool ZORVGetOpt::parse_words(const std::vector<std::string>& words, bool ignore,
 bool ZORVGetOpt::parse(const std::vector<std::string>& words, bool ignore) {
   std::vector<bool> removed(words.size());
   return parse_words(words, ignore, removed);
+}
+
+bool ZORVGetOpt::parse_options(int& argc, char** argv) {
+  if (argv == nullptr || argc <= 1) return true;
+  int end = 1;
+  while (end < argc && std::strcmp(argv[end], "--") != 0) ++end;
+  int kept = end;
+  if (!parse(kept, argv, true)) return false;
+  std::copy(argv + end, argv + argc, argv + kept);
+  const int count = kept + (argc - end);
+  if (count < argc) argv[count] = nullptr;
+  argc = count;
+  return true;
 }
 
 bool ZORVGetOpt::parse(int& argc, char** argv, bool ignore) {

@@ -687,7 +687,8 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
       return coder_;
     }
     GIOPCoderRef coder;
-    if (v == giop_1_1)
+    // A TCS-W of 0 comes from peers without wide characters: their chars still travel, wide chars are refused.
+    if (v == giop_1_1 || wcs == 0)
       coder = std::make_shared<GIOP_1_1_CodeSetCoder>(cs);
     else
       coder = std::make_shared<GIOP_1_2_CodeSetCoder>(cs, wcs);

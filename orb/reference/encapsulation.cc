@@ -3,6 +3,8 @@
 
 #include "reference/encapsulation.h"
 
+#include <algorithm>
+
 namespace ZORV {
 
 CORBA::Boolean Encapsulation::open(CORBA::DataDecoder& outer) {
@@ -33,6 +35,33 @@ CORBA::Boolean take_raw_encapsulation(CORBA::DataDecoder& decoder, CORBA::ULong 
   raw.insert(raw.end(), body, body + length);
   data.rseek_rel(static_cast<CORBA::Long>(length));
   return TRUE;
+}
+
+void put_key(CORBA::DataEncoder& encoder, const std::vector<CORBA::Octet>& key) {
+  encoder.put_ulong(static_cast<CORBA::ULong>(key.size()));
+  encoder.put_octets(key.data(), static_cast<CORBA::ULong>(key.size()));
+}
+
+CORBA::Boolean get_key(CORBA::DataDecoder& decoder, std::vector<CORBA::Octet>& key) {
+  CORBA::ULong length;
+  if (!decoder.get_ulong(length)) return FALSE;
+  CORBA::Buffer& data = *decoder.buffer();
+  if (length > data.length()) return FALSE;
+  key.assign(data.data(), data.data() + length);
+  data.rseek_rel(static_cast<CORBA::Long>(length));
+  return TRUE;
+}
+
+CORBA::Long key_order(const std::vector<CORBA::Octet>& a, const std::vector<CORBA::Octet>& b) {
+  if (a.size() != b.size()) return static_cast<CORBA::Long>(a.size()) - static_cast<CORBA::Long>(b.size());
+  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin());
+  return ia == a.end() ? 0 : static_cast<CORBA::Long>(*ia) - static_cast<CORBA::Long>(*ib);
+}
+
+const CORBA::Octet* key_pointer(const std::vector<CORBA::Octet>& key, CORBA::ULong& length) {
+  static constexpr CORBA::Octet empty = 0;
+  length = static_cast<CORBA::ULong>(key.size());
+  return key.empty() ? &empty : key.data();
 }
 
 }  // namespace ZORV

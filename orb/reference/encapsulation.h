@@ -9,6 +9,7 @@
 namespace CORBA {
 class Buffer;
 class DataDecoder;
+class DataEncoder;
 }  // namespace CORBA
 
 namespace ZORV {
@@ -35,5 +36,15 @@ namespace ZORV {
 // encapsulation) and the length octets after it, which are skipped. FALSE when length exceeds max or the unread data.
 CORBA::Boolean take_raw_encapsulation(CORBA::DataDecoder& decoder, CORBA::ULong length, CORBA::ULong max,
                                       std::vector<CORBA::Octet>& raw);
+
+// Object keys and the other octet sequences of profile bodies.
+
+void put_key(CORBA::DataEncoder& encoder, const std::vector<CORBA::Octet>& key);
+// The octets are taken only when they lie within the body; FALSE otherwise.
+CORBA::Boolean get_key(CORBA::DataDecoder& decoder, std::vector<CORBA::Octet>& key);
+// With two keys of one length the first differing octet decides, else the difference of their lengths.
+CORBA::Long key_order(const std::vector<CORBA::Octet>& a, const std::vector<CORBA::Octet>& b);
+// The key's octets and their number; a valid pointer even for an empty key.
+const CORBA::Octet* key_pointer(const std::vector<CORBA::Octet>& key, CORBA::ULong& length);
 
 }  // namespace ZORV

@@ -14,37 +14,8 @@
 
 namespace {
 
-// The first differing octet of two keys, else the difference of their lengths.
-CORBA::Long key_order(const std::vector<CORBA::Octet>& a, const std::vector<CORBA::Octet>& b) {
-  if (a.size() != b.size()) return static_cast<CORBA::Long>(a.size()) - static_cast<CORBA::Long>(b.size());
-  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin());
-  return ia == a.end() ? 0 : static_cast<CORBA::Long>(*ia) - static_cast<CORBA::Long>(*ib);
-}
-
-void put_key(CORBA::DataEncoder& encoder, const std::vector<CORBA::Octet>& key) {
-  encoder.put_ulong(static_cast<CORBA::ULong>(key.size()));
-  encoder.put_octets(key.data(), static_cast<CORBA::ULong>(key.size()));
-}
-
-// A key's octets are taken only when they lie within the body.
-CORBA::Boolean get_key(CORBA::DataDecoder& decoder, std::vector<CORBA::Octet>& key) {
-  CORBA::ULong length;
-  if (!decoder.get_ulong(length)) return FALSE;
-  CORBA::Buffer& data = *decoder.buffer();
-  if (length > data.length()) return FALSE;
-  key.assign(data.data(), data.data() + length);
-  data.rseek_rel(static_cast<CORBA::Long>(length));
-  return TRUE;
-}
-
 // IIOP 1.0 has no components; every later version has them. Versions below 1.0 cannot be, and carry none either.
 bool carries_components(CORBA::UShort version) { return version > 0x0100; }
-
-const CORBA::Octet* key_pointer(const std::vector<CORBA::Octet>& key, CORBA::ULong& length) {
-  static constexpr CORBA::Octet empty = 0;
-  length = static_cast<CORBA::ULong>(key.size());
-  return key.empty() ? &empty : key.data();
-}
 
 }  // namespace
 

@@ -113,25 +113,11 @@ ZORVGetOpt::OptionTable orb_table() {
   return result;
 }
 
-// Reads and removes options from argv[1] up to a word "--", which stays for the program with all that follows.
-bool parse_argv(ZORVGetOpt& parser, int& argc, char** argv) {
-  if (argv == nullptr || argc <= 1) return true;
-  int end = 1;
-  while (end < argc && std::strcmp(argv[end], "--") != 0) ++end;
-  int kept = end;
-  if (!parser.parse(kept, argv, true)) return false;
-  std::copy(argv + end, argv + argc, argv + kept);
-  const int count = kept + (argc - end);
-  if (count < argc) argv[count] = nullptr;
-  argc = count;
-  return true;
-}
-
 std::string config_file(int& argc, char** argv) {
   std::string rcfile = default_config_file();
   if (const char* env = std::getenv("ZORVRC")) rcfile = env;
   ZORVGetOpt first_pass(ZORVGetOpt::OptionTable{{conf_file_option, "arg-expected"}});
-  if (!parse_argv(first_pass, argc, argv)) refuse_init("");
+  if (!first_pass.parse_options(argc, argv)) refuse_init("");
   for (const auto& [name, value] : first_pass.opts()) rcfile = value;
   return rcfile;
 }
@@ -157,7 +143,7 @@ OrbSettings read_orb_options(int& argc, char** argv) {
 
   ZORVGetOpt parser(orb_table());
   if (!parser.parse(settings.rcfile, true)) refuse_init("");
-  if (!parse_argv(parser, argc, argv)) refuse_init("");
+  if (!parser.parse_options(argc, argv)) refuse_init("");
 
   for (const auto& [name, value] : parser.opts()) {
     if (name == debug_option) switch_debug_levels(value);
@@ -168,7 +154,7 @@ OrbSettings read_orb_options(int& argc, char** argv) {
 
 ZORVGetOpt::Options remove_options(int& argc, char** argv, const std::map<std::string, bool>& table) {
   ZORVGetOpt parser(parser_table(table));
-  if (!parse_argv(parser, argc, argv)) refuse_init("");
+  if (!parser.parse_options(argc, argv)) refuse_init("");
   return parser.opts();
 }
 

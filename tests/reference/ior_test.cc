@@ -122,11 +122,11 @@ TEST(IOR, ABodyThatRunsPastItsEncapsulationFails) {
 TEST(IOR, ComponentsAreWrittenSortedAndUnknownOnesKeptRaw) {
   CORBA::MultiComponent components;
   components.add_component(new ZORV::UnknownComponent(44, reinterpret_cast<const CORBA::Octet*>("\x01\x02"), 2));
-  components.add_component(new ZORV::UnknownComponent(1));
-  components.add_component(new ZORV::UnknownComponent(1, reinterpret_cast<const CORBA::Octet*>("\x01\x07"), 2));
+  components.add_component(new ZORV::UnknownComponent(3));
+  components.add_component(new ZORV::UnknownComponent(3, reinterpret_cast<const CORBA::Octet*>("\x01\x07"), 2));
   ASSERT_EQ(components.size(), 3u);
-  ASSERT_NE(components.component(1), nullptr);
-  EXPECT_EQ(static_cast<ZORV::UnknownComponent*>(components.component(1))->raw().size(), 1u);
+  ASSERT_NE(components.component(3), nullptr);
+  EXPECT_EQ(static_cast<ZORV::UnknownComponent*>(components.component(3))->raw().size(), 1u);
 
   // Version 1.0 with components becomes 1.1, which carries them.
   IOR ior("", {new ZORV::IIOPProfile(key_ab, 3, InetAddress("127.0.0.1", 2809), components, 0x0100)});
@@ -137,10 +137,10 @@ TEST(IOR, ComponentsAreWrittenSortedAndUnknownOnesKeptRaw) {
       "03000000612f62"
       "00"
       "03000000" +
-      le(1) + le(1) +
+      le(3) + le(1) +
       "00"
       "000000" +
-      le(1) + le(2) +
+      le(3) + le(2) +
       "0107"
       "0000" +
       le(44) + le(2) + "0102";

@@ -149,7 +149,8 @@ TEST_F(StartupTest, TheServerListensOnEachAddressInOrderOrEverywhere) {
                                "-ORBIIOPAddr=inet:127.0.0.1:4711"});
     EXPECT_THAT(iiop.listened,
                 ElementsAre("inet:127.0.0.1:0 as inet:127.0.0.1:2809", "inet:127.0.0.1:4711 as inet:127.0.0.1:2809"));
-    EXPECT_EQ(orb->ior_template()->profile_count(), 0u);  // the server adds its own
+    // The server adds its own; the template holds only the code sets' profile, which reaches nothing.
+    EXPECT_EQ(orb->ior_template()->profile(CORBA::IORProfile::TAG_ANY), nullptr);
     orb->destroy();
   }
   iiop.listened.clear();
@@ -182,9 +183,12 @@ TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
     CORBA::ORB_var orb = init(c.words);
     EXPECT_EQ(iiop.proxies.size(), c.proxies);
     EXPECT_TRUE(iiop.servers.empty());
+    // The one profile that reaches the objects; the code sets' profile reaches nothing.
     CORBA::IOR* ior = orb->ior_template();
-    ASSERT_EQ(ior->profile_count(), 1u);
-    EXPECT_EQ(ior->get_profile(0)->id(), CORBA::IORProfile::TAG_LOCAL);
+    const CORBA::IORProfile* reachable = ior->profile(CORBA::IORProfile::TAG_ANY);
+    ASSERT_NE(reachable, nullptr);
+    EXPECT_EQ(reachable->id(), CORBA::IORProfile::TAG_LOCAL);
+    EXPECT_EQ(ior->profile(CORBA::IORProfile::TAG_ANY, FALSE, reachable), nullptr);
     orb->destroy();
   }
 }

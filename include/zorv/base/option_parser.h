@@ -33,6 +33,9 @@ class ZORVGetOpt {
   // Parses argv[1] .. argv[argc-1]. On success removes what it recognised, keeping the order of the rest behind
   // argv[0], and sets argc; argv[argc] is then null. On failure leaves argc and argv as they were.
   bool parse(int& argc, char** argv, bool ignore = false);
+  // The options of the ORB and its areas, each parser taking its own: parses argv[1] up to a word "--" with ignore
+  // true, and removes what it recognised; the "--" and every word after it stay for the program.
+  bool parse_options(int& argc, char** argv);
   // Parses a list of words.
   bool parse(const std::vector<std::string>& words, bool ignore = false);
   // Parses the words of a configuration file: words are separated by blanks and tabs, a line whose first word begins
