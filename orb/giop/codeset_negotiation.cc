@@ -22,8 +22,8 @@ using CORBA::CodesetId;
 using ZORV::CodesetChoice;
 using ZORV::Logger;
 
-constexpr CORBA::UShort giop_1_0 = 0x0100;
-constexpr CORBA::UShort giop_1_1 = 0x0101;
+using ZORV::giop_1_0;
+using ZORV::giop_1_1;
 
 bool logged() { return Logger::IsLogged(Logger::GIOP); }
 
