@@ -3,6 +3,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
+#include <zorv/base/text.h>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -21,6 +22,14 @@ namespace {
 const InetAddress* stream_address(const CORBA::Address* addr) {
   ZORV_ASSERT(addr != nullptr && std::strcmp(addr->proto(), "inet") == 0);
   return static_cast<const InetAddress*>(addr);
+}
+
+// Binds fd to inet; "" on success, else what went wrong.
+std::string bind_to(int fd, const InetAddress& inet) {
+  ::sockaddr_in record{};
+  if (!inet.sockaddr(record)) return "invalid address";
+  if (::bind(fd, reinterpret_cast<const ::sockaddr*>(&record), sizeof record) != 0) return xstrerror(errno);
+  return {};
 }
 
 }  // namespace
@@ -61,13 +70,8 @@ CORBA::Boolean TCPTransport::bind(const CORBA::Address* addr) {
     if (!bad()) set_error(EBADF);
     return FALSE;
   }
-  ::sockaddr_in record{};
-  if (!inet->sockaddr(record)) {
-    set_error("invalid address");
-    return FALSE;
-  }
-  if (::bind(fd_, reinterpret_cast<const ::sockaddr*>(&record), sizeof record) != 0) {
-    set_error(errno);
+  if (std::string failed = bind_to(fd_, *inet); !failed.empty()) {
+    set_error(std::move(failed));
     return FALSE;
   }
   return TRUE;
@@ -175,13 +179,8 @@ void TCPTransportServer::make_socket() {
 CORBA::Boolean TCPTransportServer::bind(const CORBA::Address* addr) {
   const InetAddress* inet = stream_address(addr);
   if (fd_ < 0) return FALSE;
-  ::sockaddr_in record{};
-  if (!inet->sockaddr(record)) {
-    set_error("invalid address");
-    return FALSE;
-  }
-  if (::bind(fd_, reinterpret_cast<const ::sockaddr*>(&record), sizeof record) != 0) {
-    set_error(errno);
+  if (std::string failed = bind_to(fd_, *inet); !failed.empty()) {
+    set_error(std::move(failed));
     return FALSE;
   }
   clear_error();
