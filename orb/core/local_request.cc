@@ -90,16 +90,18 @@ Boolean LocalRequest::get_out_args(CORBA::DataEncoder* encoder, Boolean& is_exce
   return TRUE;
 }
 
+Boolean LocalRequest::clone_exception(CORBA::Exception*& ex) {
+  CORBA::Exception* held = req_->env_->exception();
+  if (held == nullptr) return FALSE;
+  ex = held->_clone();
+  return TRUE;
+}
+
 Boolean LocalRequest::get_out_args(CORBA::StaticAny* result, std::vector<CORBA::StaticAny*>* args,
                                    CORBA::Exception*& ex) {
   ex = nullptr;
   if (req_ == nullptr) return FALSE;
-  if (have_exception_) {
-    CORBA::Exception* held = req_->env_->exception();
-    if (held == nullptr) return FALSE;
-    ex = held->_clone();
-    return TRUE;
-  }
+  if (have_exception_) return clone_exception(ex);
   CORBA::NVList_ptr own = req_->args_.in();
   if (args->size() != own->count()) return FALSE;
   if (have_result_ && result != nullptr && !req_->result_->value()->to_static_any(*result)) return FALSE;
@@ -115,12 +117,7 @@ Boolean LocalRequest::get_out_args(CORBA::StaticAny* result, std::vector<CORBA::
 Boolean LocalRequest::get_out_args(CORBA::Any* result, CORBA::NVList_ptr args, CORBA::Exception*& ex) {
   ex = nullptr;
   if (req_ == nullptr) return FALSE;
-  if (have_exception_) {
-    CORBA::Exception* held = req_->env_->exception();
-    if (held == nullptr) return FALSE;
-    ex = held->_clone();
-    return TRUE;
-  }
+  if (have_exception_) return clone_exception(ex);
   if (result != nullptr && have_result_) *result = *req_->result_->value();
   return !CORBA::is_nil(args) && args->copy(req_->args_.in(), out_mask);
 }

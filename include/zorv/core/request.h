@@ -211,6 +211,8 @@ class LocalRequest : public CORBA::ORBRequest {
 
   void hold_exception(CORBA::Exception* ex);
   void hold_result();
+  // A copy of the exception the request holds, for ex; FALSE when it holds none after all.
+  CORBA::Boolean clone_exception(CORBA::Exception*& ex);
 
   CORBA::Request* req_;  // not owned: the request owns this view
   bool have_exception_ = false;
