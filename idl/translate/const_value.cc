@@ -1,0 +1,337 @@
+#include "translate/const_value.h"
+
+#include <zorv/base/assert.h>
+
+#include "syntax/idl_error.h"
+
+#include <array>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace {
+
+using CORBA::TypeCode_ptr;
+
+// The names of the kinds in error messages, indexed by TCKind; strings add their bound.
+constexpr std::array<const char*, 29> kind_names = {"null",
+                                                    "void",
+                                                    "short",
+                                                    "long",
+                                                    "unsigned short",
+                                                    "unsigned long",
+                                                    "float",
+                                                    "double",
+                                                    "boolean",
+                                                    "char",
+                                                    "octet",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "",
+                                                    "long long",
+                                                    "unsigned long long",
+                                                    "long double",
+                                                    "wchar",
+                                                    "",
+                                                    "fixed"};
+
+std::string kind_name(TypeCode_ptr tc) {
+  const TypeCode_ptr t = tc->unalias();
+  const CORBA::ULong kind = static_cast<CORBA::ULong>(t->kind());
+  if (kind == CORBA::tk_string) return "string<" + std::to_string(t->length()) + ">";
+  if (kind == CORBA::tk_wstring) return "wstring<" + std::to_string(t->length()) + ">";
+  return kind < kind_names.size() ? kind_names[kind] : "";
+}
+
+CORBA::Any typed(TypeCode_ptr tc) {
+  CORBA::Any any;
+  any.set_type(tc);
+  return any;
+}
+
+}  // namespace
+
+Const::Const() = default;
+
+Const::Const(TypeCode_ptr tc, CORBA::ULongLong v, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= v;
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, const char* s, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= CORBA::Any::from_string(s, 0);
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, const CORBA::WChar* s, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= CORBA::Any::from_wstring(s, 0);
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, CORBA::Any::from_char c, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= c;
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, CORBA::Any::from_wchar c, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= c;
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, CORBA::LongDouble d, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= d;
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(TypeCode_ptr tc, CORBA::Any::from_boolean b, ParseNode* node) : node_(node) {
+  CORBA::Any a;
+  a <<= b;
+  value_ = do_coercion(tc, a);
+}
+
+Const::Const(CORBA::Any* a, ParseNode* node) : node_(node) {
+  ZORV_ASSERT(a != nullptr);
+  std::unique_ptr<CORBA::Any> owned(a);
+  value_ = std::move(*owned);
+}
+
+Const::Const(const Const& other) { copy_const(other); }
+
+Const& Const::operator=(const Const& other) {
+  if (this != &other) copy_const(other);
+  return *this;
+}
+
+void Const::copy_const(const Const& other) {
+  value_ = other.value_;
+  node_ = other.node_;
+}
+
+Const Const::integer_literal(CORBA::ULongLong v, ParseNode* node) {
+  const bool fits = v <= static_cast<CORBA::ULongLong>(std::numeric_limits<CORBA::LongLong>::max());
+  return Const(fits ? CORBA::_tc_longlong : CORBA::_tc_ulonglong, v, node);
+}
+
+CORBA::Any Const::do_coercion(TypeCode_ptr tc, const CORBA::Any& v) const {
+  CORBA::Any result = typed(tc);
+  if (!v.coerce(result)) {
+    CORBA::TypeCode_var from = v.type();
+    coercion_error(from.in(), tc);
+  }
+  return result;
+}
+
+void Const::coercion_error(TypeCode_ptr from, TypeCode_ptr to) const {
+  const std::string from_name = kind_name(from);
+  const std::string to_name = kind_name(to);
+  if (node_) IDLError(10, node_, {from_name, to_name}).report();
+  IDLError(10, {from_name, to_name}).report();
+}
+
+void Const::division_by_zero() const { IDLError::at(node_, "division by zero").report(); }
+
+bool Const::is_floating_pt() const {
+  CORBA::TypeCode_var tc = value_.type();
+  switch (tc->unalias()->kind()) {
+    case CORBA::tk_float:
+    case CORBA::tk_double:
+    case CORBA::tk_longdouble:
+    case CORBA::tk_fixed:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Const::is_signed() const {
+  CORBA::TypeCode_var tc = value_.type();
+  switch (tc->unalias()->kind()) {
+    case CORBA::tk_short:
+    case CORBA::tk_long:
+    case CORBA::tk_longlong:
+      return true;
+    default:
+      return false;
+  }
+}
+
+CORBA::Any Const::get_value(TypeCode_ptr tc) const { return do_coercion(tc, value_); }
+
+CORBA::Long Const::get_int() const {
+  CORBA::Long v = 0;
+  const bool taken = do_coercion(CORBA::_tc_long, value_) >>= v;
+  ZORV_ASSERT(taken);
+  return v;
+}
+
+CORBA::LongLong Const::as_signed() const {
+  CORBA::LongLong v = 0;
+  const bool taken = do_coercion(CORBA::_tc_longlong, value_) >>= v;
+  ZORV_ASSERT(taken);
+  return v;
+}
+
+CORBA::ULongLong Const::as_unsigned() const {
+  CORBA::ULongLong v = 0;
+  const bool taken = do_coercion(CORBA::_tc_ulonglong, value_) >>= v;
+  ZORV_ASSERT(taken);
+  return v;
+}
+
+CORBA::LongDouble Const::as_floating() const {
+  CORBA::LongDouble v = 0;
+  const bool taken = do_coercion(CORBA::_tc_longdouble, value_) >>= v;
+  ZORV_ASSERT(taken);
+  return v;
+}
+
+Const::Arithmetic Const::arithmetic(const Const& right) const {
+  if (is_floating_pt() || right.is_floating_pt()) return Arithmetic::floating;
+  if (is_signed() || right.is_signed()) return Arithmetic::signed_integer;
+  return Arithmetic::unsigned_integer;
+}
+
+namespace {
+
+// The right operand is coerced at the left operand's position.
+Const at(const Const& right, ParseNode* node) {
+  CORBA::Any* value = new CORBA::Any(right.get_any());
+  return Const(value, node);
+}
+
+template <class T>
+CORBA::Any holding(T v) {
+  CORBA::Any a;
+  a <<= v;
+  return a;
+}
+
+// Signed results wrap: the arithmetic is done on 64 unsigned bits.
+CORBA::LongLong wrapped(CORBA::ULongLong v) { return static_cast<CORBA::LongLong>(v); }
+
+}  // namespace
+
+#define ZORV_CONST_ARITHMETIC(op)                                                                        \
+  Const& Const::operator op(const Const& right) {                                                        \
+    const Const r = at(right, node_);                                                                    \
+    switch (arithmetic(right)) {                                                                         \
+      case Arithmetic::floating: {                                                                       \
+        const CORBA::LongDouble a = as_floating(), b = r.as_floating();                                  \
+        value_ = holding(a op b);                                                                        \
+        break;                                                                                           \
+      }                                                                                                  \
+      case Arithmetic::signed_integer: {                                                                 \
+        const CORBA::LongLong a = as_signed(), b = r.as_signed();                                        \
+        value_ = holding(wrapped(static_cast<CORBA::ULongLong>(a) op static_cast<CORBA::ULongLong>(b))); \
+        break;                                                                                           \
+      }                                                                                                  \
+      case Arithmetic::unsigned_integer: {                                                               \
+        const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();                                   \
+        value_ = holding(static_cast<CORBA::ULongLong>(a op b));                                         \
+        break;                                                                                           \
+      }                                                                                                  \
+    }                                                                                                    \
+    return *this;                                                                                        \
+  }
+
+ZORV_CONST_ARITHMETIC(+)
+ZORV_CONST_ARITHMETIC(-)
+ZORV_CONST_ARITHMETIC(*)
+#undef ZORV_CONST_ARITHMETIC
+
+Const& Const::operator/(const Const& right) {
+  const Const r = at(right, node_);
+  switch (arithmetic(right)) {
+    case Arithmetic::floating: {
+      const CORBA::LongDouble a = as_floating(), b = r.as_floating();
+      if (b == 0) division_by_zero();
+      value_ = holding(a / b);
+      break;
+    }
+    case Arithmetic::signed_integer: {
+      const CORBA::LongLong a = as_signed(), b = r.as_signed();
+      if (b == 0) division_by_zero();
+      // The one quotient that does not fit wraps to the minimum, as the other operators wrap.
+      value_ = holding(b == -1 ? wrapped(0 - static_cast<CORBA::ULongLong>(a)) : a / b);
+      break;
+    }
+    case Arithmetic::unsigned_integer: {
+      const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
+      if (b == 0) division_by_zero();
+      value_ = holding(a / b);
+      break;
+    }
+  }
+  return *this;
+}
+
+Const& Const::operator%(const Const& right) {
+  const Const r = at(right, node_);
+  const CORBA::LongLong a = as_signed(), b = r.as_signed();
+  if (b == 0) division_by_zero();
+  value_ = holding(b == -1 ? CORBA::LongLong{0} : a % b);
+  return *this;
+}
+
+#define ZORV_CONST_BITWISE(op)                                     \
+  Const& Const::operator op(const Const& right) {                  \
+    const Const r = at(right, node_);                              \
+    const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned(); \
+    value_ = holding(static_cast<CORBA::ULongLong>(a op b));       \
+    return *this;                                                  \
+  }
+
+ZORV_CONST_BITWISE(|)
+ZORV_CONST_BITWISE(^)
+ZORV_CONST_BITWISE(&)
+#undef ZORV_CONST_BITWISE
+
+Const& Const::operator<<(const Const& right) {
+  const Const r = at(right, node_);
+  const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
+  value_ = holding(b >= 64 ? CORBA::ULongLong{0} : a << b);
+  return *this;
+}
+
+Const& Const::operator>>(const Const& right) {
+  const Const r = at(right, node_);
+  const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
+  value_ = holding(b >= 64 ? CORBA::ULongLong{0} : a >> b);
+  return *this;
+}
+
+Const& Const::operator-() {
+  if (is_floating_pt()) {
+    value_ = holding(-as_floating());
+  } else if (is_signed()) {
+    value_ = holding(wrapped(0 - static_cast<CORBA::ULongLong>(as_signed())));
+  } else {
+    // Only magnitudes up to 2^63 have a negative long long.
+    const CORBA::ULongLong v = as_unsigned();
+    if (v > static_cast<CORBA::ULongLong>(std::numeric_limits<CORBA::LongLong>::max()) + 1) {
+      coercion_error(CORBA::_tc_ulonglong, CORBA::_tc_longlong);
+    }
+    value_ = holding(wrapped(0 - v));
+  }
+  return *this;
+}
+
+Const& Const::operator~() {
+  value_ = holding(static_cast<CORBA::ULongLong>(~as_unsigned()));
+  return *this;
+}
