@@ -5,6 +5,7 @@
 #include "syntax/idl_error.h"
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -226,33 +227,33 @@ CORBA::LongLong wrapped(CORBA::ULongLong v) { return static_cast<CORBA::LongLong
 
 }  // namespace
 
-#define ZORV_CONST_ARITHMETIC(op)                                                                        \
-  Const& Const::operator op(const Const& right) {                                                        \
-    const Const r = at(right, node_);                                                                    \
-    switch (arithmetic(right)) {                                                                         \
-      case Arithmetic::floating: {                                                                       \
-        const CORBA::LongDouble a = as_floating(), b = r.as_floating();                                  \
-        value_ = holding(a op b);                                                                        \
-        break;                                                                                           \
-      }                                                                                                  \
-      case Arithmetic::signed_integer: {                                                                 \
-        const CORBA::LongLong a = as_signed(), b = r.as_signed();                                        \
-        value_ = holding(wrapped(static_cast<CORBA::ULongLong>(a) op static_cast<CORBA::ULongLong>(b))); \
-        break;                                                                                           \
-      }                                                                                                  \
-      case Arithmetic::unsigned_integer: {                                                               \
-        const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();                                   \
-        value_ = holding(static_cast<CORBA::ULongLong>(a op b));                                         \
-        break;                                                                                           \
-      }                                                                                                  \
-    }                                                                                                    \
-    return *this;                                                                                        \
+template <class Op>
+Const& Const::combine(const Const& right, Op op) {
+  const Const r = at(right, node_);
+  switch (arithmetic(right)) {
+    // The left operand is converted before the right one, so that its error is the one reported.
+    case Arithmetic::floating: {
+      const CORBA::LongDouble a = as_floating(), b = r.as_floating();
+      value_ = holding(static_cast<CORBA::LongDouble>(op(a, b)));
+      break;
+    }
+    case Arithmetic::signed_integer: {
+      const auto a = static_cast<CORBA::ULongLong>(as_signed()), b = static_cast<CORBA::ULongLong>(r.as_signed());
+      value_ = holding(wrapped(op(a, b)));
+      break;
+    }
+    case Arithmetic::unsigned_integer: {
+      const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
+      value_ = holding(static_cast<CORBA::ULongLong>(op(a, b)));
+      break;
+    }
   }
+  return *this;
+}
 
-ZORV_CONST_ARITHMETIC(+)
-ZORV_CONST_ARITHMETIC(-)
-ZORV_CONST_ARITHMETIC(*)
-#undef ZORV_CONST_ARITHMETIC
+Const& Const::operator+(const Const& right) { return combine(right, std::plus<>()); }
+Const& Const::operator-(const Const& right) { return combine(right, std::minus<>()); }
+Const& Const::operator*(const Const& right) { return combine(right, std::multiplies<>()); }
 
 Const& Const::operator/(const Const& right) {
   const Const r = at(right, node_);
@@ -288,31 +289,24 @@ Const& Const::operator%(const Const& right) {
   return *this;
 }
 
-#define ZORV_CONST_BITWISE(op)                                     \
-  Const& Const::operator op(const Const& right) {                  \
-    const Const r = at(right, node_);                              \
-    const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned(); \
-    value_ = holding(static_cast<CORBA::ULongLong>(a op b));       \
-    return *this;                                                  \
-  }
-
-ZORV_CONST_BITWISE(|)
-ZORV_CONST_BITWISE(^)
-ZORV_CONST_BITWISE(&)
-#undef ZORV_CONST_BITWISE
-
-Const& Const::operator<<(const Const& right) {
+template <class Op>
+Const& Const::bitwise(const Const& right, Op op) {
   const Const r = at(right, node_);
   const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
-  value_ = holding(b >= 64 ? CORBA::ULongLong{0} : a << b);
+  value_ = holding(static_cast<CORBA::ULongLong>(op(a, b)));
   return *this;
 }
 
+Const& Const::operator|(const Const& right) { return bitwise(right, std::bit_or<>()); }
+Const& Const::operator^(const Const& right) { return bitwise(right, std::bit_xor<>()); }
+Const& Const::operator&(const Const& right) { return bitwise(right, std::bit_and<>()); }
+
+Const& Const::operator<<(const Const& right) {
+  return bitwise(right, [](CORBA::ULongLong a, CORBA::ULongLong b) { return b >= 64 ? 0ULL : a << b; });
+}
+
 Const& Const::operator>>(const Const& right) {
-  const Const r = at(right, node_);
-  const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
-  value_ = holding(b >= 64 ? CORBA::ULongLong{0} : a >> b);
-  return *this;
+  return bitwise(right, [](CORBA::ULongLong a, CORBA::ULongLong b) { return b >= 64 ? 0ULL : a >> b; });
 }
 
 Const& Const::operator-() {

@@ -62,6 +62,11 @@ class Const {
   void copy_const(const Const& other);
 
   Arithmetic arithmetic(const Const& right) const;
+  // *this op right in the arithmetic of the operands' kinds, or on 64 unsigned bits.
+  template <class Op>
+  Const& combine(const Const& right, Op op);
+  template <class Op>
+  Const& bitwise(const Const& right, Op op);
   CORBA::LongLong as_signed() const;
   CORBA::ULongLong as_unsigned() const;
   CORBA::LongDouble as_floating() const;

@@ -336,6 +336,14 @@ TEST(Grammar, EscapedKeywordsAndNonKeywordsPass) {
             "definitions\n  1: struct_type (Module)\n");
 }
 
+TEST(Grammar, TokensLongerThanTheScannerBufferAreReadWhole) {
+  const std::string name(40000, 'n');
+  const std::string text(70000, 't');
+  auto parser = idltest::parse("struct " + name + " { long a; }; const string S = \"" + text + "\";");
+  EXPECT_EQ(parser->getRootNode()->getBranch(1)->getIdent(), name);
+  EXPECT_EQ(parser->getRootNode()->getBranch(2)->getBranch(1)->getBranch(2)->getStringLiteral(), text);
+}
+
 TEST(Grammar, ALongRunOfExportsOverflowsTheParserStack) {
   std::string idl = "interface I {\n";
   for (int i = 0; i < 10000; ++i) idl += "void f" + std::to_string(i) + "();\n";

@@ -76,6 +76,11 @@ TEST(OutputTest, AnyLiteralsOfNumbersAndNames) {
   green.set_type(color.in());
   ASSERT_TRUE(green.enum_put(1));
   EXPECT_EQ(literal(green), "green");
+  FixedBase money(5, 2);
+  money = FixedBase("1.5");
+  CORBA::Any fixed;
+  fixed <<= CORBA::Any::from_fixed(money, 5, 2);
+  EXPECT_EQ(literal(fixed), "001.50");
 }
 
 TEST(OutputTest, FloatingLiteralsReadBackToTheirValue) {

@@ -129,7 +129,7 @@ TEST(Scanner, StringLiteralsEndAtAnEscapeOfZero) {
 }
 
 TEST(Scanner, LineMarkersMoveThePosition) {
-  Scan scan("# 7 \"a.idl\"\nx\n# 12 \"a\\\\b\\\".idl\" 2\ny\n#line 20\nz\n# 0 \"<built-in>\"\nw #ident \"v\"\n");
+  Scan scan("# 7 \"a.idl\"\nx\n#  12 \"a\\\\b\\\".idl\" 2\ny\n#line 20\nz\n# 0 \"<built-in>\"\nw #ident \"v\"\n");
   ASSERT_EQ(scan.next(), T_IDENTIFIER);
   CORBA::string_free(yylval.text);
   EXPECT_STREQ(idl_lexFile, "a.idl");
