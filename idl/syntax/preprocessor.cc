@@ -99,7 +99,9 @@ std::FILE* Preprocessor::open(const std::string& file) {
   }
   const int first = std::fgetc(output_);
   if (first == EOF) {
-    reap();
+    // A preprocessor that wrote nothing either failed (an unreadable file) or is no preprocessor.
+    const int status = reap();
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("preprocessor failed");
     fail("cannot execute " + command_text(words));
   }
   std::ungetc(first, output_);

@@ -21,8 +21,8 @@ class Preprocessor {
   ~Preprocessor();
 
   // Starts the preprocessor over file and returns the stream of its output, which belongs to the launcher. When it
-  // cannot be started or writes nothing, reports "error: cannot execute " and the command, and ends the process with
-  // status 1.
+  // cannot be started, or ends without writing anything, reports "error: cannot execute " and the command, or
+  // "error: preprocessor failed" when it ended in failure, and ends the process with status 1.
   std::FILE* open(const std::string& file);
   // Closes the stream and waits for the preprocessor. When it failed (a missing include, an #error) or was killed,
   // reports "error: preprocessor failed" and ends the process with status 1: its output is then not to be used.

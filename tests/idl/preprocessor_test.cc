@@ -90,7 +90,13 @@ TEST_F(PreprocessorTest, APreprocessorThatFailsEndsTheCompilation) {
   EXPECT_EXIT(compile("x.idl"), testing::ExitedWithCode(1), "error: preprocessor failed\n$");
   write("e.idl", "struct S { long a; };\n#error stop\n");
   EXPECT_EXIT(compile("e.idl"), testing::ExitedWithCode(1), "error: preprocessor failed\n$");
-  EXPECT_EXIT(compile("absent.idl"), testing::ExitedWithCode(1), "error: ");
+  EXPECT_EXIT(compile("absent.idl"), testing::ExitedWithCode(1), "error: preprocessor failed\n$");
+  EXPECT_EXIT(
+      {
+        Preprocessor silent("true", {});
+        silent.open("x.idl");
+      },
+      testing::ExitedWithCode(1), "^error: cannot execute true x.idl\n$");
   EXPECT_EXIT(
       {
         Preprocessor cpp("no-such-preprocessor-program -E", {});
