@@ -1,4 +1,4 @@
-// Helpers of the compiler's front-end tests: running the scanner and the parser over a text.
+// What the compiler's front-end tests share: texts as input streams, and the parser run over them.
 #pragma once
 
 #include "syntax/parse_node.h"
