@@ -177,11 +177,14 @@ void ParseNode::setIdent(const char* text) {
   }
   CORBA::string_free(identifier_);
   identifier_ = nullptr;
-  if (!text) return;
+  if (text) identifier_ = CORBA::string_dup(unescaped(text).c_str());
+}
+
+std::string ParseNode::unescaped(const char* text) {
   std::string name(text);
   if (!name.empty() && name[0] == '_') name.erase(0, 1);
   for (size_t at = name.find("::_"); at != std::string::npos; at = name.find("::_", at + 2)) name.erase(at + 2, 1);
-  identifier_ = CORBA::string_dup(name.c_str());
+  return name;
 }
 
 void ParseNode::setText(const char* text) {

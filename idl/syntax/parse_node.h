@@ -8,6 +8,7 @@
 #include <zorv/base/types.h>
 
 #include <iosfwd>
+#include <string>
 
 // The kinds of node, numbered as the translator and the tree dumps know them.
 enum ParseNodeType {
@@ -157,6 +158,8 @@ class ParseNode {
   // a leading "_" and the "_" after each "::" are dropped, so _module is stored as module. Null clears it. The
   // caller keeps the text it passes.
   void setIdent(const char* text);
+  // An escaped identifier as IDL means it: without the leading "_" and the "_" after each "::".
+  static std::string unescaped(const char* text);
   // A text that is no identifier (a context name, a repository id or prefix, an imported file, a pragma or a line
   // marker): stored as it stands.
   void setText(const char* text);

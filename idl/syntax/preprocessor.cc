@@ -14,6 +14,7 @@
 #include <cstring>
 #include <iostream>
 #include <set>
+#include <string_view>
 
 extern char** environ;
 
@@ -128,7 +129,7 @@ void Preprocessor::close() {
   if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("preprocessor failed");
 }
 
-LineMarker preprocessor_directive(const char* text) {
+std::optional<LineMarkerFields> read_line_marker(const char* text) {
   const char* p;
   bool line_form = false;
   if (std::strncmp(text, "#line ", 6) == 0) {
@@ -137,38 +138,40 @@ LineMarker preprocessor_directive(const char* text) {
   } else if (text[0] == '#' && text[1] == ' ') {
     p = text + 2;
   } else {
-    return LineMarker::none;
+    return std::nullopt;
   }
   while (*p == ' ' || *p == '\t') ++p;
-  if (!std::isdigit(static_cast<unsigned char>(*p))) return LineMarker::none;
-  long line = 0;
+  if (!std::isdigit(static_cast<unsigned char>(*p))) return std::nullopt;
+  LineMarkerFields marker;
   for (; std::isdigit(static_cast<unsigned char>(*p)); ++p) {
-    if (line < 100000000) line = line * 10 + (*p - '0');
+    if (marker.line < 100000000) marker.line = marker.line * 10 + (*p - '0');
   }
   while (*p == ' ' || *p == '\t') ++p;
-
-  std::string file;
-  bool named = false;
   if (*p == '"') {
     // GNU cpp escapes a backslash and a double quote inside the name.
     for (++p; *p && *p != '"'; ++p) {
       if (*p == '\\' && (p[1] == '\\' || p[1] == '"')) ++p;
-      file += *p;
+      marker.file += *p;
     }
-    if (*p != '"') return LineMarker::none;
+    if (*p != '"') return std::nullopt;
     ++p;
-    named = true;
+    marker.named = true;
   }
-  bool changes_file = false;
   while (*p && *p != '\n') {
     while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
     const char* flag = p;
     while (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') ++p;
     const std::string_view word(flag, static_cast<size_t>(p - flag));
-    if (!line_form && (word == "1" || word == "2")) changes_file = true;
+    if (!line_form && word == "1") marker.entered = true;
+    if (!line_form && word == "2") marker.returned = true;
   }
+  return marker;
+}
 
-  idl_line_no = static_cast<int>(line);
-  if (named) idl_lexFile = intern(std::move(file));
-  return changes_file ? LineMarker::file_change : LineMarker::position;
+LineMarker preprocessor_directive(const char* text) {
+  std::optional<LineMarkerFields> marker = read_line_marker(text);
+  if (!marker) return LineMarker::none;
+  idl_line_no = static_cast<int>(marker->line);
+  if (marker->named) idl_lexFile = intern(std::move(marker->file));
+  return marker->entered || marker->returned ? LineMarker::file_change : LineMarker::position;
 }

@@ -6,6 +6,7 @@
 
 #include <sys/types.h>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,18 @@ class Preprocessor {
   std::FILE* output_ = nullptr;
   pid_t child_ = -1;
 };
+
+// A line marker of the preprocessor: "# 12 \"a.idl\" 1 3" or "#line 12 \"a.idl\"".
+struct LineMarkerFields {
+  long line = 0;
+  bool named = false;     // a file name was given
+  std::string file;       // unescaped as the preprocessor escapes it
+  bool entered = false;   // flag 1: a file is entered
+  bool returned = false;  // flag 2: the text returns to a file
+};
+
+// The fields of the marker line text, or nothing when text is no well-formed marker.
+std::optional<LineMarkerFields> read_line_marker(const char* text);
 
 // What a line of the preprocessor's output that begins with "#" was.
 enum class LineMarker {

@@ -3,6 +3,7 @@
 
 #include "idl_support.h"
 #include "syntax/grammar.h"
+#include "syntax/preprocessor.h"
 
 #include <zorv/mapping/string.h>
 
@@ -153,6 +154,30 @@ TEST(Scanner, LineMarkersMoveThePosition) {
   CORBA::string_free(yylval.text);
   EXPECT_STREQ(idl_lexFile, "<built-in>");
   EXPECT_EQ(idl_line_no, 0);
+}
+
+TEST(Scanner, MarkersGiveTheirFlagsToTheTranslator) {
+  struct Case {
+    const char* text;
+    bool well_formed;
+    long line;
+    const char* file;
+    bool entered;
+    bool returned;
+  };
+  for (const Case& c :
+       {Case{"# 1 \"a.idl\" 1 3\n", true, 1, "a.idl", true, false},
+        Case{"#  12 \"a.idl\" 2\n", true, 12, "a.idl", false, true}, Case{"#line 20\n", true, 20, "", false, false},
+        Case{"# 3 \"q\\\"\\\\\"\n", true, 3, "q\"\\", false, false}, Case{"# 3 \"open\n", false, 0, "", false, false},
+        Case{"#ident \"x\"\n", false, 0, "", false, false}}) {
+    const std::optional<LineMarkerFields> marker = read_line_marker(c.text);
+    ASSERT_EQ(marker.has_value(), c.well_formed) << c.text;
+    if (!marker) continue;
+    EXPECT_EQ(marker->line, c.line) << c.text;
+    EXPECT_EQ(marker->file, c.file) << c.text;
+    EXPECT_EQ(marker->entered, c.entered) << c.text;
+    EXPECT_EQ(marker->returned, c.returned) << c.text;
+  }
 }
 
 }  // namespace
