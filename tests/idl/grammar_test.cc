@@ -336,6 +336,17 @@ TEST(Grammar, EscapedKeywordsAndNonKeywordsPass) {
             "definitions\n  1: struct_type (Module)\n");
 }
 
+TEST(Grammar, ParsesFollowOneAnotherEachWithItsOwnTree) {
+  auto first = idltest::parse("# 1 \"x.idl\"\nstruct A { long a; };");
+  auto second = idltest::parse("\n\ninterface B {};");
+  EXPECT_EQ(theParser, nullptr);
+  EXPECT_STREQ(first->getRootNode()->getBranch(1)->getIdent(), "A");
+  EXPECT_EQ(first->getRootNode()->getBranch(1)->getLineNo(), 1);
+  EXPECT_STREQ(second->getRootNode()->getBranch(1)->getBranch(1)->getIdent(), "B");
+  // Each parse counts its lines from 0.
+  EXPECT_EQ(second->getRootNode()->getBranch(1)->getLineNo(), 2);
+}
+
 TEST(Grammar, TokensLongerThanTheScannerBufferAreReadWhole) {
   const std::string name(40000, 'n');
   const std::string text(70000, 't');
