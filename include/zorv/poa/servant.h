@@ -229,6 +229,28 @@ void install_interface_repository_hooks(const InterfaceRepositoryHooks* hooks);
 // What the installed hooks' lookup_id answers; nil without hooks.
 CORBA::InterfaceDef_ptr lookup_interface(const char* repoid);
 
+// One direct call of a collocated stub on the servant that its _preinvoke found: the servant as the skeleton Skel,
+// with a reference held for the call, or null when the servant is not one (the stub then goes remote). Its end gives
+// that reference back and ends the call with _postinvoke, also when the servant throws.
+template <class Skel>
+class CollocatedCall {
+ public:
+  CollocatedCall(PortableServer::StubBase* stub, PortableServer::Servant servant)
+      : stub_(stub), skel_(Skel::_narrow(servant)) {}
+  ~CollocatedCall() {
+    if (skel_) skel_->_remove_ref();
+    stub_->_postinvoke();
+  }
+  CollocatedCall(const CollocatedCall&) = delete;
+  CollocatedCall& operator=(const CollocatedCall&) = delete;
+
+  Skel* servant() const { return skel_; }
+
+ private:
+  PortableServer::StubBase* const stub_;
+  Skel* const skel_;
+};
+
 }  // namespace ZORV
 
 // The servant base of generated ties: it holds the object the tie forwards to (ptr), deleted with the tie when the
