@@ -65,8 +65,8 @@ TEST(PortableServerTypeCodes, DescribeEachTypeByKindIdAndName) {
   const TypeCodeCase cases[] = {
       {"ThreadPolicyValue", _tc_ThreadPolicyValue, CORBA::tk_enum, "ThreadPolicyValue", 3},
       {"LifespanPolicyValue", _tc_LifespanPolicyValue, CORBA::tk_enum, "LifespanPolicyValue", 2},
-      {"RequestProcessingPolicyValue", _tc_RequestProcessingPolicyValue, CORBA::tk_enum,
-       "RequestProcessingPolicyValue", 3},
+      {"RequestProcessingPolicyValue", _tc_RequestProcessingPolicyValue, CORBA::tk_enum, "RequestProcessingPolicyValue",
+       3},
       {"State", POAManager::_tc_State, CORBA::tk_enum, "POAManager/State", 4},
       {"ObjectId", _tc_ObjectId, CORBA::tk_alias, "ObjectId", 0},
       {"POAList", _tc_POAList, CORBA::tk_alias, "POAList", 0},
@@ -140,7 +140,8 @@ TEST(PortableServerExceptions, TravelInAnysWithTheirMembers) {
   POA::InvalidPolicy three(3);
   EXPECT_EQ(encoded(_marshaller_PortableServer_POA_InvalidPolicy, &three),
             "31000000" + hex(reinterpret_cast<const CORBA::Octet*>(POA::InvalidPolicy::repository_id), 49) +
-                "00" "0300");
+                "00"
+                "0300");
   POA::InvalidPolicy read;
   ASSERT_TRUE(decoded(_marshaller_PortableServer_POA_InvalidPolicy,
                       encoded(_marshaller_PortableServer_POA_InvalidPolicy, &three), &read));
@@ -149,13 +150,20 @@ TEST(PortableServerExceptions, TravelInAnysWithTheirMembers) {
 
 TEST(PortableServerExceptions, EncodeOnlyIntoAnAny) {
   const std::vector<std::function<CORBA::Exception*()>> makers = {
-      [] { return new POAManager::AdapterInactive; }, [] { return new POA::AdapterAlreadyExists; },
-      [] { return new POA::AdapterInactive; },        [] { return new POA::AdapterNonExistent; },
-      [] { return new POA::InvalidPolicy(4); },        [] { return new POA::NoServant; },
-      [] { return new POA::ObjectAlreadyActive; },     [] { return new POA::ObjectNotActive; },
-      [] { return new POA::ServantAlreadyActive; },    [] { return new POA::ServantNotActive; },
-      [] { return new POA::WrongAdapter; },            [] { return new POA::WrongPolicy; },
-      [] { return new ForwardRequest; },               [] { return new Current::NoContext; },
+      [] { return new POAManager::AdapterInactive; },
+      [] { return new POA::AdapterAlreadyExists; },
+      [] { return new POA::AdapterInactive; },
+      [] { return new POA::AdapterNonExistent; },
+      [] { return new POA::InvalidPolicy(4); },
+      [] { return new POA::NoServant; },
+      [] { return new POA::ObjectAlreadyActive; },
+      [] { return new POA::ObjectNotActive; },
+      [] { return new POA::ServantAlreadyActive; },
+      [] { return new POA::ServantNotActive; },
+      [] { return new POA::WrongAdapter; },
+      [] { return new POA::WrongPolicy; },
+      [] { return new ForwardRequest; },
+      [] { return new Current::NoContext; },
   };
   for (const auto& make : makers) {
     std::unique_ptr<CORBA::Exception> ex(make());
@@ -261,7 +269,8 @@ TEST(PortableServerReferences, OnlyANilReferenceTravelsAndOnlyLocalObjectsNarrow
   EXPECT_EQ(slot, nullptr);
   EXPECT_EQ(POA::_narrow(remote), nullptr);
 
-  CORBA::Policy_var lifespan = new ZORV::POA_Policy<LifespanPolicy, LifespanPolicyValue>(LIFESPAN_POLICY_ID, PERSISTENT);
+  CORBA::Policy_var lifespan =
+      new ZORV::POA_Policy<LifespanPolicy, LifespanPolicyValue>(LIFESPAN_POLICY_ID, PERSISTENT);
   EXPECT_EQ(ThreadPolicy::_narrow(lifespan), nullptr);
   LifespanPolicy_var narrowed = LifespanPolicy::_narrow(lifespan);
   ASSERT_NE(narrowed.in(), nullptr);

@@ -21,8 +21,7 @@ namespace servant_fixtures {
 // A reference to an object elsewhere, of this repository id.
 inline CORBA::Object_ptr remote_object(const char* repoid = "IDL:Test:1.0") {
   static const CORBA::Octet key[] = {'k'};
-  return new CORBA::Object(
-      new CORBA::IOR(repoid, {new ZORV::IIOPProfile(key, 1, ZORV::InetAddress("127.0.0.1", 9))}));
+  return new CORBA::Object(new CORBA::IOR(repoid, {new ZORV::IIOPProfile(key, 1, ZORV::InetAddress("127.0.0.1", 9))}));
 }
 
 // A POA that answers the questions of servants and stubs as the test sets them; anything else raises NO_IMPLEMENT.

@@ -27,9 +27,7 @@ class Activator : public POA_PortableServer::ServantActivator {
     }
     return this;
   }
-  void etherealize(const ObjectId&, POA_ptr, Servant, CORBA::Boolean, CORBA::Boolean) override {
-    ++etherealizations;
-  }
+  void etherealize(const ObjectId&, POA_ptr, Servant, CORBA::Boolean, CORBA::Boolean) override { ++etherealizations; }
 };
 
 class Locator : public POA_PortableServer::ServantLocator {

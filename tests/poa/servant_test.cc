@@ -109,7 +109,7 @@ int repository_releases = 0;
 int known_interface = 0;
 CORBA::InterfaceDef_ptr lookup(const char* repoid) {
   return std::strcmp(repoid, "IDL:Tracked:1.0") == 0 ? reinterpret_cast<CORBA::InterfaceDef_ptr>(&known_interface)
-                                                      : nullptr;
+                                                     : nullptr;
 }
 CORBA::Boolean is_a(CORBA::InterfaceDef_ptr, const char* repoid) { return std::strcmp(repoid, "IDL:Base:1.0") == 0; }
 void release(CORBA::InterfaceDef_ptr) { ++repository_releases; }
