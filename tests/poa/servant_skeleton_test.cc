@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <zorv/base/string_hash.h>
 #include <zorv/generated/imr.h>
+#include <zorv/generated/ir_base.h>
 
 #include "servant_fixtures.h"
 #include "support/test_adapter.h"
@@ -188,6 +189,47 @@ TEST(GeneratedSkeleton, TurnsEveryFailureIntoAReplyWithoutLosingIt) {
     EXPECT_EQ(serve(servant, req, c.refuses_args), c.failure);
     EXPECT_EQ(servant.called == "stop", c.runs);
   }
+}
+
+// A skeleton of an interface with a base.
+class Type : public POA_CORBA::IDLType {
+ public:
+  std::string called;
+
+  CORBA::DefinitionKind def_kind() override {
+    called = "def_kind";
+    return CORBA::dk_Primitive;
+  }
+  void destroy() override { called = "destroy"; }
+  CORBA::TypeCode_ptr type() override {
+    called = "type";
+    return CORBA::TypeCode::_duplicate(CORBA::_tc_long);
+  }
+};
+
+TEST(GeneratedSkeleton, HandsTheOperationsOfABaseToTheBaseSkeleton) {
+  const struct {
+    const char* op;
+    CORBA::TypeCode_ptr result;
+    std::string failure;
+    std::string called;
+  } cases[] = {
+      {"_get_type", CORBA::_tc_TypeCode, "", "type"},
+      {"_get_def_kind", CORBA::_tc_DefinitionKind, "", "def_kind"},
+      {"destroy", CORBA::_tc_void, "", "destroy"},
+      {"describe", CORBA::_tc_void, bad_operation, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.op);
+    Type servant;
+    CORBA::Request_var req = request(c.op);
+    req->set_return_type(c.result);
+    EXPECT_EQ(serve(servant, req), c.failure);
+    EXPECT_EQ(servant.called, c.called);
+  }
+  Type servant;
+  EXPECT_TRUE(servant._is_a("IDL:omg.org/CORBA/IRObject:1.0"));
+  EXPECT_EQ(POA_CORBA::IRObject::_narrow(&servant), static_cast<POA_CORBA::IRObject*>(&servant));
 }
 
 TEST(GeneratedSkeleton, AnswersItsOwnInterfaceOnly) {
