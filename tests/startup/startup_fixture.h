@@ -4,6 +4,7 @@
 
 #include "core/iiop_startup.h"
 #include "core/orb_initializers.h"
+#include "support/idle_adapter.h"
 
 #include <gtest/gtest.h>
 #include <zorv/core/object_adapter.h>
@@ -45,26 +46,10 @@ class Args {
 };
 
 // An adapter that serves nothing and tells when it goes.
-class IdleAdapter : public CORBA::ObjectAdapter {
+class GoneAdapter : public IdleAdapter {
  public:
-  explicit IdleAdapter(std::function<void()> gone) : gone_(std::move(gone)) {}
-  ~IdleAdapter() override { gone_(); }
-  const char* get_oaid() const override { return "idle"; }
-  CORBA::Boolean has_object(CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Boolean is_local() const override { return FALSE; }
-  CORBA::Boolean invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
-                        CORBA::Boolean) override {
-    return FALSE;
-  }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
-  CORBA::Boolean locate(CORBA::ORBInvokeRec*, CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
-  void cancel(CORBA::ORBInvokeRec*) override {}
-  void shutdown(CORBA::Boolean) override {}
-  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {}
+  explicit GoneAdapter(std::function<void()> gone) : gone_(std::move(gone)) {}
+  ~GoneAdapter() override { gone_(); }
 
  private:
   std::function<void()> gone_;
@@ -111,7 +96,7 @@ class RecordingIIOP : public ZORV::IIOPStartup {
   // Called with mutex_ held.
   std::unique_ptr<CORBA::ObjectAdapter> made() {
     ++alive_;
-    return std::make_unique<IdleAdapter>([this] {
+    return std::make_unique<GoneAdapter>([this] {
       std::lock_guard lock(mutex_);
       --alive_;
     });
