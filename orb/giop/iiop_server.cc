@@ -136,9 +136,7 @@ std::size_t IIOPServer::connection_count() {
 
 std::size_t IIOPServer::request_count() {
   ZORVMT::AutoLock lock(mutex_);
-  std::size_t alive = 0;
-  for (const auto& [conn, n] : busy_) alive += n;
-  return alive;
+  return served_.size();
 }
 
 // ---- Listening and accepting ----
@@ -345,7 +343,10 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   }
   log_giop("GIOP: incoming Request from " + peer_of(conn) + " with msgid " + std::to_string(request_id));
   const bool binding = std::strcmp(request->op_name(), "_bind") == 0;
-  ServedPtr served = make_served(conn, binding ? Kind::bind : response_expected ? Kind::invoke : Kind::oneway,
+  ServedPtr served = make_served(conn,
+                                 binding             ? Kind::bind
+                                 : response_expected ? Kind::invoke
+                                                     : Kind::oneway,
                                  request_id, in.version());
   served->request = request;
   served->target = CORBA::Object::_duplicate(target.in());

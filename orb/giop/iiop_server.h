@@ -60,7 +60,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // On every interface, at a port the system chooses; FALSE as above.
   CORBA::Boolean listen();
 
-  // What the server holds now, for diagnostics: listed connections and requests in progress.
+  // What the server holds now, for diagnostics: listed connections, and requests that wait for an answer (a record
+  // leaves that count before its reply is written).
   std::size_t connection_count();
   std::size_t request_count();
 
@@ -153,8 +154,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   std::unordered_map<const GIOPConn*, std::size_t> busy_;
   // Connections that shutdown closes after their last reply.
   std::unordered_set<const GIOPConn*> draining_;
-  bool taking_ = true;          // accepting connections and requests
-  bool answer_owed_ = false;    // shutdown waits for draining_ to empty before it tells the ORB
+  bool taking_ = true;        // accepting connections and requests
+  bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
 };
 
 }  // namespace ZORV
