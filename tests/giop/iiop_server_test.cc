@@ -1,6 +1,8 @@
 // The IIOP server against clients that speak literal octets over loopback sockets.
 #include "giop/iiop_server.h"
 
+#include <zorv/throw.h>
+
 #include <malloc.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
@@ -52,6 +54,14 @@ class Counter {
   int count_ = 0;
 };
 
+// A user exception whose members cannot be written.
+class Unwritable : public CORBA::UserException {
+ public:
+  void _encode(CORBA::DataEncoder&) const override { zorv_throw(CORBA::MARSHAL(0, CORBA::COMPLETED_NO)); }
+  CORBA::Exception* _clone() const override { return new Unwritable(*this); }
+  [[noreturn]] void _throwit() const override { throw *this; }
+};
+
 // The servant side: serves every object whose key begins with "served" as its key's rest says. "answer" answers at
 // once, "keep" is kept for the test to answer, "nil-forward" answers a forward that no reply can carry, and
 // "shutdown" shuts the server down from inside the request before it answers. A bind of "IDL:Served:1.0" is
@@ -69,17 +79,20 @@ class Servants : public IdleAdapter {
     for (Kept& kept : kept_) CORBA::ORBInvokeRec::_release(kept.rec);
   }
 
-  // Answers the oldest kept call as succeeded; the call's record goes.
-  void answer_kept() {
-    const Kept kept = take_kept();
+  // Answers a kept call as succeeded and lets its record go.
+  void answer(const Kept& kept) {
     orb_->answer_invoke(kept.rec, CORBA::InvokeSucceeded, nullptr, kept.req, 0);
     CORBA::ORBInvokeRec::_release(kept.rec);
   }
-  Kept take_kept() {
+  void answer_kept(const std::string& op = {}) { answer(take_kept(op)); }
+  // The kept call of that operation, or the oldest.
+  Kept take_kept(const std::string& op = {}) {
     std::lock_guard lock(mutex_);
-    EXPECT_FALSE(kept_.empty());
-    Kept kept = kept_.front();
-    kept_.erase(kept_.begin());
+    const auto found = std::ranges::find_if(kept_, [&](const Kept& k) { return op.empty() || op == k.req->op_name(); });
+    EXPECT_NE(found, kept_.end()) << op;
+    if (found == kept_.end()) return {};
+    const Kept kept = *found;
+    kept_.erase(found);
     return kept;
   }
 
@@ -95,8 +108,10 @@ class Servants : public IdleAdapter {
     if (how == "keep") {
       std::lock_guard lock(mutex_);
       kept_.push_back({CORBA::ORBInvokeRec::_duplicate(rec), req});
-    } else if (how == "nil-forward") {
-      orb_->answer_invoke(rec, CORBA::InvokeForwarded, nullptr, req, 0);
+    } else if (how == "unwritable") {
+      Unwritable failure;
+      req->set_out_args(&failure);
+      orb_->answer_invoke(rec, CORBA::InvokeUserException, nullptr, req, 0);
     } else {
       if (how == "shutdown") server->shutdown(FALSE);
       orb_->answer_invoke(rec, CORBA::InvokeSucceeded, nullptr, req, 0);
@@ -351,6 +366,176 @@ TEST_F(IIOPServerTest, PutsFragmentsOf1_2RequestsTogether) {
     }
     ::close(client);
   }
+}
+
+class IIOPServerRecords : public IIOPServerTest {
+ protected:
+  void SetUp() override {
+    IIOPServerTest::SetUp();
+    servants_ = std::make_unique<Servants>(orb_);
+  }
+  void TearDown() override {
+    IIOPServerTest::TearDown();
+    servants_.reset();
+  }
+  CORBA::UShort serve_servants(CORBA::UShort version = ZORV::giop_1_0) {
+    const CORBA::UShort port = serve(version);
+    servants_->server = server_.get();
+    return port;
+  }
+
+  std::unique_ptr<Servants> servants_;
+};
+
+TEST_F(IIOPServerRecords, OnewaysLiveUntilAnsweredAndWriteNothing) {
+  struct Case {
+    const char* name;
+    Octets sent;
+    Octets at_once;  // written before the servant answers
+  };
+  const Case cases[] = {
+      {"a oneway", request_1_0(1, false, text("servedkeep"), "op"), {}},
+      {"a 1.2 request that waits for its arrival only", request_1_2(9, 1, text("servedkeep"), "op"),
+       octets("47494F50 01020001 0000000C 00000009 00000000 00000000")},
+  };
+  const int client = dial(serve_servants(ZORV::giop_1_2));
+  int invoked = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    send_all(client, c.sent);
+    if (!c.at_once.empty()) {
+      EXPECT_EQ(receive_message(client), c.at_once);
+    }
+    ASSERT_TRUE(servants_->invoked.reaches(++invoked));
+    EXPECT_EQ(server_->request_count(), 1u);
+    servants_->answer_kept();
+    EXPECT_EQ(server_->request_count(), 0u);
+    // Nothing was written for the oneway: the next message answers this.
+    send_all(client, locate_unknown);
+    EXPECT_EQ(receive_message(client), unknown_object);
+  }
+  ::close(client);
+}
+
+TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhileTheServantRuns) {
+  const CORBA::UShort port = serve_servants();
+  const int a = dial(port);
+  const int b = dial(port);
+  // The same request id on two connections; a's servant for "late" still runs after the cancel, and so does the one
+  // for "gone" after a's connection has closed.
+  send_all(a,
+           cat({request_1_0(4, true, text("servedkeep"), "late"), request_1_0(5, true, text("servedkeep"), "gone")}));
+  send_all(b, request_1_0(4, true, text("servedkeep"), "b"));
+  ASSERT_TRUE(servants_->invoked.reaches(3));
+  EXPECT_EQ(server_->request_count(), 3u);
+
+  send_all(a, Message(0, cancel_type).ulong(4).done());
+  ASSERT_TRUE(servants_->cancelled.reaches(1));
+  EXPECT_EQ(server_->request_count(), 2u);
+  servants_->answer_kept("late");
+  servants_->answer_kept("b");
+  EXPECT_EQ(receive_message(b), octets("47494F50 01000001 0000000C 00000000 00000004 00000000"));
+  send_all(a, locate_unknown);
+  EXPECT_EQ(receive_message(a), unknown_object);
+  ::close(b);
+
+  const Servants::Kept gone = servants_->take_kept("gone");
+  ::close(a);
+  ASSERT_TRUE(servants_->cancelled.reaches(2));
+  // With the server and every pool worker gone, the servant still reads what names its connection.
+  stop_serving();
+  std::unique_ptr<CORBA::Any> peer(gone.rec->principal()->get_property("peer-address"));
+  const char* address = nullptr;
+  ASSERT_TRUE(*peer >>= address);
+  EXPECT_NE(std::string(address).find("127.0.0.1"), std::string::npos) << address;
+  servants_->answer(gone);
+  start_pools(MTManager::ServerThreadPool);
+}
+
+TEST_F(IIOPServerRecords, AnswersBindsAndRepliesThatCannotBeEncoded) {
+  auto bind = [](const char* repoid) {
+    return request_1_0(1, true, {}, "_bind", [&](Message& m) { m.string(repoid).seq(text("oid")); });
+  };
+  struct Case {
+    const char* name;
+    Octets sent;
+    Octets reply;
+  };
+  const Case cases[] = {
+      {"a bind the ORB answers", bind("IDL:Served:1.0"),
+       cat({octets("47494F50 01000001 00000049 00000000 00000001 00000000 00000001 0000000F"), text("IDL:Served:1.0"),
+            octets("0000 00000001 00000000 00000019 00010000 0000000A"), text("127.0.0.1"),
+            octets("00 0009 00000001 62")})},
+      {"a bind nobody answers", bind("IDL:Other:1.0"),
+       octets("47494F50 01000001 0000001C 00000000 00000001 00000000 00000000 00000001 00000000 00000000")},
+      // The servant has run: the client must not take the call for one it may repeat.
+      {"an exception that cannot be written", request_1_0(2, true, text("servedunwritable"), "op"),
+       cat({octets("47494F50 01000001 00000038 00000000 00000002 00000002 0000001E"),
+            text("IDL:omg.org/CORBA/MARSHAL:1.0"), octets("00 0000 00000000 00000000")})},
+  };
+  const int client = dial(serve_servants());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    send_all(client, c.sent);
+    EXPECT_EQ(giop_test::hex(*message(receive_message(client))), giop_test::hex(*message(c.reply)));
+  }
+  ::close(client);
+}
+
+TEST_F(IIOPServerRecords, ShutdownLetsRequestsInProgressReplyBeforeItClosesTheirConnection) {
+  const Octets replied = octets("47494F50 01000001 0000000C 00000000 00000001 00000000");
+  {
+    SCOPED_TRACE("a request running in another thread");
+    const CORBA::UShort port = serve_servants();
+    const int idle = dial(port);
+    const int busy = dial(port);
+    send_all(busy, request_1_0(1, true, text("servedkeep"), "op"));
+    ASSERT_TRUE(servants_->invoked.reaches(1));
+    // Served before the shutdown, so that the server has the connection.
+    send_all(idle, locate_unknown);
+    EXPECT_EQ(receive_message(idle), unknown_object);
+
+    server_->shutdown(FALSE);
+    EXPECT_EQ(receive_message(idle), close_connection);
+    EXPECT_TRUE(closed(idle));
+    // Not taken any more: the client learns from the CloseConnection that it was not served.
+    send_all(busy, request_1_0(2, true, text("servedanswer"), "op"));
+    servants_->answer_kept();
+    EXPECT_EQ(receive_message(busy), replied);
+    EXPECT_EQ(receive_message(busy), close_connection);
+    EXPECT_TRUE(closed(busy));
+    ::close(idle);
+    ::close(busy);
+    EXPECT_EQ(server_->request_count(), 0u);
+    server_.reset();
+  }
+  {
+    SCOPED_TRACE("a servant that shuts the server down");
+    const int client = dial(serve_servants());
+    send_all(client, request_1_0(1, true, text("servedshutdown"), "op"));
+    EXPECT_EQ(receive_message(client), replied);
+    EXPECT_EQ(receive_message(client), close_connection);
+    EXPECT_TRUE(closed(client));
+    ::close(client);
+  }
+}
+
+TEST_F(IIOPServerTest, ListenFailsWithoutAnAddressOrAnAcceptWorker) {
+  stop_serving();
+  start_pools(MTManager::ServerThreadPerConnection);
+  const CORBA::UShort port = serve();
+  const ZORV::InetAddress taken("127.0.0.1", port);
+  EXPECT_FALSE(server_->listen(&taken, nullptr));
+  // The accept worker that the failed listen took is free again, or freeing the pools would wait for it.
+  stop_serving();
+
+  start_pools(MTManager::ServerThreadPerConnection);
+  const CORBA::UShort first = serve();
+  const ZORV::InetAddress any("127.0.0.1", 0);
+  for (int i = 1; i < 20; ++i) EXPECT_TRUE(server_->listen(&any, nullptr)) << i;
+  EXPECT_FALSE(server_->listen(&any, nullptr));
+  const int client = served_client(first);
+  ::close(client);
 }
 
 }  // namespace
