@@ -127,6 +127,8 @@ IIOPServer::~IIOPServer() {
   for (auto& [conn, ref] : conns) end_connection(std::move(ref), true);
   orb_->unregister_oa(this);
   await_messages();
+  ZORVMT::AutoLock lock(mutex_);
+  while (answering_ != 0) answered_.wait();
 }
 
 std::size_t IIOPServer::connection_count() {
@@ -359,18 +361,18 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
     refuse(conn, "_bind Request");
     return;
   }
-  if (in.sync_with_server()) {
-    // The peer waits for word that the request has arrived; then it runs as a oneway.
-    GIOPOutContext out(conn->codec(), in.version());
-    out.ec()->byteorder(static_cast<GIOPRequest*>(request)->input_byteorder());
-    if (conn->codec()->put_invoke_reply(out, request_id, GIOP::NO_EXCEPTION, CORBA::Object::_nil(), nullptr, 0)) {
-      send(conn, out);
-    }
-  }
   // Held across the call: a connection that closes meanwhile may drop the record from the tables.
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   CORBA::ORBRequest* const held = duplicate_counted(request);
   if (enter(served)) {
+    if (in.sync_with_server()) {
+      // The peer waits for word that the request has arrived; then it runs as a oneway.
+      GIOPOutContext out(conn->codec(), in.version());
+      out.ec()->byteorder(static_cast<GIOPRequest*>(held)->input_byteorder());
+      if (conn->codec()->put_invoke_reply(out, request_id, GIOP::NO_EXCEPTION, CORBA::Object::_nil(), nullptr, 0)) {
+        send(conn, out);
+      }
+    }
     if (binding) {
       orb_->bind_async(repoid.in(), oid, nullptr, this, rec);
     } else {
@@ -426,6 +428,7 @@ IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
   ZORVMT::AutoLock lock(mutex_);
   const auto entry = served_.find(rec);
   if (entry == served_.end()) return nullptr;
+  ++answering_;
   ServedPtr served = std::move(entry->second);
   served_.erase(entry);
   const auto [first, last] =
@@ -441,14 +444,17 @@ IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
 
 IIOPServer::ServedPtr IIOPServer::pull(const GIOPConn* conn, ULong request_id) {
   ZORVMT::AutoLock lock(mutex_);
-  const auto key = by_request_.find({conn, request_id});
-  if (key == by_request_.end()) return nullptr;
-  const auto entry = served_.find(key->second);
-  by_request_.erase(key);
-  if (entry == served_.end()) return nullptr;
-  ServedPtr served = std::move(entry->second);
-  served_.erase(entry);
-  return served;
+  const auto [first, last] = by_request_.equal_range({conn, request_id});
+  for (auto key = first; key != last; ++key) {
+    const auto entry = served_.find(key->second);
+    // A oneway has no reply to cancel.
+    if (entry == served_.end() || entry->second->kind == Kind::oneway) continue;
+    ServedPtr served = std::move(entry->second);
+    served_.erase(entry);
+    by_request_.erase(key);
+    return served;
+  }
+  return nullptr;
 }
 
 std::vector<IIOPServer::ServedPtr> IIOPServer::pull_all(const GIOPConn* conn) {
@@ -504,6 +510,14 @@ void IIOPServer::retire(ServedPtr served) {
 void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBCallback::Event event) {
   ServedPtr served = pull(rec);
   if (!served) return;
+  // The destructor waits for this answer, which is no longer among the records it can cancel.
+  struct Inside {
+    IIOPServer& server;
+    ~Inside() {
+      ZORVMT::AutoLock lock(server.mutex_);
+      if (--server.answering_ == 0) server.answered_.broadcast();
+    }
+  } inside{*this};
   switch (served->kind) {
     case Kind::oneway:
       break;

@@ -24,6 +24,7 @@
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
 #include <zorv/giop/codec.h>
+#include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 #include <zorv/transport/transport.h>
 
@@ -156,6 +157,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   std::unordered_set<const GIOPConn*> draining_;
   bool taking_ = true;        // accepting connections and requests
   bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
+  int answering_ = 0;         // answers of the ORB being written, which the destructor waits for
+  ZORVMT::CondVar answered_{&mutex_};
 };
 
 }  // namespace ZORV

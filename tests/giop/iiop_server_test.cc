@@ -143,6 +143,11 @@ class Servants : public IdleAdapter {
   std::vector<Kept> kept_;
 };
 
+std::string as_hex(const Octets& o) {
+  const std::unique_ptr<CORBA::Buffer> buffer(message(o));
+  return giop_test::hex(*buffer);
+}
+
 std::size_t open_descriptors() {
   return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
@@ -477,7 +482,7 @@ TEST_F(IIOPServerRecords, AnswersBindsAndRepliesThatCannotBeEncoded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     send_all(client, c.sent);
-    EXPECT_EQ(giop_test::hex(*message(receive_message(client))), giop_test::hex(*message(c.reply)));
+    EXPECT_EQ(as_hex(receive_message(client)), as_hex(c.reply));
   }
   ::close(client);
 }
