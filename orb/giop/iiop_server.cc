@@ -12,6 +12,7 @@
 #include <zorv/thread/resource_manager.h>
 #include <zorv/types/dii.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -111,7 +112,7 @@ IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_mess
 }
 
 IIOPServer::~IIOPServer() {
-  stop_listening();
+  close_listeners();
   std::vector<ServedPtr> served;
   std::unordered_map<const GIOPConn*, ConnectionRef> conns;
   {
@@ -187,7 +188,24 @@ CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Addre
   return TRUE;
 }
 
-void IIOPServer::stop_listening() {
+CORBA::Boolean IIOPServer::stop_listening(const CORBA::Address* addr) {
+  std::unique_ptr<CORBA::TransportServer> server;
+  {
+    ZORVMT::AutoLock lock(servers_mutex_);
+    const auto found = std::ranges::find_if(servers_, [&](const std::unique_ptr<CORBA::TransportServer>& s) {
+      const CORBA::Address* here = s->addr();
+      return here != nullptr && *here == *addr;
+    });
+    if (found == servers_.end()) return FALSE;
+    server = std::move(*found);
+    servers_.erase(found);
+  }
+  server->aselect(nullptr, nullptr);
+  server->close();
+  return TRUE;
+}
+
+void IIOPServer::close_listeners() {
   std::vector<std::unique_ptr<CORBA::TransportServer>> servers;
   {
     ZORVMT::AutoLock lock(servers_mutex_);
@@ -585,7 +603,7 @@ void IIOPServer::reply_bind(Served& served, CORBA::ORB_ptr orb) {
 // ---- Shutdown ----
 
 void IIOPServer::shutdown(CORBA::Boolean) {
-  stop_listening();
+  close_listeners();
   std::vector<ConnectionRef> idle;
   bool answer = false;
   {

@@ -60,6 +60,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
                         const CORBA::Address** bound = nullptr);
   // On every interface, at a port the system chooses; FALSE as above.
   CORBA::Boolean listen();
+  // Stops listening on the address bound for addr; its profile stays in the IOR template. FALSE when the server
+  // does not listen there.
+  CORBA::Boolean stop_listening(const CORBA::Address* addr);
 
   // What the server holds now, for diagnostics: listed connections, and requests that wait for an answer (a record
   // leaves that count before its reply is written).
@@ -135,8 +138,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Takes conn out of the list; TRUE for the one caller that did.
   bool forget(GIOPConn* conn, ConnectionRef& ref);
   void end_connection(ConnectionRef ref, bool say_close);
-  // Stops listening; afterwards no accept callback runs.
-  void stop_listening();
+  // Stops listening everywhere; afterwards no accept callback runs.
+  void close_listeners();
 
   CORBA::ORB_ptr orb_;
   const CORBA::UShort version_;

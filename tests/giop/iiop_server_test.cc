@@ -543,4 +543,24 @@ TEST_F(IIOPServerTest, ListenFailsWithoutAnAddressOrAnAcceptWorker) {
   ::close(client);
 }
 
+TEST_F(IIOPServerTest, StopsListeningOnOneAddress) {
+  const CORBA::UShort first = serve();
+  const ZORV::InetAddress any("127.0.0.1", 0);
+  const CORBA::Address* bound = nullptr;
+  ASSERT_TRUE(server_->listen(&any, nullptr, &bound));
+  const CORBA::UShort second = dynamic_cast<const ZORV::InetAddress&>(*bound).port();
+
+  const ZORV::InetAddress stopped("127.0.0.1", first);
+  EXPECT_TRUE(server_->stop_listening(&stopped));
+  EXPECT_FALSE(server_->stop_listening(&stopped));
+  const int refused = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(first);
+  EXPECT_NE(::connect(refused, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ::close(refused);
+  ::close(served_client(second));
+}
+
 }  // namespace
