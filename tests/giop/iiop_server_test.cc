@@ -285,39 +285,43 @@ TEST_F(IIOPServerTest, HostileClientsLeaveNothingBehind) {
       {"ProfileAddr naming another listener", ZORV::giop_1_2, 0, request_by_profile(elsewhere), not_here, false},
       {"never reading its replies", ZORV::giop_1_0, 0, times(locate_unknown, 20000), {}, false, false},
   };
-  std::size_t descriptors = 0;
-  std::size_t heap = 0;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (&c != &cases[0]) start_pools(MTManager::ServerThreadPool);
-    const CORBA::UShort port = serve(c.version, c.max_size);
-    const int hostile = dial(port, c.reads ? 0 : 1024);
-    send_all(hostile, c.sent);
-    if (c.closes) {
-      EXPECT_EQ(receive(hostile, c.answer.size()), c.answer);
-      EXPECT_TRUE(closed(hostile));
-    } else if (c.reads) {
-      EXPECT_EQ(receive_message(hostile), c.answer);
+  for (const auto model : {MTManager::ServerThreadPool, MTManager::ServerThreadPerConnection}) {
+    SCOPED_TRACE(model);
+    std::size_t descriptors = 0;
+    std::size_t heap = 0;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      stop_serving();
+      start_pools(model);
+      const CORBA::UShort port = serve(c.version, c.max_size);
+      const int hostile = dial(port, c.reads ? 0 : 1024);
+      send_all(hostile, c.sent);
+      if (c.closes) {
+        EXPECT_EQ(receive(hostile, c.answer.size()), c.answer);
+        EXPECT_TRUE(closed(hostile));
+      } else if (c.reads) {
+        EXPECT_EQ(receive_message(hostile), c.answer);
+      }
+      const int normal = served_client(port);
+      // The server has ended the hostile connection before the client saw it close.
+      if (c.closes) {
+        EXPECT_EQ(server_->connection_count(), 1u);
+      }
+      if (c.reads) {
+        EXPECT_EQ(server_->request_count(), 0u);
+      }
+      ::close(normal);
+      ::close(hostile);
+      stop_serving();
+      if (&c == &cases[0]) {
+        descriptors = open_descriptors();
+        heap = heap_in_use();
+        continue;
+      }
+      EXPECT_EQ(open_descriptors(), descriptors);
+      // Generous: what a case leaks is its messages, thousands of them for the client that never reads.
+      EXPECT_LT(heap_in_use(), heap + 256 * 1024);
     }
-    const int normal = served_client(port);
-    // The server has ended the hostile connection before the client saw it close.
-    if (c.closes) {
-      EXPECT_EQ(server_->connection_count(), 1u);
-    }
-    if (c.reads) {
-      EXPECT_EQ(server_->request_count(), 0u);
-    }
-    ::close(normal);
-    ::close(hostile);
-    stop_serving();
-    if (&c == &cases[0]) {
-      descriptors = open_descriptors();
-      heap = heap_in_use();
-      continue;
-    }
-    EXPECT_EQ(open_descriptors(), descriptors);
-    // Generous: what a case leaks is its messages, thousands of them for the client that never reads.
-    EXPECT_LT(heap_in_use(), heap + 256 * 1024);
   }
   // The profile's address was never contacted.
   EXPECT_LT(::accept(other, nullptr, nullptr), 0);
