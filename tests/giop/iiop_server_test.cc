@@ -1,12 +1,11 @@
 // The IIOP server against clients that speak literal octets over loopback sockets.
 #include "giop/iiop_server.h"
 
-#include <zorv/throw.h>
-
 #include <malloc.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/profiles.h>
+#include <zorv/throw.h>
 #include <zorv/types/any.h>
 
 #include <gtest/gtest.h>
