@@ -35,14 +35,9 @@ void SocketTransport::select(Watch& watch, CORBA::Dispatcher::Event ev, CORBA::D
   {
     ZORVMT::AutoLock lock(watch_mutex_);
     old = std::exchange(watch, Watch{});
-    // A watch that is given up keeps its dispatcher, so that giving it up again from another thread still waits
-    // there for a callback in progress: the dispatcher's own thread may have given it up from inside that very
-    // callback, and the owner must not close or delete what the callback still uses.
-    if (cb == nullptr) watch.dispatcher = old.dispatcher;
   }
-  // No lock across the dispatcher's calls: it may call this transport's callback with its own lock held. Arming
-  // again does not wait: the owner may hold a lock that the callback in progress takes.
-  if (old.dispatcher != nullptr && (old.callback != nullptr || cb == nullptr)) old.dispatcher->remove(this, ev);
+  // No lock across the dispatcher's calls: it may call this transport's callback with its own lock held.
+  if (old.callback != nullptr && old.dispatcher != nullptr) old.dispatcher->remove(this, ev);
   if (cb == nullptr || d == nullptr) return;
   {
     ZORVMT::AutoLock lock(watch_mutex_);
