@@ -456,6 +456,36 @@ TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
   server.join();
 }
 
+TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
+  ScriptedServer server;
+  std::promise<void> counted;
+  std::vector<std::string> keys;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    for (int i = 0; i < 2; ++i) {
+      const Octets request = peer->next();
+      // 1.2 target by key: the disposition, then the key's length and octets.
+      keys.emplace_back(request.begin() + 28, request.begin() + 29);
+      peer->send(reply12(Peer::id_of(request), 0));
+    }
+    counted.get_future().wait();
+  });
+  const auto object = [&](const char* key) {
+    return new CORBA::Object(new CORBA::IOR(
+        "IDL:X:1.0",
+        {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key), 1,
+                               ZORV::InetAddress("127.0.0.1", server.port()), CORBA::MultiComponent(), 0x0102)}));
+  };
+  CORBA::Object_var x = object("x");
+  CORBA::Object_var y = object("y");
+  EXPECT_EQ(call(x.in()).status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(call(y.in()).status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(proxy_->connection_count(), 1u);
+  counted.set_value();
+  server.join();
+  EXPECT_EQ(keys, (std::vector<std::string>{"x", "y"}));
+}
+
 TEST_F(IIOPProxyTest, ClaimsRemoteReferencesOnlyAndOfferedVersionsAreCapped) {
   ScriptedServer server;
   CORBA::Object_var remote = server.object(0x0101);
