@@ -2,7 +2,13 @@
 
 #include <zorv/base/immortal.h>
 
+#include "core/builtin_init_hooks.h"
 #include "core/interceptor_list.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
 
 namespace Interceptor {
 
@@ -130,6 +136,7 @@ ZORV_MESSAGE_ENTRY(ServerInterceptor, output_message)
 #undef ZORV_MESSAGE_ENTRY
 
 CORBA::Boolean InitInterceptor::_exec_initialize(CORBA::ORB_ptr orb, const char* orb_id, int& argc, char** argv) {
+  ZORV::make_builtin_init_hooks();
   return run_hooks(_ics(), &InitInterceptor::initialize, orb, orb_id, argc, argv);
 }
 
@@ -142,3 +149,27 @@ CORBA::Boolean ConnInterceptor::_exec_client_disconnect(const char* address) {
 }
 
 }  // namespace Interceptor
+
+namespace ZORV {
+
+namespace {
+
+using HookMaker = void (*)();
+constinit std::array<std::atomic<HookMaker>, static_cast<std::size_t>(BuiltinInitHook::Count)> hook_makers{};
+
+}  // namespace
+
+void register_builtin_init_hook(BuiltinInitHook slot, void (*make)()) {
+  hook_makers[static_cast<std::size_t>(slot)].store(make, std::memory_order_release);
+}
+
+void make_builtin_init_hooks() {
+  static std::once_flag made;
+  std::call_once(made, [] {
+    for (auto& maker : hook_makers) {
+      if (HookMaker make = maker.load(std::memory_order_acquire)) make();
+    }
+  });
+}
+
+}  // namespace ZORV
