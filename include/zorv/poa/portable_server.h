@@ -361,50 +361,51 @@ PortableServer::Current_ptr poa_current();
 
 }  // namespace ZORV
 
-// The static marshallers, one per enumeration, exception, interface and the anonymous sequence of POA references.
-#define ZORV_PORTABLE_SERVER_ENUMS(X)                             \
-  X(ThreadPolicyValue, ThreadPolicyValue)                         \
-  X(LifespanPolicyValue, LifespanPolicyValue)                     \
-  X(IdUniquenessPolicyValue, IdUniquenessPolicyValue)             \
-  X(IdAssignmentPolicyValue, IdAssignmentPolicyValue)             \
-  X(ImplicitActivationPolicyValue, ImplicitActivationPolicyValue) \
-  X(ServantRetentionPolicyValue, ServantRetentionPolicyValue)     \
-  X(RequestProcessingPolicyValue, RequestProcessingPolicyValue)   \
-  X(POAManager_State, POAManager::State)
+// The module's types by kind: the suffix of the marshaller's name, the type in namespace PortableServer, and its
+// TypeCode constant. One static marshaller each, and one for the anonymous sequence of POA references.
+#define ZORV_PORTABLE_SERVER_ENUMS(X)                                                                \
+  X(ThreadPolicyValue, ThreadPolicyValue, _tc_ThreadPolicyValue)                                     \
+  X(LifespanPolicyValue, LifespanPolicyValue, _tc_LifespanPolicyValue)                               \
+  X(IdUniquenessPolicyValue, IdUniquenessPolicyValue, _tc_IdUniquenessPolicyValue)                   \
+  X(IdAssignmentPolicyValue, IdAssignmentPolicyValue, _tc_IdAssignmentPolicyValue)                   \
+  X(ImplicitActivationPolicyValue, ImplicitActivationPolicyValue, _tc_ImplicitActivationPolicyValue) \
+  X(ServantRetentionPolicyValue, ServantRetentionPolicyValue, _tc_ServantRetentionPolicyValue)       \
+  X(RequestProcessingPolicyValue, RequestProcessingPolicyValue, _tc_RequestProcessingPolicyValue)    \
+  X(POAManager_State, POAManager::State, POAManager::_tc_State)
 
-#define ZORV_PORTABLE_SERVER_EXCEPTIONS(X)                   \
-  X(POAManager_AdapterInactive, POAManager::AdapterInactive) \
-  X(POA_AdapterAlreadyExists, POA::AdapterAlreadyExists)     \
-  X(POA_AdapterInactive, POA::AdapterInactive)               \
-  X(POA_AdapterNonExistent, POA::AdapterNonExistent)         \
-  X(POA_InvalidPolicy, POA::InvalidPolicy)                   \
-  X(POA_NoServant, POA::NoServant)                           \
-  X(POA_ObjectAlreadyActive, POA::ObjectAlreadyActive)       \
-  X(POA_ObjectNotActive, POA::ObjectNotActive)               \
-  X(POA_ServantAlreadyActive, POA::ServantAlreadyActive)     \
-  X(POA_ServantNotActive, POA::ServantNotActive)             \
-  X(POA_WrongAdapter, POA::WrongAdapter)                     \
-  X(POA_WrongPolicy, POA::WrongPolicy)                       \
-  X(ForwardRequest, ForwardRequest)                          \
-  X(Current_NoContext, Current::NoContext)
+#define ZORV_PORTABLE_SERVER_EXCEPTIONS(X)                                                    \
+  X(POAManager_AdapterInactive, POAManager::AdapterInactive, POAManager::_tc_AdapterInactive) \
+  X(POA_AdapterAlreadyExists, POA::AdapterAlreadyExists, POA::_tc_AdapterAlreadyExists)       \
+  X(POA_AdapterInactive, POA::AdapterInactive, POA::_tc_AdapterInactive)                      \
+  X(POA_AdapterNonExistent, POA::AdapterNonExistent, POA::_tc_AdapterNonExistent)             \
+  X(POA_InvalidPolicy, POA::InvalidPolicy, POA::_tc_InvalidPolicy)                            \
+  X(POA_NoServant, POA::NoServant, POA::_tc_NoServant)                                        \
+  X(POA_ObjectAlreadyActive, POA::ObjectAlreadyActive, POA::_tc_ObjectAlreadyActive)          \
+  X(POA_ObjectNotActive, POA::ObjectNotActive, POA::_tc_ObjectNotActive)                      \
+  X(POA_ServantAlreadyActive, POA::ServantAlreadyActive, POA::_tc_ServantAlreadyActive)       \
+  X(POA_ServantNotActive, POA::ServantNotActive, POA::_tc_ServantNotActive)                   \
+  X(POA_WrongAdapter, POA::WrongAdapter, POA::_tc_WrongAdapter)                               \
+  X(POA_WrongPolicy, POA::WrongPolicy, POA::_tc_WrongPolicy)                                  \
+  X(ForwardRequest, ForwardRequest, _tc_ForwardRequest)                                       \
+  X(Current_NoContext, Current::NoContext, Current::_tc_NoContext)
 
-#define ZORV_PORTABLE_SERVER_INTERFACES(X)              \
-  X(POAManager, POAManager)                             \
-  X(POA, POA)                                           \
-  X(ThreadPolicy, ThreadPolicy)                         \
-  X(LifespanPolicy, LifespanPolicy)                     \
-  X(IdUniquenessPolicy, IdUniquenessPolicy)             \
-  X(IdAssignmentPolicy, IdAssignmentPolicy)             \
-  X(ImplicitActivationPolicy, ImplicitActivationPolicy) \
-  X(ServantRetentionPolicy, ServantRetentionPolicy)     \
-  X(RequestProcessingPolicy, RequestProcessingPolicy)   \
-  X(AdapterActivator, AdapterActivator)                 \
-  X(ServantManager, ServantManager)                     \
-  X(ServantActivator, ServantActivator)                 \
-  X(ServantLocator, ServantLocator)                     \
-  X(Current, Current)
+#define ZORV_PORTABLE_SERVER_INTERFACES(X)                                            \
+  X(POAManager, POAManager, _tc_POAManager)                                           \
+  X(POA, POA, _tc_POA)                                                                \
+  X(ThreadPolicy, ThreadPolicy, _tc_ThreadPolicy)                                     \
+  X(LifespanPolicy, LifespanPolicy, _tc_LifespanPolicy)                               \
+  X(IdUniquenessPolicy, IdUniquenessPolicy, _tc_IdUniquenessPolicy)                   \
+  X(IdAssignmentPolicy, IdAssignmentPolicy, _tc_IdAssignmentPolicy)                   \
+  X(ImplicitActivationPolicy, ImplicitActivationPolicy, _tc_ImplicitActivationPolicy) \
+  X(ServantRetentionPolicy, ServantRetentionPolicy, _tc_ServantRetentionPolicy)       \
+  X(RequestProcessingPolicy, RequestProcessingPolicy, _tc_RequestProcessingPolicy)    \
+  X(AdapterActivator, AdapterActivator, _tc_AdapterActivator)                         \
+  X(ServantManager, ServantManager, _tc_ServantManager)                               \
+  X(ServantActivator, ServantActivator, _tc_ServantActivator)                         \
+  X(ServantLocator, ServantLocator, _tc_ServantLocator)                               \
+  X(Current, Current, _tc_Current)
 
-#define ZORV_DECLARE_PORTABLE_SERVER_MARSHALLER(name, type) \
+#define ZORV_DECLARE_PORTABLE_SERVER_MARSHALLER(name, type, tc) \
   extern CORBA::StaticTypeInfo* _marshaller_PortableServer_##name;
 ZORV_PORTABLE_SERVER_ENUMS(ZORV_DECLARE_PORTABLE_SERVER_MARSHALLER)
 ZORV_PORTABLE_SERVER_EXCEPTIONS(ZORV_DECLARE_PORTABLE_SERVER_MARSHALLER)
@@ -414,7 +415,7 @@ extern CORBA::StaticTypeInfo* _marshaller__seq_PortableServer_POA;
 
 // The any operators. An enumeration and an exception go in as copies; inserting an exception through a pointer
 // deletes it afterwards. Extraction into a const pointer lends the value the any keeps.
-#define ZORV_DECLARE_PORTABLE_SERVER_ENUM_ANY(name, type)        \
+#define ZORV_DECLARE_PORTABLE_SERVER_ENUM_ANY(name, type, tc)    \
   void operator<<=(CORBA::Any& any, PortableServer::type value); \
   CORBA::Boolean operator>>=(const CORBA::Any& any, PortableServer::type& value);
 ZORV_PORTABLE_SERVER_ENUMS(ZORV_DECLARE_PORTABLE_SERVER_ENUM_ANY)
@@ -425,7 +426,7 @@ ZORV_PORTABLE_SERVER_ENUMS(ZORV_DECLARE_PORTABLE_SERVER_ENUM_ANY)
   void operator<<=(CORBA::Any& any, type* value);                 \
   CORBA::Boolean operator>>=(const CORBA::Any& any, type& value); \
   CORBA::Boolean operator>>=(const CORBA::Any& any, const type*& value);
-#define ZORV_DECLARE_PORTABLE_SERVER_EXCEPTION_ANY(name, type) \
+#define ZORV_DECLARE_PORTABLE_SERVER_EXCEPTION_ANY(name, type, tc) \
   ZORV_DECLARE_PORTABLE_SERVER_VALUE_ANY(PortableServer::type)
 ZORV_PORTABLE_SERVER_EXCEPTIONS(ZORV_DECLARE_PORTABLE_SERVER_EXCEPTION_ANY)
 #undef ZORV_DECLARE_PORTABLE_SERVER_EXCEPTION_ANY
@@ -433,6 +434,6 @@ ZORV_PORTABLE_SERVER_EXCEPTIONS(ZORV_DECLARE_PORTABLE_SERVER_EXCEPTION_ANY)
 ZORV_DECLARE_PORTABLE_SERVER_VALUE_ANY(PortableServer::POAList)
 #undef ZORV_DECLARE_PORTABLE_SERVER_VALUE_ANY
 
-#define ZORV_DECLARE_PORTABLE_SERVER_INTERFACE_ANY(name, type) ZORV_LOCAL_INTERFACE_ANY(PortableServer::type)
+#define ZORV_DECLARE_PORTABLE_SERVER_INTERFACE_ANY(name, type, tc) ZORV_LOCAL_INTERFACE_ANY(PortableServer::type)
 ZORV_PORTABLE_SERVER_INTERFACES(ZORV_DECLARE_PORTABLE_SERVER_INTERFACE_ANY)
 #undef ZORV_DECLARE_PORTABLE_SERVER_INTERFACE_ANY

@@ -191,6 +191,9 @@ class StubBase : public virtual CORBA::Object {
   // Not used: a stub always has its POA. Reaching it is a broken invariant.
   StubBase();
 
+  // The POA that serves the stub's object, not duplicated.
+  POA_ptr _poa() const { return poa_.in(); }
+
  private:
   const POA_var poa_;
   std::atomic<bool> remote_{false};
@@ -207,6 +210,48 @@ CORBA::WChar* ObjectId_to_wstring(const ObjectId& oid);
 ObjectId* wstring_to_ObjectId(const CORBA::WChar* wstr);
 
 }  // namespace PortableServer
+
+namespace ZORV {
+
+// How servants reach the interface repository that the ORB resolves as "InterfaceRepository". Its client code lies
+// above the object adapter and installs the hooks; until then there is no repository. Any thread may install; the
+// hooks must stay valid for the process's life.
+struct InterfaceRepositoryHooks {
+  // The definition of repoid, a new reference; nil when there is no repository or it does not know the id.
+  // Failures to resolve the repository propagate.
+  CORBA::InterfaceDef_ptr (*lookup_id)(const char* repoid);
+  // Whether the interface of def is repoid or derives from it.
+  CORBA::Boolean (*is_a)(CORBA::InterfaceDef_ptr def, const char* repoid);
+  // Gives back a reference that lookup_id answered.
+  void (*release)(CORBA::InterfaceDef_ptr def);
+};
+void install_interface_repository_hooks(const InterfaceRepositoryHooks* hooks);
+// What the installed hooks' lookup_id answers; nil without hooks.
+CORBA::InterfaceDef_ptr lookup_interface(const char* repoid);
+
+// One direct call of a collocated stub on the servant that its _preinvoke found: the servant as the skeleton Skel,
+// with a reference held for the call, or null when the servant is not one (the stub then goes remote). Its end gives
+// that reference back and ends the call with _postinvoke, also when the servant throws.
+template <class Skel>
+class CollocatedCall {
+ public:
+  CollocatedCall(PortableServer::StubBase* stub, PortableServer::Servant servant)
+      : stub_(stub), skel_(Skel::_narrow(servant)) {}
+  ~CollocatedCall() {
+    if (skel_) skel_->_remove_ref();
+    stub_->_postinvoke();
+  }
+  CollocatedCall(const CollocatedCall&) = delete;
+  CollocatedCall& operator=(const CollocatedCall&) = delete;
+
+  Skel* servant() const { return skel_; }
+
+ private:
+  PortableServer::StubBase* const stub_;
+  Skel* const skel_;
+};
+
+}  // namespace ZORV
 
 // The servant base of generated ties: it holds the object the tie forwards to (ptr), deleted with the tie when the
 // tie owns it, and the tie's POA (poa, nil for the default), counted. Used like any servant.

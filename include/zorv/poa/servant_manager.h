@@ -152,3 +152,14 @@ class ServantLocator_stub_clp : public virtual ServantLocator, public virtual Se
 };
 
 }  // namespace PortableServer
+
+extern template class ZORV::ServantManagerSkeleton<
+    PortableServer::AdapterActivator, POA_PortableServer::AdapterActivator, PortableServer::AdapterActivator_stub_clp>;
+extern template class ZORV::ServantManagerSkeleton<PortableServer::ServantManager, POA_PortableServer::ServantManager,
+                                                   PortableServer::ServantManager_stub_clp>;
+extern template class ZORV::ServantManagerSkeleton<
+    PortableServer::ServantActivator, POA_PortableServer::ServantActivator, PortableServer::ServantActivator_stub_clp,
+    POA_PortableServer::ServantManager>;
+extern template class ZORV::ServantManagerSkeleton<PortableServer::ServantLocator, POA_PortableServer::ServantLocator,
+                                                   PortableServer::ServantLocator_stub_clp,
+                                                   POA_PortableServer::ServantManager>;
