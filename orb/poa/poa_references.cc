@@ -11,15 +11,17 @@ namespace ZORVPOA {
 
 namespace {
 
-// The object key of the first reachable profile of obj; nothing without one.
-std::optional<std::string_view> key_of(CORBA::Object_ptr obj) {
-  if (CORBA::is_nil(obj) || obj->_ior() == nullptr) return std::nullopt;
-  const CORBA::IORProfile* profile = obj->_ior()->profile(CORBA::IORProfile::TAG_ANY);
+// The object key of the first reachable profile of the IOR that obj talks to (a forward's, once forwarded);
+// nothing without one.
+std::optional<std::string> key_of(CORBA::Object_ptr obj) {
+  if (CORBA::is_nil(obj)) return std::nullopt;
+  const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
+  const CORBA::IORProfile* profile = ior ? ior->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
   if (profile == nullptr) return std::nullopt;
   CORBA::ULong length = 0;
   const CORBA::Octet* key = profile->objectkey(length);
   if (key == nullptr) return std::nullopt;
-  return std::string_view(reinterpret_cast<const char*>(key), length);
+  return std::string(reinterpret_cast<const char*>(key), length);
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// Many callers against a POA tree that changes under them: every call ends, in a reply or a system exception.
+#include <thread>
+
+#include "poa_fixture.h"
+
+namespace {
+
+class POAThreads : public PoaTest {};
+
+TEST_F(POAThreads, CallsEndWhilePOAsAndObjectsComeAndGo) {
+  start();
+  manager->activate();
+  PortableServer::POA_var base = child("base", {});
+  PortableServer::POAManager_var churned = base->the_POAManager();
+  churned->activate();
+
+  std::mutex mutex;  // guards refs and done
+  std::vector<CORBA::Object_var> refs;
+  bool done = false;
+  std::atomic<int> replies{0};
+  std::atomic<int> system_exceptions{0};
+  std::mutex failures_mutex;  // guards failures
+  std::vector<std::string> failures;
+
+  auto caller = [&](int seed) {
+    for (unsigned i = static_cast<unsigned>(seed);; ++i) {
+      CORBA::Object_var ref;
+      {
+        std::lock_guard lock(mutex);
+        if (done) return;
+        ref = refs[i % refs.size()];
+      }
+      const Outcome o = call(ref.in(), "echo");
+      if (o.replied()) {
+        ++replies;
+        continue;
+      }
+      const bool expected = o.exception == system_id("OBJECT_NOT_EXIST") || o.exception == system_id("TRANSIENT") ||
+                            o.exception == system_id("OBJ_ADAPTER");
+      if (expected) {
+        ++system_exceptions;
+      } else {
+        std::lock_guard lock(failures_mutex);
+        failures.push_back(o.exception);
+      }
+    }
+  };
+
+  Echo* first = new Echo("first");
+  PortableServer::ObjectId_var first_id = root->activate_object(first);
+  first->_remove_ref();
+  refs.emplace_back(root->id_to_reference(first_id.in()));
+
+  std::vector<std::thread> callers;
+  for (int t = 0; t < 8; ++t) callers.emplace_back(caller, t);
+
+  for (int round = 0; round < 60; ++round) {
+    const std::string name = "p" + std::to_string(round);
+    CORBA::PolicyList policies;
+    policies.length(1);
+    policies[0] = base->create_id_assignment_policy(PortableServer::USER_ID);
+    PortableServer::POA_var poa = base->create_POA(name.c_str(), churned.in(), policies);
+    for (const char* id : {"a", "b"}) {
+      Echo* servant = new Echo(name);
+      poa->activate_object_with_id(oid(id), servant);
+      servant->_remove_ref();
+      std::lock_guard lock(mutex);
+      refs.emplace_back(poa->id_to_reference(oid(id)));
+    }
+    Echo* root_servant = new Echo("root");
+    PortableServer::ObjectId_var root_id = root->activate_object(root_servant);
+    root_servant->_remove_ref();
+    {
+      std::lock_guard lock(mutex);
+      refs.emplace_back(root->id_to_reference(root_id.in()));
+      if (refs.size() > 24) refs.erase(refs.begin(), refs.begin() + 6);
+    }
+    switch (round % 4) {
+      case 0:
+        poa->deactivate_object(oid("a"));
+        root->deactivate_object(root_id.in());
+        break;
+      case 1:
+        churned->hold_requests(FALSE);
+        poa->destroy(TRUE, FALSE);
+        churned->activate();
+        break;
+      case 2:
+        churned->discard_requests(FALSE);
+        churned->activate();
+        break;
+      default:
+        poa->destroy(round % 8 == 3, TRUE);
+        break;
+    }
+    if (round % 4 == 0) poa->destroy(TRUE, TRUE);
+  }
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  for (std::thread& t : callers) t.join();
+
+  EXPECT_TRUE(failures.empty()) << failures.front();
+  EXPECT_GT(replies.load(), 0);
+  EXPECT_GT(system_exceptions.load(), 0);
+}
+
+}  // namespace
