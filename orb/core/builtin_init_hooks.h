@@ -1,8 +1,8 @@
-// The initialisation hooks of the library's own areas (the code sets', the POA's), made by the ORB right before it
-// runs the hooks of the older interceptor interface for the first time, in the order of their slots: each is
-// listed ahead of those made before it, so the POA's runs before the code sets'. An area registers the function that
-// makes its hook from its static initialiser; the slots are constant-initialised, so the order in which areas are
-// loaded plays no part. Any thread may register; the makers run once, in the thread that starts the ORB.
+// The initialisation hooks of the library's own areas (the code sets', the POA's), made in the order of their slots
+// before the first initialisation hook of the older interceptor interface is made or run: each is listed ahead of
+// those made before it, so the POA's runs before the code sets', and the program's before both. An area registers the
+// function that makes its hook from its static initialiser; the slots are constant-initialised, so the order in which
+// areas are loaded plays no part. Any thread may register; the makers run once, in the thread that starts the ORB.
 #pragma once
 
 namespace ZORV {

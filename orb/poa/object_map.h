@@ -44,8 +44,6 @@ class ServantHold {
   ServantHold share() const;
   // Gives the reference back.
   void reset();
-  // Forgets the servant without giving anything back: after etherealize of a servant that is not counted.
-  void forget() { servant_ = nullptr; }
 
  private:
   PortableServer::Servant servant_ = nullptr;

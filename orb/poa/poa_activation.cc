@@ -58,11 +58,26 @@ CORBA::Object_ptr POA_impl::activate(const ObjectId& oid, PortableServer::Servan
   return reference._retn();
 }
 
+CORBA::Object_ptr POA_impl::activate_system(PortableServer::Servant servant, ObjectId& oid) {
+  for (;;) {
+    oid = new_system_id();
+    {
+      // An application may have taken the id with activate_object_with_id: the next one is free.
+      ZORVMT::AutoLock lock(map_lock_);
+      if (map_.find(oid) != nullptr) continue;
+    }
+    try {
+      return activate(oid, servant);
+    } catch (const ObjectAlreadyActive&) {
+    }
+  }
+}
+
 PortableServer::ObjectId* POA_impl::activate_object(PortableServer::Servant servant) {
   if (!system_id() || !retain()) zorv_throw(WrongPolicy());
   if (servant == nullptr) raise_bad_param();
-  const ObjectId oid = new_system_id();
-  CORBA::release(activate(oid, servant));
+  ObjectId oid;
+  CORBA::release(activate_system(servant, oid));
   return to_sequence(oid);
 }
 
@@ -178,8 +193,8 @@ PortableServer::ObjectId* POA_impl::servant_to_id(PortableServer::Servant servan
       if (record != nullptr && record->active && !record->removing && unique()) return to_sequence(record->id);
     }
     if (implicit() && system_id()) {
-      const ObjectId oid = new_system_id();
-      CORBA::release(activate(oid, servant));
+      ObjectId oid;
+      CORBA::release(activate_system(servant, oid));
       return to_sequence(oid);
     }
   }
@@ -202,7 +217,8 @@ CORBA::Object_ptr POA_impl::servant_to_reference(PortableServer::Servant servant
     if (record != nullptr || !implicit()) zorv_throw(ServantNotActive());
   }
   if (!system_id()) zorv_throw(WrongPolicy());
-  return activate(new_system_id(), servant);
+  ObjectId oid;
+  return activate_system(servant, oid);
 }
 
 PortableServer::Servant POA_impl::reference_to_servant(CORBA::Object_ptr reference) {
@@ -255,7 +271,8 @@ CORBA::Object_ptr POA_impl::activate_for_this(PortableServer::Servant servant) {
     }
   }
   if (!implicit() || !system_id()) zorv_throw(WrongPolicy());
-  return activate(new_system_id(), servant);
+  ObjectId oid;
+  return activate_system(servant, oid);
 }
 
 // ---- Servant manager and default servant ----
@@ -269,8 +286,8 @@ PortableServer::ServantManager_ptr POA_impl::get_servant_manager() {
 void POA_impl::set_servant_manager(PortableServer::ServantManager_ptr manager) {
   if (!uses(PortableServer::USE_SERVANT_MANAGER)) zorv_throw(WrongPolicy());
   if (CORBA::is_nil(manager)) zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
-  const char* needed = retain() ? PortableServer::ServantActivator::repository_id
-                                : PortableServer::ServantLocator::repository_id;
+  const char* needed =
+      retain() ? PortableServer::ServantActivator::repository_id : PortableServer::ServantLocator::repository_id;
   if (!manager->_is_a(needed)) zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
   PortableServer::ServantManager_var next = PortableServer::ServantManager::_duplicate(manager);
   ZORVMT::AutoLock lock(map_lock_);

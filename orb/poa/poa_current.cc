@@ -51,9 +51,7 @@ const CurrentEntry& POACurrent_impl::entry() {
 
 PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa.in()); }
 
-PortableServer::ObjectId* POACurrent_impl::get_object_id() {
-  return to_sequence(entry().id);
-}
+PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id); }
 
 CORBA::Object_ptr POACurrent_impl::get_reference() { return CORBA::Object::_duplicate(entry().reference.in()); }
 

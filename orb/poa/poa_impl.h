@@ -40,8 +40,8 @@ class POAManager_impl;
 // One request inside the POA, from the root's invoke to its answer. Owned by whoever has it: the call that routes
 // it, or the held-request queue of a POA. Holds the ORB's record, so that a held oneway keeps it too.
 struct InvocationRecord {
-  InvocationRecord(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr target, CORBA::ORBRequest* req,
-                   CORBA::Principal_ptr pr, KeyParts key);
+  InvocationRecord(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
+                   KeyParts key);
   ~InvocationRecord();
   InvocationRecord(const InvocationRecord&) = delete;
   InvocationRecord& operator=(const InvocationRecord&) = delete;
@@ -213,6 +213,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   // serves it); ServantAlreadyActive under UNIQUE_ID when the servant has a record. Answers a new reference to the
   // new record's reference; with counted, the record counts the caller's invocation already.
   CORBA::Object_ptr activate(const ObjectId& oid, PortableServer::Servant servant, bool counted = false);
+  // The same under the next free system id, stored in oid.
+  CORBA::Object_ptr activate_system(PortableServer::Servant servant, ObjectId& oid);
   // Takes the deactivated record of id out of the map, etherealizing it with no lock held.
   void retire(const ObjectId& id, bool cleanup);
   // Ends an invocation counted on the record of id: the last one removes a deactivated object.
@@ -233,9 +235,10 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   std::vector<CORBA::Policy_var> further_policies_;
 
   const std::string name_;
+  const bool is_root_;
   std::string full_name_;  // escaped names below the root, joined by "/"
   std::string id_;
-  POA_impl* parent_ = nullptr;             // guarded by the registry lock; nil once destroyed
+  POA_impl* parent_ = nullptr;                 // guarded by the registry lock; nil once destroyed
   std::map<std::string, POA_impl*> children_;  // guarded by the registry lock; each holds a reference
   std::set<std::string> activating_;           // guarded by the registry lock: names in unknown_adapter
   PortableServer::POAManager_var manager_;

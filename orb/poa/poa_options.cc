@@ -8,9 +8,8 @@
 namespace ZORVPOA {
 
 bool POAOptions::parse(CORBA::ORB_ptr orb, int& argc, char** argv) {
-  ZORVGetOpt parser({{impl_name_option, "arg-expected"},
-                     {remote_ior_option, "arg-expected"},
-                     {remote_addr_option, "arg-expected"}});
+  ZORVGetOpt parser(
+      {{impl_name_option, "arg-expected"}, {remote_ior_option, "arg-expected"}, {remote_addr_option, "arg-expected"}});
   const char* rcfile = orb ? orb->rcfile() : nullptr;
   if (rcfile != nullptr && *rcfile != '\0' && !parser.parse(std::string(rcfile), true)) return false;
   if (!parser.parse_options(argc, argv)) return false;

@@ -49,9 +49,9 @@ bool read_policy(CORBA::Policy_ptr policy, Value& slot) {
 
 }  // namespace
 
-#define ZORV_DEFINE_POA_POLICY_MAKER(type, name, Iface, Value)                                    \
-  PortableServer::Iface##_ptr POA_impl::create_##name(PortableServer::Value value) {              \
-    return make_policy<PortableServer::Iface>(type, value);                                       \
+#define ZORV_DEFINE_POA_POLICY_MAKER(type, name, Iface, Value)                       \
+  PortableServer::Iface##_ptr POA_impl::create_##name(PortableServer::Value value) { \
+    return make_policy<PortableServer::Iface>(type, value);                          \
   }
 ZORV_DEFINE_POA_POLICY_MAKER(16, thread_policy, ThreadPolicy, ThreadPolicyValue)
 ZORV_DEFINE_POA_POLICY_MAKER(17, lifespan_policy, LifespanPolicy, LifespanPolicyValue)

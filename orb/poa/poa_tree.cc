@@ -48,6 +48,7 @@ InvocationRecord::~InvocationRecord() { CORBA::ORBInvokeRec::_release(rec); }
 
 POA_impl::POA_impl(CORBA::ORB_ptr orb)
     : name_("RootPOA"),
+      is_root_(true),
       manager_(new POAManager_impl),
       orb_(orb),
       ior_template_(std::make_unique<CORBA::IOR>(*orb->ior_template())) {
@@ -69,6 +70,7 @@ POA_impl::POA_impl(CORBA::ORB_ptr orb)
 POA_impl::POA_impl(const char* name, PortableServer::POAManager_ptr manager, const CORBA::PolicyList& policies,
                    POA_impl* parent, CORBA::ORB_ptr orb)
     : name_(name),
+      is_root_(false),
       manager_(manager ? PortableServer::POAManager::_duplicate(manager) : new POAManager_impl),
       orb_(orb),
       ior_template_(std::make_unique<CORBA::IOR>(*orb->ior_template())) {
@@ -284,7 +286,7 @@ void POA_impl::destroy(CORBA::Boolean etherealize, CORBA::Boolean wait) {
     }
   }
   manager_impl_->del_managed_poa(this);
-  if (parent == nullptr) {
+  if (is_root_) {
     orb_->unregister_oa(this);
     ZORV::enter_poa_current(nullptr);
   }

@@ -61,7 +61,10 @@ TEST(ObjectKey, DecomposesOrRefusesWhatPeersSend) {
       // Envelopes that end early.
       {"\1ZIOR\1\0\0"s, std::nullopt, ""},
       {"\1ZIOR\1\0\0\xff\xff\xff\xff"s, std::nullopt, ""},
-      {"\1ZIOR\1\0\0" "\0\0\0\0" "\x09\0\0\0P/i"s, std::nullopt, ""},
+      {"\1ZIOR\1\0\0"
+       "\0\0\0\0"
+       "\x09\0\0\0P/i"s,
+       std::nullopt, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.key));
@@ -75,7 +78,10 @@ TEST(ObjectKey, DecomposesOrRefusesWhatPeersSend) {
 
 TEST(ObjectKey, WrappedKeysCarryThePlainKey) {
   const std::string wrapped = ZORVPOA::wrap_key("P/i", "");
-  EXPECT_EQ(wrapped, "\1ZIOR\1\0\0" "\0\0\0\0" "\3\0\0\0P/i"s);
+  EXPECT_EQ(wrapped,
+            "\1ZIOR\1\0\0"
+            "\0\0\0\0"
+            "\3\0\0\0P/i"s);
   EXPECT_EQ(wrapped.size(), 19u);
   const std::string with_terminal = ZORVPOA::wrap_key("/1/2/0/a\\/b", "term1");
   const auto parts = decompose_key(with_terminal);

@@ -9,12 +9,12 @@ namespace {
 
 struct Case {
   const char* name;
-  std::string rc;                  // the configuration file's text
-  std::vector<std::string> args;   // after the program's name; "@rc" stands for the file's path
-  bool starts;                     // FALSE: ORB_init raises CORBA::INITIALIZE
-  std::vector<std::string> left;   // what argv holds afterwards, after the program's name
-  const char* impl_name;           // the value the POA sees, null for none
-  const char* persistent_id;       // the id of a persistent child "P" of the root
+  std::string rc;                 // the configuration file's text
+  std::vector<std::string> args;  // after the program's name; "@rc" stands for the file's path
+  bool starts;                    // FALSE: ORB_init raises CORBA::INITIALIZE
+  std::vector<std::string> left;  // what argv holds afterwards, after the program's name
+  const char* impl_name;          // the value the POA sees, null for none
+  const char* persistent_id;      // the id of a persistent child "P" of the root
 };
 
 class POAOptions : public testing::TestWithParam<Case> {
@@ -65,22 +65,26 @@ TEST_P(POAOptions, AreTakenOutOfArgvAndNameTheImplementation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, POAOptions,
-    testing::Values(
-        Case{"none", "", {"keep"}, true, {"keep"}, nullptr, "Default/P"},
-        Case{"command line over file",
-             "-POAImplName Y\n",
-             {"-ORBConfFile", "@rc", "-POAImplName", "X", "keep"},
-             true,
-             {"keep"},
-             "X",
-             "X/P"},
-        Case{"file alone", "-POAImplName Y\n", {"-ORBConfFile", "@rc"}, true, {}, "Y", "Y/P"},
-        Case{"escaped name", "", {"-POAImplName", "a/b"}, true, {}, "a/b", "a\\/b/P"},
-        Case{"named after the POA", "", {"-POAImplName", "P"}, true, {}, "P", "P"},
-        Case{"after a double dash", "", {"--", "-POAImplName", "X"}, true, {"--", "-POAImplName", "X"}, nullptr,
-             "Default/P"},
-        Case{"value missing", "", {"-POARemoteIOR"}, false, {}, nullptr, ""},
-        Case{"name missing", "", {"keep", "-POAImplName"}, false, {}, nullptr, ""}),
+    testing::Values(Case{"none", "", {"keep"}, true, {"keep"}, nullptr, "Default/P"},
+                    Case{"command line over file",
+                         "-POAImplName Y\n",
+                         {"-ORBConfFile", "@rc", "-POAImplName", "X", "keep"},
+                         true,
+                         {"keep"},
+                         "X",
+                         "X/P"},
+                    Case{"file alone", "-POAImplName Y\n", {"-ORBConfFile", "@rc"}, true, {}, "Y", "Y/P"},
+                    Case{"escaped name", "", {"-POAImplName", "a/b"}, true, {}, "a/b", "a\\/b/P"},
+                    Case{"named after the POA", "", {"-POAImplName", "P"}, true, {}, "P", "P"},
+                    Case{"after a double dash",
+                         "",
+                         {"--", "-POAImplName", "X"},
+                         true,
+                         {"--", "-POAImplName", "X"},
+                         nullptr,
+                         "Default/P"},
+                    Case{"value missing", "", {"-POARemoteIOR"}, false, {}, nullptr, ""},
+                    Case{"name missing", "", {"keep", "-POAImplName"}, false, {}, nullptr, ""}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = info.param.name;
       for (char& ch : name) {

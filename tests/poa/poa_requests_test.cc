@@ -15,8 +15,8 @@ TEST_F(POARequests, PersistentKeysNameTheImplementationAndSurviveTheirPOA) {
   manager->activate();
   auto persistent = [this] {
     return std::vector<CORBA::Policy_ptr>{root->create_lifespan_policy(PortableServer::PERSISTENT),
-                                                    root->create_id_assignment_policy(PortableServer::USER_ID),
-                                                    root->create_id_uniqueness_policy(PortableServer::MULTIPLE_ID)};
+                                          root->create_id_assignment_policy(PortableServer::USER_ID),
+                                          root->create_id_uniqueness_policy(PortableServer::MULTIPLE_ID)};
   };
   PortableServer::POA_var ns = child("NameService", persistent());
   PortableServer::POA_var sub = ns->create_POA("a/b", manager.in(), CORBA::PolicyList());
@@ -95,17 +95,22 @@ TEST_F(POARequests, HeldRequestsFollowTheManager) {
   const Outcome reply{"e:x"};
   const Case cases[] = {
       {"activate", [](auto, auto m) { m->activate(); }, reply, reply},
-      {"discard", [](auto, auto m) { m->discard_requests(FALSE); },
-       {"", system_id("TRANSIENT"), 1}, {"", system_id("TRANSIENT"), 1}},
+      {"discard",
+       [](auto, auto m) { m->discard_requests(FALSE); },
+       {"", system_id("TRANSIENT"), 1},
+       {"", system_id("TRANSIENT"), 1}},
       {"deactivate, then destroy",
        [](auto poa, auto m) {
          m->deactivate(FALSE, FALSE);
          EXPECT_EQ(m->get_state(), Manager::INACTIVE);
          EXPECT_THROW(m->activate(), Manager::AdapterInactive);
        },
-       {"", system_id("OBJECT_NOT_EXIST"), 2}, {"", system_id("OBJ_ADAPTER"), 1}},
-      {"destroy while holding", [](auto poa, auto) { poa->destroy(TRUE, TRUE); },
-       {"", system_id("OBJECT_NOT_EXIST"), 2}, {"", system_id("OBJECT_NOT_EXIST"), 2}},
+       {"", system_id("OBJECT_NOT_EXIST"), 2},
+       {"", system_id("OBJ_ADAPTER"), 1}},
+      {"destroy while holding",
+       [](auto poa, auto) { poa->destroy(TRUE, TRUE); },
+       {"", system_id("OBJECT_NOT_EXIST"), 2},
+       {"", system_id("OBJECT_NOT_EXIST"), 2}},
   };
   start();
   for (const Case& c : cases) {
@@ -141,7 +146,8 @@ TEST_F(POARequests, EveryFailureOfTheServantIsOneReply) {
   start();
   manager->activate();
   Echo* servant = new Echo("e");
-  servant->on("raise", [](Echo&, const std::string&) -> std::string { zorv_throw(CORBA::NO_MEMORY(7, CORBA::COMPLETED_YES)); });
+  servant->on("raise",
+              [](Echo&, const std::string&) -> std::string { zorv_throw(CORBA::NO_MEMORY(7, CORBA::COMPLETED_YES)); });
   PortableServer::ObjectId_var id = root->activate_object(servant);
   servant->_remove_ref();
   CORBA::Object_var ref = root->id_to_reference(id.in());

@@ -205,8 +205,9 @@ TEST_F(POAServants, EveryWayOfFindingAServantServesACall) {
 
 TEST_F(POAServants, AnObjectThatDeactivatesItselfIsEtherealizedOnceAfterTheCall) {
   auto* activator = new Activator;
-  PortableServer::POA_var poa = child("self", {root->create_request_processing_policy(PortableServer::USE_SERVANT_MANAGER),
-                                               root->create_id_assignment_policy(PortableServer::USER_ID)},
+  PortableServer::POA_var poa = child("self",
+                                      {root->create_request_processing_policy(PortableServer::USE_SERVANT_MANAGER),
+                                       root->create_id_assignment_policy(PortableServer::USER_ID)},
                                       manager.in());
   PortableServer::ServantActivator_var ref = activator->_this();
   poa->set_servant_manager(ref.in());
@@ -271,7 +272,8 @@ TEST_F(POAServants, ActivationFollowsThePolicies) {
          plain->activate_object(servant);
        },
        PS::ServantAlreadyActive::repository_id},
-      {"an id once", [&] {
+      {"an id once",
+       [&] {
          user->activate_object_with_id(oid("one"), servant);
          Echo other("other");
          user->activate_object_with_id(oid("one"), &other);
@@ -279,7 +281,8 @@ TEST_F(POAServants, ActivationFollowsThePolicies) {
        PS::ObjectAlreadyActive::repository_id},
       {"deactivating what is not active", [&] { user->deactivate_object(oid("none")); },
        PS::ObjectNotActive::repository_id},
-      {"a reference of another POA", [&] {
+      {"a reference of another POA",
+       [&] {
          CORBA::Object_var ref = plain->create_reference("IDL:test/Echo:1.0");
          user->reference_to_id(ref.in());
        },
@@ -292,7 +295,8 @@ TEST_F(POAServants, ActivationFollowsThePolicies) {
        PS::ServantNotActive::repository_id},
       {"a null servant", [&] { plain->activate_object(nullptr); }, "IDL:omg.org/CORBA/BAD_PARAM:1.0"},
       {"a create_POA of a name taken", [&] { child("user", {}); }, PS::AdapterAlreadyExists::repository_id},
-      {"a nil policy", [&] {
+      {"a nil policy",
+       [&] {
          CORBA::PolicyList list;
          list.length(1);
          root->create_POA("nil", manager.in(), list);
