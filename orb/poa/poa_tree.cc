@@ -82,6 +82,15 @@ POA_impl::POA_impl(const char* name, PortableServer::POAManager_ptr manager, con
 
   POAProcess& process = poa_process();
   ZORVMT::AutoLock lock(process.registry_lock);
+  // Without an implementation name a persistent id could not be told from a transient one.
+  if (persistent() && process.impl_name.empty()) {
+    for (CORBA::ULong i = 0; i < policies.length(); ++i) {
+      PortableServer::LifespanPolicy_var lifespan = PortableServer::LifespanPolicy::_narrow(policies[i]);
+      if (!CORBA::is_nil(lifespan.in()) && lifespan->value() == PortableServer::PERSISTENT) {
+        zorv_throw(InvalidPolicy(static_cast<CORBA::UShort>(i)));
+      }
+    }
+  }
   if (!persistent()) {
     id_ = process.oaprefix + "/" + process.poauid.new_id();
   } else if (process.impl_name == full_name_ && full_name_.find('/') == std::string::npos) {

@@ -58,6 +58,12 @@ TEST_P(POAOptions, AreTakenOutOfArgvAndNameTheImplementation) {
   CORBA::PolicyList policies;
   policies.length(1);
   policies[0] = root->create_lifespan_policy(PortableServer::PERSISTENT);
+  if (c.persistent_id == nullptr) {
+    // Without an implementation name no POA can be persistent.
+    EXPECT_THROW(root->create_POA("P", PortableServer::POAManager::_nil(), policies),
+                 PortableServer::POA::InvalidPolicy);
+    return;
+  }
   PortableServer::POA_var child = root->create_POA("P", PortableServer::POAManager::_nil(), policies);
   CORBA::OctetSeq_var id = child->id();
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(id->get_buffer()), id->length()), c.persistent_id);
@@ -84,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                          nullptr,
                          "Default/P"},
                     Case{"value missing", "", {"-POARemoteIOR"}, false, {}, nullptr, ""},
+                    Case{"empty name", "", {"-POAImplName", ""}, true, {}, "", nullptr},
                     Case{"name missing", "", {"keep", "-POAImplName"}, false, {}, nullptr, ""}),
     [](const testing::TestParamInfo<Case>& info) {
       std::string name = info.param.name;

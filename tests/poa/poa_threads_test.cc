@@ -107,3 +107,72 @@ TEST_F(POAThreads, CallsEndWhilePOAsAndObjectsComeAndGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A servant whose "block" waits until the test lets it go.
+Echo* blocking_servant(const char* name, Gate& entered, Gate& release, std::atomic<int>* deleted) {
+  auto* servant = new Echo(name, deleted);
+  servant->on("block", [&entered, &release, name](Echo&, const std::string&) {
+    entered.open();
+    release.wait();
+    return std::string(name);
+  });
+  return servant;
+}
+
+TEST_F(POAThreads, DeactivationAndDestroyWaitForTheRequestsThatRun) {
+  start();
+  manager->activate();
+  PortableServer::POA_var poa =
+      child("waits", {root->create_id_assignment_policy(PortableServer::USER_ID)}, manager.in());
+  std::atomic<int> deleted{0};
+  Gate entered, release;
+  Echo* first = blocking_servant("first", entered, release, &deleted);
+  poa->activate_object_with_id(oid("id"), first);
+  first->_remove_ref();
+  CORBA::Object_var ref = poa->id_to_reference(oid("id"));
+
+  // The object is deactivated while its request runs: a new activation of the id waits for the request to end.
+  Outcome blocked;
+  std::thread caller([&] { blocked = call(ref.in(), "block"); });
+  entered.wait();
+  poa->deactivate_object(oid("id"));
+  EXPECT_EQ(deleted, 0);
+  std::atomic<bool> activated{false};
+  std::thread activator([&] {
+    Echo* second = new Echo("second", &deleted);
+    poa->activate_object_with_id(oid("id"), second);
+    second->_remove_ref();
+    activated = true;
+  });
+  EXPECT_FALSE(activated);
+  release.open();
+  caller.join();
+  activator.join();
+  EXPECT_EQ(blocked.result, "first");
+  EXPECT_EQ(deleted, 1);
+  EXPECT_EQ(call(ref.in(), "echo").result, "second:x");
+
+  // destroy with wait returns only once the running request has ended; the servant goes after it.
+  Gate entered_again, release_again;
+  Echo* third = blocking_servant("third", entered_again, release_again, &deleted);
+  poa->activate_object_with_id(oid("other"), third);
+  third->_remove_ref();
+  CORBA::Object_var other = poa->id_to_reference(oid("other"));
+  std::thread second_caller([&] { blocked = call(other.in(), "block"); });
+  entered_again.wait();
+  std::atomic<bool> destroyed{false};
+  std::thread destroyer([&] {
+    poa->destroy(TRUE, TRUE);
+    destroyed = true;
+  });
+  EXPECT_FALSE(destroyed);
+  release_again.open();
+  second_caller.join();
+  destroyer.join();
+  EXPECT_EQ(blocked.result, "third");
+  EXPECT_EQ(deleted, 3);
+}
+
+}  // namespace
