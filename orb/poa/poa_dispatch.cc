@@ -440,7 +440,12 @@ void POA_impl::replay() {
       inv = std::move(held_.front());
       held_.pop_front();
     }
-    const CORBA::ORB::CurrentInvocation current(orb_, inv->rec);
+    // The replay serves the record as its own thread would; the record outlives the scope that names it.
+    struct Held {
+      CORBA::ORBInvokeRec* rec;
+      ~Held() { CORBA::ORBInvokeRec::_release(rec); }
+    } held{CORBA::ORBInvokeRec::_duplicate(inv->rec)};
+    const CORBA::ORB::CurrentInvocation current(orb_, held.rec);
     local_invoke(std::move(inv));
   }
 }

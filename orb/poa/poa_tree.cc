@@ -302,13 +302,12 @@ void POA_impl::destroy(CORBA::Boolean etherealize, CORBA::Boolean wait) {
   _cut_link();
 
   etherealize_all(etherealize);
+  // The servant manager stays: the requests still running etherealize their objects when they end.
   ServantHold default_servant;
-  PortableServer::ServantManager_var servant_manager;
   PortableServer::AdapterActivator_var activator;
   {
     ZORVMT::AutoLock lock(map_lock_);
     default_servant = std::move(default_servant_);
-    std::swap(servant_manager, servant_manager_);
     std::swap(activator, activator_);
   }
   default_servant.reset();

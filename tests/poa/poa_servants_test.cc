@@ -28,6 +28,14 @@ class Activator : public virtual POA_PortableServer::ServantActivator,
       poa->deactivate_object(id.in());
       return std::to_string(etherealized.load());
     });
+    servant->on("destroy", [this](Echo&, const std::string&) {
+      CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
+      CORBA::Object_var obj = orb->resolve_initial_references("POACurrent");
+      PortableServer::Current_var current = PortableServer::Current::_narrow(obj.in());
+      PortableServer::POA_var poa = current->get_POA();
+      poa->destroy(TRUE, TRUE);
+      return std::to_string(etherealized.load());
+    });
     return servant;
   }
   void etherealize(const PortableServer::ObjectId&, PortableServer::POA_ptr, PortableServer::Servant servant,
@@ -231,8 +239,11 @@ TEST_F(POAServants, AnObjectThatDeactivatesItselfIsEtherealizedOnceAfterTheCall)
   EXPECT_EQ(activator->etherealized, 2);
   EXPECT_EQ(activator->deleted, 2);
 
-  poa->destroy(TRUE, TRUE);
-  EXPECT_EQ(activator->etherealized, 2);
+  // A servant that destroys its own POA: the object goes once the call is over.
+  EXPECT_EQ(call(obj.in(), "destroy").result, "2");
+  EXPECT_EQ(activator->etherealized, 3);
+  EXPECT_EQ(activator->deleted, 3);
+  EXPECT_EQ(call(obj.in(), "echo").exception, system_id("OBJECT_NOT_EXIST"));
   activator->_remove_ref();
 }
 
