@@ -55,8 +55,27 @@ void POA_impl::answer_forward(InvocationRecord& inv, CORBA::Object_ptr target) {
 }
 
 void POA_impl::answer_destroyed(InvocationRecord& inv) {
-  // Without an implementation repository to send them to, persistent and foreign objects are gone as well.
   const bool own_transient = !persistent() && inv.key.poa_id == id_;
+  if (!own_transient) {
+    // Persistent and foreign objects may live on elsewhere: the implementation repository knows where.
+    std::unique_ptr<CORBA::IOR> ior;
+    {
+      POAProcess& process = poa_process();
+      ZORVMT::AutoLock lock(process.registry_lock);
+      if (process.mediator_ior) ior = std::make_unique<CORBA::IOR>(*process.mediator_ior);
+    }
+    const std::shared_ptr<CORBA::IOR> target = inv.target->_ior_fwd();
+    const CORBA::IORProfile* profile = target ? target->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = profile ? profile->objectkey(length) : nullptr;
+    if (ior && key) {
+      ior->objectkey(key, length);
+      ior->objid(inv.target->_repoid());
+      CORBA::Object_var forward = new CORBA::Object(ior.release());
+      answer_forward(inv, forward.in());
+      return;
+    }
+  }
   answer_exception(inv, CORBA::OBJECT_NOT_EXIST(own_transient ? 2 : 0, CORBA::COMPLETED_NO));
 }
 

@@ -179,11 +179,13 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   // A new reference to the child of that name, activating it through the adapter activator when asked; nil when
   // there is none. CORBA::TRANSIENT (4) for a destroyed POA; what the activator raises passes on.
   POA_impl* find_child(const std::string& name, bool activate);
-  void register_child();
   bool destroyed() const;
+  // The first change of any POA to ACTIVE tells the implementation repository that the server is up.
+  void tell_mediator_active();
 
   // ---- References (poa_references.cc) ----
-  CORBA::IOR* ior_template() const;
+  // A copy of the profiles this POA's references get.
+  CORBA::IOR ior_template() const;
   // A new reference for the object id with the repository id; through the servant's collocated stub when it has one.
   CORBA::Object_ptr make_reference(const ObjectId& oid, const char* repoid, PortableServer::Servant servant);
   // The parts of obj's key; nothing for a reference without key, or one that does not decompose.

@@ -2,10 +2,13 @@
 // id counters and the process-wide locks of the thread policies. Made on first use and never destroyed.
 #pragma once
 
+#include <zorv/generated/imr.h>
+#include <zorv/reference/ior.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "poa/object_key.h"
@@ -24,6 +27,12 @@ struct POAProcess {
   std::string oaprefix;
   std::string impl_name = "Default";
   std::string escaped_impl_name = "Default";
+
+  // The implementation repository's mediator while the root POA has one, and the template of the persistent
+  // references it gave.
+  CORBA::POAMediator_var mediator;
+  std::unique_ptr<CORBA::IOR> mediator_ior;
+  bool ever_been_active = false;
 
   UniqueIdGenerator poauid;
   UniqueIdGenerator idfactory{"_"};

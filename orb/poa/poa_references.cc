@@ -26,7 +26,15 @@ std::optional<std::string> key_of(CORBA::Object_ptr obj) {
 
 }  // namespace
 
-CORBA::IOR* POA_impl::ior_template() const { return ior_template_.get(); }
+CORBA::IOR POA_impl::ior_template() const {
+  if (persistent()) {
+    POAProcess& process = poa_process();
+    ZORVMT::AutoLock lock(process.registry_lock);
+    // Persistent references name the implementation repository, which sends their clients on to this server.
+    if (process.mediator_ior) return *process.mediator_ior;
+  }
+  return *ior_template_;
+}
 
 CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repoid, PortableServer::Servant servant) {
   std::string key = compose_key(id_, oid.octets());
@@ -35,7 +43,7 @@ CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repo
     const CORBA::Octet* terminal = orb_->terminal_id(length);
     key = wrap_key(key, std::string_view(reinterpret_cast<const char*>(terminal), terminal ? length : 0));
   }
-  auto* ior = new CORBA::IOR(*ior_template());
+  auto* ior = new CORBA::IOR(ior_template());
   ior->objectkey(reinterpret_cast<const CORBA::Octet*>(key.data()), static_cast<CORBA::ULong>(key.size()));
   ior->objid(repoid);
   CORBA::Object_var obj = new CORBA::Object(ior);

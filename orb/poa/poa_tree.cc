@@ -102,13 +102,40 @@ POA_impl::POA_impl(const char* name, PortableServer::POAManager_ptr manager, con
 
 POA_impl::~POA_impl() = default;
 
+namespace {
+
+// The implementation repository's mediator that the options name, registered with the ORB's reference template;
+// nil when the options name none. CORBA::INITIALIZE when they name one that cannot be used.
+CORBA::POAMediator_ptr register_with_mediator(CORBA::ORB_ptr orb, const char* impl, std::unique_ptr<CORBA::IOR>& ior) {
+  const char* remote_ior = poaopts()[remote_ior_option];
+  const char* remote_addr = poaopts()[remote_addr_option];
+  if (impl == nullptr || (remote_ior == nullptr && remote_addr == nullptr)) return CORBA::POAMediator::_nil();
+  try {
+    CORBA::Object_var obj =
+        remote_ior ? orb->string_to_object(remote_ior) : orb->bind("IDL:omg.org/CORBA/POAMediator:1.0", remote_addr);
+    CORBA::POAMediator_var mediator = CORBA::POAMediator::_narrow(obj.in());
+    if (!CORBA::is_nil(mediator.in())) {
+      const std::string own = orb->ior_template()->stringify();
+      CORBA::String_var persistent = mediator->create_impl(impl, own.c_str());
+      ior = std::make_unique<CORBA::IOR>(persistent.in());
+      return mediator._retn();
+    }
+  } catch (const CORBA::Exception&) {
+  }
+  zorv_throw(CORBA::INITIALIZE(0, CORBA::COMPLETED_NO));
+}
+
+}  // namespace
+
 POA_impl* POA_impl::make_root(CORBA::ORB_ptr orb) {
   POAProcess& process = poa_process();
-  // The implementation repository's mediator is reached through its client stub, which this library does not
-  // hold: a server told to use one cannot start.
-  if (poaopts()[impl_name_option] &&
-      (poaopts()[remote_ior_option] != nullptr || poaopts()[remote_addr_option] != nullptr)) {
-    zorv_throw(CORBA::INITIALIZE(0, CORBA::COMPLETED_NO));
+  std::unique_ptr<CORBA::IOR> mediator_ior;
+  CORBA::POAMediator_var mediator = register_with_mediator(orb, poaopts()[impl_name_option], mediator_ior);
+  {
+    ZORVMT::AutoLock lock(process.registry_lock);
+    process.mediator = mediator._retn();
+    process.mediator_ior = std::move(mediator_ior);
+    process.ever_been_active = false;
   }
   auto* root = new POA_impl(orb);  // its one reference is its own
   {
@@ -296,6 +323,20 @@ void POA_impl::destroy(CORBA::Boolean etherealize, CORBA::Boolean wait) {
   }
   manager_impl_->del_managed_poa(this);
   if (is_root_) {
+    CORBA::POAMediator_var mediator;
+    std::string impl;
+    {
+      ZORVMT::AutoLock lock(process.registry_lock);
+      mediator = process.mediator._retn();
+      impl = process.impl_name;
+    }
+    if (!CORBA::is_nil(mediator.in())) {
+      try {
+        mediator->deactivate_impl(impl.c_str());
+      } catch (const CORBA::Exception&) {
+        // The repository learns of the end when it next asks.
+      }
+    }
     orb_->unregister_oa(this);
     ZORV::enter_poa_current(nullptr);
   }
@@ -341,6 +382,24 @@ void POA_impl::shutdown(CORBA::Boolean wait) {
 
 // ---- The manager's side ----
 
+void POA_impl::tell_mediator_active() {
+  POAProcess& process = poa_process();
+  CORBA::POAMediator_var mediator;
+  std::string impl;
+  {
+    ZORVMT::AutoLock lock(process.registry_lock);
+    if (CORBA::is_nil(process.mediator.in()) || process.ever_been_active) return;
+    process.ever_been_active = true;
+    mediator = CORBA::POAMediator::_duplicate(process.mediator.in());
+    impl = process.impl_name;
+  }
+  try {
+    mediator->activate_impl(impl.c_str());
+  } catch (const CORBA::Exception&) {
+    // Requests reach the server directly all the same.
+  }
+}
+
 void POA_impl::set_manager_state(State state) {
   ZORVMT::AutoLock lock(state_lock_);
   state_ = state;
@@ -353,6 +412,7 @@ void POA_impl::poa_manager_callback(State, CORBA::Boolean etherealize, CORBA::Bo
     if (destroyed_) return;
     state = state_;
   }
+  if (state == PortableServer::POAManager::ACTIVE) tell_mediator_active();
   switch (state) {
     case PortableServer::POAManager::ACTIVE:
     case PortableServer::POAManager::DISCARDING:
