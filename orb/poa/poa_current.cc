@@ -1,7 +1,11 @@
 #include "poa/poa_current.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/logger.h>
 #include <zorv/mapping/exception.h>
+
+#include <ostream>
 
 namespace ZORVPOA {
 
@@ -14,9 +18,22 @@ std::vector<CurrentEntry>& stack() {
 
 }  // namespace
 
-void POACurrent_impl::push(CurrentEntry entry) { stack().push_back(std::move(entry)); }
+void POACurrent_impl::push(CurrentEntry entry) {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::POA)
+        << "void ZORVPOA::POACurrent_impl::set( poa=" << static_cast<const void*>(entry.impl)
+        << ", POAObjectReference=" << static_cast<const void*>(entry.reference.in())
+        << ", Servant=" << static_cast<const void*>(entry.servant.get()) << " )" << std::endl;
+  }
+  stack().push_back(std::move(entry));
+}
 
 CurrentEntry POACurrent_impl::pop() {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::POA) << "void ZORVPOA::POACurrent_impl::unset()" << std::endl;
+  }
   auto& entries = stack();
   ZORV_ASSERT(!entries.empty());
   CurrentEntry entry = std::move(entries.back());

@@ -327,3 +327,42 @@ TEST_F(POAServants, ActivationFollowsThePolicies) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(POAServants, CollocatedCallsFindEveryIdAndFollowTheManager) {
+  PortableServer::POA_var poa =
+      child("collocated", {root->create_id_assignment_policy(PortableServer::USER_ID),
+                           root->create_request_processing_policy(PortableServer::USE_DEFAULT_SERVANT),
+                           root->create_id_uniqueness_policy(PortableServer::MULTIPLE_ID)});
+  PortableServer::POAManager_var mgr = poa->the_POAManager();
+  Echo* fallback = new Echo("default");
+  poa->set_servant(fallback);
+  fallback->_remove_ref();
+  Echo* own = new Echo("own");
+  CORBA::OctetSeq_var poa_id = poa->id();
+  const std::string bare(reinterpret_cast<const char*>(poa_id->get_buffer()), poa_id->length());
+  for (const std::string& id : {std::string("plain"), std::string("a\\b"), std::string("a/b"), bare}) {
+    poa->activate_object_with_id(oid(id.c_str()), own);
+  }
+
+  // Requests are held, so a direct call would overtake them: it is refused.
+  CORBA::Object_var plain = poa->id_to_reference(oid("plain"));
+  EXPECT_THROW(poa->preinvoke(plain.in()), CORBA::TRANSIENT);
+  mgr->activate();
+  for (const std::string& id : {std::string("plain"), std::string("a\\b"), std::string("a/b"), bare}) {
+    SCOPED_TRACE(id);
+    CORBA::Object_var ref = poa->id_to_reference(oid(id.c_str()));
+    EXPECT_EQ(poa->preinvoke(ref.in()), own);
+    poa->postinvoke();
+  }
+  CORBA::Object_var other = poa->create_reference_with_id(oid("other"), "IDL:test/Echo:1.0");
+  EXPECT_EQ(poa->preinvoke(other.in()), fallback);
+  poa->postinvoke();
+
+  mgr->deactivate(FALSE, FALSE);
+  EXPECT_EQ(poa->preinvoke(plain.in()), nullptr);
+  own->_remove_ref();
+}
+
+}  // namespace
