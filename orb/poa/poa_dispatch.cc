@@ -226,46 +226,111 @@ void POA_impl::perform_invoke(InvocationRecord& inv) {
   }
 }
 
+// What the map says about a request's servant, found under the map lock.
+struct POA_impl::Lookup {
+  ServantHold servant;
+  CORBA::Object_var target;
+  bool counted = false;             // the request counts on the map record of its id
+  bool no_default_servant = false;  // USE_DEFAULT_SERVANT, and none is set
+  bool incarnating = false;         // this request marked its id and incarnates it
+  PortableServer::ServantManager_var manager;
+};
+
+void POA_impl::look_up(InvocationRecord& inv, Lookup& found) {
+  const ObjectId& oid = inv.key.object_id;
+  ZORVMT::AutoLock lock(map_lock_);
+  if (retain()) {
+    for (;;) {
+      ObjectRecord* record = map_.find(oid);
+      if (record != nullptr && record->active && !record->removing) {
+        ++record->invocations;
+        found.counted = true;
+        found.servant = record->servant.share();
+        found.target = CORBA::Object::_duplicate(record->reference.in());
+        return;
+      }
+      // A servant activator incarnates an id only once its former servant is gone, and one id only once.
+      const bool busy = record != nullptr || incarnating_.count(oid) != 0;
+      if (!uses(PortableServer::USE_SERVANT_MANAGER) || !busy || POACurrent_impl::serving(this, oid)) break;
+      map_changed_.wait();
+    }
+  }
+  if (uses(PortableServer::USE_DEFAULT_SERVANT)) {
+    found.servant = default_servant_.share();
+    found.no_default_servant = !found.servant;
+  } else if (uses(PortableServer::USE_SERVANT_MANAGER)) {
+    found.manager = PortableServer::ServantManager::_duplicate(servant_manager_.in());
+    if (retain() && map_.find(oid) == nullptr && incarnating_.count(oid) == 0) {
+      incarnating_.insert(oid);
+      found.incarnating = true;
+    }
+  }
+}
+
+bool POA_impl::ask_servant_manager(InvocationRecord& inv, Lookup& found, const std::string& operation,
+                                   PortableServer::ServantLocator_var& locator,
+                                   PortableServer::ServantLocator::Cookie& cookie) {
+  const ObjectId& oid = inv.key.object_id;
+  const PortableServer::ObjectId_var seq = to_sequence(oid);
+  PortableServer::ServantActivator_var activator;
+  if (retain()) {
+    activator = PortableServer::ServantActivator::_narrow(found.manager.in());
+  } else {
+    locator = PortableServer::ServantLocator::_narrow(found.manager.in());
+  }
+  if (CORBA::is_nil(activator.in()) && CORBA::is_nil(locator.in())) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(4, CORBA::COMPLETED_NO));
+    return false;
+  }
+  // Deactivated and still running in this very thread: nothing to incarnate.
+  if (CORBA::is_nil(locator.in()) && !found.incarnating) return true;
+  PortableServer::Servant servant = nullptr;
+  try {
+    if (!CORBA::is_nil(locator.in())) {
+      servant = with_manager_lock([&] { return locator->preinvoke(seq.in(), this, operation.c_str(), cookie); });
+    } else {
+      servant = with_manager_lock([&] { return activator->incarnate(seq.in(), this); });
+    }
+  } catch (const PortableServer::ForwardRequest& forward) {
+    answer_forward(inv, forward.forward_reference.in());
+    return false;
+  }
+  if (servant == nullptr) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
+    return false;
+  }
+  if (!CORBA::is_nil(locator.in())) {
+    found.servant = ServantHold(servant);
+    return true;
+  }
+  bool already = false;
+  {
+    ZORVMT::AutoLock lock(map_lock_);
+    already = unique() && map_.count(servant) != 0;
+  }
+  if (already) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+    return false;
+  }
+  try {
+    found.target = activate(oid, servant, true);
+  } catch (...) {
+    // The activator's reference, which no etherealize will give back now.
+    servant->_remove_ref();
+    throw;
+  }
+  found.counted = true;
+  found.servant = ServantHold(servant);
+  return true;
+}
+
 void POA_impl::perform(InvocationRecord& inv) {
   const ObjectId& oid = inv.key.object_id;
   // The request may go once it is answered; the servant locator's postinvoke still needs its name.
   const std::string operation = inv.req->op_name();
-  ServantHold servant;
-  CORBA::Object_var target = CORBA::Object::_duplicate(inv.target.in());
-  bool counted = false;
-  bool no_default_servant = false;
-  bool incarnating = false;
-  PortableServer::ServantManager_var manager;
-  {
-    ZORVMT::AutoLock lock(map_lock_);
-    if (retain()) {
-      for (;;) {
-        ObjectRecord* record = map_.find(oid);
-        if (record != nullptr && record->active && !record->removing) {
-          ++record->invocations;
-          counted = true;
-          servant = record->servant.share();
-          target = CORBA::Object::_duplicate(record->reference.in());
-          break;
-        }
-        // A servant activator incarnates an id only once its former servant is gone, and one id only once.
-        const bool busy = record != nullptr || incarnating_.count(oid) != 0;
-        if (!uses(PortableServer::USE_SERVANT_MANAGER) || !busy || POACurrent_impl::serving(this, oid)) break;
-        map_changed_.wait();
-      }
-    }
-    if (!servant && uses(PortableServer::USE_DEFAULT_SERVANT)) {
-      servant = default_servant_.share();
-      no_default_servant = !servant;
-    }
-    if (!servant && uses(PortableServer::USE_SERVANT_MANAGER)) {
-      manager = PortableServer::ServantManager::_duplicate(servant_manager_.in());
-      if (retain() && map_.find(oid) == nullptr && incarnating_.count(oid) == 0) {
-        incarnating_.insert(oid);
-        incarnating = true;
-      }
-    }
-  }
+  Lookup found;
+  found.target = CORBA::Object::_duplicate(inv.target.in());
+  look_up(inv, found);
   struct Unmark {
     POA_impl* poa;
     const ObjectId& id;
@@ -276,73 +341,27 @@ void POA_impl::perform(InvocationRecord& inv) {
       poa->incarnating_.erase(id);
       poa->map_changed_.broadcast();
     }
-  } unmark{this, oid, incarnating};
+  } unmark{this, oid, found.incarnating};
   struct Uncount {
     POA_impl* poa;
     const ObjectId& id;
-    bool& counted;
+    const bool& counted;
     ~Uncount() {
       if (counted) poa->end_invocation(id);
     }
-  } uncount{this, oid, counted};
+  } uncount{this, oid, found.counted};
 
-  if (no_default_servant) {
+  if (found.no_default_servant) {
     answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
     return;
   }
   PortableServer::ServantLocator_var locator;
   PortableServer::ServantLocator::Cookie cookie = nullptr;
-  if (!servant && uses(PortableServer::USE_SERVANT_MANAGER)) {
-    const PortableServer::ObjectId_var seq = to_sequence(oid);
-    PortableServer::ServantActivator_var activator;
-    if (retain()) {
-      activator = PortableServer::ServantActivator::_narrow(manager.in());
-    } else {
-      locator = PortableServer::ServantLocator::_narrow(manager.in());
-    }
-    if (CORBA::is_nil(activator.in()) && CORBA::is_nil(locator.in())) {
-      answer_exception(inv, CORBA::OBJ_ADAPTER(4, CORBA::COMPLETED_NO));
-      return;
-    }
-    PortableServer::Servant found = nullptr;
-    try {
-      if (!CORBA::is_nil(locator.in())) {
-        found = with_manager_lock([&] { return locator->preinvoke(seq.in(), this, operation.c_str(), cookie); });
-      } else if (incarnating) {
-        found = with_manager_lock([&] { return activator->incarnate(seq.in(), this); });
-      }
-    } catch (const PortableServer::ForwardRequest& forward) {
-      answer_forward(inv, forward.forward_reference.in());
-      return;
-    }
-    if (found == nullptr && (!CORBA::is_nil(locator.in()) || incarnating)) {
-      answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
-      return;
-    }
-    if (!CORBA::is_nil(locator.in())) {
-      servant = ServantHold(found);
-    } else if (found != nullptr) {
-      bool already = false;
-      {
-        ZORVMT::AutoLock lock(map_lock_);
-        already = unique() && map_.count(found) != 0;
-      }
-      if (already) {
-        answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
-        return;
-      }
-      try {
-        target = activate(oid, found, true);
-      } catch (...) {
-        // The activator's reference, which no etherealize will give back now.
-        found->_remove_ref();
-        throw;
-      }
-      counted = true;
-      servant = ServantHold(found);
-    }
+  if (!found.servant && uses(PortableServer::USE_SERVANT_MANAGER) &&
+      !ask_servant_manager(inv, found, operation, locator, cookie)) {
+    return;
   }
-  if (!servant) {
+  if (!found.servant) {
     answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
     return;
   }
@@ -352,15 +371,17 @@ void POA_impl::perform(InvocationRecord& inv) {
     entry.poa = PortableServer::POA::_duplicate(this);
     entry.impl = this;
     entry.id = oid;
-    entry.reference = CORBA::Object::_duplicate(target.in());
-    entry.servant = servant.share();
+    entry.reference = CORBA::Object::_duplicate(found.target.in());
+    entry.servant = found.servant.share();
     const CurrentScope scope(std::move(entry));
-    if (!builtin_invoke(inv, target.in(), servant.get())) call_servant(inv, target.in(), servant.get());
+    if (!builtin_invoke(inv, found.target.in(), found.servant.get())) {
+      call_servant(inv, found.target.in(), found.servant.get());
+    }
   }
   if (!CORBA::is_nil(locator.in())) {
     try {
       const PortableServer::ObjectId_var seq = to_sequence(oid);
-      with_manager_lock([&] { locator->postinvoke(seq.in(), this, operation.c_str(), cookie, servant.get()); });
+      with_manager_lock([&] { locator->postinvoke(seq.in(), this, operation.c_str(), cookie, found.servant.get()); });
     } catch (...) {
       // The request has its answer already.
     }

@@ -155,7 +155,7 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
     PortableServer::ServantRetentionPolicyValue retention = PortableServer::RETAIN;
     PortableServer::RequestProcessingPolicyValue processing = PortableServer::USE_ACTIVE_OBJECT_MAP_ONLY;
   };
-  struct Outcome;
+  struct Lookup;
 
   // The root.
   explicit POA_impl(CORBA::ORB_ptr orb);
@@ -199,6 +199,11 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   void serve_active(std::unique_ptr<InvocationRecord> inv);
   void perform_invoke(InvocationRecord& inv);
   void perform(InvocationRecord& inv);
+  // The servant of the request as far as the map and the default servant tell, holding what it found.
+  void look_up(InvocationRecord& inv, Lookup& found);
+  // The servant from the servant manager; FALSE when the request has been answered instead.
+  bool ask_servant_manager(InvocationRecord& inv, Lookup& found, const std::string& operation,
+                           PortableServer::ServantLocator_var& locator, PortableServer::ServantLocator::Cookie& cookie);
   bool builtin_invoke(InvocationRecord& inv, CORBA::Object_ptr target, PortableServer::Servant servant);
   void call_servant(InvocationRecord& inv, CORBA::Object_ptr target, PortableServer::Servant servant);
   void answer_exception(InvocationRecord& inv, const CORBA::SystemException& ex);
