@@ -2,6 +2,7 @@
 // activator, a servant locator, and POAs that an adapter activator makes on demand; and how an object that goes
 // away during a call is etherealized.
 #include <zorv/core/orb.h>
+#include <zorv/core/policy_impl.h>
 
 #include <thread>
 
@@ -363,6 +364,45 @@ TEST_F(POAServants, CollocatedCallsFindEveryIdAndFollowTheManager) {
   mgr->deactivate(FALSE, FALSE);
   EXPECT_EQ(poa->preinvoke(plain.in()), nullptr);
   own->_remove_ref();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(POAServants, PoliciesComeFromTheORBAndFromTheList) {
+  CORBA::Any value;
+  value <<= PortableServer::SINGLE_THREAD_MODEL;
+  CORBA::Policy_var made = orb->create_policy(PortableServer::THREAD_POLICY_ID, value);
+  PortableServer::ThreadPolicy_var thread = PortableServer::ThreadPolicy::_narrow(made.in());
+  ASSERT_FALSE(CORBA::is_nil(thread.in()));
+  EXPECT_EQ(thread->value(), PortableServer::SINGLE_THREAD_MODEL);
+  CORBA::Any wrong;
+  wrong <<= CORBA::ULong(1);
+  EXPECT_THROW(orb->create_policy(PortableServer::LIFESPAN_POLICY_ID, wrong), CORBA::PolicyError);
+
+  // A later policy of a type wins; a policy of another type is kept when the ORB knows its type.
+  CORBA::Any bidir;
+  bidir <<= CORBA::UShort(1);
+  PortableServer::POA_var poa = child("policies", {root->create_lifespan_policy(PortableServer::TRANSIENT),
+                                                   orb->create_policy(BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE, bidir),
+                                                   root->create_lifespan_policy(PortableServer::PERSISTENT)});
+  CORBA::OctetSeq_var id = poa->id();
+  EXPECT_NE(id->length(), 0u);
+  EXPECT_NE((*id)[0], '/');
+  CORBA::Policy_var kept = poa->_get_policy(BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE);
+  EXPECT_EQ(kept->policy_type(), BiDirPolicy::BIDIRECTIONAL_POLICY_TYPE);
+
+  struct Unknown : ZORV::Policy_impl {
+    Unknown() : Policy_impl(4711) {}
+    CORBA::Policy_ptr copy() override { return new Unknown; }
+  };
+  try {
+    child("unknown", {root->create_lifespan_policy(PortableServer::TRANSIENT), new Unknown});
+    ADD_FAILURE() << "accepted";
+  } catch (const PortableServer::POA::InvalidPolicy& ex) {
+    EXPECT_EQ(ex.index, 1);
+  }
 }
 
 }  // namespace
