@@ -198,3 +198,24 @@ TEST_F(POARequests, BuiltinOperationsAnswerForTheServant) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(POARequests, AHeldRequestThatItsCallerGivesUpIsNeverServed) {
+  start();
+  Echo* servant = new Echo("e");
+  PortableServer::ObjectId_var id = root->activate_object(servant);
+  CORBA::Object_var ref = root->id_to_reference(id.in());
+  {
+    CORBA::Request_var given_up = make_call(ref.in(), "echo");
+    given_up->send_deferred();
+  }
+  CORBA::Request_var kept = make_call(ref.in(), "echo");
+  kept->send_deferred();
+  manager->activate();
+  EXPECT_EQ(response_of(kept.in()).result, "e:x");
+  EXPECT_EQ(servant->calls(), 1);
+  servant->_remove_ref();
+}
+
+}  // namespace
