@@ -44,6 +44,9 @@ TEST_F(POARequests, PersistentKeysNameTheImplementationAndSurviveTheirPOA) {
   // The POA goes and comes back, as after a restart: the same references reach the new one.
   ns->destroy(TRUE, TRUE);
   servant->_remove_ref();
+  EXPECT_TRUE(CORBA::is_nil(PortableServer::POA_var(ns->the_parent()).in()));
+  EXPECT_THROW(ns->create_POA("late", manager.in(), CORBA::PolicyList()), CORBA::BAD_INV_ORDER);
+  EXPECT_THROW(root->find_POA("NameService", FALSE), PortableServer::POA::AdapterNonExistent);
   EXPECT_EQ(call(refs[0].in(), "echo").exception, system_id("OBJECT_NOT_EXIST"));
   ns = child("NameService", persistent(), manager.in());
   Echo* again = new Echo("again");
