@@ -10,6 +10,13 @@ using Manager = PortableServer::POAManager;
 
 class POARequests : public PoaTest {};
 
+Outcome failed(const char* exception, CORBA::ULong minor) {
+  Outcome o;
+  o.exception = system_id(exception);
+  o.minor = minor;
+  return o;
+}
+
 TEST_F(POARequests, PersistentKeysNameTheImplementationAndSurviveTheirPOA) {
   start({"-POAImplName", "NameService"});
   manager->activate();
@@ -20,7 +27,7 @@ TEST_F(POARequests, PersistentKeysNameTheImplementationAndSurviveTheirPOA) {
   };
   PortableServer::POA_var ns = child("NameService", persistent());
   PortableServer::POA_var sub = ns->create_POA("a/b", manager.in(), CORBA::PolicyList());
-  ns->the_POAManager()->activate();
+  PortableServer::POAManager_var(ns->the_POAManager())->activate();
 
   Echo* servant = new Echo("ns");
   struct Case {
@@ -95,25 +102,20 @@ TEST_F(POARequests, HeldRequestsFollowTheManager) {
     Outcome held;   // the answer of the request held before the change
     Outcome fresh;  // a request sent after it
   };
-  const Outcome reply{"e:x"};
+  Outcome reply;
+  reply.result = "e:x";
   const Case cases[] = {
       {"activate", [](auto, auto m) { m->activate(); }, reply, reply},
-      {"discard",
-       [](auto, auto m) { m->discard_requests(FALSE); },
-       {"", system_id("TRANSIENT"), 1},
-       {"", system_id("TRANSIENT"), 1}},
+      {"discard", [](auto, auto m) { m->discard_requests(FALSE); }, failed("TRANSIENT", 1), failed("TRANSIENT", 1)},
       {"deactivate, then destroy",
-       [](auto poa, auto m) {
+       [](auto, auto m) {
          m->deactivate(FALSE, FALSE);
          EXPECT_EQ(m->get_state(), Manager::INACTIVE);
          EXPECT_THROW(m->activate(), Manager::AdapterInactive);
        },
-       {"", system_id("OBJECT_NOT_EXIST"), 2},
-       {"", system_id("OBJ_ADAPTER"), 1}},
-      {"destroy while holding",
-       [](auto poa, auto) { poa->destroy(TRUE, TRUE); },
-       {"", system_id("OBJECT_NOT_EXIST"), 2},
-       {"", system_id("OBJECT_NOT_EXIST"), 2}},
+       failed("OBJECT_NOT_EXIST", 2), failed("OBJ_ADAPTER", 1)},
+      {"destroy while holding", [](auto poa, auto) { poa->destroy(TRUE, TRUE); }, failed("OBJECT_NOT_EXIST", 2),
+       failed("OBJECT_NOT_EXIST", 2)},
   };
   start();
   for (const Case& c : cases) {
