@@ -176,3 +176,50 @@ TEST_F(POAThreads, DeactivationAndDestroyWaitForTheRequestsThatRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Makes the persistent POA a request names, after the test lets it.
+class SlowActivator : public virtual POA_PortableServer::AdapterActivator,
+                      public virtual PortableServer::RefCountServantBase {
+ public:
+  CORBA::Boolean unknown_adapter(PortableServer::POA_ptr parent, const char* name) override {
+    ++asked;
+    entered.open();
+    release.wait();
+    CORBA::PolicyList policies;
+    policies.length(2);
+    policies[0] = parent->create_lifespan_policy(PortableServer::PERSISTENT);
+    policies[1] = parent->create_id_assignment_policy(PortableServer::USER_ID);
+    // Requests that find the new POA before its object is there wait under its new manager, which holds them.
+    PortableServer::POA_var poa = parent->create_POA(name, PortableServer::POAManager::_nil(), policies);
+    auto* servant = new Echo(name);
+    poa->activate_object_with_id(oid("obj"), servant);
+    servant->_remove_ref();
+    PortableServer::POAManager_var(poa->the_POAManager())->activate();
+    return TRUE;
+  }
+  std::atomic<int> asked{0};
+  Gate entered, release;
+};
+
+TEST_F(POAThreads, OnePOAIsActivatedOnceForRequestsThatNeedItAtOnce) {
+  start();
+  manager->activate();
+  auto* activator = new SlowActivator;
+  root->the_activator(PortableServer::AdapterActivator_var(activator->_this()).in());
+  CORBA::Object_var any = root->create_reference_with_id(oid("any"), "IDL:test/Echo:1.0");
+  CORBA::Object_var lazy = with_key(any.in(), "Default/lazy/obj");
+
+  std::vector<Outcome> outcomes(4);
+  std::vector<std::thread> callers;
+  for (Outcome& o : outcomes) callers.emplace_back([&o, &lazy] { o = call(lazy.in(), "echo"); });
+  activator->entered.wait();
+  activator->release.open();
+  for (std::thread& t : callers) t.join();
+  for (const Outcome& o : outcomes) EXPECT_EQ(o.result, "lazy:x") << o;
+  EXPECT_EQ(activator->asked, 1);
+  activator->_remove_ref();
+}
+
+}  // namespace
