@@ -384,6 +384,28 @@ TEST_F(IIOPProxyTest, ALocateAnsweredWithASystemExceptionFindsNothingAndKeepsThe
   server.join();
 }
 
+TEST_F(IIOPProxyTest, BindsThroughARequestForBindAndAnswersTheObjectFound) {
+  ScriptedServer server;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const Octets request = peer->next();
+    const std::string text(request.begin(), request.end());
+    EXPECT_NE(text.find("_bind"), std::string::npos);
+    EXPECT_NE(text.find("IDL:Wanted:1.0"), std::string::npos);
+    // OBJECT_HERE, and a reference with one IIOP 1.0 profile: 127.0.0.1, port 2842, key "x".
+    peer->send(reply12(Peer::id_of(request), 0,
+                       octets("00000001 0000000A 49444C3A 583A312E 30000000 00000001 00000000 00000019"
+                              "00010000 0000000A 3132372E 302E302E 31000B1A 00000001 78")));
+  });
+  ZORV::InetAddress at("127.0.0.1", server.port());
+  CORBA::Object_ptr found = CORBA::Object::_nil();
+  EXPECT_EQ(orb_->bind("IDL:Wanted:1.0", CORBA::ORB::ObjectTag(), &at, found), CORBA::LocateObjectHere);
+  ASSERT_FALSE(CORBA::is_nil(found));
+  EXPECT_EQ(found->_ior()->get_profile(0)->addr()->stringify(), "inet:127.0.0.1:2842");
+  CORBA::release(found);
+  server.join();
+}
+
 TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   ScriptedServer server;
   server.run([&](ScriptedServer& s) {
