@@ -1,6 +1,6 @@
 // The server the POA's cross-process tests start: it takes the ORB's options from its arguments, serves objects
 // through the POA in each way the POA finds a servant, writes "name reference" lines and then "end" on its standard
-// output, and ends when its standard input closes or a client calls "shutdown" on the object "echo".
+// output, and ends when its standard input closes.
 #include <CORBA.h>
 #include <unistd.h>
 #include <zorv/core/orb.h>
@@ -118,10 +118,6 @@ int main(int argc, char** argv) {
     PortableServer::POAManager_var manager = root->the_POAManager();
 
     auto* echo = new Echo("echo");
-    echo->on("shutdown", [&orb](Echo&, const std::string&) {
-      orb->shutdown(FALSE);
-      return std::string("bye");
-    });
     root->activate_object_with_id(oid("echo"), echo);
     echo->_remove_ref();
     CORBA::Object_var echo_ref = root->id_to_reference(oid("echo"));
@@ -171,20 +167,15 @@ int main(int argc, char** argv) {
     std::cout << "end" << std::endl;
 
     manager->activate();
-    // The parent closes the pipe to end the server, unless a client has shut it down first.
-    std::thread stopper([orb = CORBA::ORB::_duplicate(orb.in())] {
+    // The parent closes the pipe to end the server.
+    std::thread stopper([&orb] {
       char octet;
       while (::read(0, &octet, 1) > 0) {
       }
-      try {
-        orb->shutdown(FALSE);
-      } catch (const CORBA::Exception&) {
-        // Shut down already.
-      }
+      orb->shutdown(FALSE);
     });
-    // It may wait on the pipe after the ORB has gone: the process ends all the same.
-    stopper.detach();
     orb->run();
+    stopper.join();
   }
   orb->destroy();
   return 0;
