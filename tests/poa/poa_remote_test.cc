@@ -112,6 +112,15 @@ TEST_P(POARemote, EveryWayOfFindingAServantServesARemoteCall) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+TEST_P(POARemote, AServantThatShutsItsServerDownGetsItsReplyOutAndRunsOnce) {
+  start({"-ORBNoIIOPServer"});
+  POAServer server({GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  CORBA::Object_var echo = server.object(orb.in(), "echo");
+  const Outcome o = call(echo.in(), "shutdown");
+  EXPECT_EQ(o.result, "bye") << o;
+  EXPECT_EQ(server.stop(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerModels, POARemote,
                          testing::Values("-ORBThreadPool", "-ORBThreadPerConnection", "-ORBThreadPerRequest"),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param + 4); });

@@ -6,6 +6,7 @@
 #include <zorv/core/orb.h>
 #include <zorv/reference/ior.h>
 
+#include <atomic>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -112,6 +113,7 @@ void print(const char* name, CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  std::atomic<int> shutdowns{0};
   {
     CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var root = PortableServer::POA::_narrow(obj.in());
@@ -119,6 +121,12 @@ int main(int argc, char** argv) {
 
     auto* echo = new Echo("echo");
     root->activate_object_with_id(oid("echo"), echo);
+    // The servant that ends its own server: its reply must still get out, and it must run once.
+    echo->on("shutdown", [&orb, &shutdowns](Echo&, const std::string&) {
+      ++shutdowns;
+      orb->shutdown(FALSE);
+      return std::string("bye");
+    });
     echo->_remove_ref();
     CORBA::Object_var echo_ref = root->id_to_reference(oid("echo"));
     print("echo", orb.in(), echo_ref.in());
@@ -178,5 +186,6 @@ int main(int argc, char** argv) {
     stopper.join();
   }
   orb->destroy();
-  return 0;
+  // A request run twice would be a client's re-send of an executed call.
+  return shutdowns.load() > 1 ? 3 : 0;
 }
