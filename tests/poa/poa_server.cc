@@ -131,6 +131,15 @@ int main(int argc, char** argv) {
     CORBA::Object_var echo_ref = root->id_to_reference(oid("echo"));
     print("echo", orb.in(), echo_ref.in());
 
+    // A persistent object: with -POAImplName NameService its key is the bare "NameService", the same in every run.
+    PortableServer::POA_var names = make_poa(root.in(), "NameService",
+                                             {root->create_lifespan_policy(PortableServer::PERSISTENT),
+                                              root->create_id_assignment_policy(PortableServer::USER_ID)});
+    auto* named = new Echo("named");
+    names->activate_object_with_id(oid("NameService"), named);
+    named->_remove_ref();
+    print("named", orb.in(), CORBA::Object_var(names->id_to_reference(oid("NameService"))).in());
+
     PortableServer::POA_var defaults =
         make_poa(root.in(), "defaults",
                  {root->create_request_processing_policy(PortableServer::USE_DEFAULT_SERVANT),
