@@ -77,10 +77,4 @@ bool usable_forward(CORBA::Object_ptr target) { return !CORBA::is_nil(target) &&
 
 bool usable_disposition(CORBA::Short ad) { return ad >= CORBA::IOR::KEY_ADDR && ad <= CORBA::IOR::REFERENCE_ADDR; }
 
-void log_line(Logger::MessageType level, const char* text) {
-  if (!Logger::IsLogged(level)) return;
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << text << std::endl;
-}
-
 }  // namespace ZORV

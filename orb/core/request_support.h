@@ -8,6 +8,8 @@
 
 #include <new>
 
+#include "base/log_line.h"
+
 namespace ZORV {
 
 // Lends a fresh value state to an encoder or decoder for one marshalling job, and detaches it on every way out. The
@@ -88,8 +90,5 @@ bool returns_from_forward(const CORBA::Exception* ex);
 bool usable_forward(CORBA::Object_ptr target);
 // A GIOP addressing disposition: KEY_ADDR, PROFILE_ADDR or REFERENCE_ADDR.
 bool usable_disposition(CORBA::Short ad);
-
-// Writes one diagnostic line when its level is logged.
-void log_line(Logger::MessageType level, const char* text);
 
 }  // namespace ZORV

@@ -1,8 +1,6 @@
 #include "giop/iiop_proxy.h"
 
 #include <zorv/base/assert.h>
-#include <zorv/base/debug_lock.h>
-#include <zorv/base/logger.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/connection_policies.h>
 #include <zorv/mapping/exception.h>
@@ -15,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "base/log_line.h"
 #include "thread/mt_manager.h"
 #include "types/exception_wire.h"
 
@@ -33,12 +32,6 @@ constexpr std::size_t max_cached_profiles = 1000;
 // The tags of the profiles the proxy claims references by, in the order it tries them.
 constexpr ULong initial_profile_tags[] = {0, 20002, 20004, 20002, 20003, 20005};
 constexpr ULong transport_pref_policy_type = 1000;
-
-void log_at(Logger::MessageType level, const std::string& line) {
-  if (!Logger::IsLogged(level)) return;
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << line << std::endl;
-}
 
 std::string peer_of(GIOPConn* conn) {
   const CORBA::Address* peer = conn->transport()->peer();
@@ -281,7 +274,7 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
 }
 
 ConnectionRef IIOPProxy::make_conn(const CORBA::Address* addr, UShort version) {
-  log_at(Logger::Security, "SL3TS: IIOPProxy::make_conn: " + addr->stringify());
+  log_line(Logger::Security, [&] { return "SL3TS: IIOPProxy::make_conn: " + addr->stringify(); });
   if (version == 0 || version > giop_version_) version = giop_version_;
   const Endpoint wanted{version, addr};
   std::shared_ptr<Attempt> attempt;
@@ -326,14 +319,17 @@ ConnectionRef IIOPProxy::make_conn(const CORBA::Address* addr, UShort version) {
 ConnectionRef IIOPProxy::open(const CORBA::Address* addr, UShort version) {
   ResourceManager& resources = orb_->resource_manager();
   if (!resources.acquire_connection()) {
-    log_at(Logger::GIOP, "connect: out of connections");
+    log_line(Logger::GIOP, "connect: out of connections");
     return {};
   }
-  log_at(Logger::GIOP, "IIOP: making new GIOP " + version_text(version) + " connection to " + addr->stringify());
+  log_line(Logger::GIOP,
+           [&] { return "IIOP: making new GIOP " + version_text(version) + " connection to " + addr->stringify(); });
   std::unique_ptr<CORBA::Transport> transport(addr->make_transport());
   if (!transport || !transport->connect(addr)) {
-    log_at(Logger::GIOP, "IIOP: connect to " + addr->stringify() +
-                             " failed: " + (transport ? transport->errormsg() : std::string("no transport")));
+    log_line(Logger::GIOP, [&] {
+      return "IIOP: connect to " + addr->stringify() +
+             " failed: " + (transport ? transport->errormsg() : std::string("no transport"));
+    });
     resources.release_connection();
     return {};
   }
@@ -368,7 +364,7 @@ bool IIOPProxy::list(const Endpoint& endpoint, const std::shared_ptr<Attempt>& a
   try {
     conn->start();
   } catch (const CORBA::NO_RESOURCES&) {
-    log_at(Logger::GIOP, "IIOP: no thread to read a new connection");
+    log_line(Logger::GIOP, "IIOP: no thread to read a new connection");
     Link link;
     if (forget(conn, link)) end_connection(std::move(link));
     return false;
@@ -419,7 +415,7 @@ void IIOPProxy::end_connection(Link link) {
 
 void IIOPProxy::connection_closed(ConnectionBase* base) {
   auto* conn = static_cast<GIOPConn*>(base);
-  log_at(Logger::IIOP, "IIOP: connection to " + peer_of(conn) + " closed or broken");
+  log_line(Logger::IIOP, [&] { return "IIOP: connection to " + peer_of(conn) + " closed or broken"; });
   Link link;
   if (forget(conn, link)) end_connection(std::move(link));
 }
@@ -446,11 +442,13 @@ bool IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
   if (!coder) {
     conn->get_exclusive();
     if (!codec->converter()) {
-      log_at(Logger::GIOP, "GIOP: Codeset negotiation with " + peer_of(conn) + " using GIOP version " +
-                               version_text(codec->version()));
+      log_line(Logger::GIOP, [&] {
+        return "GIOP: Codeset negotiation with " + peer_of(conn) + " using GIOP version " +
+               version_text(codec->version());
+      });
       if (!codec->setup_codeset_ids(obj)) {
         conn->release_exclusive();
-        log_at(Logger::GIOP, "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed");
+        log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
         return false;
       }
     }
@@ -499,7 +497,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     }
     ULong id = CORBA::ORB::get_msgid(rec);
     if (id == 0) id = orb_->new_msgid();
-    log_at(Logger::GIOP, "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id));
+    log_line(Logger::GIOP,
+             [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec());
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile)) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
@@ -530,7 +529,8 @@ CORBA::Boolean IIOPProxy::bind(CORBA::ORBInvokeRec* rec, const char* repoid,
     const ActiveUse use(conn);
     if (!use) continue;
     const ULong id = rec->id();
-    log_at(Logger::GIOP, "GIOP: sending _bind Request to " + peer_of(conn) + " msgid is " + std::to_string(id));
+    log_line(Logger::GIOP,
+             [&] { return "GIOP: sending _bind Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec());
     if (!conn->codec()->put_bind_request(out, id, repoid, oid)) break;
     enter(rec, id, ref, resends);
@@ -554,7 +554,8 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (!use) continue;
     if (!codesets_ready(conn, obj)) break;
     const ULong id = rec->id();
-    log_at(Logger::GIOP, "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id));
+    log_line(Logger::GIOP,
+             [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec());
     if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile)) break;
     enter(rec, id, chosen.conn, resends);
@@ -581,7 +582,8 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
     }
   }
   auto* conn = static_cast<GIOPConn*>(taken->conn.get());
-  log_at(Logger::GIOP, "GIOP: sending Cancel to " + peer_of(conn) + " msgid is " + std::to_string(taken->id));
+  log_line(Logger::GIOP,
+           [&] { return "GIOP: sending Cancel to " + peer_of(conn) + " msgid is " + std::to_string(taken->id); });
   GIOPOutContext out(conn->codec());
   conn->codec()->put_cancel_request(out, taken->id);
   send(conn, out);
@@ -590,14 +592,14 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 // ---- What comes back ----
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
-  log_at(Logger::IIOP, "IIOP: incoming data from " + peer_of(conn));
+  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
   GIOPCodec* const codec = conn->codec();
   GIOPInContext in(codec, message.release());
   GIOP::MsgType_1_1 type;
   ULong size = 0;
   CORBA::Octet flags = 0;
   if (!codec->get_header(in, type, size, flags)) {
-    log_at(Logger::GIOP, "GIOP: cannot decode incoming header from " + peer_of(conn));
+    log_line(Logger::GIOP, [&] { return "GIOP: cannot decode incoming header from " + peer_of(conn); });
     refuse(conn);
     return FALSE;
   }
@@ -607,7 +609,7 @@ CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::
     case GIOP::LocateReply:
       return handle_locate_reply(conn, in);
     case GIOP::CloseConnection: {
-      log_at(Logger::GIOP, "GIOP: incoming CloseConnection from " + peer_of(conn));
+      log_line(Logger::GIOP, [&] { return "GIOP: incoming CloseConnection from " + peer_of(conn); });
       // The server has not answered what still waits: it goes out again on a new connection.
       {
         ZORVMT::AutoLock lock(conns_mutex_);
@@ -618,13 +620,14 @@ CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::
       return FALSE;
     }
     case GIOP::MessageError:
-      log_at(Logger::GIOP, "GIOP: incoming MessageError from " + peer_of(conn));
+      log_line(Logger::GIOP, [&] { return "GIOP: incoming MessageError from " + peer_of(conn); });
       conn->close_connection();
       return FALSE;
     default:
       // A Request among them: a client connection serves nothing.
-      log_at(Logger::GIOP,
-             "GIOP: bad incoming message type (" + std::to_string(static_cast<int>(type)) + ") from " + peer_of(conn));
+      log_line(Logger::GIOP, [&] {
+        return "GIOP: bad incoming message type (" + std::to_string(static_cast<int>(type)) + ") from " + peer_of(conn);
+      });
       conn->close_connection();
       return FALSE;
   }
@@ -636,12 +639,14 @@ bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
   GIOP::ReplyStatusType_1_2 status = GIOP::NO_EXCEPTION;
   IOP::ServiceContextList contexts;
   if (!codec->get_invoke_reply1(in, id, status, contexts)) {
-    log_at(Logger::IIOP, "GIOP: cannot decode incoming Reply from " + peer_of(conn));
+    log_line(Logger::IIOP, [&] { return "GIOP: cannot decode incoming Reply from " + peer_of(conn); });
     refuse(conn);
     return false;
   }
-  log_at(Logger::GIOP, "GIOP: incoming Reply from " + peer_of(conn) + " for msgid " + std::to_string(id) +
-                           " status is " + std::to_string(status));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: incoming Reply from " + peer_of(conn) + " for msgid " + std::to_string(id) + " status is " +
+           std::to_string(status);
+  });
   Sent* sent = nullptr;
   switch (pull(conn, id, false, sent)) {
     case Pull::none:
@@ -683,7 +688,7 @@ void IIOPProxy::answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP
     forward = target;
   }
   if (!decoded) {
-    log_at(Logger::IIOP, "GIOP: reply marshalling error for msgid " + std::to_string(sent.id));
+    log_line(Logger::IIOP, [&] { return "GIOP: reply marshalling error for msgid " + std::to_string(sent.id); });
     if (req != nullptr) {
       CORBA::MARSHAL failure(0, CORBA::COMPLETED_MAYBE);
       req->set_out_args(&failure);
@@ -702,12 +707,14 @@ bool IIOPProxy::handle_locate_reply(GIOPConn* conn, GIOPInContext& in) {
   const Boolean decoded = conn->codec()->get_locate_reply(in, id, status, target, ad);
   CORBA::Object_var forward = target;
   if (!decoded) {
-    log_at(Logger::IIOP, "GIOP: cannot decode LocateReply");
+    log_line(Logger::IIOP, "GIOP: cannot decode LocateReply");
     refuse(conn);
     return false;
   }
-  log_at(Logger::GIOP, "GIOP: incoming LocateReply from " + peer_of(conn) + " for msgid " + std::to_string(id) +
-                           " status is " + std::to_string(status));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: incoming LocateReply from " + peer_of(conn) + " for msgid " + std::to_string(id) + " status is " +
+           std::to_string(status);
+  });
   Sent* sent = nullptr;
   switch (pull(conn, id, true, sent)) {
     case Pull::none:
@@ -724,12 +731,12 @@ bool IIOPProxy::handle_locate_reply(GIOPConn* conn, GIOPInContext& in) {
 }
 
 void IIOPProxy::abort(Sent* sent) {
-  log_at(Logger::IIOP, "GIOP: invocation(" + std::to_string(sent->id) + ") aborted");
+  log_line(Logger::IIOP, [&] { return "GIOP: invocation(" + std::to_string(sent->id) + ") aborted"; });
   fail(sent->rec, CORBA::ORB::request(sent->rec), CORBA::TRANSIENT(0, CORBA::COMPLETED_MAYBE));
 }
 
 void IIOPProxy::resend(Sent* sent) {
-  log_at(Logger::IIOP, "GIOP: invocation(" + std::to_string(sent->id) + ") redone");
+  log_line(Logger::IIOP, [&] { return "GIOP: invocation(" + std::to_string(sent->id) + ") redone"; });
   CORBA::ORBInvokeRec* const rec = sent->rec;
   // The ORB hands the record to this proxy again, in this thread, which enters it anew under the same id.
   CORBA::ORBInvokeRec::_duplicate(rec);

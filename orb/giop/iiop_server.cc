@@ -1,8 +1,6 @@
 #include "giop/iiop_server.h"
 
 #include <zorv/base/assert.h>
-#include <zorv/base/debug_lock.h>
-#include <zorv/base/logger.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/giop/request.h>
 #include <zorv/mapping/exception.h>
@@ -16,6 +14,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "base/log_line.h"
 #include "thread/mt_manager.h"
 
 namespace ZORV {
@@ -23,15 +22,6 @@ namespace ZORV {
 namespace {
 
 using CORBA::ULong;
-
-void log_to(Logger::MessageType level, const std::string& line) {
-  if (!Logger::IsLogged(level)) return;
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << line << std::endl;
-}
-
-void log_iiop(const std::string& line) { log_to(Logger::IIOP, line); }
-void log_giop(const std::string& line) { log_to(Logger::GIOP, line); }
 
 std::string peer_of(GIOPConn* conn) {
   const CORBA::Address* peer = conn->transport()->peer();
@@ -154,23 +144,23 @@ CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Addre
   // Going out of scope, a transport server that is not kept frees the accept worker it took.
   std::unique_ptr<CORBA::TransportServer> server(addr->make_transport_server());
   if (!server) {
-    log_iiop("IIOP: cannot listen on " + addr->stringify());
+    log_line(Logger::IIOP, [&] { return "IIOP: cannot listen on " + addr->stringify(); });
     return FALSE;
   }
   const bool pool = MTManager::thread_pool();
   if (!pool && !server->create_thread()) {
-    log_iiop("IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg());
+    log_line(Logger::IIOP, [&] { return "IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg(); });
     return FALSE;
   }
   if (!server->bind(addr)) {
-    log_iiop("IIOP: cannot bind to " + addr->stringify() + ": " + server->errormsg());
+    log_line(Logger::IIOP, [&] { return "IIOP: cannot bind to " + addr->stringify() + ": " + server->errormsg(); });
     return FALSE;
   }
   server->block(!pool);
   server->aselect(pool ? orb_->dispatcher() : nullptr, this);
   const CORBA::Address* here = server->addr();
   if (here == nullptr || server->bad()) {
-    log_iiop("IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg());
+    log_line(Logger::IIOP, [&] { return "IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg(); });
     server->aselect(nullptr, nullptr);
     return FALSE;
   }
@@ -178,9 +168,11 @@ CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Addre
   const CORBA::Octet key = 0;
   const CORBA::Address* published = proxy_addr != nullptr ? proxy_addr : here;
   orb_->ior_template()->add_profile(published->make_ior_profile(&key, 1, CORBA::MultiComponent(), version_));
-  log_iiop("IIOP: server listening on " + here->stringify() + " IIOP version " + std::to_string(version_ >> 8) + "." +
-           std::to_string(version_ & 0xff));
-  log_giop("binding to " + published->stringify());
+  log_line(Logger::IIOP, [&] {
+    return "IIOP: server listening on " + here->stringify() + " IIOP version " + std::to_string(version_ >> 8) + "." +
+           std::to_string(version_ & 0xff);
+  });
+  log_line(Logger::GIOP, [&] { return "binding to " + published->stringify(); });
   if (bound != nullptr) *bound = here;
   if (!pool) server->start();
   ZORVMT::AutoLock lock(servers_mutex_);
@@ -230,12 +222,14 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   if (!resources.acquire_connection()) return;
   const CORBA::Address* peer = transport->peer();
   if (transport->bad() || peer == nullptr) {
-    log_iiop("IIOP: connection from " + (peer != nullptr ? peer->stringify() : std::string("an unknown peer")) +
-             " is bad: " + transport->errormsg());
+    log_line(Logger::IIOP, [&] {
+      return "IIOP: connection from " + (peer != nullptr ? peer->stringify() : std::string("an unknown peer")) +
+             " is bad: " + transport->errormsg();
+    });
     resources.release_connection();
     return;
   }
-  log_iiop("IIOP: new connection opened from " + peer->stringify());
+  log_line(Logger::IIOP, [&] { return "IIOP: new connection opened from " + peer->stringify(); });
   auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
   const auto reading = MTManager::thread_pool() ? GIOPConn::Reading::dispatcher : GIOPConn::Reading::blocking;
   auto* conn =
@@ -257,7 +251,7 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   try {
     conn->start();
   } catch (const CORBA::NO_RESOURCES&) {
-    log_iiop("IIOP: no thread to read the connection from " + peer_of(conn));
+    log_line(Logger::IIOP, [&] { return "IIOP: no thread to read the connection from " + peer_of(conn); });
     ConnectionRef listed;
     if (forget(conn, listed)) end_connection(std::move(listed), false);
   }
@@ -289,7 +283,7 @@ void IIOPServer::end_connection(ConnectionRef ref, bool say_close) {
 
 void IIOPServer::connection_closed(ConnectionBase* base) {
   auto* conn = static_cast<GIOPConn*>(base);
-  log_iiop("IIOP: connection to " + peer_of(conn) + " closed or broken");
+  log_line(Logger::IIOP, [&] { return "IIOP: connection to " + peer_of(conn) + " closed or broken"; });
   // No reply is written for what is cancelled here.
   for (ServedPtr& served : pull_all(conn)) drop(std::move(served));
   ConnectionRef ref;
@@ -319,22 +313,24 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
       handle_cancel(conn, in);
       break;
     case GIOP::MessageError:
-      log_giop("GIOP: incoming MessageError from " + peer_of(conn));
+      log_line(Logger::GIOP, [&] { return "GIOP: incoming MessageError from " + peer_of(conn); });
       conn->close_connection();
       return FALSE;
     case GIOP::CloseConnection:
       // A client's CloseConnection asks nothing of a server: the connection stays.
-      log_giop("GIOP: incoming CloseConnection from " + peer_of(conn));
+      log_line(Logger::GIOP, [&] { return "GIOP: incoming CloseConnection from " + peer_of(conn); });
       break;
     default:
-      log_giop("GIOP: bad incoming message type (" + std::to_string(type) + ") from " + peer_of(conn));
+      log_line(Logger::GIOP,
+               [&] { return "GIOP: bad incoming message type (" + std::to_string(type) + ") from " + peer_of(conn); });
       break;
   }
   return conn->state() == ZORVMT::StateRefCnt::Active;
 }
 
 void IIOPServer::refuse(GIOPConn* conn, const char* what) {
-  log_giop(std::string("GIOP: cannot decode incoming ") + what + " from " + peer_of(conn));
+  log_line(Logger::GIOP,
+           [&] { return std::string("GIOP: cannot decode incoming ") + what + " from " + peer_of(conn); });
   // Only written here: termination waits for this very use of the connection, so it runs on the kill/close pool.
   GIOPOutContext out(conn->codec());
   conn->codec()->put_error_msg(out);
@@ -361,7 +357,9 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
     refuse(conn, "Request");
     return;
   }
-  log_giop("GIOP: incoming Request from " + peer_of(conn) + " with msgid " + std::to_string(request_id));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: incoming Request from " + peer_of(conn) + " with msgid " + std::to_string(request_id);
+  });
   const bool binding = std::strcmp(request->op_name(), "_bind") == 0;
   ServedPtr served = make_served(conn,
                                  binding             ? Kind::bind
@@ -408,7 +406,9 @@ void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
     refuse(conn, "LocateRequest");
     return;
   }
-  log_giop("GIOP: incoming LocateRequest from " + peer_of(conn) + " with msgid " + std::to_string(request_id));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: incoming LocateRequest from " + peer_of(conn) + " with msgid " + std::to_string(request_id);
+  });
   ServedPtr served = make_served(conn, Kind::locate, request_id, in.version());
   served->target = CORBA::Object::_duplicate(target.in());
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
@@ -424,7 +424,9 @@ void IIOPServer::handle_cancel(GIOPConn* conn, GIOPInContext& in) {
     refuse(conn, "CancelRequest");
     return;
   }
-  log_giop("GIOP: incoming CancelRequest from " + peer_of(conn) + " for msgid " + std::to_string(request_id));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: incoming CancelRequest from " + peer_of(conn) + " for msgid " + std::to_string(request_id);
+  });
   // An unknown id, one already answered or a oneway's finds nothing; a cancelled request gets no reply.
   if (ServedPtr served = pull(conn, request_id)) drop(std::move(served));
 }
@@ -561,8 +563,10 @@ void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
   CORBA::Short ad = 0;
   const CORBA::InvokeStatus status = orb->get_invoke_reply(std::exchange(served.rec, nullptr), forward, answered, ad);
   const GIOP::ReplyStatusType_1_2 giop_status = reply_status(status);
-  log_giop("GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
-           " status is " + std::to_string(giop_status));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(giop_status);
+  });
   GIOPOutContext out(conn->codec(), served.version);
   if (!conn->codec()->put_invoke_reply(out, served.request_id, giop_status, forward.in(), served.request,
                                        static_cast<GIOP::AddressingDisposition>(ad))) {
@@ -581,8 +585,10 @@ void IIOPServer::reply_locate(Served& served, CORBA::ORB_ptr orb) {
   CORBA::Object_var forward;
   CORBA::Short ad = 0;
   const CORBA::LocateStatus status = orb->get_locate_reply(std::exchange(served.rec, nullptr), forward, ad);
-  log_giop("GIOP: sending LocateReply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
-           " status is " + std::to_string(locate_status(status)));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: sending LocateReply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(locate_status(status));
+  });
   GIOPOutContext out(conn->codec(), served.version);
   conn->codec()->put_locate_reply(out, served.request_id, locate_status(status), forward.in(),
                                   static_cast<GIOP::AddressingDisposition>(ad));
@@ -593,8 +599,10 @@ void IIOPServer::reply_bind(Served& served, CORBA::ORB_ptr orb) {
   auto* conn = static_cast<GIOPConn*>(served.conn.get());
   CORBA::Object_var found;
   const CORBA::LocateStatus status = orb->get_bind_reply(std::exchange(served.rec, nullptr), found);
-  log_giop("GIOP: sending _bind Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
-           " status is " + std::to_string(bind_status(status)));
+  log_line(Logger::GIOP, [&] {
+    return "GIOP: sending _bind Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(bind_status(status));
+  });
   GIOPOutContext out(conn->codec(), served.version);
   out.ec()->byteorder(static_cast<GIOPRequest*>(served.request)->input_byteorder());
   if (conn->codec()->put_bind_reply(out, served.request_id, bind_status(status), found.in())) send(conn, out);

@@ -4,6 +4,7 @@
 // serialised: a thread that finds another thread making the ORB waits until it is made or has failed. A start that
 // fails after the ORB object exists takes it down again, so that the process has no ORB and the next ORB_init starts
 // afresh.
+#include "base/log_line.h"
 #include "core/orb_impl.h"
 #include "core/orb_initializers.h"
 #include "giop/connection.h"
@@ -11,7 +12,6 @@
 #include "giop/iiop_server.h"
 #include "startup/orb_options.h"
 #include "startup/service_references.h"
-#include "startup/startup_log.h"
 
 #include <zorv/base/immortal.h>
 #include <zorv/core/interceptor.h>

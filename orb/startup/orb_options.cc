@@ -1,6 +1,6 @@
 #include "startup/orb_options.h"
 
-#include "startup/startup_log.h"
+#include "base/log_line.h"
 
 #include <unistd.h>
 #include <zorv/base/logger.h>

@@ -1,6 +1,6 @@
 #include "startup/service_references.h"
 
-#include "startup/startup_log.h"
+#include "base/log_line.h"
 
 #include <zorv/core/orb.h>
 #include <zorv/reference/object.h>

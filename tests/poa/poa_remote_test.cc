@@ -3,10 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <map>
 
 #include "poa_fixture.h"
@@ -124,23 +121,19 @@ TEST_P(POARemote, AServantThatShutsItsServerDownGetsItsReplyOutAndRunsOnce) {
   EXPECT_EQ(server.stop(), 0);
 }
 
-// A port that was free a moment ago, for a server that must listen where its first run did.
-CORBA::UShort unused_port() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof addr;
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size), 0);
-  ::close(fd);
-  return ntohs(addr.sin_port);
+// An address for a server that must listen where its first run did: a loopback address made from the process id,
+// which no other test process has, at a port below the range from which the system hands out ports at port 0. The
+// server names it by number: no name service knows these addresses, and asking one can take seconds.
+std::string own_fixed_address() {
+  const auto pid = static_cast<unsigned>(::getpid());
+  return "inet:127." + std::to_string(1 + (pid >> 16) % 254) + "." + std::to_string((pid >> 8) & 255) + "." +
+         std::to_string(pid & 255) + ":21000";
 }
 
 TEST_P(POARemote, APersistentReferenceOutlivesItsServerAndATransientOneDoesNot) {
   start({"-ORBNoIIOPServer"});
-  const std::vector<std::string> options = {
-      GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:" + std::to_string(unused_port()), "-POAImplName", "NameService"};
+  const std::vector<std::string> options = {GetParam(),      "-ORBIIOPAddr", own_fixed_address(),
+                                            "-ORBNoResolve", "-POAImplName", "NameService"};
   CORBA::Object_var named, transient;
   {
     POAServer first(options);
