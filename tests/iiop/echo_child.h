@@ -3,11 +3,7 @@
 #pragma once
 
 #include <CORBA.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/static_request.h>
 #include <zorv/reference/ior.h>
@@ -18,7 +14,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/child_server.h"
 
 namespace iiop_test {
 
@@ -27,35 +23,11 @@ using OctetSeq = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
 // The echo server, started from an argument vector with the ORB options given; it ends when the object goes.
 class EchoServer {
  public:
-  explicit EchoServer(const std::vector<std::string>& options) {
-    std::vector<std::string> words{ECHO_SERVER};
-    words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int to_child[2], from_child[2];
-    EXPECT_EQ(::pipe2(to_child, O_CLOEXEC), 0);
-    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(to_child[0]);
-    ::close(from_child[1]);
-    stdin_ = to_child[1];
+  explicit EchoServer(const std::vector<std::string>& options) : child_(ECHO_SERVER, options) {
     // The first line is the reference.
-    char octet;
-    while (::read(from_child[0], &octet, 1) == 1 && octet != '\n') ior_ += octet;
-    ::close(from_child[0]);
+    child_.read_line(ior_);
   }
-  ~EchoServer() {
-    ::close(stdin_);
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  }
+  ~EchoServer() { EXPECT_EQ(child_.stop(), 0); }
   EchoServer(const EchoServer&) = delete;
   EchoServer& operator=(const EchoServer&) = delete;
 
@@ -83,8 +55,7 @@ class EchoServer {
   }
 
  private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
+  ChildServer child_;
   std::string ior_;
 };
 

@@ -1,74 +1,35 @@
 // The POA serving calls from another process over IIOP, in each of the server's concurrency models.
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "poa_fixture.h"
-
-extern char** environ;
+#include "support/child_server.h"
 
 namespace {
 
 // The POA server as a child process: its references by name, read from its output.
 class POAServer {
  public:
-  explicit POAServer(std::vector<std::string> options) {
-    options.insert(options.begin(), POA_SERVER);
-    std::vector<char*> argv;
-    for (std::string& word : options) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int to_child[2], from_child[2];
-    EXPECT_EQ(::pipe2(to_child, O_CLOEXEC), 0);
-    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(to_child[0]);
-    ::close(from_child[1]);
-    stdin_ = to_child[1];
+  explicit POAServer(const std::vector<std::string>& options) : child_(POA_SERVER, options) {
     std::string line;
-    char octet;
-    while (::read(from_child[0], &octet, 1) == 1) {
-      if (octet != '\n') {
-        line += octet;
-        continue;
-      }
-      if (line == "end") break;
+    while (child_.read_line(line) && line != "end") {
       const auto space = line.find(' ');
       refs_[line.substr(0, space)] = line.substr(space + 1);
-      line.clear();
     }
-    ::close(from_child[0]);
   }
-  ~POAServer() {
-    if (pid_ > 0) stop();
-  }
-  POAServer(const POAServer&) = delete;
-  POAServer& operator=(const POAServer&) = delete;
 
   CORBA::Object_ptr object(CORBA::ORB_ptr orb, const std::string& name) {
     EXPECT_EQ(refs_.count(name), 1u) << name;
     return orb->string_to_object(refs_[name].c_str());
   }
   // Closes the server's input, which ends it, and answers its exit status.
-  int stop() {
-    ::close(stdin_);
-    stdin_ = -1;
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 256 + status;
-  }
+  int stop() { return child_.stop(); }
 
  private:
-  pid_t pid_ = -1;
-  int stdin_ = -1;
+  ChildServer child_;
   std::map<std::string, std::string> refs_;
 };
 

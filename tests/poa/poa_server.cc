@@ -7,7 +7,10 @@
 #include <zorv/reference/ior.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -40,17 +43,29 @@ class Activator : public virtual POA_PortableServer::ServantActivator,
       poa->deactivate_object(own.in());
       return std::to_string(etherealized.load());
     });
-    servant->on("etherealized", [this](Echo&, const std::string&) { return std::to_string(etherealized.load()); });
+    // The servant is etherealized once its last request has ended, which may be just after the client has its
+    // reply: wait for it, with a generous deadline, so that a count of 0 means it never came.
+    servant->on("etherealized", [this](Echo&, const std::string&) {
+      std::unique_lock lock(etherealized_mutex);
+      etherealized_changed.wait_for(lock, std::chrono::seconds(30), [this] { return etherealized.load() > 0; });
+      return std::to_string(etherealized.load());
+    });
     return servant;
   }
   void etherealize(const PortableServer::ObjectId&, PortableServer::POA_ptr, PortableServer::Servant servant,
                    CORBA::Boolean, CORBA::Boolean remaining) override {
-    ++etherealized;
+    {
+      std::lock_guard lock(etherealized_mutex);
+      ++etherealized;
+    }
+    etherealized_changed.notify_all();
     if (!remaining) servant->_remove_ref();
   }
 
   CORBA::Object_var forward;
   std::atomic<int> etherealized{0};
+  std::mutex etherealized_mutex;  // orders the count's change before the wait's test
+  std::condition_variable etherealized_changed;
 
  private:
   CORBA::ORB_ptr orb_;
@@ -189,7 +204,11 @@ int main(int argc, char** argv) {
       char octet;
       while (::read(0, &octet, 1) > 0) {
       }
-      orb->shutdown(FALSE);
+      try {
+        orb->shutdown(FALSE);
+      } catch (const CORBA::BAD_INV_ORDER&) {
+        // A servant has shut the ORB down already.
+      }
     });
     orb->run();
     stopper.join();

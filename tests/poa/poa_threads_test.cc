@@ -1,4 +1,7 @@
 // Many callers against a POA tree that changes under them: every call ends, in a reply or a system exception.
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "poa_fixture.h"
@@ -22,6 +25,13 @@ TEST_F(POAThreads, CallsEndWhilePOAsAndObjectsComeAndGo) {
   std::mutex failures_mutex;  // guards failures
   std::vector<std::string> failures;
 
+  std::condition_variable progress;  // a call has ended
+  // Taking the mutex orders the count's change before a waiter's test of it.
+  auto tell_progress = [&] {
+    { std::lock_guard lock(mutex); }
+    progress.notify_all();
+  };
+
   auto caller = [&](int seed) {
     for (unsigned i = static_cast<unsigned>(seed);; ++i) {
       CORBA::Object_var ref;
@@ -33,12 +43,14 @@ TEST_F(POAThreads, CallsEndWhilePOAsAndObjectsComeAndGo) {
       const Outcome o = call(ref.in(), "echo");
       if (o.replied()) {
         ++replies;
+        tell_progress();
         continue;
       }
       const bool expected = o.exception == system_id("OBJECT_NOT_EXIST") || o.exception == system_id("TRANSIENT") ||
                             o.exception == system_id("OBJ_ADAPTER");
       if (expected) {
         ++system_exceptions;
+        tell_progress();
       } else {
         std::lock_guard lock(failures_mutex);
         failures.push_back(o.exception);
@@ -96,7 +108,10 @@ TEST_F(POAThreads, CallsEndWhilePOAsAndObjectsComeAndGo) {
     if (round % 4 == 0) poa->destroy(TRUE, TRUE);
   }
   {
-    std::lock_guard lock(mutex);
+    // On a busy machine the changes may outrun the callers: let them go on until both outcomes have been seen.
+    std::unique_lock lock(mutex);
+    progress.wait_for(lock, std::chrono::seconds(30),
+                      [&] { return replies.load() > 0 && system_exceptions.load() > 0; });
     done = true;
   }
   for (std::thread& t : callers) t.join();

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "support/idle_adapter.h"
+
 namespace servant_fixtures {
 
 // A reference to an object elsewhere, of this repository id.
@@ -136,25 +138,12 @@ class CurrentScope {
 };
 
 // Hears the outcome that a server request reports.
-class RecordingAdapter : public CORBA::ObjectAdapter {
+class RecordingAdapter : public IdleAdapter {
  public:
   int answers = 0;
 
   const char* get_oaid() const override { return "recording"; }
-  CORBA::Boolean has_object(CORBA::Object_ptr) override { return FALSE; }
   CORBA::Boolean is_local() const override { return TRUE; }
-  CORBA::Boolean invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
-                        CORBA::Boolean) override {
-    return FALSE;
-  }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
-  CORBA::Boolean locate(CORBA::ORBInvokeRec*, CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
-  void cancel(CORBA::ORBInvokeRec*) override {}
-  void shutdown(CORBA::Boolean) override {}
   void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {
     ++answers;
   }
