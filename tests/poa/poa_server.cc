@@ -80,13 +80,25 @@ class Locator : public virtual POA_PortableServer::ServantLocator, public virtua
   }
   void postinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
                   PortableServer::ServantLocator::Cookie cookie, PortableServer::Servant) override {
-    if (cookie == &servant_) ++cookies;
+    if (cookie != &servant_) return;
+    {
+      std::lock_guard lock(cookies_mutex);
+      ++cookies;
+    }
+    cookies_changed.notify_all();
   }
   Locator() {
-    servant_.on("cookies", [this](Echo&, const std::string&) { return std::to_string(cookies.load()); });
+    // postinvoke of the call before may run just after its reply: wait for it, with a generous deadline.
+    servant_.on("cookies", [this](Echo&, const std::string&) {
+      std::unique_lock lock(cookies_mutex);
+      cookies_changed.wait_for(lock, std::chrono::seconds(30), [this] { return cookies.load() > 0; });
+      return std::to_string(cookies.load());
+    });
   }
 
   std::atomic<int> cookies{0};
+  std::mutex cookies_mutex;  // orders the count's change before the wait's test
+  std::condition_variable cookies_changed;
 
  private:
   Echo servant_{"located"};
