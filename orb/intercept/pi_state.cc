@@ -56,17 +56,23 @@ void destroy_each(const ActiveList<I>& list) {
 }  // namespace
 
 void PIState::commit() {
+  bool client = false, server = false, ior = false;
   {
     ZORVMT::AutoLock lock(mutex_);
     client_ = activate(client_prepared);
     server_ = activate(server_prepared);
     ior_ = activate(ior_prepared);
+    client = client_ != nullptr;
+    server = server_ != nullptr;
+    ior = ior_ != nullptr;
   }
-  install_interception(client_ != nullptr, server_ != nullptr);
+  install_interception(client, server);
+  install_ior_points(ior);
 }
 
 void PIState::destroy_all() {
   install_interception(false, false);
+  install_ior_points(false);
   ActiveList<ClientRequestInterceptor> client;
   ActiveList<ServerRequestInterceptor> server;
   ActiveList<IORInterceptor> ior;
@@ -115,7 +121,7 @@ bool PIState::has_policy_factory(CORBA::PolicyType type) {
 ORBInitInfo_impl::ORBInitInfo_impl(CORBA::ORB_ptr orb, const char* orb_id, int argc, char** argv)
     : orb_(CORBA::ORB::_duplicate(orb)), orb_id_(orb_id) {
   arguments_.length(argc > 1 ? static_cast<CORBA::ULong>(argc - 1) : 0);
-  for (int i = 1; i < argc; ++i) arguments_[static_cast<CORBA::ULong>(i - 1)] = argv[i];
+  for (int i = 1; i < argc; ++i) arguments_[static_cast<CORBA::ULong>(i - 1)] = static_cast<const char*>(argv[i]);
 }
 
 CORBA::StringSeq* ORBInitInfo_impl::arguments() { return new CORBA::StringSeq(arguments_); }

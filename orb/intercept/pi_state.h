@@ -61,6 +61,8 @@ PIState& pi_state();
 
 // The interception points of each side, installed while the side has an interceptor.
 void install_interception(bool client, bool server);
+// The IOR interceptors' point, installed while there is one.
+void install_ior_points(bool on);
 
 // Adds an initializer of the library's own, made anew for each ORB and run before the program's.
 void register_library_initializer(PortableInterceptor::ORBInitializer_ptr (*make)());
