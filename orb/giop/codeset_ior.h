@@ -16,7 +16,7 @@ namespace ZORV {
 class IORComponentTarget {
  public:
   virtual ~IORComponentTarget() = default;
-  // Adds the component to the first profile of that tag; FALSE when the template has none.
+  // Adds the component to the profiles of that tag; FALSE when the template has none.
   virtual bool add_component_to_profile(const IOP::TaggedComponent& component, CORBA::ULong profile_tag) = 0;
 };
 

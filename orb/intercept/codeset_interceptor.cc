@@ -3,27 +3,24 @@
 #include <zorv/intercept/portable_interceptor.h>
 
 #include "giop/codeset_ior.h"
+#include "intercept/ior_info.h"
 #include "intercept/pi_state.h"
 
 namespace ZORV {
 
 namespace {
 
-// Adds components through the information an IOR interceptor is given.
+// Adds components through the information an IOR interceptor is given, to every profile of the tag: a client may
+// reach the object through any of them.
 class InfoTarget final : public IORComponentTarget {
  public:
-  explicit InfoTarget(PortableInterceptor::IORInfo_ptr info) : info_(info) {}
+  explicit InfoTarget(IORInfo_impl& info) : info_(info) {}
   bool add_component_to_profile(const IOP::TaggedComponent& component, CORBA::ULong profile_tag) override {
-    try {
-      info_->add_ior_component_to_profile(component, profile_tag);
-      return true;
-    } catch (const CORBA::BAD_PARAM&) {
-      return false;
-    }
+    return info_.add_to_each(component, profile_tag);
   }
 
  private:
-  PortableInterceptor::IORInfo_ptr info_;
+  IORInfo_impl& info_;
 };
 
 class CodesetIORInterceptor_impl final : public PortableInterceptor::IORInterceptor, public CORBA::LocalObject {
@@ -31,7 +28,9 @@ class CodesetIORInterceptor_impl final : public PortableInterceptor::IORIntercep
   char* name() override { return CORBA::string_dup(""); }
   void destroy() override {}
   void establish_components(PortableInterceptor::IORInfo_ptr info) override {
-    InfoTarget target(info);
+    auto* own = dynamic_cast<IORInfo_impl*>(info);
+    if (own == nullptr) return;
+    InfoTarget target(*own);
     establish_codeset_components(target);
   }
 };

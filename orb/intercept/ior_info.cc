@@ -76,6 +76,16 @@ void IORInfo_impl::add_ior_component(const IOP::TaggedComponent& component) {
   for (CORBA::ULong i = 0; i < ior_template_->profile_count(); ++i) add_to(*ior_template_->get_profile(i), component);
 }
 
+bool IORInfo_impl::add_to_each(const IOP::TaggedComponent& component, CORBA::ULong profile_tag) {
+  live();
+  bool added = false;
+  for (CORBA::ULong i = 0; i < ior_template_->profile_count(); ++i) {
+    CORBA::IORProfile* profile = ior_template_->get_profile(i);
+    if (profile->id() == profile_tag && add_to(*profile, component)) added = true;
+  }
+  return added;
+}
+
 void IORInfo_impl::add_ior_component_to_profile(const IOP::TaggedComponent& component, IOP::ProfileId profile_id) {
   live();
   CORBA::IORProfile* profile = ior_template_->profile(profile_id, TRUE);

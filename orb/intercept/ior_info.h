@@ -24,6 +24,9 @@ class IORInfo_impl final : public PortableInterceptor::IORInfo, public CORBA::Lo
   // has no profile of the tag, the profile has no list of components, or the data does not decode.
   void add_ior_component_to_profile(const IOP::TaggedComponent& component, IOP::ProfileId profile_id) override;
 
+  // Into every profile of the tag that has a list of components; FALSE when none took it.
+  bool add_to_each(const IOP::TaggedComponent& component, CORBA::ULong profile_tag);
+
   // Ends the information's use: it drops the POA and the template.
   void cut();
 
