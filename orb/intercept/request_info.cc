@@ -302,19 +302,9 @@ IOP::TaggedProfile* ClientRequestInfo::effective_profile() {
   std::shared_ptr<CORBA::IOR> ior;
   CORBA::IORProfile* profile = chosen_profile(target_.in(), ior);
   if (profile == nullptr) zorv_throw(CORBA::NO_RESOURCES(1, completion()));
-  CORBA::Buffer buffer;
-  CDREncoder encoder(&buffer, FALSE, CORBA::DefaultEndian, default_coder(giop_minor_of(profile)), TRUE);
-  profile->encode(encoder);
   auto* result = new IOP::TaggedProfile;
   result->tag = profile->encode_id();
-  // The profile writes its tag and its encapsulation; the data is the encapsulation alone.
-  CORBA::DataDecoder* reader = encoder.decoder(&buffer, FALSE, nullptr, FALSE);
-  std::unique_ptr<CORBA::DataDecoder> dec(reader);
-  CORBA::ULong tag = 0, length = 0;
-  dec->get_ulong(tag);
-  dec->get_ulong(length);
-  result->profile_data.length(length);
-  for (CORBA::ULong i = 0; i < length && i < buffer.length(); ++i) result->profile_data[i] = buffer.data()[8 + i];
+  result->profile_data = encapsulation_of(*profile, giop_minor_of(profile));
   return result;
 }
 
