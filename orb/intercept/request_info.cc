@@ -4,6 +4,7 @@
 #include <zorv/base/logger.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/core/connection_policies.h>
 #include <zorv/core/object_adapter.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
@@ -281,14 +282,24 @@ IOP::ServiceContext* ClientRequestInfo::get_reply_service_context(IOP::ServiceID
 
 namespace {
 
-// The profile requests go to: the active one when it is IIOP, else the first IIOP one of the transport preference.
+// The profile requests go to: the active one when it is IIOP, else the first IIOP one in the order of the target's
+// transport preference; when none is, what the last look-up gave.
 CORBA::IORProfile* chosen_profile(CORBA::Object_ptr target, std::shared_ptr<CORBA::IOR>& ior) {
   if (CORBA::is_nil(target)) return nullptr;
   ior = target->_ior_fwd();
   if (!ior) return nullptr;
   CORBA::IORProfile* active = ior->active_profile();
   if (active != nullptr && active->id() == CORBA::IORProfile::TAG_INTERNET_IOP) return active;
-  return ior->profile(CORBA::IORProfile::TAG_INTERNET_IOP, TRUE);
+  CORBA::Policy_var policy = target->_get_policy(ZORVPolicy::TRANSPORT_PREF_POLICY_TYPE);
+  ZORVPolicy::TransportPrefPolicy_var pref = ZORVPolicy::TransportPrefPolicy::_narrow(policy.in());
+  if (CORBA::is_nil(pref.in())) return ior->profile(CORBA::IORProfile::TAG_INTERNET_IOP, TRUE);
+  const ZORVPolicy::TransportPrefPolicy::ProfileTagSeq& tags = pref->preferences_nocopy();
+  CORBA::IORProfile* last = nullptr;
+  for (CORBA::ULong i = 0; i < tags.length(); ++i) {
+    last = ior->profile(tags[i], TRUE);
+    if (last != nullptr && last->id() == CORBA::IORProfile::TAG_INTERNET_IOP) return last;
+  }
+  return last;
 }
 
 CORBA::Octet giop_minor_of(CORBA::IORProfile* profile) {
@@ -343,10 +354,17 @@ IOP::TaggedComponent* ClientRequestInfo::get_effective_component(IOP::ComponentI
   CORBA::Component* found = list != nullptr ? list->component(id) : nullptr;
   if (found == nullptr) {
     log_pi("component(id:" + std::to_string(id) + ") is not in active profile.");
-    CORBA::IORProfile* multi = ior ? target_->_ior()->profile(CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS) : nullptr;
-    CORBA::MultiComponent* mc = multi != nullptr ? multi->components() : nullptr;
+    const CORBA::IOR* own = CORBA::is_nil(target_.in()) ? nullptr : target_->_ior();
+    CORBA::IORProfile* multi =
+        own != nullptr ? own->profile(CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS, TRUE) : nullptr;
+    if (multi == nullptr) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
+    log_pi("Found MultiComponents profile");
+    CORBA::MultiComponent* mc = multi->components();
     found = mc != nullptr ? mc->component(id) : nullptr;
     if (found == nullptr) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
+    log_pi("Found component(id:" + std::to_string(id) + ") in MC profile");
+  } else {
+    log_pi("Found component(id:" + std::to_string(id) + ") in active profile");
   }
   auto* result = new IOP::TaggedComponent;
   result->tag = found->id();

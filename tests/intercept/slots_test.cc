@@ -114,15 +114,15 @@ TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
     info->add_server_request_interceptor(s.in());
   });
   {
-    Served first;
-    // A second ORB_init finds the ORB and leaves the initializers alone.
     int argc = 1;
     char name[] = "intercept_tests";
     char* argv[] = {name, nullptr};
+    CORBA::ORB_var first = CORBA::ORB_init(argc, argv);
+    // A second ORB_init finds the ORB and leaves the initializers alone.
     CORBA::ORB_var again = CORBA::ORB_init(argc, argv);
-    EXPECT_EQ(again.in(), first.orb.in());
-    EXPECT_EQ(first.call(), "x");
-    log.take();
+    EXPECT_EQ(again.in(), first.in());
+    EXPECT_TRUE(log.take().empty());
+    first->destroy();
   }
   EXPECT_EQ(log.take(), (Entries{"ior.destroy", "client.destroy", "server.destroy"}));
 
