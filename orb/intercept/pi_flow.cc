@@ -3,7 +3,6 @@
 #include <zorv/base/immortal.h>
 #include <zorv/core/interception.h>
 #include <zorv/thread/lock.h>
-#include <zorv/throw.h>
 
 #include <utility>
 
@@ -83,9 +82,6 @@ SideLock& server_side() {
 }
 
 enum class Kind { starting, intermediate, ending };
-
-template <class I, class Info>
-using Operation = void (I::*)(typename Info::_ptr_type);
 
 // Runs one point. Starting: from the last interceptor to the first, each that returns is owed the ending point.
 // Intermediate: over the flow, first to last. Ending: over the flow, first to last, which then closes.

@@ -51,7 +51,6 @@ class RequestInfoBase {
   CORBA::AnySeq& slot_values() { return slots_; }
 
  protected:
-  CORBA::ULong id_() const { return request_id_; }
   // CORBA::BAD_INV_ORDER (10) unless allowed.
   void allow(bool allowed) const;
   CORBA::completion_status completion() const;
