@@ -4,10 +4,12 @@ namespace ZORV {
 
 ClientInterception::~ClientInterception() = default;
 ServerInterception::~ServerInterception() = default;
+IORInterception::~IORInterception() = default;
 
 namespace detail {
 constinit std::atomic<ClientInterception*> client_interception{nullptr};
 constinit std::atomic<ServerInterception*> server_interception{nullptr};
+constinit std::atomic<IORInterception*> ior_interception{nullptr};
 }  // namespace detail
 
 }  // namespace ZORV

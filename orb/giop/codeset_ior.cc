@@ -18,6 +18,8 @@ IOP::TaggedComponent codeset_tagged_component() {
                                    special_codeset_id(CORBA::Codeset::NativeWCS), {}, {});
   CORBA::Buffer body;
   CDREncoder encoder(&body, FALSE, CORBA::DefaultEndian);
+  // A whole encapsulation: the alignment of the body counts from this octet.
+  encoder.put_octet(encoder.byteorder() == CORBA::LittleEndian ? 1 : 0);
   component.encode(encoder);
   IOP::TaggedComponent tagged;
   tagged.tag = CORBA::Component::TAG_CODE_SETS;

@@ -16,12 +16,12 @@ namespace ZORV {
 class IORComponentTarget {
  public:
   virtual ~IORComponentTarget() = default;
-  // Adds the component to the first profile of that tag; FALSE when the template has none.
+  // Adds the component to the profiles of that tag; FALSE when the template has none.
   virtual bool add_component_to_profile(const IOP::TaggedComponent& component, CORBA::ULong profile_tag) = 0;
 };
 
-// The code sets component with the native code sets and no conversion code sets: its body in the host byte order,
-// without the byte-order octet of an encapsulation, as IOR information takes it.
+// The code sets component with the native code sets and no conversion code sets: its encapsulation in the host byte
+// order, the byte-order octet first, as IOR information takes it.
 IOP::TaggedComponent codeset_tagged_component();
 
 // Adds the component to the IIOP and secure IIOP profiles, logging at level ORB each one that is missing; does

@@ -186,6 +186,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   // ---- References (poa_references.cc) ----
   // A copy of the profiles this POA's references get.
   CORBA::IOR ior_template() const;
+  // Lets the IOR interceptors add their components to the template; called once, before the POA is entered.
+  void establish_components();
   // A new reference for the object id with the repository id; through the servant's collocated stub when it has one.
   CORBA::Object_ptr make_reference(const ObjectId& oid, const char* repoid, PortableServer::Servant servant);
   // The parts of obj's key; nothing for a reference without key, or one that does not decompose.

@@ -1,5 +1,6 @@
 // The POA tree: the root and child POAs, their registry, the tree operations and destroy.
 #include <zorv/base/immortal.h>
+#include <zorv/core/interception.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/poa/portable_server.h>
 
@@ -102,6 +103,11 @@ POA_impl::POA_impl(const char* name, PortableServer::POAManager_ptr manager, con
 
 POA_impl::~POA_impl() = default;
 
+void POA_impl::establish_components() {
+  if (ZORV::IORInterception* interception = ZORV::ior_interception())
+    interception->establish_components(this, ior_template_.get());
+}
+
 namespace {
 
 // The implementation repository's mediator that the options name, registered with the ORB's reference template;
@@ -138,6 +144,7 @@ POA_impl* POA_impl::make_root(CORBA::ORB_ptr orb) {
     process.ever_been_active = false;
   }
   auto* root = new POA_impl(orb);  // its one reference is its own
+  root->establish_components();
   {
     ZORVMT::AutoLock lock(process.registry_lock);
     process.poas[root->id_] = root;
@@ -213,6 +220,7 @@ PortableServer::POA_ptr POA_impl::create_POA(const char* name, PortableServer::P
   }
   // Its one reference is its own, until destroy.
   POA_impl* child = new POA_impl(name, manager, policies, this, orb_);
+  child->establish_components();
   // Entered under its manager first, so that the first request that finds it sees the manager's state.
   child->manager_impl_->add_managed_poa(child);
   bool refused_destroyed = false;

@@ -183,8 +183,10 @@ class RecordingTemplate : public ZORV::IORComponentTarget {
 };
 
 TEST_F(CodesetStart, IIOPProfilesGetTheComponentOnlyWhenAsked) {
-  // Native ISO 8859-1 and UTF-16 without conversion code sets, in the host's byte order.
+  // A whole encapsulation in the host's byte order: its byte-order octet and padding, then native ISO 8859-1 and
+  // UTF-16 without conversion code sets.
   const std::string body =
+      "01000000"
       "01000100"
       "00000000"
       "09010100"

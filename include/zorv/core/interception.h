@@ -14,8 +14,9 @@
 #include <vector>
 
 namespace CORBA {
+class IOR;
 class ObjectAdapter;
-}
+}  // namespace CORBA
 
 namespace ZORV {
 
@@ -85,20 +86,34 @@ class ServerInterception {
   virtual CORBA::Object_ptr forward_of(const CORBA::Exception& ex) = 0;
 };
 
+// What a new object adapter hands to the IOR interceptors: itself (a PortableServer::POA) and its IOR template,
+// into whose profiles their components go. What an interceptor raises is dropped. Runs in the thread that makes the
+// adapter, before the adapter makes any reference.
+class IORInterception {
+ public:
+  virtual ~IORInterception();
+  virtual void establish_components(CORBA::Object_ptr adapter, CORBA::IOR* ior_template) = 0;
+};
+
 namespace detail {
 // Defined once inside the library, so that programs and the library see the same pointers.
 extern std::atomic<ClientInterception*> client_interception;
 extern std::atomic<ServerInterception*> server_interception;
+extern std::atomic<IORInterception*> ior_interception;
 }  // namespace detail
 
 // Null while no interceptor of the kind is registered. The implementations are never destroyed.
 inline ClientInterception* client_interception() { return detail::client_interception.load(std::memory_order_acquire); }
 inline ServerInterception* server_interception() { return detail::server_interception.load(std::memory_order_acquire); }
+inline IORInterception* ior_interception() { return detail::ior_interception.load(std::memory_order_acquire); }
 inline void install_client_interception(ClientInterception* points) {
   detail::client_interception.store(points, std::memory_order_release);
 }
 inline void install_server_interception(ServerInterception* points) {
   detail::server_interception.store(points, std::memory_order_release);
+}
+inline void install_ior_interception(IORInterception* points) {
+  detail::ior_interception.store(points, std::memory_order_release);
 }
 
 }  // namespace ZORV

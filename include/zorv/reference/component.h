@@ -81,6 +81,8 @@ class MultiComponent {
   // The first component of this tag, or nil.
   Component* component(ULong tag) const;
   ULong size() const { return static_cast<ULong>(components_.size()); }
+  // The component at index, in tag order; index below size().
+  Component* component_at(ULong index) const { return components_[index]; }
 
   Long compare(const MultiComponent& other) const;
   bool operator==(const MultiComponent& other) const { return compare(other) == 0; }

@@ -1,0 +1,375 @@
+#include "intercept/pi_flow.h"
+
+#include <zorv/base/immortal.h>
+#include <zorv/core/interception.h>
+#include <zorv/thread/lock.h>
+
+#include <utility>
+
+#include "intercept/pi_current.h"
+#include "intercept/pi_state.h"
+#include "intercept/request_info.h"
+
+namespace ZORV {
+
+namespace {
+
+using namespace PortableInterceptor;
+
+// Serialises one side's interceptors. A thread inside a point that starts another point (its interceptor makes a
+// request) runs the nested point without the side, and lends the side out until control comes back to its own
+// interceptor loop, so that the nested request never waits for its reply while holding it.
+class SideLock {
+ public:
+  class Scope {
+   public:
+    explicit Scope(SideLock& side) : side_(side) {
+      if (depth() > 0) {
+        if (lent() == nullptr) {
+          lent() = held();
+          if (lent() != nullptr) lent()->mutex_.unlock();
+        }
+        nested_ = true;
+      } else {
+        side_.mutex_.lock();
+        held() = &side_;
+      }
+      ++depth();
+    }
+    ~Scope() {
+      --depth();
+      if (nested_) return;
+      held() = nullptr;
+      side_.mutex_.unlock();
+    }
+    // After an interceptor returned: takes back a side lent to a nested request.
+    static void retake() {
+      if (SideLock* side = std::exchange(lent(), nullptr)) side->mutex_.lock();
+    }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+   private:
+    SideLock& side_;
+    bool nested_ = false;
+  };
+
+ private:
+  static int& depth() {
+    thread_local int d = 0;
+    return d;
+  }
+  static SideLock*& held() {
+    thread_local SideLock* h = nullptr;
+    return h;
+  }
+  static SideLock*& lent() {
+    thread_local SideLock* l = nullptr;
+    return l;
+  }
+
+  ZORVMT::Mutex mutex_;  // held while one point of the side runs its interceptors
+};
+
+SideLock& client_side() {
+  static Immortal<SideLock> side;
+  return *side;
+}
+
+SideLock& server_side() {
+  static Immortal<SideLock> side;
+  return *side;
+}
+
+enum class Kind { starting, intermediate, ending };
+
+// Runs one point. Starting: from the last interceptor to the first, each that returns is owed the ending point.
+// Intermediate: over the flow, first to last. Ending: over the flow, first to last, which then closes.
+template <class I, class Info, class Impl>
+void run(Impl* info, ActiveList<I> active, void (I::*op)(Info*), Kind kind) {
+  if (kind == Kind::starting) {
+    info->flow.clear();
+    info->flow_open = true;
+    if (!active) return;
+    for (auto it = active->rbegin(); it != active->rend(); ++it) {
+      ObjVar<I> interceptor = I::_duplicate(it->in());
+      ((*interceptor).*op)(info);
+      SideLock::Scope::retake();
+      info->flow.insert(info->flow.begin(), std::move(interceptor));
+    }
+    return;
+  }
+  if (!info->flow_open) return;
+  if (kind == Kind::intermediate) {
+    for (auto& interceptor : info->flow) {
+      ((*interceptor).*op)(info);
+      SideLock::Scope::retake();
+    }
+    return;
+  }
+  while (!info->flow.empty()) {
+    ObjVar<I> interceptor = std::move(info->flow.front());
+    info->flow.erase(info->flow.begin());
+    ((*interceptor).*op)(info);
+    SideLock::Scope::retake();
+  }
+  info->flow_open = false;
+}
+
+// ---- The client side ----
+
+class ClientPoints final : public ClientInterception {
+ public:
+  ClientRequestInfo* create(CORBA::Object_ptr target, const char* operation, CORBA::NVList_ptr args,
+                            CORBA::ExceptionList_ptr exceptions, CORBA::ContextList_ptr contexts,
+                            CORBA::Context_ptr ctx, CORBA::NamedValue_ptr result,
+                            CORBA::Boolean response_expected) override {
+    if (!pi_state().client()) return nullptr;
+    return new ClientRequestInfo(target, operation, args, exceptions, contexts, ctx, result, response_expected);
+  }
+
+  void release(ClientRequestInfo* info) override { CORBA::release(static_cast<CORBA::LocalObject*>(info)); }
+
+  void send_request(ClientRequestInfo* info, CORBA::ULong request_id, CORBA::NVList_ptr args,
+                    const std::vector<CORBA::StaticAny*>* static_args, CORBA::ContextList_ptr contexts,
+                    CORBA::Context_ptr ctx, IOP::ServiceContextList* service_contexts,
+                    CORBA::Boolean response_expected) override {
+    info->request_id(request_id);
+    info->response_expected(response_expected);
+    info->sync_scope(response_expected ? Messaging::SYNC_WITH_TARGET : Messaging::SYNC_WITH_TRANSPORT);
+    info->lend_arguments(args, static_args, false);
+    info->set_contexts(contexts);
+    info->set_operation_context(ctx);
+    info->request_contexts(service_contexts);
+    info->slot_values() = Current_impl::slots();
+    point(info, Point::send_request, &ClientRequestInterceptor::send_request, Kind::starting, true);
+  }
+
+  void send_poll(ClientRequestInfo* info, CORBA::ULong request_id) override {
+    info->request_id(request_id);
+    info->sync_scope(Messaging::SYNC_NONE);
+    info->slot_values() = Current_impl::slots();
+    point(info, Point::send_poll, &ClientRequestInterceptor::send_poll, Kind::starting, false);
+  }
+
+  void receive_reply(ClientRequestInfo* info, const CORBA::Any& result, CORBA::NVList_ptr args,
+                     const std::vector<CORBA::StaticAny*>* static_args, const IOP::ServiceContextList* reply_contexts,
+                     CORBA::Boolean has_result) override {
+    info->set_reply_status(SUCCESSFUL);
+    info->reply_contexts(reply_contexts);
+    info->lend_arguments(args, static_args, true);
+    if (has_result) info->set_result(result);
+    point(info, Point::receive_reply, &ClientRequestInterceptor::receive_reply, Kind::ending, false);
+  }
+
+  void receive_exception(ClientRequestInfo* info, CORBA::Short reply_status, const CORBA::Exception* ex,
+                         const IOP::ServiceContextList* reply_contexts) override {
+    info->set_reply_status(reply_status);
+    info->exception(ex != nullptr ? ex->_clone() : nullptr);
+    info->reply_contexts(reply_contexts);
+    point(info, Point::receive_exception, &ClientRequestInterceptor::receive_exception, Kind::ending, true);
+  }
+
+  void receive_other(ClientRequestInfo* info, CORBA::Short reply_status, CORBA::Object_ptr forward,
+                     const IOP::ServiceContextList* reply_contexts) override {
+    if (reply_status >= 0) {
+      info->set_reply_status(reply_status);
+      info->reply_contexts(reply_contexts);
+      if (reply_status == LOCATION_FORWARD && !CORBA::is_nil(forward)) info->set_effective_target(forward);
+    }
+    point(info, Point::receive_other, &ClientRequestInterceptor::receive_other, Kind::ending, true);
+  }
+
+  const CORBA::Exception* exception(ClientRequestInfo* info) override { return info->exception(); }
+
+ private:
+  void point(ClientRequestInfo* info, Point p,
+             void (ClientRequestInterceptor::*op)(PortableInterceptor::ClientRequestInfo*), Kind kind,
+             bool forward_apart) {
+    SideLock::Scope side(client_side());
+    info->point(p);
+    struct EndLoan {
+      ClientRequestInfo* info;
+      ~EndLoan() { info->end_loan(); }
+    } end_loan{info};
+    try {
+      run<ClientRequestInterceptor>(info, pi_state().client(), op, kind);
+    } catch (const CORBA::SystemException& ex) {
+      failed(info, ex._clone(), SYSTEM_EXCEPTION);
+    } catch (const ForwardRequest& ex) {
+      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
+      info->exception(ex._clone());
+      info->set_effective_target(ex.forward.in());
+      info->set_reply_status(LOCATION_FORWARD);
+      info->point(Point::receive_other);
+      run<ClientRequestInterceptor>(info, nullptr, &ClientRequestInterceptor::receive_other, Kind::ending);
+      ex._throwit();
+    } catch (const CORBA::UserException& ex) {
+      failed(info, ex._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+  }
+
+  // What an interceptor raised is the request's outcome: the rest of the flow gets receive_exception, and the last
+  // exception raised leaves.
+  [[noreturn]] void failed(ClientRequestInfo* info, CORBA::Exception* ex, CORBA::Short status) {
+    info->exception(ex);
+    info->set_reply_status(status);
+    info->point(Point::receive_exception);
+    try {
+      run<ClientRequestInterceptor>(info, nullptr, &ClientRequestInterceptor::receive_exception, Kind::ending);
+    } catch (const CORBA::SystemException& next) {
+      failed(info, next._clone(), SYSTEM_EXCEPTION);
+    } catch (const CORBA::UserException& next) {
+      failed(info, next._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+    info->exception()->_throwit();
+  }
+};
+
+// ---- The server side ----
+
+class ServerPoints final : public ServerInterception {
+ public:
+  ServerRequestInfo* create(CORBA::Object_ptr target, const char* operation, CORBA::ULong request_id,
+                            CORBA::Boolean response_expected, IOP::ServiceContextList* service_contexts) override {
+    if (!pi_state().server()) return nullptr;
+    return new ServerRequestInfo(target, operation, request_id, response_expected, service_contexts);
+  }
+
+  void release(ServerRequestInfo* info) override { CORBA::release(static_cast<CORBA::LocalObject*>(info)); }
+
+  void receive_request_service_contexts(ServerRequestInfo* info, IOP::ServiceContextList* service_contexts,
+                                        CORBA::ObjectAdapter* oa) override {
+    info->reply_contexts(service_contexts);
+    info->adapter(oa);
+    info->slot_values().length(0);
+    info->slot_values().length(pi_state().max_slot_id.load());
+    point(info, Point::receive_request_service_contexts, &ServerRequestInterceptor::receive_request_service_contexts,
+          Kind::starting);
+  }
+
+  void receive_request(ServerRequestInfo* info, CORBA::NVList_ptr args,
+                       const std::vector<CORBA::StaticAny*>* static_args, CORBA::Context_ptr ctx,
+                       CORBA::ObjectAdapter* oa, CORBA::Object_ptr target) override {
+    info->lend_arguments(args, static_args, false);
+    info->set_operation_context(ctx);
+    info->adapter(oa);
+    if (!CORBA::is_nil(target)) info->set_effective_target(target);
+    // The servant sees the values the service-context interceptors set; the thread's own come back at the end.
+    CORBA::AnySeq& thread_slots = Current_impl::slots();
+    if (!info->slots_in_thread) info->saved_thread_slots = thread_slots;
+    thread_slots = info->slot_values();
+    info->slots_in_thread = true;
+    point(info, Point::receive_request, &ServerRequestInterceptor::receive_request, Kind::intermediate);
+  }
+
+  void set_args(ServerRequestInfo* info, CORBA::NVList_ptr args, const std::vector<CORBA::StaticAny*>* static_args,
+                CORBA::Boolean with_out_values) override {
+    info->copy_arguments(args, static_args, with_out_values);
+  }
+
+  void set_result(ServerRequestInfo* info, const CORBA::Any& result) override { info->set_result(result); }
+
+  void set_exception(ServerRequestInfo* info, const CORBA::Exception* ex) override {
+    info->exception(ex != nullptr ? ex->_clone() : nullptr);
+  }
+
+  void send_reply(ServerRequestInfo* info) override {
+    info->set_reply_status(SUCCESSFUL);
+    ending(info, Point::send_reply, &ServerRequestInterceptor::send_reply, false);
+  }
+
+  void send_exception(ServerRequestInfo* info, CORBA::Short reply_status) override {
+    info->set_reply_status(reply_status);
+    ending(info, Point::send_exception, &ServerRequestInterceptor::send_exception, true);
+  }
+
+  void send_other(ServerRequestInfo* info, CORBA::Short reply_status, CORBA::Object_ptr forward) override {
+    info->set_reply_status(reply_status);
+    if (reply_status == LOCATION_FORWARD && !CORBA::is_nil(forward)) info->set_effective_target(forward);
+    ending(info, Point::send_other, &ServerRequestInterceptor::send_other, true);
+  }
+
+  CORBA::Boolean own_exception(ServerRequestInfo* info) override { return info->own_exception(); }
+
+  CORBA::Object_ptr forward_of(const CORBA::Exception& ex) override {
+    const auto* forward = ForwardRequest::_downcast(&ex);
+    return forward != nullptr ? forward->forward.in() : CORBA::Object::_nil();
+  }
+
+ private:
+  using Op = void (ServerRequestInterceptor::*)(PortableInterceptor::ServerRequestInfo*);
+
+  void ending(ServerRequestInfo* info, Point p, Op op, bool forward_apart) {
+    // Only this request's values: a request that never reached receive_request keeps its own.
+    if (info->slots_in_thread) info->slot_values() = Current_impl::slots();
+    struct Restore {
+      ServerRequestInfo* info;
+      ~Restore() {
+        if (!info->slots_in_thread) return;
+        Current_impl::slots() = info->saved_thread_slots;
+        info->slots_in_thread = false;
+      }
+    } restore{info};
+    point(info, p, op, Kind::ending, forward_apart);
+  }
+
+  void point(ServerRequestInfo* info, Point p, Op op, Kind kind, bool forward_apart = true) {
+    SideLock::Scope side(server_side());
+    info->point(p);
+    struct EndLoan {
+      ServerRequestInfo* info;
+      ~EndLoan() { info->end_loan(); }
+    } end_loan{info};
+    try {
+      run<ServerRequestInterceptor>(info, pi_state().server(), op, kind);
+    } catch (const CORBA::SystemException& ex) {
+      failed(info, ex._clone(), SYSTEM_EXCEPTION);
+    } catch (const ForwardRequest& ex) {
+      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
+      info->own_exception(true);
+      info->exception(ex._clone());
+      info->set_effective_target(ex.forward.in());
+      info->set_reply_status(LOCATION_FORWARD);
+      info->point(Point::send_other);
+      run<ServerRequestInterceptor>(info, nullptr, &ServerRequestInterceptor::send_other, Kind::ending);
+      ex._throwit();
+    } catch (const CORBA::UserException& ex) {
+      failed(info, ex._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+  }
+
+  [[noreturn]] void failed(ServerRequestInfo* info, CORBA::Exception* ex, CORBA::Short status) {
+    info->own_exception(true);
+    info->exception(ex);
+    info->set_reply_status(status);
+    info->point(Point::send_exception);
+    try {
+      run<ServerRequestInterceptor>(info, nullptr, &ServerRequestInterceptor::send_exception, Kind::ending);
+    } catch (const CORBA::SystemException& next) {
+      failed(info, next._clone(), SYSTEM_EXCEPTION);
+    } catch (const CORBA::UserException& next) {
+      failed(info, next._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+    info->exception()->_throwit();
+  }
+};
+
+}  // namespace
+
+void install_interception(bool client, bool server) {
+  static Immortal<ClientPoints> client_points;
+  static Immortal<ServerPoints> server_points;
+  install_client_interception(client ? client_points.get() : nullptr);
+  install_server_interception(server ? server_points.get() : nullptr);
+}
+
+}  // namespace ZORV

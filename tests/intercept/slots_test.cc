@@ -1,0 +1,172 @@
+// PICurrent slots and service contexts across a call, the accessors an interception point refuses, and the ORB's
+// making and destroying of its interceptors from one ORB to the next.
+#include <zorv/cdr/buffer.h>
+#include <zorv/mapping/exception.h>
+
+#include "pi_fixture.h"
+
+namespace {
+
+using Entries = std::vector<std::string>;
+using PortableInterceptor::ClientRequestInfo;
+using PortableInterceptor::ServerRequestInfo;
+
+constexpr IOP::ServiceID request_context_id = 0x5A00;
+constexpr IOP::ServiceID reply_context_id = 0x5A01;
+
+IOP::ServiceContext context_of(IOP::ServiceID id, const std::string& text) {
+  IOP::ServiceContext context;
+  context.context_id = id;
+  context.context_data.length(static_cast<CORBA::ULong>(text.size()));
+  for (CORBA::ULong i = 0; i < text.size(); ++i) context.context_data[i] = static_cast<CORBA::Octet>(text[i]);
+  return context;
+}
+
+std::string text_of(const IOP::ServiceContext& context) {
+  return std::string(context.context_data.get_buffer(),
+                     context.context_data.get_buffer() + context.context_data.length());
+}
+
+std::string string_in(const CORBA::Any& any) {
+  const char* text = nullptr;
+  return (any >>= text) && text ? text : "";
+}
+
+PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
+  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
+  return PortableInterceptor::Current::_narrow(obj.in());
+}
+
+// The client's slot value goes out in a service context; the server puts it into the slot the servant reads, and
+// answers with a reply context of its own.
+void carries_slots_and_contexts(std::vector<std::string> args) {
+  Log log;
+  PortableInterceptor::SlotId slot = 0;
+  std::string seen_at_send, reply_seen;
+  CORBA::ULong result_minor = 0;
+  Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
+    if (point == "send_request") {
+      CORBA::Any_var value = info->get_slot(slot);
+      seen_at_send = string_in(value.in());
+      info->add_request_service_context(context_of(request_context_id, seen_at_send), FALSE);
+      try {
+        CORBA::Any_var result = info->result();
+      } catch (const CORBA::BAD_INV_ORDER& ex) {
+        result_minor = ex.minor();
+      }
+    } else if (point == "receive_reply") {
+      IOP::ServiceContext_var reply = info->get_reply_service_context(reply_context_id);
+      reply_seen = text_of(reply.in());
+    }
+  };
+  Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
+    if (point == "receive_request_service_contexts") {
+      IOP::ServiceContext_var context = info->get_request_service_context(request_context_id);
+      CORBA::Any value;
+      value <<= text_of(context.in()).c_str();
+      info->set_slot(slot, value);
+    } else if (point == "send_reply") {
+      info->add_reply_service_context(context_of(reply_context_id, "answered"), FALSE);
+    }
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    slot = info->allocate_slot_id();
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("client", log, client);
+    info->add_client_request_interceptor(c.in());
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("server", log, server);
+    info->add_server_request_interceptor(s.in());
+  });
+  Served served(std::move(args));
+  PortableInterceptor::Current_var current = pi_current(served.orb.in());
+  ASSERT_FALSE(CORBA::is_nil(current.in()));
+  served.servant->note = [&] {
+    CORBA::Any_var value = current->get_slot(slot);
+    return string_in(value.in()) + "/";
+  };
+  CORBA::Any mine;
+  mine <<= "from the caller";
+  current->set_slot(slot, mine);
+
+  EXPECT_EQ(served.call("x"), "from the caller/x");
+  EXPECT_EQ(seen_at_send, "from the caller");
+  EXPECT_EQ(reply_seen, "answered");
+  EXPECT_EQ(result_minor, 10u);
+  // The caller's own values are its own again after a call served in its thread.
+  CORBA::Any_var after = current->get_slot(slot);
+  EXPECT_EQ(string_in(after.in()), "from the caller");
+  EXPECT_THROW(CORBA::Any_var(current->get_slot(slot + 1)), PortableInterceptor::InvalidSlot);
+}
+
+TEST(Slots, TravelThroughServiceContextsToTheServant) { carries_slots_and_contexts({}); }
+
+TEST(Slots, TravelTheSameWayWithADefaultInitialReference) {
+  carries_slots_and_contexts({"-ORBDefaultInitRef", "corbaloc::127.0.0.1:1"});
+}
+
+TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
+  Log log;
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::IORInterceptor_var i = new IORRecorder("ior", log);
+    info->add_ior_interceptor(i.in());
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("client", log);
+    info->add_client_request_interceptor(c.in());
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("server", log);
+    info->add_server_request_interceptor(s.in());
+  });
+  {
+    int argc = 1;
+    char name[] = "intercept_tests";
+    char* argv[] = {name, nullptr};
+    CORBA::ORB_var first = CORBA::ORB_init(argc, argv);
+    // A second ORB_init finds the ORB and leaves the initializers alone.
+    CORBA::ORB_var again = CORBA::ORB_init(argc, argv);
+    EXPECT_EQ(again.in(), first.in());
+    EXPECT_TRUE(log.take().empty());
+    first->destroy();
+  }
+  EXPECT_EQ(log.take(), (Entries{"ior.destroy", "client.destroy", "server.destroy"}));
+
+  Served second;
+  EXPECT_EQ(second.call("y"), "y");
+  const Entries calls = log.take();
+  EXPECT_EQ(calls.front(), "client.send_request");
+  EXPECT_EQ(calls.back(), "client.receive_reply");
+}
+
+TEST(Registration, RefusesNilsAndRepeatedNames) {
+  EXPECT_THROW(PortableInterceptor::register_orb_initializer(nullptr), CORBA::BAD_PARAM);
+  Log log;
+  std::vector<std::string> refused;
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    const auto attempt = [&](const char* what, auto add) {
+      try {
+        add();
+      } catch (const PortableInterceptor::ORBInitInfo::DuplicateName& ex) {
+        refused.push_back(std::string(what) + ": duplicate " + ex.name.in());
+      } catch (const CORBA::BAD_PARAM& ex) {
+        refused.push_back(std::string(what) + ": bad param " + std::to_string(ex.minor()));
+      }
+    };
+    PortableInterceptor::ClientRequestInterceptor_var a = new ClientRecorder("same", log);
+    PortableInterceptor::ClientRequestInterceptor_var b = new ClientRecorder("same", log);
+    PortableInterceptor::ClientRequestInterceptor_var unnamed1 = new ClientRecorder("", log);
+    PortableInterceptor::ClientRequestInterceptor_var unnamed2 = new ClientRecorder("", log);
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("same", log);
+    attempt("first", [&] { info->add_client_request_interceptor(a.in()); });
+    attempt("second", [&] { info->add_client_request_interceptor(b.in()); });
+    attempt("unnamed", [&] { info->add_client_request_interceptor(unnamed1.in()); });
+    attempt("unnamed again", [&] { info->add_client_request_interceptor(unnamed2.in()); });
+    attempt("server", [&] { info->add_server_request_interceptor(s.in()); });
+    attempt("nil", [&] { info->add_ior_interceptor(nullptr); });
+    const PortableInterceptor::SlotId first_slot = info->allocate_slot_id();
+    EXPECT_EQ(info->allocate_slot_id(), first_slot + 1);
+  });
+  Served served;
+  EXPECT_EQ(refused, (std::vector<std::string>{"second: duplicate same", "nil: bad param 0"}));
+  log.take();
+  served.call();
+  // The first named client interceptor and both unnamed ones see two points each, the server one three.
+  EXPECT_EQ(log.take().size(), 3u * 2u + 3u);
+}
+
+}  // namespace
