@@ -16,6 +16,7 @@
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/var.h>
+#include <zorv/poa/portable_server.h>
 #include <zorv/reference/local_interface.h>
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
@@ -34,3 +35,7 @@
 #include <zorv/core/request.h>
 #include <zorv/core/server_request.h>
 #include <zorv/core/static_request.h>
+
+// The servant bases and the servant managers' skeletons, which stand on the requests.
+#include <zorv/poa/servant.h>
+#include <zorv/poa/servant_manager.h>

@@ -2,7 +2,13 @@
 
 #include <zorv/base/immortal.h>
 
+#include "core/builtin_init_hooks.h"
 #include "core/interceptor_list.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
 
 namespace Interceptor {
 
@@ -39,13 +45,18 @@ void Context::destroy() { CORBA::release(this); }
 // objects may register and unregister at any point of loading and unloading, and programs and the library see the
 // same list.
 
-#define ZORV_INTERCEPTOR_KIND(Kind)                                              \
+// Before is what a kind's constructors do first.
+#define ZORV_INTERCEPTOR_KIND(Kind, before)                                      \
   ::ZORV::InterceptorList& Kind::_ics() {                                        \
     static ::ZORV::Immortal<::ZORV::InterceptorList> list;                       \
     return *list;                                                                \
   }                                                                              \
-  Kind::Kind() { _ics().adopt(this); }                                           \
+  Kind::Kind() {                                                                 \
+    before;                                                                      \
+    _ics().adopt(this);                                                          \
+  }                                                                              \
   Kind::Kind(CORBA::ULong prio) : Root(prio) {                                   \
+    before;                                                                      \
     _ics().adopt(this);                                                          \
     _ics().insert(this, prio);                                                   \
   }                                                                              \
@@ -60,10 +71,11 @@ void Context::destroy() { CORBA::release(this); }
     Root::deactivate();                                                          \
     _ics().remove(this);                                                         \
   }
-ZORV_INTERCEPTOR_KIND(ClientInterceptor)
-ZORV_INTERCEPTOR_KIND(ServerInterceptor)
-ZORV_INTERCEPTOR_KIND(InitInterceptor)
-ZORV_INTERCEPTOR_KIND(ConnInterceptor)
+ZORV_INTERCEPTOR_KIND(ClientInterceptor, (void)0)
+ZORV_INTERCEPTOR_KIND(ServerInterceptor, (void)0)
+// The library's own initialisation hooks are older than any of the program's, which therefore run before them.
+ZORV_INTERCEPTOR_KIND(InitInterceptor, ::ZORV::make_builtin_init_hooks())
+ZORV_INTERCEPTOR_KIND(ConnInterceptor, (void)0)
 #undef ZORV_INTERCEPTOR_KIND
 
 // The hooks that a kind does not override: nothing happens, the loop goes on.
@@ -130,6 +142,7 @@ ZORV_MESSAGE_ENTRY(ServerInterceptor, output_message)
 #undef ZORV_MESSAGE_ENTRY
 
 CORBA::Boolean InitInterceptor::_exec_initialize(CORBA::ORB_ptr orb, const char* orb_id, int& argc, char** argv) {
+  ZORV::make_builtin_init_hooks();
   return run_hooks(_ics(), &InitInterceptor::initialize, orb, orb_id, argc, argv);
 }
 
@@ -142,3 +155,32 @@ CORBA::Boolean ConnInterceptor::_exec_client_disconnect(const char* address) {
 }
 
 }  // namespace Interceptor
+
+namespace ZORV {
+
+namespace {
+
+using HookMaker = void (*)();
+constinit std::array<std::atomic<HookMaker>, static_cast<std::size_t>(BuiltinInitHook::Count)> hook_makers{};
+
+}  // namespace
+
+void register_builtin_init_hook(BuiltinInitHook slot, void (*make)()) {
+  hook_makers[static_cast<std::size_t>(slot)].store(make, std::memory_order_release);
+}
+
+void make_builtin_init_hooks() {
+  // The hooks' own constructors come back here while they are made.
+  thread_local bool making = false;
+  if (making) return;
+  static std::once_flag made;
+  making = true;
+  std::call_once(made, [] {
+    for (auto& maker : hook_makers) {
+      if (HookMaker make = maker.load(std::memory_order_acquire)) make();
+    }
+  });
+  making = false;
+}
+
+}  // namespace ZORV

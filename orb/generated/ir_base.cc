@@ -5,7 +5,9 @@
 #include <zorv/cdr/codec.h>
 #include <cstring>
 #include <string>
+#include <zorv/base/string_hash.h>
 #include <zorv/core/static_request.h>
+#include <cxxabi.h>
 
 namespace CORBA {
 CORBA::TypeCodeConst _tc_Identifier(
@@ -136,6 +138,11 @@ CORBA::IRObject_ptr CORBA::IRObject::_narrow(CORBA::AbstractBase_ptr _obj) {
 
 CORBA::IRObject_stub::~IRObject_stub() = default;
 
+CORBA::IRObject_stub_clp::IRObject_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj)
+    : CORBA::Object(*_obj), PortableServer::StubBase(_poa) {}
+
+CORBA::IRObject_stub_clp::~IRObject_stub_clp() = default;
+
 CORBA::DefinitionKind CORBA::IRObject_stub::def_kind() {
   CORBA::DefinitionKind _res{};
   CORBA::StaticAny __res(_marshaller_CORBA_DefinitionKind, &_res, FALSE);
@@ -154,6 +161,24 @@ void CORBA::IRObject_stub::destroy() {
   __req.invoke();
 
   zorv_sii_throw(&__req);
+}
+
+CORBA::DefinitionKind CORBA::IRObject_stub_clp::def_kind() {
+  if (PortableServer::Servant _serv = _preinvoke()) {
+    ZORV::CollocatedCall< POA_CORBA::IRObject > _call(this, _serv);
+    if (_call.servant())
+      return _call.servant()->def_kind();
+  }
+  return CORBA::IRObject_stub::def_kind();
+}
+
+void CORBA::IRObject_stub_clp::destroy() {
+  if (PortableServer::Servant _serv = _preinvoke()) {
+    ZORV::CollocatedCall< POA_CORBA::IRObject > _call(this, _serv);
+    if (_call.servant())
+      return _call.servant()->destroy();
+  }
+  return CORBA::IRObject_stub::destroy();
 }
 
 class _Marshaller_CORBA_IRObject : public CORBA::StaticTypeInfo {
@@ -217,6 +242,90 @@ CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::IRObject_ptr& _obj) {
   return TRUE;
 }
 
+POA_CORBA::IRObject::~IRObject() = default;
+
+CORBA::IRObject_ptr POA_CORBA::IRObject::_this() {
+  CORBA::Object_var _obj = PortableServer::ServantBase::_this();
+  return CORBA::IRObject::_narrow(_obj);
+}
+
+POA_CORBA::IRObject* POA_CORBA::IRObject::_narrow(PortableServer::Servant _serv) {
+  void* _p = _serv ? _serv->_narrow_helper("IDL:omg.org/CORBA/IRObject:1.0") : nullptr;
+  if (!_p)
+    return nullptr;
+  _serv->_add_ref();
+  return static_cast<POA_CORBA::IRObject*>(_p);
+}
+
+void* POA_CORBA::IRObject::_narrow_helper(const char* _repoid) {
+  if (strcmp(_repoid, "IDL:omg.org/CORBA/IRObject:1.0") == 0)
+    return static_cast<void*>(this);
+  return nullptr;
+}
+
+CORBA::Boolean POA_CORBA::IRObject::_is_a(const char* _repoid) {
+  if (strcmp(_repoid, "IDL:omg.org/CORBA/IRObject:1.0") == 0)
+    return TRUE;
+  return FALSE;
+}
+
+CORBA::InterfaceDef_ptr POA_CORBA::IRObject::_get_interface() {
+  CORBA::InterfaceDef_ptr _ifc = PortableServer::ServantBase::_get_interface("IDL:omg.org/CORBA/IRObject:1.0");
+  if (!_ifc)
+    zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+  return _ifc;
+}
+
+char* POA_CORBA::IRObject::_primary_interface(const PortableServer::ObjectId&, PortableServer::POA_ptr) {
+  return CORBA::string_dup("IDL:omg.org/CORBA/IRObject:1.0");
+}
+
+CORBA::Object_ptr POA_CORBA::IRObject::_make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) {
+  return new CORBA::IRObject_stub_clp(_poa, _obj);
+}
+
+void POA_CORBA::IRObject::invoke(CORBA::StaticServerRequest_ptr _req) {
+  if (dispatch(_req))
+    return;
+  _req->set_exception(new CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO));
+  _req->write_results();
+}
+
+bool POA_CORBA::IRObject::dispatch(CORBA::StaticServerRequest_ptr _req) {
+  try {
+    const char* _op = _req->op_name();
+    if (strcmp(_op, "_get_def_kind") == 0) {
+      CORBA::DefinitionKind _res{};
+      CORBA::StaticAny __res(_marshaller_CORBA_DefinitionKind, &_res, FALSE);
+      _req->set_result(&__res);
+      if (!_req->read_args())
+        return true;
+      _res = def_kind();
+      _req->write_results();
+      return true;
+    }
+    if (strcmp(_op, "destroy") == 0) {
+      if (!_req->read_args())
+        return true;
+      destroy();
+      _req->write_results();
+      return true;
+    }
+  } catch (abi::__forced_unwind&) {
+    // A cancelled thread unwinds through here and must go on unwinding.
+    throw;
+  } catch (CORBA::SystemException& _ex) {
+    _req->set_exception(_ex._clone());
+    _req->write_results();
+    return true;
+  } catch (...) {
+    _req->set_exception(new CORBA::UNKNOWN(0x4f4d0001, CORBA::COMPLETED_MAYBE));
+    _req->write_results();
+    return true;
+  }
+  return false;
+}
+
 namespace CORBA {
 CORBA::TypeCodeConst _tc_IDLType(
     "010000000e00000034000000010000001e00000049444c3a6f6d672e6f72"
@@ -255,6 +364,11 @@ CORBA::IDLType_ptr CORBA::IDLType::_narrow(CORBA::AbstractBase_ptr _obj) {
 
 CORBA::IDLType_stub::~IDLType_stub() = default;
 
+CORBA::IDLType_stub_clp::IDLType_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj)
+    : CORBA::Object(*_obj), PortableServer::StubBase(_poa) {}
+
+CORBA::IDLType_stub_clp::~IDLType_stub_clp() = default;
+
 CORBA::TypeCode_ptr CORBA::IDLType_stub::type() {
   CORBA::TypeCode_ptr _res{};
   CORBA::StaticAny __res(CORBA::_stc_TypeCode, &_res, FALSE);
@@ -266,6 +380,15 @@ CORBA::TypeCode_ptr CORBA::IDLType_stub::type() {
 
   zorv_sii_throw(&__req);
   return _res;
+}
+
+CORBA::TypeCode_ptr CORBA::IDLType_stub_clp::type() {
+  if (PortableServer::Servant _serv = _preinvoke()) {
+    ZORV::CollocatedCall< POA_CORBA::IDLType > _call(this, _serv);
+    if (_call.servant())
+      return _call.servant()->type();
+  }
+  return CORBA::IDLType_stub::type();
 }
 
 class _Marshaller_CORBA_IDLType : public CORBA::StaticTypeInfo {
@@ -327,6 +450,89 @@ CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::IDLType_ptr& _obj) {
     return FALSE;
   _obj = *static_cast<CORBA::IDLType_ptr*>(_p);
   return TRUE;
+}
+
+POA_CORBA::IDLType::~IDLType() = default;
+
+CORBA::IDLType_ptr POA_CORBA::IDLType::_this() {
+  CORBA::Object_var _obj = PortableServer::ServantBase::_this();
+  return CORBA::IDLType::_narrow(_obj);
+}
+
+POA_CORBA::IDLType* POA_CORBA::IDLType::_narrow(PortableServer::Servant _serv) {
+  void* _p = _serv ? _serv->_narrow_helper("IDL:omg.org/CORBA/IDLType:1.0") : nullptr;
+  if (!_p)
+    return nullptr;
+  _serv->_add_ref();
+  return static_cast<POA_CORBA::IDLType*>(_p);
+}
+
+void* POA_CORBA::IDLType::_narrow_helper(const char* _repoid) {
+  if (strcmp(_repoid, "IDL:omg.org/CORBA/IDLType:1.0") == 0)
+    return static_cast<void*>(this);
+  if (void* _p = POA_CORBA::IRObject::_narrow_helper(_repoid))
+    return _p;
+  return nullptr;
+}
+
+CORBA::Boolean POA_CORBA::IDLType::_is_a(const char* _repoid) {
+  if (strcmp(_repoid, "IDL:omg.org/CORBA/IDLType:1.0") == 0)
+    return TRUE;
+  if (POA_CORBA::IRObject::_is_a(_repoid))
+    return TRUE;
+  return FALSE;
+}
+
+CORBA::InterfaceDef_ptr POA_CORBA::IDLType::_get_interface() {
+  CORBA::InterfaceDef_ptr _ifc = PortableServer::ServantBase::_get_interface("IDL:omg.org/CORBA/IDLType:1.0");
+  if (!_ifc)
+    zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+  return _ifc;
+}
+
+char* POA_CORBA::IDLType::_primary_interface(const PortableServer::ObjectId&, PortableServer::POA_ptr) {
+  return CORBA::string_dup("IDL:omg.org/CORBA/IDLType:1.0");
+}
+
+CORBA::Object_ptr POA_CORBA::IDLType::_make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) {
+  return new CORBA::IDLType_stub_clp(_poa, _obj);
+}
+
+void POA_CORBA::IDLType::invoke(CORBA::StaticServerRequest_ptr _req) {
+  if (dispatch(_req))
+    return;
+  _req->set_exception(new CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO));
+  _req->write_results();
+}
+
+bool POA_CORBA::IDLType::dispatch(CORBA::StaticServerRequest_ptr _req) {
+  try {
+    const char* _op = _req->op_name();
+    if (strcmp(_op, "_get_type") == 0) {
+      CORBA::TypeCode_var _res{};
+      CORBA::StaticAny __res(CORBA::_stc_TypeCode, &_res.inout(), FALSE);
+      _req->set_result(&__res);
+      if (!_req->read_args())
+        return true;
+      _res = type();
+      _req->write_results();
+      return true;
+    }
+  } catch (abi::__forced_unwind&) {
+    // A cancelled thread unwinds through here and must go on unwinding.
+    throw;
+  } catch (CORBA::SystemException& _ex) {
+    _req->set_exception(_ex._clone());
+    _req->write_results();
+    return true;
+  } catch (...) {
+    _req->set_exception(new CORBA::UNKNOWN(0x4f4d0001, CORBA::COMPLETED_MAYBE));
+    _req->write_results();
+    return true;
+  }
+  if (POA_CORBA::IRObject::dispatch(_req))
+    return true;
+  return false;
 }
 
 namespace CORBA {

@@ -13,6 +13,7 @@
 
 #include "core/orb_impl.h"
 #include "core/request_support.h"
+#include "types/exception_wire.h"
 
 namespace ZORV {
 
@@ -105,12 +106,19 @@ void put_filler_context(CORBA::DataEncoder& ec) {
   put_octet_seq(ec, zeros, 4);
 }
 
-// The target of a request or locate request in the form its version and the reference's disposition ask for.
-Boolean put_target(CORBA::DataEncoder& ec, UShort version, CORBA::Object_ptr target) {
+// The target of a request or locate request in the form its version and the reference's disposition ask for, through
+// chosen, the profile the connection was made for, or else the reference's active profile.
+Boolean put_target(CORBA::DataEncoder& ec, UShort version, CORBA::Object_ptr target, const CORBA::IORProfile* chosen) {
   const std::shared_ptr<CORBA::IOR> ior = target->_ior_fwd();
   ULong index = 0;
-  CORBA::IORProfile* prof = ior ? ior->active_profile(&index) : nullptr;
-  ZORV_ASSERT(prof != nullptr);
+  const CORBA::IORProfile* prof = chosen;
+  if (prof != nullptr && ior) {
+    while (index < ior->profile_count() && ior->get_profile(index) != prof) ++index;
+    if (index == ior->profile_count()) index = 0;
+  } else if (ior) {
+    prof = ior->active_profile(&index);
+  }
+  if (prof == nullptr) return FALSE;
   const CORBA::Short ad = version < giop_1_2 ? CORBA::Short{CORBA::IOR::KEY_ADDR} : ior->addressing_disposition();
   if (!usable_disposition(ad)) return FALSE;
   if (version >= giop_1_2) ec.put_short(ad);
@@ -355,7 +363,8 @@ void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
 }
 
 Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean response_expected,
-                                      CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr) {
+                                      CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
+                                      const CORBA::IORProfile* profile) {
   CORBA::DataEncoder& ec = *out.ec();
   ByteOrderScope order(ec);
   if (std::strcmp(req->type(), "giop") == 0) ec.byteorder(static_cast<GIOPRequest*>(req)->input_byteorder());
@@ -382,7 +391,7 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
     ec.put_ulong(req_id);
     ec.put_boolean(response_expected);
     if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target)) return FALSE;
+    if (!put_target(ec, v, target, profile)) return FALSE;
     ec.put_string_raw(req->op_name());
     if (pr != nullptr) {
       ec.put_principal(*pr);
@@ -394,7 +403,7 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
     ec.put_ulong(req_id);
     ec.put_octet(response_expected ? 3 : 0);
     ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target)) return FALSE;
+    if (!put_target(ec, v, target, profile)) return FALSE;
     ec.put_string_raw(req->op_name());
     contexts();
     ec.buffer()->walign(8);
@@ -480,11 +489,12 @@ void GIOPCodec::put_cancel_request(GIOPOutContext& out, ULong req_id) {
   put_size(ec, size_pos);
 }
 
-Boolean GIOPCodec::put_locate_request(GIOPOutContext& out, ULong req_id, CORBA::Object_ptr target) {
+Boolean GIOPCodec::put_locate_request(GIOPOutContext& out, ULong req_id, CORBA::Object_ptr target,
+                                      const CORBA::IORProfile* profile) {
   CORBA::DataEncoder& ec = *out.ec();
   const ULong size_pos = put_header(ec, out.version(), GIOP::LocateRequest);
   ec.put_ulong(req_id);
-  if (!put_target(ec, out.version(), target) || ec.failed()) return FALSE;
+  if (!put_target(ec, out.version(), target, profile) || ec.failed()) return FALSE;
   put_size(ec, size_pos);
   return TRUE;
 }
@@ -833,6 +843,13 @@ Boolean GIOPCodec::get_locate_reply(GIOPInContext& in, ULong& req_id, GIOP::Loca
       return get_forward(dc, forward);
     case GIOP::LOC_NEEDS_ADDRESSING_MODE:
       return dc.get_short(ad) && usable_disposition(ad) ? TRUE : FALSE;
+    case GIOP::LOC_SYSTEM_EXCEPTION: {
+      // A status of 1.2 only; the caller learns no more from the exception than that the object is not found.
+      if (in.version() < giop_1_2) return FALSE;
+      std::string repoid;
+      CORBA::SystemException ex;
+      return decode_system_exception(dc, repoid, ex);
+    }
     default:
       return FALSE;
   }

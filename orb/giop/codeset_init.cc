@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "core/builtin_init_hooks.h"
 #include "giop/codeset_component.h"
 
 namespace {
@@ -129,8 +130,8 @@ void replace_special(Codeset::SpecialCS slot, std::unique_ptr<Codeset> made) {
   r.sets.push_back(old);
 }
 
-// Reads the code set options during CORBA::ORB_init and sets up what they say. Made when the library is loaded and
-// never destroyed; runs in the thread that starts the ORB.
+// Reads the code set options during CORBA::ORB_init and sets up what they say. Made before the ORB first runs its
+// initialisation hooks and never destroyed; runs in the thread that starts the ORB.
 class CodesetInit : public Interceptor::InitInterceptor {
  public:
   CodesetInit() : InitInterceptor(0) {}
@@ -164,6 +165,9 @@ class CodesetInit : public Interceptor::InitInterceptor {
   }
 };
 
-ZORV::Immortal<CodesetInit> codeset_init;
+void make_codeset_init() { static ZORV::Immortal<CodesetInit> instance; }
+
+[[maybe_unused]] const bool registered =
+    (ZORV::register_builtin_init_hook(ZORV::BuiltinInitHook::Codesets, &make_codeset_init), true);
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
+#include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <ostream>
@@ -98,6 +100,7 @@ class GIOPConn::Reader final : public ZORVMT::Thread {
 
   void _run(void*) override {
     reader_thread = true;
+    ReaderThread::mark(true);
     if (conn_->reading_ == Reading::own_dispatcher) {
       while (conn_->state() == Active) conn_->dispatcher_->run(FALSE);
     } else {
@@ -265,15 +268,18 @@ void GIOPConn::terminate() {
   state_change(Terminated);
 }
 
-void GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
+CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
   ZORVMT::AutoLock lock(output_mutex_);
-  if (state() != Active) return;
+  if (state() != Active) return FALSE;
   output_.push_back(std::move(message));
   do_write();
+  return TRUE;
 }
 
 void GIOPConn::do_write() {
   const bool blocking = transport_->isblocking();
+  // The caller waits for its request to go out anyway; a dispatcher that finished the write would only add a hop.
+  const bool waits = side_ == GIOPClientSide && reading_ == Reading::own_dispatcher;
   while (!output_.empty()) {
     CORBA::Buffer& front = *output_.front();
     const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
@@ -284,11 +290,27 @@ void GIOPConn::do_write() {
     }
     if (front.length() == 0) {
       output_.pop_front();
+    } else if (waits) {
+      if (written == 0 && !await_writable()) {
+        write_failed();
+        return;
+      }
     } else if (written == 0 || !blocking) {
       break;
     }
   }
   if (!output_.empty()) want_write(true);
+}
+
+bool GIOPConn::await_writable() {
+  const int fd = descriptor(transport_.get());
+  if (fd < 0) return false;
+  pollfd wait{fd, POLLOUT, 0};
+  for (;;) {
+    const int ready = ::poll(&wait, 1, -1);
+    if (ready > 0) return (wait.revents & POLLNVAL) == 0;
+    if (ready < 0 && errno != EINTR) return false;
+  }
 }
 
 void GIOPConn::want_write(bool on) {

@@ -75,8 +75,10 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // CORBA::NO_RESOURCES (0, COMPLETED_NO) and leaves the connection Created, for the caller to drop.
   void start();
 
-  // Takes a whole message and writes it, or queues what cannot be written now; dropped unless Active.
-  void output(std::unique_ptr<CORBA::Buffer> message);
+  // Takes a whole message and writes it, or queues what cannot be written now; FALSE, with the message dropped, unless
+  // Active. A client connection read by its own thread writes the whole message before it returns, waiting for the
+  // peer as long as it takes; its reader goes on reading replies meanwhile.
+  CORBA::Boolean output(std::unique_ptr<CORBA::Buffer> message);
   // Writes what is queued, waiting for the transport; gives up after five seconds without progress.
   void flush();
   // Writes message as the last of the connection, flushes and closes; of several threads that try, only the first
@@ -90,6 +92,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Ends the connection: waits for the uses in progress, drops what is queued, stops watching the transport. Called
   // by the owner once it has forgotten the connection, on a kill/close worker.
   void terminate();
+  // Breaks the stream off at once, so that a thread waiting to read or write wakes and fails, and terminate need
+  // not wait for a peer that takes nothing. The descriptor stays open until the connection goes.
+  void break_off() { shut_down_transport(); }
 
   CORBA::Transport* transport() const { return transport_.get(); }
   CORBA::Dispatcher* dispatcher() const { return dispatcher_; }
@@ -121,6 +126,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
   void write_failed();
+  // Waits until the transport can take more, or has failed; FALSE when it cannot be waited for.
+  bool await_writable();
   // flush, under output_mutex_.
   void flush_locked();
   // Asks to be told when the transport can take more, or no longer; under output_mutex_.

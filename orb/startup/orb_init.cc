@@ -4,9 +4,11 @@
 // serialised: a thread that finds another thread making the ORB waits until it is made or has failed. A start that
 // fails after the ORB object exists takes it down again, so that the process has no ORB and the next ORB_init starts
 // afresh.
-#include "core/iiop_startup.h"
 #include "core/orb_impl.h"
 #include "core/orb_initializers.h"
+#include "giop/connection.h"
+#include "giop/iiop_proxy.h"
+#include "giop/iiop_server.h"
 #include "startup/orb_options.h"
 #include "startup/service_references.h"
 #include "startup/startup_log.h"
@@ -18,6 +20,7 @@
 #include <zorv/core/unix_process.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
+#include <zorv/reference/inet_address.h>
 #include <zorv/reference/profiles.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
@@ -87,6 +90,8 @@ void set_up_threads(CORBA::ORB_ptr orb, const OrbSettings& settings) {
   log_line(Logger::Info, std::string("Using client concurrency model: ") +
                              client_names[settings.client_model - MTManager::ClientReactive]);
   MTManager::client_concurrency_model(settings.client_model);
+  // The request pool's operation hands each message to its connection's owner.
+  register_input_handler();
   MTManager::thread_setup(settings.conn_limit, settings.request_limit);
 }
 
@@ -123,24 +128,27 @@ std::vector<std::unique_ptr<CORBA::Address>> checked_listen_addresses(const OrbS
   return addresses;
 }
 
-// The client proxy and the server, when the GIOP layer is there to make them; else the process's objects are
-// reachable from the process only.
+// The client proxy and the server, each unless an option says no; without a server the process's objects are
+// reachable from the process only. Each is the ORB's to delete.
 void start_iiop(CORBA::ORB_ptr orb, const OrbSettings& settings, const Versions& versions, CORBA::ULong max_size) {
-  IIOPStartup* iiop = iiop_startup();
-  if (iiop && !settings.no_iiop_proxy) orb->own_adapter(iiop->make_proxy(orb, versions.giop, max_size).release());
+  if (!settings.no_iiop_proxy) orb->own_adapter(new IIOPProxy(orb, versions.giop, max_size));
   const auto addresses = checked_listen_addresses(settings);
-  if (!iiop || settings.no_iiop_server) {
+  if (settings.no_iiop_server) {
     orb->ior_template()->add_profile(new LocalProfile(nullptr, 0));
     return;
   }
-  std::vector<const CORBA::Address*> addrs;
-  for (const auto& addr : addresses) addrs.push_back(addr.get());
   const std::unique_ptr<CORBA::Address> proxy_addr(
       settings.iiop_proxy.empty() ? nullptr : CORBA::Address::parse(settings.iiop_proxy.c_str()));
-  std::unique_ptr<CORBA::ObjectAdapter> server =
-      iiop->make_server(orb, versions.iiop, max_size, addrs, proxy_addr.get());
-  if (!server) refuse_init("");
-  orb->own_adapter(server.release());
+  auto* server = new IIOPServer(orb, versions.iiop, max_size);
+  orb->own_adapter(server);
+  const InetAddress everywhere("0.0.0.0", 0);
+  std::vector<const CORBA::Address*> listen_on;
+  for (const auto& addr : addresses) listen_on.push_back(addr.get());
+  if (listen_on.empty()) listen_on.push_back(&everywhere);
+  for (const CORBA::Address* addr : listen_on) {
+    if (!server->listen(addr, proxy_addr.get()))
+      refuse_init("Error: ORB_init(): cannot listen on " + addr->stringify());
+  }
 }
 
 void remove_registered_options(CORBA::ORB_ptr orb, int& argc, char** argv) {

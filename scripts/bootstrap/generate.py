@@ -3,8 +3,10 @@
 
 The interface repository holds the compiler's symbols, and its own stubs are compiler output: this script writes the
 first version of that output and is deleted once the compiler reproduces it. It reads a small subset of IDL: modules;
-`#pragma prefix`; interfaces with attributes and operations whose parameters are all `in`; structs; enums; typedefs
-of basic types, named types and unbounded sequences; integer constants. Anything else is an error with its line.
+`#pragma prefix`; interfaces with attributes, operations whose parameters are all `in`, and the structs, enums and
+typedefs they hold; structs; enums; typedefs of basic types, named types and unbounded sequences; integer constants.
+Anything else is an error with its line. Each interface gets its abstract class, remote and collocated stubs,
+marshaller and Any operators, and its skeleton.
 
 Usage: generate.py --output DIR FILE.idl...   writes DIR/FILE.h and DIR/FILE.cc for each file.
 """
@@ -58,7 +60,22 @@ BASICS = {
 HEADER_INCLUDES = ["<CORBA.h>", "<zorv/types/any.h>", "<zorv/types/static.h>", "<zorv/types/typecode.h>"]
 INTERFACE_INCLUDES = ["<zorv/reference/object.h>"]
 SOURCE_INCLUDES = ["<zorv/cdr/codec.h>", "<cstring>", "<string>"]
-INTERFACE_SOURCE_INCLUDES = ["<zorv/core/static_request.h>"]
+INTERFACE_SOURCE_INCLUDES = ["<zorv/base/string_hash.h>", "<zorv/core/static_request.h>", "<cxxabi.h>"]
+
+# IDL names that are C++ keywords get the prefix "_cxx_" in C++; their wire names stay.
+CXX_KEYWORDS = {
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch", "char",
+    "class", "compl", "const", "constexpr", "const_cast", "continue", "decltype", "default", "delete", "do", "double",
+    "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if",
+    "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator", "or",
+    "or_eq", "private", "protected", "public", "register", "reinterpret_cast", "return", "short", "signed", "sizeof",
+    "static", "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true",
+    "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t",
+    "while", "xor", "xor_eq"}
+
+
+def cxx_name(name):
+    return "_cxx_" + name if name in CXX_KEYWORDS else name
 
 # Element tags of the sequence template for element types that share a C++ type with another IDL type.
 SEQUENCE_TAGS = {"boolean": "ZORV_TID_BOOL", "char": "ZORV_TID_CHAR", "octet": "ZORV_TID_OCTET"}
@@ -70,6 +87,8 @@ class Sequence:
 
 
 class Definition:
+    container = None  # the interface that holds the definition, if one does
+
     def __init__(self, name, scope, repoid, line):
         self.name, self.scope, self.repoid, self.line = name, scope, repoid, line
 
@@ -98,6 +117,8 @@ class Interface(Definition):
     bases = ()
     attributes = ()
     operations = ()
+    nested = ()  # the structs, enums and typedefs it holds, in order
+    table = None  # their names
 
 
 class Const(Definition):
@@ -183,9 +204,10 @@ class Parser:
             if parts[0] in table:
                 found = table[parts[0]]
                 for part in parts[1:]:
-                    if not isinstance(found, dict) or part not in found:
+                    scope = found.table if isinstance(found, Interface) else found
+                    if not isinstance(scope, dict) or part not in scope:
                         self.error(f"'{name}' is not declared")
-                    found = found[part]
+                    found = scope[part]
                 if isinstance(found, dict):
                     self.error(f"'{name}' is a module, not a type")
                 return found
@@ -244,9 +266,18 @@ class Parser:
             bases.append(self.interface_name())
             while self.accept(","):
                 bases.append(self.interface_name())
-        d.bases, d.attributes, d.operations = bases, [], []
+        d.bases, d.attributes, d.operations, d.nested, d.table = bases, [], [], [], {}
         self.take("{")
+        self.scopes.append(d.table)
         while not self.accept("}"):
+            if self.peek()[1] in ("struct", "enum", "typedef"):
+                count = len(self.definitions)
+                {"struct": self.struct, "enum": self.enum, "typedef": self.typedef}[self.peek()[1]](path + [d.name])
+                for inner in self.definitions[count:]:
+                    inner.container = d
+                    d.nested.append(inner)
+                self.take(";")
+                continue
             if self.peek()[1] in ("readonly", "attribute"):
                 readonly = self.accept("readonly")
                 self.take("attribute")
@@ -266,6 +297,7 @@ class Parser:
                     params.append((t, self.take(kind="word")))
                 d.operations.append((result, name, params))
             self.take(";")
+        self.scopes.pop()
 
     def interface_name(self):
         d = self.lookup(self.scoped_name())
@@ -578,6 +610,7 @@ class Unit:
         self.sequences = []  # anonymous sequences whose marshallers this unit writes, in order of first use
         self.namespace = None
         self.has_interfaces = False
+        self.skeletons = []  # the skeleton classes, after everything else
 
     def enter(self, scope):
         if self.namespace == scope:
@@ -595,12 +628,15 @@ class Unit:
                 self.sequences.append(t)
 
     def typecode_constant(self, d):
-        """The constant holds its text from the start (constant initialisation): no initialiser order matters."""
-        self.header.append(f"extern CORBA::TypeCodeConst _tc_{d.name};\n\n")
-        opening = "".join(f"namespace {n} {{\n" for n in d.scope)
-        closing = "}\n" * len(d.scope)
+        """The constant holds its text from the start (constant initialisation): no initialiser order matters. A type
+        that an interface holds has its constant as a static member of the interface's class."""
+        namespaces = d.scope[:-1] if d.container else d.scope
+        member = f"{d.container.name}::" if d.container else ""
+        self.header.append(f"{'static' if d.container else 'extern'} CORBA::TypeCodeConst _tc_{d.name};\n\n")
+        opening = "".join(f"namespace {n} {{\n" for n in namespaces)
+        closing = "}\n" * len(namespaces)
         text = quoted_chunks(typecode_text(d), "    ")
-        self.source.append(f"{opening}CORBA::TypeCodeConst _tc_{d.name}(\n    {text});\n{closing}\n")
+        self.source.append(f"{opening}CORBA::TypeCodeConst {member}_tc_{d.name}(\n    {text});\n{closing}\n")
 
     def marshaller_instance(self, cls, pointer):
         self.file_scope.append(f"extern CORBA::StaticTypeInfo *{pointer};\n")
@@ -617,7 +653,7 @@ class Unit:
 #define $guard$
 
 $includes$
-""", base=self.base, guard=guard, includes=includes(HEADER_INCLUDES + (INTERFACE_INCLUDES if self.has_interfaces else []))) + "".join(self.header) + "".join(self.file_scope) + f"\n#endif  // {guard}\n"
+""", base=self.base, guard=guard, includes=includes(HEADER_INCLUDES + (INTERFACE_INCLUDES if self.has_interfaces else []))) + "".join(self.header) + "".join(self.file_scope) + "".join(self.skeletons) + f"\n#endif  // {guard}\n"
         source = fill("""
 // Generated from $base$.idl by the bootstrap generator. Do not edit.
 
@@ -866,6 +902,7 @@ class $name$ : $bases$ {
   typedef $name$_ptr _ptr_type;
   typedef $name$_var _var_type;
 
+$nested$
   static $name$_ptr _narrow(CORBA::Object_ptr obj);
   static $name$_ptr _narrow(CORBA::AbstractBase_ptr obj);
   static $name$_ptr _duplicate($name$_ptr obj) {
@@ -893,6 +930,20 @@ class $name$_stub : $stub_bases$ {
 $stub$
  private:
   void operator=(const $name$_stub&) = delete;
+};
+
+class $name$_stub_clp : $clp_bases$ {
+ public:
+  $name$_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
+  ~$name$_stub_clp() override;
+
+$stub$
+ protected:
+  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
+  $name$_stub_clp() {}
+
+ private:
+  void operator=(const $name$_stub_clp&) = delete;
 };
 
 """
@@ -927,6 +978,11 @@ $cpp$_ptr $cpp$::_narrow(CORBA::AbstractBase_ptr _obj) {
 
 $cpp$_stub::~$name$_stub() = default;
 
+$cpp$_stub_clp::$name$_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj)
+    : CORBA::Object(*_obj), PortableServer::StubBase(_poa) {}
+
+$cpp$_stub_clp::~$name$_stub_clp() = default;
+
 """
 
 STUB_OPERATION = """
@@ -938,6 +994,207 @@ $args$  __req.invoke();
 $return$}
 
 """
+
+COLLOCATED_OPERATION = """
+$result$ $cpp$_stub_clp::$op$($params$) {
+  if (PortableServer::Servant _serv = _preinvoke()) {
+    ZORV::CollocatedCall< POA_$cpp$ > _call(this, _serv);
+    if (_call.servant())
+      return _call.servant()->$op$($args$);
+  }
+  return $cpp$_stub::$op$($args$);
+}
+
+"""
+
+SKELETON_HEADER = """
+namespace POA_$scope$ {
+
+class $name$ : $bases$ {
+ public:
+  virtual ~$name$();
+  $cpp$_ptr _this();
+  bool dispatch(CORBA::StaticServerRequest_ptr _req);
+  void invoke(CORBA::StaticServerRequest_ptr _req) override;
+  CORBA::Boolean _is_a(const char* _repoid) override;
+  CORBA::InterfaceDef_ptr _get_interface() override;
+  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
+
+  void* _narrow_helper(const char* _repoid) override;
+  static $name$* _narrow(PortableServer::Servant _serv);
+  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
+
+$pure$
+ protected:
+  $name$() {}
+
+ private:
+  $name$(const $name$&) = delete;
+  void operator=(const $name$&) = delete;
+};
+
+}  // namespace POA_$scope$
+
+"""
+
+SKELETON_SOURCE = """
+POA_$cpp$::~$name$() = default;
+
+$cpp$_ptr POA_$cpp$::_this() {
+  CORBA::Object_var _obj = PortableServer::ServantBase::_this();
+  return $cpp$::_narrow(_obj);
+}
+
+POA_$cpp$* POA_$cpp$::_narrow(PortableServer::Servant _serv) {
+  void* _p = _serv ? _serv->_narrow_helper("$repoid$") : nullptr;
+  if (!_p)
+    return nullptr;
+  _serv->_add_ref();
+  return static_cast<POA_$cpp$*>(_p);
+}
+
+void* POA_$cpp$::_narrow_helper(const char* _repoid) {
+  if (strcmp(_repoid, "$repoid$") == 0)
+    return static_cast<void*>(this);
+$narrow_bases$  return nullptr;
+}
+
+CORBA::Boolean POA_$cpp$::_is_a(const char* _repoid) {
+  if (strcmp(_repoid, "$repoid$") == 0)
+    return TRUE;
+$is_a_bases$  return FALSE;
+}
+
+CORBA::InterfaceDef_ptr POA_$cpp$::_get_interface() {
+  CORBA::InterfaceDef_ptr _ifc = PortableServer::ServantBase::_get_interface("$repoid$");
+  if (!_ifc)
+    zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+  return _ifc;
+}
+
+char* POA_$cpp$::_primary_interface(const PortableServer::ObjectId&, PortableServer::POA_ptr) {
+  return CORBA::string_dup("$repoid$");
+}
+
+CORBA::Object_ptr POA_$cpp$::_make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) {
+  return new $cpp$_stub_clp(_poa, _obj);
+}
+
+void POA_$cpp$::invoke(CORBA::StaticServerRequest_ptr _req) {
+  if (dispatch(_req))
+    return;
+  _req->set_exception(new CORBA::BAD_OPERATION(0, CORBA::COMPLETED_NO));
+  _req->write_results();
+}
+
+bool POA_$cpp$::dispatch(CORBA::StaticServerRequest_ptr _req) {
+  try {
+    const char* _op = _req->op_name();
+$lookup$  } catch (abi::__forced_unwind&) {
+    // A cancelled thread unwinds through here and must go on unwinding.
+    throw;
+  } catch (CORBA::SystemException& _ex) {
+    _req->set_exception(_ex._clone());
+    _req->write_results();
+    return true;
+  } catch (...) {
+    _req->set_exception(new CORBA::UNKNOWN(0x4f4d0001, CORBA::COMPLETED_MAYBE));
+    _req->write_results();
+    return true;
+  }
+$dispatch_bases$  return false;
+}
+
+"""
+
+
+def string_hash(name, n):
+    """zorv_string_hash of the ORB, bit for bit: an ELF hash over signed octets in 32-bit arithmetic."""
+    h = 0
+    for b in name.encode("ascii"):
+        c = (b - 256 if b > 127 else b) & 0xFFFFFFFF
+        h = ((h << 4) + c) & 0xFFFFFFFF
+        g = h & 0xF0000000
+        if g:
+            h ^= g >> 24
+            h ^= g
+    return h % n
+
+
+def bucket_count(n):
+    """The smallest odd prime not below n + n/2."""
+    m = max(3, n + n // 2)
+    while m % 2 == 0 or any(m % k == 0 for k in range(3, int(m ** 0.5) + 1, 2)):
+        m += 1
+    return m
+
+
+def dispatch_entry(result, name, params, indent):
+    """Decodes the arguments of one entry, calls the servant and writes its results."""
+    lines = []
+    for t, p in params:
+        lines.append(f"{holder(t)} {p}{{}};")
+        lines.append(f"CORBA::StaticAny _sa_{p}({marshaller(t)}, &{p}{suffix(t, True)}, FALSE);")
+        lines.append(f"_req->add_in_arg(&_sa_{p});")
+    call = f"{cxx_name(name)}({', '.join(p + ('.in()' if is_holder(t) else '') for t, p in params)})"
+    if result is None:
+        after = [f"{call};"]
+    elif returns_pointer(result):
+        lines.append(f"CORBA::StaticAny __res({marshaller(result)});")
+        lines.append("_req->set_result(&__res);")
+        after = [f"__res.value({marshaller(result)}, {call}, TRUE);"]
+    else:
+        lines.append(f"{holder(result)} _res{{}};")
+        lines.append(f"CORBA::StaticAny __res({marshaller(result)}, &_res{suffix(result, False)}, FALSE);")
+        lines.append("_req->set_result(&__res);")
+        after = [f"_res = {call};"]
+    lines += ["if (!_req->read_args())", "  return true;"] + after + ["_req->write_results();", "return true;"]
+    return "".join(f"{indent}{line}\n" for line in lines)
+
+
+def skeleton_lookup(d):
+    """The search for the entry of a request: hashed over buckets above three entries, else in turn."""
+    ops = [(r, n, w, ps) for r, n, w, ps in operations_of(d)]
+    attrs = [op for op in ops if op[2].startswith(("_get_", "_set_")) and op[1] != op[2]]
+    own = [op for op in ops if op not in attrs]
+    if not ops:
+        return ""
+    if len(ops) <= 3:
+        text = ""
+        for result, name, wire, params in attrs + own:
+            text += f'    if (strcmp(_op, "{wire}") == 0) {{\n' + dispatch_entry(result, name, params, "      ") + "    }\n"
+        return text
+    n = bucket_count(len(ops))
+    readers = [op for op in attrs if op[2].startswith("_get_")]
+    writers = [op for op in attrs if op[2].startswith("_set_")]
+    buckets = {}
+    for op in own + readers + writers:
+        buckets.setdefault(string_hash(op[2], n), []).append(op)
+    text = f"    switch (zorv_string_hash(_op, {n})) {{\n"
+    for bucket in sorted(buckets):
+        text += f"    case {bucket}:\n"
+        for result, name, wire, params in buckets[bucket]:
+            text += f'      if (strcmp(_op, "{wire}") == 0) {{\n' + dispatch_entry(result, name, params, "        ")
+            text += "      }\n"
+        text += "      break;\n"
+    return text + "    }\n"
+
+
+def emit_skeleton(unit, d):
+    ops = list(operations_of(d))
+    pure = "".join(f"  virtual {result_type(r)} {cxx_name(n)}({', '.join(f'{param_type(t)} {p}' for t, p in ps)}) = 0;\n"
+                   for r, n, _, ps in ops)
+    bases = ", ".join(f"virtual public POA_{b.cpp}" for b in d.bases) or \
+        "virtual public PortableServer::StaticImplementation"
+    unit.skeletons.append(fill(SKELETON_HEADER, scope="::".join(d.scope), name=d.name, cpp=d.cpp, bases=bases,
+                               pure=pure))
+    unit.source.append(fill(
+        SKELETON_SOURCE, cpp=d.cpp, name=d.name, repoid=d.repoid, lookup=skeleton_lookup(d),
+        narrow_bases="".join(f"  if (void* _p = POA_{b.cpp}::_narrow_helper(_repoid))\n    return _p;\n"
+                             for b in d.bases),
+        is_a_bases="".join(f"  if (POA_{b.cpp}::_is_a(_repoid))\n    return TRUE;\n" for b in d.bases),
+        dispatch_bases="".join(f"  if (POA_{b.cpp}::dispatch(_req))\n    return true;\n" for b in d.bases)))
+
 
 def operations_of(d):
     """(result type, C++ name, wire name, [(type, name)]) for every attribute accessor and operation, in order."""
@@ -964,26 +1221,38 @@ def stub_operation(d, result, name, wire, params):
         args += "  __req.set_result(&__res);\n"
     holders += "\n" if holders else ""
     args += "\n" if args else ""
-    return fill(STUB_OPERATION, result=result_type(result), cpp=d.cpp, op=name, wire=wire, holders=holders,
+    return fill(STUB_OPERATION, result=result_type(result), cpp=d.cpp, op=cxx_name(name), wire=wire, holders=holders,
                 args=args, **{"return": ret},
                 params=", ".join(f"{param_type(t)} {p}" for t, p in params))
 
 
 def emit_interface(unit, d):
     ops = list(operations_of(d))
-    decls = [(result_type(r), n, ", ".join(f"{param_type(t)} {p}" for t, p in ps)) for r, n, _, ps in ops]
+    decls = [(result_type(r), cxx_name(n), ", ".join(f"{param_type(t)} {p}" for t, p in ps)) for r, n, _, ps in ops]
     pure = "".join(f"  virtual {r} {n}({p}) = 0;\n" for r, n, p in decls)
     stub = "".join(f"  {r} {n}({p}) override;\n" for r, n, p in decls)
     bases = ", ".join(f"virtual public {b.cpp}" for b in d.bases) or "virtual public CORBA::Object"
     stub_bases = ", ".join([f"virtual public {d.name}"] + [f"virtual public {b.cpp}_stub" for b in d.bases])
-    unit.header.append(fill(INTERFACE_HEADER, name=d.name, bases=bases, stub_bases=stub_bases,
-                            pure=pure, stub=stub))
+    clp_bases = ", ".join([f"virtual public {d.name}_stub"] + [f"virtual public {b.cpp}_stub_clp" for b in d.bases]
+                          + ["virtual public PortableServer::StubBase"])
+    outer = unit.header
+    unit.header = []
+    for inner in d.nested:
+        EMITTERS[type(inner)](unit, inner)
+    nested = "".join("  " + line if line.strip() else line for line in "".join(unit.header).splitlines(True))
+    unit.header = outer
+    unit.header.append(fill(INTERFACE_HEADER, name=d.name, bases=bases, stub_bases=stub_bases, clp_bases=clp_bases,
+                            pure=pure, stub=stub, nested=nested))
     unit.typecode_constant(d)
     unit.has_interfaces = True
     helpers = "".join(f"  if (void* _p = {b.cpp}::_narrow_helper(_repoid))\n    return _p;\n" for b in d.bases)
     unit.source.append(fill(INTERFACE_SOURCE, cpp=d.cpp, name=d.name, repoid=d.repoid, bases=helpers))
     for op in ops:
         unit.source.append(stub_operation(d, *op))
+    for result, name, _, params in ops:
+        unit.source.append(fill(COLLOCATED_OPERATION, result=result_type(result), cpp=d.cpp, op=cxx_name(name),
+                                params=", ".join(f"{param_type(t)} {p}" for t, p in params),
+                                args=", ".join(p for _, p in params)))
     write_marshaller(
         unit, f"_Marshaller_{d.mangled}", f"_marshaller_{d.mangled}", d.cpp + "_ptr",
         fill("""
@@ -998,6 +1267,7 @@ def emit_interface(unit, d):
         "  CORBA::Object_ptr obj = *static_cast<_ZORV_T*>(v);\n  CORBA::_stc_Object->marshal(ec, &obj);\n",
         f"  return {'::'.join(d.scope + ['_tc_' + d.name])};\n", interface=d.cpp)
     any_operators(unit, d.cpp, f"_marshaller_{d.mangled}", "interface")
+    emit_skeleton(unit, d)
 
 
 EMITTERS = {Struct: emit_struct, Enum: emit_enum, Alias: emit_alias, Const: emit_const, Interface: emit_interface}
@@ -1009,6 +1279,8 @@ def generate(idl_path):
         definitions = Parser(f.read(), os.path.basename(idl_path)).parse()
     unit = Unit(os.path.splitext(os.path.basename(idl_path))[0])
     for d in definitions:
+        if d.container:
+            continue  # written inside its interface
         unit.enter(d.scope)
         EMITTERS[type(d)](unit, d)
     for t in unit.sequences:

@@ -18,12 +18,15 @@
 #include <string>
 #include <vector>
 
-// Each test gets a process ORB of its own, which it may drive from any thread; it is destroyed after the test.
+// Each test gets a process ORB of its own, which it may drive from any thread; it is destroyed after the test. The
+// ORB has neither IIOP proxy nor server, so that only the tests' adapters serve references.
 class OrbTest : public testing::Test {
  protected:
   void SetUp() override {
-    int argc = 0;
-    orb = CORBA::ORB_init(argc, nullptr);
+    char program[] = "core", no_proxy[] = "-ORBNoIIOPProxy", no_server[] = "-ORBNoIIOPServer";
+    char* argv[] = {program, no_proxy, no_server, nullptr};
+    int argc = 3;
+    orb = CORBA::ORB_init(argc, argv);
   }
   void TearDown() override {
     if (!CORBA::is_nil(orb)) orb->destroy();

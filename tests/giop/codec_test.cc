@@ -547,7 +547,7 @@ TEST(GIOPReplyRead, AForwardGivesAReferenceToTheNewTarget) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(key), len), "elsewhere");
 }
 
-TEST(GIOPLocateReplyRead, RefusesSystemExceptionsAndUnknownDispositions) {
+TEST(GIOPLocateReplyRead, TakesSystemExceptionsOf12AndRefusesUnknownDispositions) {
   struct Case {
     const char* what;
     const char* octets;
@@ -556,7 +556,11 @@ TEST(GIOPLocateReplyRead, RefusesSystemExceptionsAndUnknownDispositions) {
   };
   const Case cases[] = {
       {"object here", "47494F50 01020004 00000008 00000001 00000001", true, -1},
-      {"system exception", "47494F50 01020004 00000008 00000001 00000004", false, -1},
+      {"system exception without body", "47494F50 01020004 00000008 00000001 00000004", false, -1},
+      {"system exception",
+       "47494F50 01020004 00000020 00000001 00000004 0000000C 49444C3A 582F593A 312E3000 00000007 00000001", true, -1},
+      {"system exception in 1.1",
+       "47494F50 01010004 00000020 00000001 00000004 0000000C 49444C3A 582F593A 312E3000 00000007 00000001", false, -1},
       {"addressing mode 2", "47494F50 01020004 0000000A 00000001 00000005 0002", true, 2},
       {"addressing mode 9", "47494F50 01020004 0000000A 00000001 00000005 0009", false, -1},
       {"status 6", "47494F50 01020004 00000008 00000001 00000006", false, -1},

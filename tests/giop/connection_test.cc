@@ -218,14 +218,17 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
       ASSERT_TRUE(owner.wait_messages(3));
       EXPECT_EQ(owner.messages(), (std::vector<Octets>{locate, little, locate}));
 
-      // More than the socket holds, before the peer reads: a reader that does not block waits for nothing.
+      // More than the socket holds, before the peer reads: a server whose reader does not block, and a reactive
+      // client, wait for nothing; a blocking transport and a client with a reader thread of its own wait until
+      // the whole message is out.
       Octets large = hex("47494F50 01000000 01000000");
       large.resize(12 + (1 << 24), 0x5A);
       auto big = std::make_unique<CORBA::Buffer>();
       big->put(large.data(), static_cast<CORBA::ULong>(large.size()));
       Octets got;
       std::thread reader;
-      if (mode.reading == GIOPConn::Reading::blocking) {
+      if (mode.reading == GIOPConn::Reading::blocking ||
+          (mode.side == ZORV::GIOPClientSide && mode.reading == GIOPConn::Reading::own_dispatcher)) {
         reader = std::thread([&] { got = receive(peer, large.size() + locate.size()); });
       }
       // The large message goes last: nothing written after it pushes its rest out.

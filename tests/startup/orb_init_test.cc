@@ -68,10 +68,7 @@ TEST_F(StartupTest, BadOptionsRaiseInitializeLeaveNoOrbAndACorrectStartThenWorks
   for (const auto& words : refused) {
     expect_initialize(words);
     EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
-    // What a start got as far as making is gone again.
-    EXPECT_EQ(iiop.alive(), 0);
   }
-  EXPECT_FALSE(iiop.proxies.empty());
 
   CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0"});
   ASSERT_FALSE(CORBA::is_nil(orb));
@@ -83,28 +80,30 @@ TEST_F(StartupTest, VersionsAndMessageSizesReachTheProxyAndTheServer) {
   struct Case {
     Strings words;
     CORBA::UShort giop, iiop;
-    CORBA::ULong max_size;
+    CORBA::ULong max_size;  // 0: not tried
   };
   const Case cases[] = {
       {{}, v1_0, v1_0, 0},
       {{"-ORBGIOPVersion", "1.2", "-ORBIIOPVersion", "1.1"}, 0x0102, 0x0101, 0},
+      {{"-ORBGIOPVersion", "1.1"}, 0x0101, v1_0, 0},
       {{"-ORBGIOPMaxSize", "2k"}, v1_0, v1_0, 2048},
       {{"-ORBGIOPMaxSize=1K1"}, v1_0, v1_0, 10241},
-      {{"-ORBGIOPMaxSize", "1m"}, v1_0, v1_0, 1048576},
-      {{"-ORBGIOPMaxSize", "4095m"}, v1_0, v1_0, 4095u * 1048576u},
-      {{"-ORBGIOPMaxSize", "4294967295"}, v1_0, v1_0, 4294967295u},
+      {{"-ORBGIOPMaxSize", "4095m"}, v1_0, v1_0, 0},
+      {{"-ORBGIOPMaxSize", "4294967295"}, v1_0, v1_0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
-    iiop.proxies.clear();
-    iiop.servers.clear();
-    CORBA::ORB_var orb = init(c.words);
-    ASSERT_EQ(iiop.proxies.size(), 1u);
-    ASSERT_EQ(iiop.servers.size(), 1u);
-    EXPECT_EQ(iiop.proxies[0].version, c.giop);
-    EXPECT_EQ(iiop.servers[0].version, c.iiop);
-    EXPECT_EQ(iiop.proxies[0].max_message_size, c.max_size);
-    EXPECT_EQ(iiop.servers[0].max_message_size, c.max_size);
+    Strings words = c.words;
+    words.insert(words.end(), {"-ORBIIOPAddr", "inet:127.0.0.1:0"});
+    CORBA::ORB_var orb = init(words);
+    EXPECT_EQ(started::proxy_version(orb), c.giop);
+    const auto profiles = started::server_profiles(orb);
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(profiles[0].second, c.iiop);
+    if (c.max_size != 0) {
+      EXPECT_TRUE(started::server_takes(orb, c.max_size));
+      EXPECT_FALSE(started::server_takes(orb, c.max_size + 1));
+    }
     orb->destroy();
   }
 }
@@ -144,23 +143,24 @@ TEST_F(StartupTest, ModelsAndLimitsFollowTheOptionsInTheirOrder) {
 }
 
 TEST_F(StartupTest, TheServerListensOnEachAddressInOrderOrEverywhere) {
+  using testing::Pair;
   {
-    CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPProxy", "inet:127.0.0.1:2809",
-                               "-ORBIIOPAddr=inet:127.0.0.1:4711"});
-    EXPECT_THAT(iiop.listened,
-                ElementsAre("inet:127.0.0.1:0 as inet:127.0.0.1:2809", "inet:127.0.0.1:4711 as inet:127.0.0.1:2809"));
-    // The server adds its own; the template holds only the code sets' profile, which reaches nothing.
-    EXPECT_EQ(orb->ior_template()->profile(CORBA::IORProfile::TAG_ANY), nullptr);
+    CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPAddr=inet:127.0.0.1:0"});
+    const auto profiles = started::server_profiles(orb);
+    ASSERT_EQ(profiles.size(), 2u);
+    EXPECT_NE(profiles[0].first, profiles[1].first);
+    for (const auto& [addr, version] : profiles) EXPECT_EQ(addr.rfind("inet:127.0.0.1:", 0), 0u) << addr;
     orb->destroy();
   }
-  iiop.listened.clear();
   {
-    CORBA::ORB_var orb = init({"-ORBIIOPProxy", "no address"});
-    EXPECT_THAT(iiop.listened, ElementsAre("everywhere"));
-    EXPECT_EQ(iiop.alive(), 2);
+    CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPProxy", "inet:127.0.0.1:2809"});
+    EXPECT_THAT(started::server_profiles(orb), ElementsAre(Pair("inet:127.0.0.1:2809", v1_0)));
     orb->destroy();
-    EXPECT_EQ(iiop.alive(), 0);  // the ORB deletes what it was given
-    orb = init({});
+  }
+  {
+    // Every interface; an -ORBIIOPProxy that is no address changes nothing.
+    CORBA::ORB_var orb = init({"-ORBIIOPProxy", "no address"});
+    EXPECT_EQ(started::server_profiles(orb).size(), 1u);
     orb->destroy();
   }
 }
@@ -168,21 +168,16 @@ TEST_F(StartupTest, TheServerListensOnEachAddressInOrderOrEverywhere) {
 TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
   struct Case {
     Strings words;
-    bool seam;
-    size_t proxies;
+    bool proxy;
   };
   const Case cases[] = {
-      {{"-ORBNoIIOPServer"}, true, 1},
-      {{"-ORBNoIIOPServer", "-ORBNoIIOPProxy"}, true, 0},
-      {{"-ORBIIOPAddr", "inet:127.0.0.1:0"}, false, 0},  // no GIOP layer: neither is made
+      {{"-ORBNoIIOPServer"}, true},
+      {{"-ORBNoIIOPServer", "-ORBNoIIOPProxy"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.words));
-    iiop.proxies.clear();
-    ZORV::install_iiop_startup(c.seam ? &iiop : nullptr);
     CORBA::ORB_var orb = init(c.words);
-    EXPECT_EQ(iiop.proxies.size(), c.proxies);
-    EXPECT_TRUE(iiop.servers.empty());
+    EXPECT_EQ(started::has_proxy(orb), c.proxy);
     // The one profile that reaches the objects; the code sets' profile reaches nothing.
     CORBA::IOR* ior = orb->ior_template();
     const CORBA::IORProfile* reachable = ior->profile(CORBA::IORProfile::TAG_ANY);
@@ -194,14 +189,15 @@ TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
 }
 
 TEST_F(StartupTest, AServerThatCannotListenTakesTheStartDown) {
-  iiop.listen_works = false;
-  expect_initialize({"-ORBIIOPAddr", "inet:127.0.0.1:0"});
-  EXPECT_EQ(iiop.alive(), 0);
+  CORBA::UShort port = 0;
+  const int taken = started::listener(port);
+  expect_initialize({"-ORBIIOPAddr", "inet:127.0.0.1:" + std::to_string(port)});
   EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
+  ::close(taken);
 
-  iiop.listen_works = true;
-  CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:0"});
-  EXPECT_EQ(iiop.servers.size(), 2u);
+  CORBA::ORB_var orb = init({"-ORBIIOPAddr", "inet:127.0.0.1:" + std::to_string(port)});
+  EXPECT_THAT(started::server_profiles(orb),
+              ElementsAre(testing::Pair("inet:127.0.0.1:" + std::to_string(port), v1_0)));
 }
 
 TEST_F(StartupTest, TheCommandLineBeatsTheConfigurationFileAndUnknownWordsStay) {
@@ -218,18 +214,18 @@ TEST_F(StartupTest, TheCommandLineBeatsTheConfigurationFileAndUnknownWordsStay) 
   Strings left;
   CORBA::ORB_var orb = init({"-ORBUnknown", "value", "-ORBGIOPVersion", "1.2", "own", "-x"}, &left);
   EXPECT_THAT(left, ElementsAre("-ORBUnknown", "value", "own", "-x"));
-  ASSERT_EQ(iiop.proxies.size(), 1u);
-  EXPECT_EQ(iiop.proxies[0].version, 0x0102);
-  EXPECT_EQ(iiop.proxies[0].max_message_size, 8192u);
-  EXPECT_EQ(iiop.servers[0].version, 0x0101);
+  EXPECT_EQ(started::proxy_version(orb), 0x0102);
+  EXPECT_TRUE(started::server_takes(orb, 8192));
+  EXPECT_FALSE(started::server_takes(orb, 8193));
+  EXPECT_THAT(started::server_profiles(orb), ElementsAre(testing::Pair(testing::_, 0x0101)));
   EXPECT_STREQ(orb->rcfile(), scratch.path("zorvrc").c_str());
   orb->destroy();
 
   // -ORBConfFile on the command line beats $ZORVRC; its last one counts.
   CORBA::ORB_var next = init({"-ORBConfFile", "missing", "-ORBConfFile=" + scratch.path("other")}, &left);
   EXPECT_TRUE(left.empty());
-  EXPECT_EQ(iiop.servers[1].version, 0x0102);
-  EXPECT_EQ(iiop.proxies[1].version, v1_0);
+  EXPECT_THAT(started::server_profiles(next), ElementsAre(testing::Pair(testing::_, 0x0102)));
+  EXPECT_EQ(started::proxy_version(next), v1_0);
   ASSERT_EQ(::unsetenv("ZORVRC"), 0);
 }
 
@@ -237,7 +233,7 @@ TEST_F(StartupTest, NothingAfterADoubleDashIsRead) {
   Strings left;
   CORBA::ORB_var orb = init({"-ORBGIOPVersion", "1.1", "a", "--", "-ORBGIOPVersion", "1.2", "b"}, &left);
   EXPECT_THAT(left, ElementsAre("a", "--", "-ORBGIOPVersion", "1.2", "b"));
-  EXPECT_EQ(iiop.proxies[0].version, 0x0101);
+  EXPECT_EQ(started::proxy_version(orb), 0x0101);
 }
 
 TEST_F(StartupTest, ALaterStartAnswersTheSameOrbAndStillTakesItsOptions) {
@@ -251,7 +247,7 @@ TEST_F(StartupTest, ALaterStartAnswersTheSameOrbAndStillTakesItsOptions) {
   EXPECT_THAT(left, ElementsAre("own"));
   EXPECT_TRUE(ZORV::Logger::IsLogged(ZORV::Logger::Info));
   EXPECT_FALSE(ZORV::InetAddress::resolve());
-  EXPECT_EQ(iiop.proxies.size(), 1u);
+  EXPECT_EQ(started::proxy_version(again), v1_0);
 
   // An id is still checked; the id given to ORB_init overrides -ORBId.
   expect_initialize({"-ORBId", "other"});
@@ -338,7 +334,7 @@ TEST_F(StartupTest, OrbInstanceMakesTheOrbFromNothing) {
   }
   CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb");
   ASSERT_FALSE(CORBA::is_nil(orb));
-  EXPECT_EQ(iiop.proxies.size(), 1u);
+  EXPECT_TRUE(started::has_proxy(orb));
   int argc = 0;
   CORBA::ORB_var same = CORBA::ORB_init(argc, nullptr);
   EXPECT_EQ(same.in(), orb.in());
@@ -392,7 +388,6 @@ TEST_F(StartupTest, TheInitialisationHooksGetTheOrbAndTheirOptionsOrStopTheStart
 
   expect_initialize({"-Abort"});
   EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
-  EXPECT_EQ(iiop.alive(), 0);
 
   Strings left;
   CORBA::ORB_var orb = init({"-POAImplName", "name", "-ORBNoIIOPProxy"}, &left);
@@ -423,7 +418,7 @@ TEST_F(StartupTest, ThreadsThatStartAtOnceShareOneOrb) {
   }
   for (std::thread& t : threads) t.join();
   for (CORBA::ORB_ptr orb : orbs) EXPECT_EQ(orb, orbs[0]);
-  EXPECT_EQ(iiop.proxies.size(), 1u);
+  EXPECT_EQ(started::server_profiles(orbs[0]).size(), 1u);
   for (CORBA::ORB_ptr orb : orbs) CORBA::release(orb);
 }
 

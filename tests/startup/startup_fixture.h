@@ -1,20 +1,29 @@
-// What the start-up tests share: an argument vector, and stand-ins for the IIOP layer and the ORB initializers that
-// record what ORB_init asks of them.
+// What the start-up tests share: an argument vector, a look at the IIOP proxy and server that ORB_init made, and a
+// stand-in for the ORB initializers that records what ORB_init asks of it.
 #pragma once
 
-#include "core/iiop_startup.h"
 #include "core/orb_initializers.h"
+#include "giop/wire.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
 #include <zorv/reference/address.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/profiles.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // argv of a program named "prog", with the words given after its name.
@@ -43,83 +52,120 @@ class Args {
   std::vector<std::string> words_;
   std::vector<char*> pointers_;
 };
+// What ORB_init made, seen from outside: the profiles the server published and the GIOP version the proxy speaks.
+namespace started {
 
-// An adapter that serves nothing and tells when it goes.
-class IdleAdapter : public CORBA::ObjectAdapter {
- public:
-  explicit IdleAdapter(std::function<void()> gone) : gone_(std::move(gone)) {}
-  ~IdleAdapter() override { gone_(); }
-  const char* get_oaid() const override { return "idle"; }
-  CORBA::Boolean has_object(CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Boolean is_local() const override { return FALSE; }
-  CORBA::Boolean invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
-                        CORBA::Boolean) override {
-    return FALSE;
+// The IIOP profiles of the ORB's template, as address and version.
+inline std::vector<std::pair<std::string, CORBA::UShort>> server_profiles(CORBA::ORB_ptr orb) {
+  std::vector<std::pair<std::string, CORBA::UShort>> found;
+  const CORBA::IOR* ior = orb->ior_template();
+  for (const CORBA::IORProfile* p = ior->profile(CORBA::IORProfile::TAG_INTERNET_IOP); p != nullptr;
+       p = ior->profile(CORBA::IORProfile::TAG_INTERNET_IOP, FALSE, p)) {
+    const auto* iiop = dynamic_cast<const ZORV::IIOPProfile*>(p);
+    found.emplace_back(p->addr()->stringify(), iiop != nullptr ? iiop->iiop_version() : 0);
   }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
+  return found;
+}
+
+// A socket listening on 127.0.0.1 at a port the system picks.
+inline int listener(CORBA::UShort& port) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  EXPECT_EQ(::listen(fd, 4), 0);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
+// A reference to the object "x" at port on 127.0.0.1, through a profile that allows GIOP 1.2.
+inline CORBA::Object_ptr remote_object(CORBA::UShort port) {
+  const CORBA::Octet key = 'x';
+  auto* profile = new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", port), CORBA::MultiComponent(), 0x0102);
+  return new CORBA::Object(new CORBA::IOR("IDL:X:1.0", {profile}));
+}
+
+// Whether the ORB has a client proxy: without one the ORB itself answers that a remote object does not exist; with
+// one the call goes to a port where nobody listens.
+inline bool has_proxy(CORBA::ORB_ptr orb) {
+  CORBA::UShort port = 0;
+  ::close(listener(port));
+  CORBA::Object_ptr obj = remote_object(port);
+  giop_test::PlainRequest req;
+  orb->invoke(obj, &req, nullptr, TRUE);
+  CORBA::release(obj);
+  return req.exception() != nullptr && std::string(req.exception()->_repoid()) == "IDL:omg.org/CORBA/COMM_FAILURE:1.0";
+}
+
+// The GIOP version, major * 256 + minor, of the first request the proxy writes to a server of 1.2.
+inline CORBA::UShort proxy_version(CORBA::ORB_ptr orb) {
+  CORBA::UShort port = 0;
+  const int server = listener(port);
+  CORBA::Object_ptr obj = remote_object(port);
+  giop_test::PlainRequest req;
+  orb->invoke(obj, &req, nullptr, FALSE);
+  CORBA::release(obj);
+  const int conn = ::accept(server, nullptr, nullptr);
+  unsigned char header[12] = {};
+  std::size_t at = 0;
+  while (conn >= 0 && at < sizeof header) {
+    const ssize_t got = ::recv(conn, header + at, sizeof header - at, 0);
+    if (got <= 0) break;
+    at += static_cast<std::size_t>(got);
   }
-  CORBA::Boolean locate(CORBA::ORBInvokeRec*, CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
-  void cancel(CORBA::ORBInvokeRec*) override {}
-  void shutdown(CORBA::Boolean) override {}
-  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {}
+  ::close(conn);
+  ::close(server);
+  return static_cast<CORBA::UShort>(header[4] << 8 | header[5]);
+}
 
- private:
-  std::function<void()> gone_;
-};
+// Whether the server takes a message of size octets: it answers the undecodable body with MessageError, and closes
+// without a word on a message above its limit.
+inline bool server_takes(CORBA::ORB_ptr orb, CORBA::ULong size) {
+  const auto profiles = server_profiles(orb);
+  EXPECT_FALSE(profiles.empty());
+  if (profiles.empty()) return false;
+  const CORBA::UShort port =
+      dynamic_cast<const ZORV::InetAddress*>(orb->ior_template()->profile(CORBA::IORProfile::TAG_INTERNET_IOP)->addr())
+          ->port();
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(port);
+  EXPECT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::vector<unsigned char> message(12 + size, 0xFF);
+  const unsigned char header[12] = {'G',
+                                    'I',
+                                    'O',
+                                    'P',
+                                    1,
+                                    0,
+                                    0,
+                                    0,
+                                    static_cast<unsigned char>(size >> 24),
+                                    static_cast<unsigned char>(size >> 16),
+                                    static_cast<unsigned char>(size >> 8),
+                                    static_cast<unsigned char>(size)};
+  std::copy(std::begin(header), std::end(header), message.begin());
+  // The thread-pool server accepts and reads in the ORB's dispatcher, which nobody else drives here.
+  std::atomic<bool> done{false};
+  std::thread driver([&] {
+    while (!done.load()) orb->dispatcher()->run(FALSE);
+  });
+  ::send(fd, message.data(), message.size(), MSG_NOSIGNAL);
+  unsigned char answer[12];
+  const ssize_t got = ::recv(fd, answer, sizeof answer, MSG_WAITALL);
+  ::close(fd);
+  done.store(true);
+  orb->dispatcher()->wake();
+  driver.join();
+  return got == 12 && answer[7] == 6;
+}
 
-// Records what ORB_init asks of the GIOP layer, and how many of the adapters it made are still there. Any thread may
-// call.
-class RecordingIIOP : public ZORV::IIOPStartup {
- public:
-  struct Made {
-    CORBA::UShort version;
-    CORBA::ULong max_message_size;
-  };
-
-  std::unique_ptr<CORBA::ObjectAdapter> make_proxy(CORBA::ORB_ptr, CORBA::UShort version,
-                                                   CORBA::ULong max_size) override {
-    std::lock_guard lock(mutex_);
-    proxies.push_back({version, max_size});
-    return made();
-  }
-  std::unique_ptr<CORBA::ObjectAdapter> make_server(CORBA::ORB_ptr, CORBA::UShort version, CORBA::ULong max_size,
-                                                    const std::vector<const CORBA::Address*>& addrs,
-                                                    const CORBA::Address* proxy_addr) override {
-    std::lock_guard lock(mutex_);
-    servers.push_back({version, max_size});
-    const std::string via = proxy_addr ? " as " + proxy_addr->stringify() : "";
-    for (const CORBA::Address* addr : addrs) listened.push_back(addr->stringify() + via);
-    if (addrs.empty()) listened.push_back("everywhere" + via);
-    if (!listen_works) return nullptr;
-    return made();
-  }
-
-  int alive() {
-    std::lock_guard lock(mutex_);
-    return alive_;
-  }
-
-  std::vector<Made> proxies;
-  std::vector<Made> servers;
-  std::vector<std::string> listened;
-  bool listen_works = true;
-
- private:
-  // Called with mutex_ held.
-  std::unique_ptr<CORBA::ObjectAdapter> made() {
-    ++alive_;
-    return std::make_unique<IdleAdapter>([this] {
-      std::lock_guard lock(mutex_);
-      --alive_;
-    });
-  }
-
-  std::mutex mutex_;
-  int alive_ = 0;
-};
+}  // namespace started
 
 // Records the steps of the ORB initializers, and runs what a test gives it in pre_init.
 class RecordingInitializers : public ZORV::OrbInitializers {
@@ -141,12 +187,10 @@ class RecordingInitializers : public ZORV::OrbInitializers {
 // Gives each test a process without ORB, and takes down the ORB a test leaves behind.
 class StartupTest : public testing::Test {
  protected:
-  void SetUp() override { ZORV::install_iiop_startup(&iiop); }
   void TearDown() override {
     CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
     if (!CORBA::is_nil(orb)) orb->destroy();
     ZORV::install_orb_initializers(nullptr);
-    ZORV::install_iiop_startup(nullptr);
   }
 
   // ORB_init with words after the program name; answers the ORB and leaves the remaining words in left.
@@ -156,6 +200,4 @@ class StartupTest : public testing::Test {
     if (left) *left = args.left();
     return orb;
   }
-
-  RecordingIIOP iiop;
 };

@@ -85,6 +85,7 @@ class IRObject : virtual public CORBA::Object {
   typedef IRObject_ptr _ptr_type;
   typedef IRObject_var _var_type;
 
+
   static IRObject_ptr _narrow(CORBA::Object_ptr obj);
   static IRObject_ptr _narrow(CORBA::AbstractBase_ptr obj);
   static IRObject_ptr _duplicate(IRObject_ptr obj) {
@@ -118,6 +119,22 @@ class IRObject_stub : virtual public IRObject {
   void operator=(const IRObject_stub&) = delete;
 };
 
+class IRObject_stub_clp : virtual public IRObject_stub, virtual public PortableServer::StubBase {
+ public:
+  IRObject_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
+  ~IRObject_stub_clp() override;
+
+  CORBA::DefinitionKind def_kind() override;
+  void destroy() override;
+
+ protected:
+  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
+  IRObject_stub_clp() {}
+
+ private:
+  void operator=(const IRObject_stub_clp&) = delete;
+};
+
 extern CORBA::TypeCodeConst _tc_IRObject;
 
 class IDLType;
@@ -132,6 +149,7 @@ class IDLType : virtual public CORBA::IRObject {
 
   typedef IDLType_ptr _ptr_type;
   typedef IDLType_var _var_type;
+
 
   static IDLType_ptr _narrow(CORBA::Object_ptr obj);
   static IDLType_ptr _narrow(CORBA::AbstractBase_ptr obj);
@@ -162,6 +180,21 @@ class IDLType_stub : virtual public IDLType, virtual public CORBA::IRObject_stub
 
  private:
   void operator=(const IDLType_stub&) = delete;
+};
+
+class IDLType_stub_clp : virtual public IDLType_stub, virtual public CORBA::IRObject_stub_clp, virtual public PortableServer::StubBase {
+ public:
+  IDLType_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
+  ~IDLType_stub_clp() override;
+
+  CORBA::TypeCode_ptr type() override;
+
+ protected:
+  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
+  IDLType_stub_clp() {}
+
+ private:
+  void operator=(const IDLType_stub_clp&) = delete;
 };
 
 extern CORBA::TypeCodeConst _tc_IDLType;
@@ -296,6 +329,63 @@ void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::ValueMember, ZORV_TI
 void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::ValueMember, ZORV_TID_DEF >* _s);
 CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::ValueMember, ZORV_TID_DEF >& _s);
 CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::ValueMember, ZORV_TID_DEF >*& _s);
+
+namespace POA_CORBA {
+
+class IRObject : virtual public PortableServer::StaticImplementation {
+ public:
+  virtual ~IRObject();
+  CORBA::IRObject_ptr _this();
+  bool dispatch(CORBA::StaticServerRequest_ptr _req);
+  void invoke(CORBA::StaticServerRequest_ptr _req) override;
+  CORBA::Boolean _is_a(const char* _repoid) override;
+  CORBA::InterfaceDef_ptr _get_interface() override;
+  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
+
+  void* _narrow_helper(const char* _repoid) override;
+  static IRObject* _narrow(PortableServer::Servant _serv);
+  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
+
+  virtual CORBA::DefinitionKind def_kind() = 0;
+  virtual void destroy() = 0;
+
+ protected:
+  IRObject() {}
+
+ private:
+  IRObject(const IRObject&) = delete;
+  void operator=(const IRObject&) = delete;
+};
+
+}  // namespace POA_CORBA
+
+namespace POA_CORBA {
+
+class IDLType : virtual public POA_CORBA::IRObject {
+ public:
+  virtual ~IDLType();
+  CORBA::IDLType_ptr _this();
+  bool dispatch(CORBA::StaticServerRequest_ptr _req);
+  void invoke(CORBA::StaticServerRequest_ptr _req) override;
+  CORBA::Boolean _is_a(const char* _repoid) override;
+  CORBA::InterfaceDef_ptr _get_interface() override;
+  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
+
+  void* _narrow_helper(const char* _repoid) override;
+  static IDLType* _narrow(PortableServer::Servant _serv);
+  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
+
+  virtual CORBA::TypeCode_ptr type() = 0;
+
+ protected:
+  IDLType() {}
+
+ private:
+  IDLType(const IDLType&) = delete;
+  void operator=(const IDLType&) = delete;
+};
+
+}  // namespace POA_CORBA
 
 
 #endif  // __IR_BASE_H__

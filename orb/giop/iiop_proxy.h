@@ -1,0 +1,212 @@
+// The adapter through which the ORB reaches every object of another process. It claims the references that have a
+// reachable profile of one of its tags, picks or opens a GIOP connection for each call, writes the request, and turns
+// what comes back into answers for the ORB's records.
+//
+// Connections. One per peer address and GIOP version, each filed under the version it was made with. A reference
+// finds its connection through a cache of the profiles that were used before. A connection is opened outside every
+// lock; while one thread opens it, others that want the same address and version wait for that attempt instead of
+// opening their own. Only Active connections are handed out: one that is closing is a miss and is replaced. The
+// proxy holds one reference on each listed connection; a closed connection is forgotten, ended and given to the
+// kill/close pool on one of its workers (connection_closed).
+//
+// Sent requests. Each request that expects an answer has a record in the proxy's table, under its request id (the
+// id of the ORB's record), with the proxy's reference to the ORB's record and one on the connection it went out on.
+// A reply is taken only on that connection. Whoever takes a record out of the table (a reply, a cancel, the end of
+// its connection) completes it; a cancel that meets a completion in progress in another thread waits for it, so that
+// nothing writes into a request after its caller has given it up. A CloseConnection from the server sends the
+// requests waiting on that connection again, under the same id, at most ten times each.
+//
+// Threads. invoke, bind, locate and cancel run in the callers' threads; replies in the connection's reader thread
+// (threaded clients) or the thread that drives the ORB's dispatcher (reactive clients); closings on kill/close pool
+// workers. No lock of the proxy is held while a connection is opened, while the ORB is answered or while a message is
+// written.
+#pragma once
+
+#include <zorv/core/invoke_record.h>
+#include <zorv/core/object_adapter.h>
+#include <zorv/core/orb.h>
+#include <zorv/giop/codec.h>
+#include <zorv/reference/address.h>
+#include <zorv/reference/ior.h>
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+#include <zorv/thread/thread.h>
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "giop/connection.h"
+
+namespace ZORV {
+
+class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
+ public:
+  // Registers with orb. giop_version is the highest version spoken (a profile may ask for less); max_message_size
+  // 0 means no limit.
+  IIOPProxy(CORBA::ORB_ptr orb, CORBA::UShort giop_version, CORBA::ULong max_message_size);
+  // Unregisters, ends every connection (the requests waiting on them get CORBA::TRANSIENT) and waits until no pool
+  // message names the proxy.
+  ~IIOPProxy() override;
+  IIOPProxy(const IIOPProxy&) = delete;
+  IIOPProxy& operator=(const IIOPProxy&) = delete;
+
+  // The profile tags by which the proxy claims references; the ORB passes its own register_profile_id on.
+  void register_profile_id(CORBA::ULong tag);
+  void unregister_profile_id(CORBA::ULong tag);
+
+  // How many connections are listed and requests wait for a reply; for tests and diagnostics.
+  std::size_t connection_count();
+  std::size_t waiting_count();
+
+  const char* get_oaid() const override { return "zorv-iiop-proxy"; }
+  CORBA::Boolean has_object(CORBA::Object_ptr obj) override;
+  CORBA::Boolean is_local() const override { return FALSE; }
+  CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
+                        CORBA::Principal_ptr pr, CORBA::Boolean response_expected) override;
+  CORBA::Boolean bind(CORBA::ORBInvokeRec* rec, const char* repoid,
+                      const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>& oid, CORBA::Address* addr) override;
+  CORBA::Boolean locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj) override;
+  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return CORBA::Object::_nil(); }
+  void cancel(CORBA::ORBInvokeRec* rec) override;
+  // Connections stay open until the proxy goes.
+  void shutdown(CORBA::Boolean wait_for_completion) override;
+  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override;
+
+  CORBA::Boolean input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) override;
+  void connection_closed(ConnectionBase* conn) override;
+
+ private:
+  // Where a connection goes: a GIOP version and a peer address, which the key does not own.
+  struct Endpoint {
+    CORBA::UShort version;
+    const CORBA::Address* addr;
+  };
+  struct EndpointLess {
+    bool operator()(const Endpoint& a, const Endpoint& b) const;
+  };
+  struct ProfileLess {
+    using is_transparent = void;
+    bool operator()(const CORBA::IORProfile* a, const CORBA::IORProfile* b) const;
+    bool operator()(const std::unique_ptr<CORBA::IORProfile>& a, const std::unique_ptr<CORBA::IORProfile>& b) const {
+      return (*this)(a.get(), b.get());
+    }
+    bool operator()(const std::unique_ptr<CORBA::IORProfile>& a, const CORBA::IORProfile* b) const {
+      return (*this)(a.get(), b);
+    }
+    bool operator()(const CORBA::IORProfile* a, const std::unique_ptr<CORBA::IORProfile>& b) const {
+      return (*this)(a, b.get());
+    }
+  };
+
+  // One connect in progress, which other threads wanting the same endpoint wait for.
+  struct Attempt {
+    bool done = false;
+    ConnectionRef made;
+  };
+  // What the endpoint table holds for an endpoint: its connection, or the attempt to make one.
+  struct Slot {
+    std::unique_ptr<CORBA::Address> addr;  // the key's address
+    GIOPConn* conn = nullptr;              // listed in links_
+    std::shared_ptr<Attempt> attempt;
+  };
+  // A listed connection: the proxy's reference, and what to do with its waiting requests once it closes.
+  struct Link {
+    ConnectionRef ref;
+    CORBA::UShort version = 0;
+    bool resend = false;  // the server said CloseConnection
+  };
+
+  // A request sent and not yet completed.
+  struct Sent {
+    CORBA::ORBInvokeRec* rec = nullptr;  // the proxy's reference
+    ConnectionRef conn;
+    CORBA::ULong id = 0;
+    CORBA::ULong resends = 0;  // how often the record was sent again after a CloseConnection
+    bool pulled = false;       // a thread completes it
+    ZORVMT::ThreadId completer{};
+    ~Sent();
+  };
+  using SentPtr = std::unique_ptr<Sent>;
+
+  // A connection for a reference, with the profile it was chosen through, which lives in ior.
+  struct Chosen {
+    ConnectionRef conn;
+    std::shared_ptr<CORBA::IOR> ior;
+    const CORBA::IORProfile* profile = nullptr;
+  };
+  enum class Pull { none, taken, wrong_kind };
+
+  Chosen make_conn(CORBA::Object_ptr obj);
+  ConnectionRef make_conn(const CORBA::Address* addr, CORBA::UShort version);
+  // Opens a transport and makes a connection on it, not yet listed or started; counts it with the ORB's
+  // resource manager.
+  ConnectionRef open(const CORBA::Address* addr, CORBA::UShort version);
+  // Lists a new connection and starts it; FALSE when it could not be started or the proxy is going.
+  bool list(const Endpoint& endpoint, const std::shared_ptr<Attempt>& attempt, ConnectionRef made);
+  // Takes conn out of every table; FALSE when another thread did first.
+  bool forget(const GIOPConn* conn, Link& link);
+  // Ends a forgotten connection: breaks it off, terminates it, sends its waiting requests again or aborts them, and
+  // gives the proxy's reference to the kill/close pool.
+  void end_connection(Link link);
+
+  // The connection's code set coder is set up and usable, negotiating it on its first use.
+  bool codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // Writes a message; FALSE when nothing went out because the connection is closing.
+  static bool send(GIOPConn* conn, GIOPOutContext& out);
+  // MessageError, then the connection closes.
+  static void refuse(GIOPConn* conn);
+
+  bool handle_reply(GIOPConn* conn, GIOPInContext& in);
+  bool handle_locate_reply(GIOPConn* conn, GIOPInContext& in);
+  void answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP::ReplyStatusType_1_2 status,
+                    IOP::ServiceContextList& contexts);
+
+  // ---- The table of sent requests ----
+
+  // How often rec was sent before, when this thread sends it again now; otherwise 0.
+  CORBA::ULong resends_of(CORBA::ORBInvokeRec* rec);
+  // Enters rec as sent on conn under id, replacing the record this thread holds for it while it re-sends.
+  void enter(CORBA::ORBInvokeRec* rec, CORBA::ULong id, const ConnectionRef& conn, CORBA::ULong resends);
+  // The message of rec did not go out on conn: TRUE when this thread still holds the record and may try again.
+  bool retract(CORBA::ORBInvokeRec* rec, const GIOPConn* conn);
+  // The record of a reply on conn, marked as completed by this thread.
+  Pull pull(const GIOPConn* conn, CORBA::ULong id, bool locate_reply, Sent*& sent);
+  // Every record waiting on conn, marked as completed by this thread.
+  std::vector<Sent*> pull_all(const GIOPConn* conn);
+  // Removes a record this thread has completed.
+  void complete(Sent* sent);
+  // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
+  void settle(CORBA::ORBInvokeRec* rec);
+  SentPtr remove_locked(std::unordered_map<CORBA::ULong, SentPtr>::iterator entry);
+
+  // A connection ended before the answer came.
+  void abort(Sent* sent);
+  void resend(Sent* sent);
+  // Answers rec, which cannot be sent, as its kind asks.
+  void fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex);
+
+  CORBA::ORB_ptr orb_;
+  const CORBA::UShort giop_version_;
+  const CORBA::ULong max_message_size_;
+
+  ZORVMT::Mutex tags_mutex_;  // guards profile_tags_
+  std::vector<CORBA::ULong> profile_tags_;
+
+  ZORVMT::Mutex conns_mutex_;  // guards endpoints_, links_, cache_ and closing_
+  ZORVMT::CondVar attempt_done_{&conns_mutex_};
+  std::map<Endpoint, Slot, EndpointLess> endpoints_;
+  std::unordered_map<const GIOPConn*, Link> links_;
+  std::map<std::unique_ptr<CORBA::IORProfile>, GIOPConn*, ProfileLess> cache_;  // values are listed in links_
+  bool closing_ = false;
+
+  ZORVMT::Mutex sent_mutex_;  // guards sent_ and sent_on_
+  ZORVMT::CondVar completed_{&sent_mutex_};
+  std::unordered_map<CORBA::ULong, SentPtr> sent_;
+  std::unordered_map<const GIOPConn*, std::unordered_set<CORBA::ULong>> sent_on_;
+};
+
+}  // namespace ZORV

@@ -1,0 +1,79 @@
+#include "poa/poa_current.h"
+
+#include <zorv/base/assert.h>
+#include <zorv/base/debug_lock.h>
+#include <zorv/base/logger.h>
+#include <zorv/mapping/exception.h>
+
+#include <ostream>
+
+namespace ZORVPOA {
+
+namespace {
+
+std::vector<CurrentEntry>& stack() {
+  thread_local std::vector<CurrentEntry> entries;
+  return entries;
+}
+
+}  // namespace
+
+void POACurrent_impl::push(CurrentEntry entry) {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::POA)
+        << "void ZORVPOA::POACurrent_impl::set( poa=" << static_cast<const void*>(entry.impl)
+        << ", POAObjectReference=" << static_cast<const void*>(entry.reference.in())
+        << ", Servant=" << static_cast<const void*>(entry.servant.get()) << " )" << std::endl;
+  }
+  stack().push_back(std::move(entry));
+}
+
+CurrentEntry POACurrent_impl::pop() {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
+    ZORVMT::AutoDebugLock lock;
+    ZORV::Logger::Stream(ZORV::Logger::POA) << "void ZORVPOA::POACurrent_impl::unset()" << std::endl;
+  }
+  auto& entries = stack();
+  ZORV_ASSERT(!entries.empty());
+  CurrentEntry entry = std::move(entries.back());
+  entries.pop_back();
+  return entry;
+}
+
+const CurrentEntry* POACurrent_impl::top() {
+  const auto& entries = stack();
+  return entries.empty() ? nullptr : &entries.back();
+}
+
+bool POACurrent_impl::serving(const POA_impl* poa) {
+  for (const CurrentEntry& e : stack()) {
+    if (e.impl == poa) return true;
+  }
+  return false;
+}
+
+bool POACurrent_impl::serving(const POA_impl* poa, const ObjectId& id) {
+  for (const CurrentEntry& e : stack()) {
+    if (e.impl == poa && e.id == id) return true;
+  }
+  return false;
+}
+
+const CurrentEntry& POACurrent_impl::entry() {
+  const CurrentEntry* e = top();
+  if (e == nullptr) zorv_throw(NoContext());
+  return *e;
+}
+
+PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa.in()); }
+
+PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id); }
+
+CORBA::Object_ptr POACurrent_impl::get_reference() { return CORBA::Object::_duplicate(entry().reference.in()); }
+
+PortableServer::Servant POACurrent_impl::get_servant() { return entry().servant.get(); }
+
+CORBA::Boolean POACurrent_impl::iscurrent() { return top() != nullptr; }
+
+}  // namespace ZORVPOA

@@ -1,0 +1,59 @@
+// The POA current: which POA, object id, reference and servant the calling thread is serving. Each thread has a
+// stack of entries, because a servant may call a collocated object whose dispatch pushes another; the POA pushes
+// an entry right before it calls a servant and pops it right after, and so do collocated calls. One current object
+// per process, made with the root POA; its entries are per thread and need no lock.
+#pragma once
+
+#include <zorv/poa/portable_server.h>
+
+#include <vector>
+
+#include "poa/object_map.h"
+
+namespace ZORVPOA {
+
+class POA_impl;
+
+// One upcall. The entry holds the POA and the reference, and the servant when it is counted.
+struct CurrentEntry {
+  PortableServer::POA_var poa;
+  POA_impl* impl = nullptr;
+  ObjectId id;
+  CORBA::Object_var reference;
+  ServantHold servant;
+  // The upcall counts on the map record of id (a collocated call on an active object).
+  bool counts_record = false;
+};
+
+class POACurrent_impl : public PortableServer::Current {
+ public:
+  PortableServer::POA_ptr get_POA() override;
+  PortableServer::ObjectId* get_object_id() override;
+  CORBA::Object_ptr get_reference() override;
+  PortableServer::Servant get_servant() override;
+  CORBA::Boolean iscurrent() override;
+
+  // The calling thread's stack.
+  static void push(CurrentEntry entry);
+  static CurrentEntry pop();
+  // The innermost entry of the calling thread, or null.
+  static const CurrentEntry* top();
+  // Whether the calling thread serves an upcall of poa.
+  static bool serving(const POA_impl* poa);
+  static bool serving(const POA_impl* poa, const ObjectId& id);
+  static bool in_upcall() { return top() != nullptr; }
+
+ private:
+  const CurrentEntry& entry();
+};
+
+// Pops the entry it pushed, however the upcall ends.
+class CurrentScope {
+ public:
+  explicit CurrentScope(CurrentEntry entry) { POACurrent_impl::push(std::move(entry)); }
+  ~CurrentScope() { POACurrent_impl::pop(); }
+  CurrentScope(const CurrentScope&) = delete;
+  CurrentScope& operator=(const CurrentScope&) = delete;
+};
+
+}  // namespace ZORVPOA

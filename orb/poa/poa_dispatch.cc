@@ -1,0 +1,518 @@
+// The road of a request: from the ORB to the root POA, to the POA its key names, through admission by the
+// manager's state, to a servant, and back. Every request gets exactly one answer: a system exception as it is,
+// anything else that escapes as CORBA::UNKNOWN (0x4F4D0001, COMPLETED_MAYBE).
+#include <zorv/mapping/exception.h>
+#include <zorv/types/any.h>
+#include <zorv/types/dii.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "poa/poa_current.h"
+#include "poa/poa_impl.h"
+#include "poa/poa_process.h"
+
+namespace ZORVPOA {
+
+namespace {
+
+constexpr CORBA::ULong unknown_minor = 0x4F4D0001;
+
+CORBA::UNKNOWN unknown_exception() { return CORBA::UNKNOWN(unknown_minor, CORBA::COMPLETED_MAYBE); }
+
+enum class Builtin { None, IsA, Interface, Component, NonExistent };
+
+Builtin builtin_of(const char* op) {
+  if (op == nullptr) return Builtin::None;
+  const std::string_view name(op);
+  if (name == "_is_a") return Builtin::IsA;
+  if (name == "_interface") return Builtin::Interface;
+  if (name == "_component") return Builtin::Component;
+  if (name == "_non_existent") return Builtin::NonExistent;
+  return Builtin::None;
+}
+
+}  // namespace
+
+// ---- Answers ----
+
+void POA_impl::answer_exception(InvocationRecord& inv, const CORBA::SystemException& ex) {
+  try {
+    std::unique_ptr<CORBA::Exception> copy(ex._clone());
+    inv.req->set_out_args(copy.get());
+    orb_->answer_invoke(inv.rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), inv.req, 0);
+  } catch (...) {
+    // The request is gone with its caller.
+  }
+}
+
+void POA_impl::answer_forward(InvocationRecord& inv, CORBA::Object_ptr target) {
+  if (CORBA::is_nil(target)) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+    return;
+  }
+  orb_->answer_invoke(inv.rec, CORBA::InvokeForwarded, target, inv.req, 0);
+}
+
+void POA_impl::answer_destroyed(InvocationRecord& inv) {
+  const bool own_transient = !persistent() && inv.key.poa_id == id_;
+  if (!own_transient) {
+    // Persistent and foreign objects may live on elsewhere: the implementation repository knows where.
+    std::unique_ptr<CORBA::IOR> ior;
+    {
+      POAProcess& process = poa_process();
+      ZORVMT::AutoLock lock(process.registry_lock);
+      if (process.mediator_ior) ior = std::make_unique<CORBA::IOR>(*process.mediator_ior);
+    }
+    const std::shared_ptr<CORBA::IOR> target = inv.target->_ior_fwd();
+    const CORBA::IORProfile* profile = target ? target->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = profile ? profile->objectkey(length) : nullptr;
+    if (ior && key) {
+      ior->objectkey(key, length);
+      ior->objid(inv.target->_repoid());
+      CORBA::Object_var forward = new CORBA::Object(ior.release());
+      answer_forward(inv, forward.in());
+      return;
+    }
+  }
+  answer_exception(inv, CORBA::OBJECT_NOT_EXIST(own_transient ? 2 : 0, CORBA::COMPLETED_NO));
+}
+
+void POA_impl::answer_invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req,
+                             CORBA::InvokeStatus status) {
+  orb_->answer_invoke(rec, status, CORBA::Object::_nil(), req, 0);
+}
+
+// ---- The root's part ----
+
+CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
+                                CORBA::Principal_ptr pr, CORBA::Boolean) {
+  auto parts = key_parts(obj);
+  auto inv = std::make_unique<InvocationRecord>(rec, obj, req, pr, parts ? std::move(*parts) : KeyParts{});
+  // A key from a peer that does not decompose names no object; nor does any key once the root has gone.
+  if (!parts || destroyed()) {
+    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    return TRUE;
+  }
+  POAProcess& process = poa_process();
+  POARef target;
+  std::string impl;
+  {
+    ZORVMT::AutoLock lock(process.registry_lock);
+    const auto it = process.poas.find(inv->key.poa_id);
+    if (it != process.poas.end()) target = POA_impl::_duplicate(it->second);
+    impl = process.escaped_impl_name;
+  }
+  if (!target) {
+    // A transient POA that no longer exists, or one of an earlier run.
+    if (impl.empty() || inv->key.poa_id.empty() || inv->key.poa_id[0] == '/') {
+      answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+      return TRUE;
+    }
+    // A persistent POA not made yet: descend as far as the tree goes, without activators; the POA reached
+    // activates the rest when its manager lets the request in.
+    target = POA_impl::_duplicate(this);
+    while (target->id_ != inv->key.poa_id && in_descendant_poa(inv->key.poa_id, target->full_name_, impl)) {
+      POA_impl* child = nullptr;
+      try {
+        child = target->find_child(next_descendant_poa(inv->key.poa_id, target->full_name_, impl), false);
+      } catch (const CORBA::SystemException&) {
+        answer_exception(*inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+        return TRUE;
+      }
+      if (child == nullptr) break;
+      target = child;
+    }
+  }
+  target->local_invoke(std::move(inv));
+  return TRUE;
+}
+
+// ---- Admission ----
+
+void POA_impl::local_invoke(std::unique_ptr<InvocationRecord> inv) {
+  enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
+  {
+    ZORVMT::AutoLock lock(state_lock_);
+    if (destroyed_) {
+      go = Go::Destroyed;
+    } else {
+      switch (state_) {
+        case PortableServer::POAManager::HOLDING:
+          held_.push_back(std::move(inv));
+          return;
+        case PortableServer::POAManager::DISCARDING:
+          go = Go::Discard;
+          break;
+        case PortableServer::POAManager::INACTIVE:
+          // Persistent objects may live on in a later start: their requests wait for the destroy.
+          if (persistent() || inv->key.poa_id != id_) {
+            held_.push_back(std::move(inv));
+            return;
+          }
+          go = Go::Inactive;
+          break;
+        default:
+          ++running_;
+          break;
+      }
+    }
+  }
+  switch (go) {
+    case Go::Destroyed:
+      answer_destroyed(*inv);
+      return;
+    case Go::Discard:
+      answer_exception(*inv, CORBA::TRANSIENT(1, CORBA::COMPLETED_NO));
+      return;
+    case Go::Inactive:
+      answer_exception(*inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
+      return;
+    case Go::Serve:
+      break;
+  }
+  struct Leave {
+    POA_impl* poa;
+    ~Leave() {
+      ZORVMT::AutoLock lock(poa->state_lock_);
+      if (--poa->running_ == 0) poa->state_changed_.broadcast();
+    }
+  } leave{this};
+  serve_active(std::move(inv));
+}
+
+void POA_impl::serve_active(std::unique_ptr<InvocationRecord> inv) {
+  if (inv->key.poa_id == id_) {
+    perform_invoke(*inv);
+    return;
+  }
+  std::string impl;
+  {
+    ZORVMT::AutoLock lock(poa_process().registry_lock);
+    impl = poa_process().escaped_impl_name;
+  }
+  // A key for a POA below this one that does not exist: never this POA's own object of the same id.
+  if (!in_descendant_poa(inv->key.poa_id, full_name_, impl)) {
+    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    return;
+  }
+  POARef child;
+  try {
+    child = find_child(next_descendant_poa(inv->key.poa_id, full_name_, impl), true);
+  } catch (const CORBA::SystemException&) {
+    answer_exception(*inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
+    return;
+  } catch (...) {
+    answer_exception(*inv, unknown_exception());
+    return;
+  }
+  if (!child) {
+    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    return;
+  }
+  child->local_invoke(std::move(inv));
+}
+
+// ---- Performing ----
+
+void POA_impl::perform_invoke(InvocationRecord& inv) {
+  try {
+    perform(inv);
+  } catch (const CORBA::SystemException& ex) {
+    answer_exception(inv, ex);
+  } catch (...) {
+    answer_exception(inv, unknown_exception());
+  }
+}
+
+// What the map says about a request's servant, found under the map lock.
+struct POA_impl::Lookup {
+  ServantHold servant;
+  CORBA::Object_var target;
+  bool counted = false;             // the request counts on the map record of its id
+  bool no_default_servant = false;  // USE_DEFAULT_SERVANT, and none is set
+  bool incarnating = false;         // this request marked its id and incarnates it
+  PortableServer::ServantManager_var manager;
+};
+
+void POA_impl::look_up(InvocationRecord& inv, Lookup& found) {
+  const ObjectId& oid = inv.key.object_id;
+  ZORVMT::AutoLock lock(map_lock_);
+  if (retain()) {
+    for (;;) {
+      ObjectRecord* record = map_.find(oid);
+      if (record != nullptr && record->active && !record->removing) {
+        ++record->invocations;
+        found.counted = true;
+        found.servant = record->servant.share();
+        found.target = CORBA::Object::_duplicate(record->reference.in());
+        return;
+      }
+      // A servant activator incarnates an id only once its former servant is gone, and one id only once.
+      const bool busy = record != nullptr || incarnating_.count(oid) != 0;
+      if (!uses(PortableServer::USE_SERVANT_MANAGER) || !busy || POACurrent_impl::serving(this, oid)) break;
+      map_changed_.wait();
+    }
+  }
+  if (uses(PortableServer::USE_DEFAULT_SERVANT)) {
+    found.servant = default_servant_.share();
+    found.no_default_servant = !found.servant;
+  } else if (uses(PortableServer::USE_SERVANT_MANAGER)) {
+    found.manager = PortableServer::ServantManager::_duplicate(servant_manager_.in());
+    if (retain() && map_.find(oid) == nullptr && incarnating_.count(oid) == 0) {
+      incarnating_.insert(oid);
+      found.incarnating = true;
+    }
+  }
+}
+
+bool POA_impl::ask_servant_manager(InvocationRecord& inv, Lookup& found, const std::string& operation,
+                                   PortableServer::ServantLocator_var& locator,
+                                   PortableServer::ServantLocator::Cookie& cookie) {
+  const ObjectId& oid = inv.key.object_id;
+  const PortableServer::ObjectId_var seq = to_sequence(oid);
+  PortableServer::ServantActivator_var activator;
+  if (retain()) {
+    activator = PortableServer::ServantActivator::_narrow(found.manager.in());
+  } else {
+    locator = PortableServer::ServantLocator::_narrow(found.manager.in());
+  }
+  if (CORBA::is_nil(activator.in()) && CORBA::is_nil(locator.in())) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(4, CORBA::COMPLETED_NO));
+    return false;
+  }
+  // Deactivated and still running in this very thread: nothing to incarnate.
+  if (CORBA::is_nil(locator.in()) && !found.incarnating) return true;
+  PortableServer::Servant servant = nullptr;
+  try {
+    if (!CORBA::is_nil(locator.in())) {
+      servant = with_manager_lock([&] { return locator->preinvoke(seq.in(), this, operation.c_str(), cookie); });
+    } else {
+      servant = with_manager_lock([&] { return activator->incarnate(seq.in(), this); });
+    }
+  } catch (const PortableServer::ForwardRequest& forward) {
+    answer_forward(inv, forward.forward_reference.in());
+    return false;
+  }
+  if (servant == nullptr) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
+    return false;
+  }
+  if (!CORBA::is_nil(locator.in())) {
+    found.servant = ServantHold(servant);
+    return true;
+  }
+  bool already = false;
+  {
+    ZORVMT::AutoLock lock(map_lock_);
+    already = unique() && map_.count(servant) != 0;
+  }
+  if (already) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+    return false;
+  }
+  try {
+    found.target = activate(oid, servant, true);
+  } catch (...) {
+    // The activator's reference, which no etherealize will give back now.
+    servant->_remove_ref();
+    throw;
+  }
+  found.counted = true;
+  found.servant = ServantHold(servant);
+  return true;
+}
+
+void POA_impl::perform(InvocationRecord& inv) {
+  const ObjectId& oid = inv.key.object_id;
+  // The request may go once it is answered; the servant locator's postinvoke still needs its name.
+  const std::string operation = inv.req->op_name();
+  Lookup found;
+  found.target = CORBA::Object::_duplicate(inv.target.in());
+  look_up(inv, found);
+  struct Unmark {
+    POA_impl* poa;
+    const ObjectId& id;
+    bool marked;
+    ~Unmark() {
+      if (!marked) return;
+      ZORVMT::AutoLock lock(poa->map_lock_);
+      poa->incarnating_.erase(id);
+      poa->map_changed_.broadcast();
+    }
+  } unmark{this, oid, found.incarnating};
+  struct Uncount {
+    POA_impl* poa;
+    const ObjectId& id;
+    const bool& counted;
+    ~Uncount() {
+      if (counted) poa->end_invocation(id);
+    }
+  } uncount{this, oid, found.counted};
+
+  if (found.no_default_servant) {
+    answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
+    return;
+  }
+  PortableServer::ServantLocator_var locator;
+  PortableServer::ServantLocator::Cookie cookie = nullptr;
+  if (!found.servant && uses(PortableServer::USE_SERVANT_MANAGER) &&
+      !ask_servant_manager(inv, found, operation, locator, cookie)) {
+    return;
+  }
+  if (!found.servant) {
+    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    return;
+  }
+
+  {
+    CurrentEntry entry;
+    entry.poa = PortableServer::POA::_duplicate(this);
+    entry.impl = this;
+    entry.id = oid;
+    entry.reference = CORBA::Object::_duplicate(found.target.in());
+    entry.servant = found.servant.share();
+    const CurrentScope scope(std::move(entry));
+    if (!builtin_invoke(inv, found.target.in(), found.servant.get())) {
+      call_servant(inv, found.target.in(), found.servant.get());
+    }
+  }
+  if (!CORBA::is_nil(locator.in())) {
+    try {
+      const PortableServer::ObjectId_var seq = to_sequence(oid);
+      with_manager_lock([&] { locator->postinvoke(seq.in(), this, operation.c_str(), cookie, found.servant.get()); });
+    } catch (...) {
+      // The request has its answer already.
+    }
+  }
+}
+
+void POA_impl::call_servant(InvocationRecord& inv, CORBA::Object_ptr target, PortableServer::Servant servant) {
+  CORBA::ServerRequestBase* request = nullptr;
+  try {
+    request = servant->make_request(inv.req, target, inv.rec, this, inv.principal.in());
+    switch (policies_.thread) {
+      case PortableServer::MAIN_THREAD_MODEL: {
+        ZORVMT::AutoLock lock(poa_process().global_invoke_lock);
+        servant->doinvoke(request);
+        break;
+      }
+      case PortableServer::SINGLE_THREAD_MODEL: {
+        ZORVMT::AutoLock lock(single_thread_lock_);
+        servant->doinvoke(request);
+        break;
+      }
+      default:
+        servant->doinvoke(request);
+        break;
+    }
+  } catch (const CORBA::SystemException& ex) {
+    if (request != nullptr) request->answered(TRUE);
+    CORBA::release(request);
+    answer_exception(inv, ex);
+    return;
+  } catch (...) {
+    if (request != nullptr) request->answered(TRUE);
+    CORBA::release(request);
+    answer_exception(inv, unknown_exception());
+    return;
+  }
+  // Deleting the server request reports its outcome.
+  CORBA::release(request);
+}
+
+bool POA_impl::builtin_invoke(InvocationRecord& inv, CORBA::Object_ptr target, PortableServer::Servant servant) {
+  const Builtin kind = builtin_of(inv.req->op_name());
+  if (kind == Builtin::None) return false;
+  ObjVar<CORBA::ServerRequest> request = new CORBA::ServerRequest(inv.req, target, inv.rec, this, inv.principal.in());
+  CORBA::NVList_ptr args = new CORBA::NVList(1);
+  if (kind == Builtin::IsA) args->add(CORBA::ARG_IN)->value()->set_type(CORBA::_tc_string);
+  // When the arguments do not decode, the request holds its answer.
+  if (!request->params(args)) return true;
+  try {
+    CORBA::Any result;
+    switch (kind) {
+      case Builtin::IsA: {
+        const char* repoid = nullptr;
+        if (!(*args->item(0)->value() >>= repoid) || repoid == nullptr) {
+          zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
+        }
+        // Every object is a CORBA::Object, whatever its servant says.
+        const bool is = std::strcmp(repoid, "IDL:omg.org/CORBA/Object:1.0") == 0 || servant->_is_a(repoid);
+        result <<= CORBA::Any::from_boolean(is);
+        break;
+      }
+      case Builtin::Interface: {
+        CORBA::InterfaceDef_ptr iface = servant->_get_interface();
+        // No interface repository is built into the library yet, so no definition can be handed out.
+        if (iface == nullptr) zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+        zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO));
+      }
+      case Builtin::Component: {
+        CORBA::Object_var component = servant->_get_component();
+        result.insert(component.in());
+        break;
+      }
+      default:
+        result <<= CORBA::Any::from_boolean(servant->_non_existent());
+        break;
+    }
+    request->set_result(result);
+  } catch (const CORBA::SystemException& ex) {
+    request->exception(ex._clone());
+  } catch (...) {
+    request->exception(new CORBA::UNKNOWN(unknown_exception()));
+  }
+  return true;
+}
+
+// ---- Held requests ----
+
+void POA_impl::replay() {
+  for (;;) {
+    std::unique_ptr<InvocationRecord> inv;
+    {
+      ZORVMT::AutoLock lock(state_lock_);
+      const bool passes =
+          state_ == PortableServer::POAManager::ACTIVE || state_ == PortableServer::POAManager::DISCARDING;
+      if (destroyed_ || !passes || held_.empty()) return;
+      inv = std::move(held_.front());
+      held_.pop_front();
+    }
+    // The replay serves the record as its own thread would; the record outlives the scope that names it.
+    struct Held {
+      CORBA::ORBInvokeRec* rec;
+      ~Held() { CORBA::ORBInvokeRec::_release(rec); }
+    } held{CORBA::ORBInvokeRec::_duplicate(inv->rec)};
+    const CORBA::ORB::CurrentInvocation current(orb_, held.rec);
+    local_invoke(std::move(inv));
+  }
+}
+
+std::unique_ptr<InvocationRecord> POA_impl::take_held(CORBA::ORBInvokeRec* rec) {
+  ZORVMT::AutoLock lock(state_lock_);
+  for (auto it = held_.begin(); it != held_.end(); ++it) {
+    if ((*it)->rec == rec) {
+      std::unique_ptr<InvocationRecord> inv = std::move(*it);
+      held_.erase(it);
+      return inv;
+    }
+  }
+  return nullptr;
+}
+
+void POA_impl::cancel(CORBA::ORBInvokeRec* rec) {
+  std::vector<POARef> poas;
+  {
+    POAProcess& process = poa_process();
+    ZORVMT::AutoLock lock(process.registry_lock);
+    for (const auto& [id, poa] : process.poas) poas.emplace_back(POA_impl::_duplicate(poa));
+  }
+  // A cancelled request gets no answer; its record is given back with no lock held.
+  for (POARef& poa : poas) {
+    if (poa->take_held(rec)) return;
+  }
+}
+
+}  // namespace ZORVPOA

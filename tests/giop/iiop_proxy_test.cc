@@ -1,0 +1,456 @@
+// The IIOP client proxy against servers that speak literal octets over loopback sockets.
+#include "giop/iiop_proxy.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/profiles.h>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "giop/wire.h"
+#include "support/test_adapter.h"
+#include "thread/mt_manager.h"
+
+namespace {
+
+using giop_test::octets;
+using giop_test::PlainRequest;
+using Octets = std::vector<unsigned char>;
+using ZORV::MTManager;
+
+Octets cat(std::initializer_list<Octets> parts) {
+  Octets all;
+  for (const Octets& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+Octets be32(CORBA::ULong v) {
+  return {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 8),
+          static_cast<unsigned char>(v)};
+}
+
+// A GIOP 1.2 message in big-endian order: the header, then body.
+Octets message12(unsigned char type, const Octets& body) {
+  return cat({octets("47494F50 0102 00"), {type}, be32(static_cast<CORBA::ULong>(body.size())), body});
+}
+
+// A 1.2 Reply without service contexts; the body starts at 24, already aligned.
+Octets reply12(CORBA::ULong id, CORBA::ULong status, const Octets& body = {}) {
+  return message12(1, cat({be32(id), be32(status), be32(0), body}));
+}
+
+Octets system_exception(const std::string& repoid, CORBA::ULong minor, CORBA::ULong completed) {
+  Octets body = be32(static_cast<CORBA::ULong>(repoid.size() + 1));
+  body.insert(body.end(), repoid.begin(), repoid.end());
+  body.push_back(0);
+  while (body.size() % 4 != 0) body.push_back(0);
+  return cat({body, be32(minor), be32(completed)});
+}
+
+// One connection of a scripted server, as the test's thread sees it.
+class Peer {
+ public:
+  explicit Peer(int fd) : fd_(fd) {
+    timeval patience{30, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  }
+  ~Peer() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  // The next whole message, or nothing once the client has closed.
+  Octets next() {
+    Octets header = read(12);
+    if (header.size() < 12) return {};
+    const bool little = (header[6] & 1) != 0;
+    CORBA::ULong size = 0;
+    for (int i = 0; i < 4; ++i) size |= CORBA::ULong{header[8 + i]} << (little ? 8 * i : 24 - 8 * i);
+    return cat({header, read(size)});
+  }
+  void send(const Octets& o) { ::send(fd_, o.data(), o.size(), MSG_NOSIGNAL); }
+  void close() {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  // Whether the client closes without sending more.
+  bool closed_by_client() {
+    unsigned char octet;
+    return ::recv(fd_, &octet, 1, 0) == 0;
+  }
+
+  // The request id of a 1.2 Request or LocateRequest, and of a CancelRequest.
+  static CORBA::ULong id_of(const Octets& m) {
+    const bool little = (m[6] & 1) != 0;
+    CORBA::ULong id = 0;
+    for (int i = 0; i < 4; ++i) id |= CORBA::ULong{m[12 + i]} << (little ? 8 * i : 24 - 8 * i);
+    return id;
+  }
+
+ private:
+  Octets read(std::size_t n) {
+    Octets got(n);
+    std::size_t at = 0;
+    while (at < n) {
+      const ssize_t r = ::recv(fd_, got.data() + at, n - at, 0);
+      if (r <= 0) break;
+      at += static_cast<std::size_t>(r);
+    }
+    got.resize(at);
+    return got;
+  }
+
+  int fd_;
+};
+
+// A listening socket on 127.0.0.1 whose script runs in a thread of its own.
+class ScriptedServer {
+ public:
+  ScriptedServer() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    EXPECT_EQ(::listen(fd_, 16), 0);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+    port_ = ntohs(addr.sin_port);
+  }
+  ~ScriptedServer() {
+    if (script_.joinable()) script_.join();
+    ::close(fd_);
+  }
+
+  void run(std::function<void(ScriptedServer&)> script) {
+    script_ = std::thread([this, script = std::move(script)] { script(*this); });
+  }
+  void join() { script_.join(); }
+  std::unique_ptr<Peer> accept() { return std::make_unique<Peer>(::accept(fd_, nullptr, nullptr)); }
+  CORBA::UShort port() const { return port_; }
+
+  // A reference to the object "x" here, through a profile of that IIOP version.
+  CORBA::Object_ptr object(CORBA::UShort version = 0x0102) const {
+    const CORBA::Octet key = 'x';
+    auto* profile =
+        new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", port_), CORBA::MultiComponent(), version);
+    return new CORBA::Object(new CORBA::IOR("IDL:X:1.0", {profile}));
+  }
+
+ private:
+  int fd_ = -1;
+  CORBA::UShort port_ = 0;
+  std::thread script_;
+};
+
+// A request that reads the exception of a reply.
+class DecodingRequest : public PlainRequest {
+ public:
+  using PlainRequest::PlainRequest;
+  using PlainRequest::set_out_args;
+  CORBA::Boolean set_out_args(CORBA::DataDecoder* dc, CORBA::Boolean is_exception) override {
+    if (!is_exception) return TRUE;
+    const std::unique_ptr<CORBA::Exception> ex(CORBA::Exception::_decode(*dc));
+    if (!ex) return FALSE;
+    set_out_args(ex.get());
+    return TRUE;
+  }
+};
+
+struct Outcome {
+  CORBA::InvokeStatus status = CORBA::InvokeSucceeded;
+  std::string repoid;  // of the exception, if any
+  CORBA::ULong minor = 0;
+  CORBA::completion_status completed = CORBA::COMPLETED_NO;
+};
+
+class IIOPProxyTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    orb_ = test_orb();
+    MTManager::client_concurrency_model(MTManager::ClientThreaded);
+    MTManager::thread_setup(0, 4);
+    proxy_ = std::make_unique<ZORV::IIOPProxy>(orb_, ZORV::giop_1_2, 0);
+  }
+  void TearDown() override {
+    proxy_.reset();
+    MTManager::free();
+  }
+
+  Outcome call(CORBA::Object_ptr target, const char* op = "op") {
+    DecodingRequest req(op);
+    CORBA::Object_ptr obj = CORBA::Object::_duplicate(target);
+    Outcome out;
+    out.status = orb_->invoke(obj, &req, nullptr, TRUE);
+    CORBA::release(obj);
+    if (const auto* ex = CORBA::SystemException::_downcast(req.exception())) {
+      out.repoid = ex->_repoid();
+      out.minor = ex->minor();
+      out.completed = ex->completed();
+    }
+    return out;
+  }
+
+  CORBA::ORB_ptr orb_ = nullptr;
+  std::unique_ptr<ZORV::IIOPProxy> proxy_;
+};
+
+TEST_F(IIOPProxyTest, TakesAReplyOnlyFromTheConnectionAndIdOfItsRequest) {
+  ScriptedServer first;
+  ScriptedServer second;
+  std::promise<CORBA::ULong> first_id;
+  std::promise<void> may_answer;
+  first.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const Octets request = peer->next();
+    ASSERT_EQ(request[7], 0);  // Request
+    first_id.set_value(Peer::id_of(request));
+    may_answer.get_future().wait();
+    peer->send(reply12(Peer::id_of(request), 0));
+    EXPECT_TRUE(peer->closed_by_client());
+  });
+  CORBA::Object_var target = first.object();
+  PlainRequest waiting;
+  CORBA::ORBInvokeRec* rec = orb_->invoke_async(target.in(), &waiting, nullptr, TRUE);
+  const CORBA::ULong pending = first_id.get_future().get();
+
+  // The second server answers the first one's request, and an id that nobody sent, before its own.
+  second.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const CORBA::ULong own = Peer::id_of(peer->next());
+    peer->send(reply12(pending, 2, system_exception("IDL:omg.org/CORBA/NO_PERMISSION:1.0", 0, 0)));
+    peer->send(reply12(own + 1000, 0));
+    peer->send(reply12(own, 2, system_exception("IDL:omg.org/CORBA/BAD_PARAM:1.0", 5, 1)));
+  });
+  CORBA::Object_var elsewhere = second.object();
+  const Outcome got = call(elsewhere.in());
+  EXPECT_EQ(got.repoid, "IDL:omg.org/CORBA/BAD_PARAM:1.0");
+  EXPECT_EQ(got.minor, 5u);
+  EXPECT_EQ(got.completed, CORBA::COMPLETED_NO);
+  second.join();
+
+  EXPECT_FALSE(orb_->wait(rec, 0));
+  may_answer.set_value();
+  ASSERT_TRUE(orb_->wait(rec, -1));
+  CORBA::Object_var forward;
+  CORBA::ORBRequest* answered = nullptr;
+  CORBA::Short ad = 0;
+  EXPECT_EQ(orb_->get_invoke_reply(rec, forward.out(), answered, ad), CORBA::InvokeSucceeded);
+  EXPECT_EQ(waiting.exception(), nullptr);
+  // Going, the proxy closes its connections.
+  proxy_.reset();
+  first.join();
+}
+
+TEST_F(IIOPProxyTest, RepliesAndFailuresBecomeTheCallersOutcome) {
+  struct Case {
+    const char* what;
+    std::function<void(Peer& peer, CORBA::ULong id)> answer;
+    Outcome expected;
+  };
+  const Case cases[] = {
+      {"standard system exception",
+       [](Peer& p, CORBA::ULong id) {
+         p.send(reply12(id, 2, system_exception("IDL:omg.org/CORBA/NO_MEMORY:1.0", 3, 0)));
+       },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/NO_MEMORY:1.0", 3, CORBA::COMPLETED_YES}},
+      {"system exception of a later standard",
+       [](Peer& p, CORBA::ULong id) {
+         p.send(reply12(id, 2, system_exception("IDL:omg.org/CORBA/TIMEOUT:1.0", 7, 0)));
+       },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/UNKNOWN:1.0", 7, CORBA::COMPLETED_YES}},
+      {"addressing disposition without a form",
+       [](Peer& p, CORBA::ULong id) { p.send(reply12(id, 5, octets("0009"))); },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/MARSHAL:1.0", 0, CORBA::COMPLETED_MAYBE}},
+      {"MessageError",
+       [](Peer& p, CORBA::ULong) { p.send(octets("47494F50 01020006 00000000")); },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", 0, CORBA::COMPLETED_MAYBE}},
+      {"MessageError of a lower version",
+       [](Peer& p, CORBA::ULong) { p.send(octets("47494F50 01000006 00000000")); },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", 0, CORBA::COMPLETED_MAYBE}},
+      {"closed without a word",
+       [](Peer& p, CORBA::ULong) { p.close(); },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", 0, CORBA::COMPLETED_MAYBE}},
+      {"LocateReply for an invocation",
+       [](Peer& p, CORBA::ULong id) {
+         p.send(message12(4, cat({be32(id), be32(1)})));
+         // The client says why it closes.
+         const Octets error = p.next();
+         ASSERT_EQ(error.size(), 12u);
+         EXPECT_EQ(error[7], 6);
+       },
+       {CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", 0, CORBA::COMPLETED_MAYBE}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServer server;
+    server.run([&](ScriptedServer& s) {
+      auto peer = s.accept();
+      const Octets request = peer->next();
+      c.answer(*peer, Peer::id_of(request));
+    });
+    CORBA::Object_var target = server.object();
+    const Outcome got = call(target.in());
+    EXPECT_EQ(got.status, c.expected.status);
+    EXPECT_EQ(got.repoid, c.expected.repoid);
+    EXPECT_EQ(got.minor, c.expected.minor);
+    EXPECT_EQ(got.completed, c.expected.completed);
+    server.join();
+  }
+
+  // Nobody listens.
+  CORBA::UShort closed_port = 0;
+  {
+    ScriptedServer gone;
+    closed_port = gone.port();
+  }
+  const CORBA::Octet key = 'x';
+  CORBA::Object_var nowhere = new CORBA::Object(
+      new CORBA::IOR("IDL:X:1.0", {new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", closed_port))}));
+  const Outcome refused = call(nowhere.in());
+  EXPECT_EQ(refused.repoid, "IDL:omg.org/CORBA/COMM_FAILURE:1.0");
+  EXPECT_EQ(refused.minor, 0u);
+  EXPECT_EQ(refused.completed, CORBA::COMPLETED_NO);
+}
+
+TEST_F(IIOPProxyTest, CloseConnectionSendsTheSameIdAgainOnANewConnectionTenTimesAtMost) {
+  {
+    ScriptedServer server;
+    std::vector<CORBA::ULong> ids;
+    server.run([&](ScriptedServer& s) {
+      auto first = s.accept();
+      ids.push_back(Peer::id_of(first->next()));
+      first->send(octets("47494F50 01020005 00000000"));
+      first->close();
+      auto second = s.accept();
+      ids.push_back(Peer::id_of(second->next()));
+      second->send(reply12(ids.back(), 0));
+      EXPECT_TRUE(second->closed_by_client());
+    });
+    CORBA::Object_var target = server.object();
+    EXPECT_EQ(call(target.in()).status, CORBA::InvokeSucceeded);
+    proxy_.reset();
+    server.join();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0], ids[1]);
+  }
+  proxy_ = std::make_unique<ZORV::IIOPProxy>(orb_, ZORV::giop_1_2, 0);
+  ScriptedServer stubborn;
+  std::atomic<int> requests{0};
+  stubborn.run([&](ScriptedServer& s) {
+    for (int i = 0; i < 11; ++i) {
+      auto peer = s.accept();
+      if (peer->next().empty()) return;
+      ++requests;
+      peer->send(octets("47494F50 01020005 00000000"));
+    }
+  });
+  CORBA::Object_var target = stubborn.object();
+  const Outcome got = call(target.in());
+  EXPECT_EQ(got.repoid, "IDL:omg.org/CORBA/TRANSIENT:1.0");
+  EXPECT_EQ(got.completed, CORBA::COMPLETED_NO);
+  stubborn.join();
+  EXPECT_EQ(requests.load(), 11);  // the first and ten more
+}
+
+TEST_F(IIOPProxyTest, ALocateAnsweredWithASystemExceptionFindsNothingAndKeepsTheConnection) {
+  ScriptedServer server;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    Octets request = peer->next();
+    ASSERT_EQ(request[7], 3);  // LocateRequest
+    peer->send(message12(
+        4, cat({be32(Peer::id_of(request)), be32(4), system_exception("IDL:omg.org/CORBA/TRANSIENT:1.0", 1, 1)})));
+    request = peer->next();
+    ASSERT_EQ(request[7], 3);
+    peer->send(message12(4, cat({be32(Peer::id_of(request)), be32(1)})));
+  });
+  CORBA::Object_var target = server.object();
+  CORBA::Object_ptr obj = CORBA::Object::_duplicate(target.in());
+  EXPECT_EQ(orb_->locate(obj), CORBA::LocateUnknownObject);
+  EXPECT_EQ(orb_->locate(obj), CORBA::LocateObjectHere);
+  CORBA::release(obj);
+  server.join();
+}
+
+TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
+  ScriptedServer server;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const CORBA::ULong first = Peer::id_of(peer->next());
+    const Octets cancel = peer->next();
+    ASSERT_EQ(cancel[7], 2);  // CancelRequest
+    EXPECT_EQ(Peer::id_of(cancel), first);
+    peer->send(reply12(first, 0));
+    peer->send(reply12(Peer::id_of(peer->next()), 0));
+  });
+  CORBA::Object_var target = server.object();
+  PlainRequest req;
+  CORBA::ORBInvokeRec* rec = orb_->invoke_async(target.in(), &req, nullptr, TRUE);
+  ASSERT_NE(rec, nullptr);
+  orb_->cancel(rec);
+  CORBA::Object_var forward;
+  CORBA::ORBRequest* answered = nullptr;
+  CORBA::Short ad = 0;
+  EXPECT_EQ(orb_->get_invoke_reply(rec, forward.out(), answered, ad), CORBA::InvokeSystemException);
+  EXPECT_EQ(proxy_->waiting_count(), 0u);
+  // The connection still serves: the server's one peer answers the next call.
+  EXPECT_EQ(call(target.in()).status, CORBA::InvokeSucceeded);
+  server.join();
+}
+
+TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
+  constexpr int threads = 8, calls = 20;
+  ScriptedServer server;
+  std::promise<void> counted;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    for (int i = 0; i < threads * calls; ++i) peer->send(reply12(Peer::id_of(peer->next()), 0));
+    counted.get_future().wait();
+  });
+  CORBA::Object_var target = server.object();
+  std::atomic<int> succeeded{0};
+  std::vector<std::thread> callers;
+  for (int t = 0; t < threads; ++t) {
+    callers.emplace_back([&] {
+      for (int i = 0; i < calls; ++i) succeeded += call(target.in()).status == CORBA::InvokeSucceeded;
+    });
+  }
+  for (std::thread& t : callers) t.join();
+  EXPECT_EQ(succeeded.load(), threads * calls);
+  EXPECT_EQ(proxy_->connection_count(), 1u);
+  counted.set_value();
+  server.join();
+}
+
+TEST_F(IIOPProxyTest, ClaimsRemoteReferencesOnlyAndOfferedVersionsAreCapped) {
+  ScriptedServer server;
+  CORBA::Object_var remote = server.object(0x0101);
+  EXPECT_TRUE(proxy_->has_object(remote.in()));
+  CORBA::Object_var local = new CORBA::Object(new CORBA::IOR("IDL:X:1.0", {new ZORV::LocalProfile(nullptr, 0)}));
+  EXPECT_FALSE(proxy_->has_object(local.in()));
+
+  // A 1.1 profile gets a 1.1 connection from a proxy of 1.2.
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const Octets request = peer->next();
+    ASSERT_GE(request.size(), 8u);
+    EXPECT_EQ(request[5], 1);
+    peer->send(octets("47494F50 01010006 00000000"));
+  });
+  EXPECT_EQ(call(remote.in()).repoid, "IDL:omg.org/CORBA/TRANSIENT:1.0");
+  server.join();
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// What the cross-process tests share: the echo server as a child process, references to its object through a
+// profile of a chosen GIOP version, and calls of its operations as a generated stub makes them.
+#pragma once
+
+#include <CORBA.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zorv/core/orb.h>
+#include <zorv/core/static_request.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/profiles.h>
+#include <zorv/types/static.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace iiop_test {
+
+using OctetSeq = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
+
+// The echo server, started from an argument vector with the ORB options given; it ends when the object goes.
+class EchoServer {
+ public:
+  explicit EchoServer(const std::vector<std::string>& options) {
+    std::vector<std::string> words{ECHO_SERVER};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int to_child[2], from_child[2];
+    EXPECT_EQ(::pipe2(to_child, O_CLOEXEC), 0);
+    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(to_child[0]);
+    ::close(from_child[1]);
+    stdin_ = to_child[1];
+    // The first line is the reference.
+    char octet;
+    while (::read(from_child[0], &octet, 1) == 1 && octet != '\n') ior_ += octet;
+    ::close(from_child[0]);
+  }
+  ~EchoServer() {
+    ::close(stdin_);
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  EchoServer(const EchoServer&) = delete;
+  EchoServer& operator=(const EchoServer&) = delete;
+
+  const std::string& ior() const { return ior_; }
+
+  // The object through a profile that speaks GIOP at most version; 0 keeps the profile as published.
+  CORBA::Object_ptr object(CORBA::ORB_ptr orb, CORBA::UShort version = 0) const {
+    CORBA::Object_var published = orb->string_to_object(ior_.c_str());
+    if (version == 0) return published._retn();
+    const CORBA::IOR& ior = *published->_ior();
+    std::vector<CORBA::IORProfile*> profiles;
+    for (CORBA::ULong i = 0; i < ior.profile_count(); ++i) {
+      const CORBA::IORProfile* p = ior.get_profile(i);
+      const auto* iiop = dynamic_cast<const ZORV::IIOPProfile*>(p);
+      if (iiop == nullptr) {
+        profiles.push_back(p->clone());
+        continue;
+      }
+      CORBA::ULong length = 0;
+      const CORBA::Octet* key = iiop->objectkey(length);
+      profiles.push_back(
+          new ZORV::IIOPProfile(key, length, iiop->inet_addr(), CORBA::MultiComponent(), version, iiop->id()));
+    }
+    return new CORBA::Object(new CORBA::IOR(ior.objid(), profiles));
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int stdin_ = -1;
+  std::string ior_;
+};
+
+// Calls op with one argument and one result of the same type, as a stub does; raises what the call raises.
+template <class T>
+void call(CORBA::Object_ptr obj, const char* op, CORBA::StaticTypeInfo* in_type, T* in, CORBA::StaticTypeInfo* out_type,
+          void* out) {
+  CORBA::StaticAny arg(in_type, in);
+  CORBA::StaticAny result(out_type, out);
+  CORBA::StaticRequest req(obj, op);
+  req.add_in_arg(&arg);
+  req.set_result(&result);
+  req.invoke();
+  if (CORBA::Exception* ex = req.exception()) ex->_raise();
+}
+
+inline CORBA::Long echo(CORBA::Object_ptr obj, CORBA::Long value) {
+  CORBA::Long back = 0;
+  call(obj, "echo_long", CORBA::_stc_long, &value, CORBA::_stc_long, &back);
+  return back;
+}
+inline CORBA::Double echo(CORBA::Object_ptr obj, CORBA::Double value) {
+  CORBA::Double back = 0;
+  call(obj, "echo_double", CORBA::_stc_double, &value, CORBA::_stc_double, &back);
+  return back;
+}
+inline std::string echo(CORBA::Object_ptr obj, const char* value) {
+  char* in = const_cast<char*>(value);
+  CORBA::String_var back;
+  call(obj, "echo_string", CORBA::_stc_string, &in, CORBA::_stc_string, &back.out());
+  return back.in();
+}
+inline std::wstring echo(CORBA::Object_ptr obj, const wchar_t* value) {
+  auto* in = const_cast<CORBA::WChar*>(value);
+  CORBA::WString_var back;
+  call(obj, "echo_wstring", CORBA::_stc_wstring, &in, CORBA::_stc_wstring, &back.out());
+  return back.in();
+}
+inline OctetSeq echo(CORBA::Object_ptr obj, OctetSeq value) {
+  OctetSeq back;
+  call(obj, "echo_octets", CORBA::_stcseq_octet, &value, CORBA::_stcseq_octet, &back);
+  return back;
+}
+// The octets of text as the server's native code set holds them.
+inline std::vector<unsigned char> string_octets(CORBA::Object_ptr obj, const char* text) {
+  char* in = const_cast<char*>(text);
+  OctetSeq back;
+  call(obj, "string_octets", CORBA::_stc_string, &in, CORBA::_stcseq_octet, &back);
+  return std::vector<unsigned char>(back.get_buffer(), back.get_buffer() + back.length());
+}
+
+// ORB_init with the words given after the program's name.
+inline CORBA::ORB_ptr init(std::vector<std::string> words) {
+  words.insert(words.begin(), "client");
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  int argc = static_cast<int>(words.size());
+  return CORBA::ORB_init(argc, argv.data());
+}
+
+}  // namespace iiop_test

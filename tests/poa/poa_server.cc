@@ -1,0 +1,191 @@
+// The server the POA's cross-process tests start: it takes the ORB's options from its arguments, serves objects
+// through the POA in each way the POA finds a servant, writes "name reference" lines and then "end" on its standard
+// output, and ends when its standard input closes or a client calls "shutdown" on the object "echo".
+#include <CORBA.h>
+#include <unistd.h>
+#include <zorv/core/orb.h>
+#include <zorv/reference/ior.h>
+
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "echo_servant.h"
+
+namespace {
+
+PortableServer::ObjectId_var oid(const char* text) { return PortableServer::string_to_ObjectId(text); }
+
+PortableServer::POA_var current_poa(CORBA::ORB_ptr orb, PortableServer::ObjectId_var& id) {
+  CORBA::Object_var obj = orb->resolve_initial_references("POACurrent");
+  PortableServer::Current_var current = PortableServer::Current::_narrow(obj.in());
+  id = current->get_object_id();
+  return current->get_POA();
+}
+
+// Incarnates "self", which deactivates itself when asked, and forwards "moved" to the echo object.
+class Activator : public virtual POA_PortableServer::ServantActivator,
+                  public virtual PortableServer::RefCountServantBase {
+ public:
+  explicit Activator(CORBA::ORB_ptr orb) : orb_(orb) {}
+
+  PortableServer::Servant incarnate(const PortableServer::ObjectId& id, PortableServer::POA_ptr) override {
+    CORBA::String_var name = PortableServer::ObjectId_to_string(id);
+    if (std::string(name.in()) == "moved") zorv_throw(PortableServer::ForwardRequest(forward.in()));
+    auto* servant = new Echo("incarnated");
+    servant->on("deactivate", [this](Echo&, const std::string&) {
+      PortableServer::ObjectId_var own;
+      PortableServer::POA_var poa = current_poa(orb_, own);
+      poa->deactivate_object(own.in());
+      return std::to_string(etherealized.load());
+    });
+    servant->on("etherealized", [this](Echo&, const std::string&) { return std::to_string(etherealized.load()); });
+    return servant;
+  }
+  void etherealize(const PortableServer::ObjectId&, PortableServer::POA_ptr, PortableServer::Servant servant,
+                   CORBA::Boolean, CORBA::Boolean remaining) override {
+    ++etherealized;
+    if (!remaining) servant->_remove_ref();
+  }
+
+  CORBA::Object_var forward;
+  std::atomic<int> etherealized{0};
+
+ private:
+  CORBA::ORB_ptr orb_;
+};
+
+class Locator : public virtual POA_PortableServer::ServantLocator, public virtual PortableServer::RefCountServantBase {
+ public:
+  PortableServer::Servant preinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
+                                    PortableServer::ServantLocator::Cookie& cookie) override {
+    cookie = &servant_;
+    return &servant_;
+  }
+  void postinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
+                  PortableServer::ServantLocator::Cookie cookie, PortableServer::Servant) override {
+    if (cookie == &servant_) ++cookies;
+  }
+  Locator() {
+    servant_.on("cookies", [this](Echo&, const std::string&) { return std::to_string(cookies.load()); });
+  }
+
+  std::atomic<int> cookies{0};
+
+ private:
+  Echo servant_{"located"};
+};
+
+class LazyPOAs : public virtual POA_PortableServer::AdapterActivator,
+                 public virtual PortableServer::RefCountServantBase {
+ public:
+  CORBA::Boolean unknown_adapter(PortableServer::POA_ptr parent, const char* name) override {
+    CORBA::PolicyList policies;
+    policies.length(2);
+    policies[0] = parent->create_lifespan_policy(PortableServer::PERSISTENT);
+    policies[1] = parent->create_id_assignment_policy(PortableServer::USER_ID);
+    PortableServer::POA_var poa = parent->create_POA(name, PortableServer::POAManager::_nil(), policies);
+    auto* servant = new Echo(name);
+    poa->activate_object_with_id(oid("obj"), servant);
+    servant->_remove_ref();
+    PortableServer::POAManager_var(poa->the_POAManager())->activate();
+    return TRUE;
+  }
+};
+
+PortableServer::POA_ptr make_poa(PortableServer::POA_ptr root, const char* name,
+                                 std::initializer_list<CORBA::Policy_ptr> policies) {
+  CORBA::PolicyList list;
+  list.length(static_cast<CORBA::ULong>(policies.size()));
+  CORBA::ULong i = 0;
+  for (CORBA::Policy_ptr p : policies) list[i++] = p;
+  PortableServer::POAManager_var manager = root->the_POAManager();
+  return root->create_POA(name, manager.in(), list);
+}
+
+void print(const char* name, CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
+  CORBA::String_var text = orb->object_to_string(obj);
+  std::cout << name << " " << text.in() << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  {
+    CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var root = PortableServer::POA::_narrow(obj.in());
+    PortableServer::POAManager_var manager = root->the_POAManager();
+
+    auto* echo = new Echo("echo");
+    echo->on("shutdown", [&orb](Echo&, const std::string&) {
+      orb->shutdown(FALSE);
+      return std::string("bye");
+    });
+    root->activate_object_with_id(oid("echo"), echo);
+    echo->_remove_ref();
+    CORBA::Object_var echo_ref = root->id_to_reference(oid("echo"));
+    print("echo", orb.in(), echo_ref.in());
+
+    PortableServer::POA_var defaults =
+        make_poa(root.in(), "defaults",
+                 {root->create_request_processing_policy(PortableServer::USE_DEFAULT_SERVANT),
+                  root->create_servant_retention_policy(PortableServer::NON_RETAIN),
+                  root->create_id_assignment_policy(PortableServer::USER_ID)});
+    auto* fallback = new Echo("default");
+    defaults->set_servant(fallback);
+    fallback->_remove_ref();
+    print("default", orb.in(),
+          CORBA::Object_var(defaults->create_reference_with_id(oid("anything"), "IDL:test/Echo:1.0")).in());
+
+    PortableServer::POA_var activated =
+        make_poa(root.in(), "activated",
+                 {root->create_request_processing_policy(PortableServer::USE_SERVANT_MANAGER),
+                  root->create_id_assignment_policy(PortableServer::USER_ID)});
+    auto* activator = new Activator(orb.in());
+    activator->forward = CORBA::Object::_duplicate(echo_ref.in());
+    activated->set_servant_manager(PortableServer::ServantActivator_var(activator->_this()).in());
+    activator->_remove_ref();
+    for (const char* id : {"self", "moved"}) {
+      print(id, orb.in(), CORBA::Object_var(activated->create_reference_with_id(oid(id), "IDL:test/Echo:1.0")).in());
+    }
+
+    PortableServer::POA_var located =
+        make_poa(root.in(), "located",
+                 {root->create_request_processing_policy(PortableServer::USE_SERVANT_MANAGER),
+                  root->create_servant_retention_policy(PortableServer::NON_RETAIN)});
+    auto* locator = new Locator;
+    located->set_servant_manager(PortableServer::ServantLocator_var(locator->_this()).in());
+    locator->_remove_ref();
+    print("located", orb.in(), CORBA::Object_var(located->create_reference("IDL:test/Echo:1.0")).in());
+
+    auto* lazy = new LazyPOAs;
+    root->the_activator(PortableServer::AdapterActivator_var(lazy->_this()).in());
+    lazy->_remove_ref();
+    // A key that a POA not made yet would give: the adapter activator makes it when the first request comes.
+    auto* lazy_ior = new CORBA::IOR(*echo_ref->_ior());
+    const std::string lazy_key = "Default/lazy/obj";
+    lazy_ior->objectkey(reinterpret_cast<const CORBA::Octet*>(lazy_key.data()),
+                        static_cast<CORBA::ULong>(lazy_key.size()));
+    print("lazy", orb.in(), CORBA::Object_var(new CORBA::Object(lazy_ior)).in());
+    std::cout << "end" << std::endl;
+
+    manager->activate();
+    // The parent closes the pipe to end the server, unless a client has shut it down first.
+    std::thread stopper([orb = CORBA::ORB::_duplicate(orb.in())] {
+      char octet;
+      while (::read(0, &octet, 1) > 0) {
+      }
+      try {
+        orb->shutdown(FALSE);
+      } catch (const CORBA::Exception&) {
+        // Shut down already.
+      }
+    });
+    // It may wait on the pipe after the ORB has gone: the process ends all the same.
+    stopper.detach();
+    orb->run();
+  }
+  orb->destroy();
+  return 0;
+}
