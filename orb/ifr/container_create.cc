@@ -1,0 +1,107 @@
+// The container's create operations: which scope may hold what, and the one way every definition is made.
+#include <zorv/mapping/exception.h>
+#include <zorv/throw.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "ifr/ir_servants.h"
+
+namespace ZORV::IFR {
+
+namespace {
+
+void require_kind(CORBA::DefinitionKind kind, std::initializer_list<CORBA::DefinitionKind> accepted) {
+  for (CORBA::DefinitionKind k : accepted)
+    if (k == kind) return;
+  zorv_throw(CORBA::BAD_PARAM(0x4F4D0000 + 4, CORBA::COMPLETED_NO));
+}
+
+// Builds a definition in container: fill gives it its content, then its name and id are registered; a failure of
+// either deletes the servant, which was never active. Returns the new definition's reference.
+template <class Servant, class Fill>
+auto create_definition(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                       const char* version, Fill fill) {
+  auto servant = std::make_unique<Servant>(container, repository, id, name, version);
+  fill(*servant);
+  container->insert_contained(servant.get(), id, name);
+  Servant* made = servant.release();
+  IRObject_impl::keep(made);
+  return made->_this();
+}
+
+[[noreturn]] void not_built() { zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO)); }
+
+}  // namespace
+
+CORBA::ModuleDef_ptr Container_impl::create_module(const char* id, const char* name, const char* version) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<ModuleDef_impl>(this, _repository, id, name, version, [](ModuleDef_impl&) {});
+}
+
+// The definitions below are made by servants still to come.
+
+CORBA::ConstantDef_ptr Container_impl::create_constant(const char*, const char*, const char*, CORBA::IDLType_ptr,
+                                                       const CORBA::Any&) {
+  not_built();
+}
+
+CORBA::StructDef_ptr Container_impl::create_struct(const char*, const char*, const char*,
+                                                   const CORBA::StructMemberSeq&) {
+  not_built();
+}
+
+CORBA::ExceptionDef_ptr Container_impl::create_exception(const char*, const char*, const char*,
+                                                         const CORBA::StructMemberSeq&) {
+  not_built();
+}
+
+CORBA::UnionDef_ptr Container_impl::create_union(const char*, const char*, const char*, CORBA::IDLType_ptr,
+                                                 const CORBA::UnionMemberSeq&) {
+  not_built();
+}
+
+CORBA::EnumDef_ptr Container_impl::create_enum(const char*, const char*, const char*, const CORBA::EnumMemberSeq&) {
+  not_built();
+}
+
+CORBA::AliasDef_ptr Container_impl::create_alias(const char*, const char*, const char*, CORBA::IDLType_ptr) {
+  not_built();
+}
+
+CORBA::InterfaceDef_ptr Container_impl::create_interface(const char*, const char*, const char*,
+                                                         const CORBA::InterfaceDefSeq&) {
+  not_built();
+}
+
+CORBA::AbstractInterfaceDef_ptr Container_impl::create_abstract_interface(const char*, const char*, const char*,
+                                                                          const CORBA::AbstractInterfaceDefSeq&) {
+  not_built();
+}
+
+CORBA::LocalInterfaceDef_ptr Container_impl::create_local_interface(const char*, const char*, const char*,
+                                                                    const CORBA::InterfaceDefSeq&) {
+  not_built();
+}
+
+CORBA::ValueDef_ptr Container_impl::create_value(const char*, const char*, const char*, CORBA::Boolean, CORBA::Boolean,
+                                                 CORBA::ValueDef_ptr, CORBA::Boolean, const CORBA::ValueDefSeq&,
+                                                 const CORBA::InterfaceDefSeq&, const CORBA::InitializerSeq&) {
+  not_built();
+}
+
+CORBA::ExtValueDef_ptr Container_impl::create_ext_value(const char*, const char*, const char*, CORBA::Boolean,
+                                                        CORBA::Boolean, CORBA::ValueDef_ptr, CORBA::Boolean,
+                                                        const CORBA::ValueDefSeq&, const CORBA::InterfaceDefSeq&,
+                                                        const CORBA::ExtInitializerSeq&) {
+  not_built();
+}
+
+CORBA::ValueBoxDef_ptr Container_impl::create_value_box(const char*, const char*, const char*, CORBA::IDLType_ptr) {
+  not_built();
+}
+
+CORBA::NativeDef_ptr Container_impl::create_native(const char*, const char*, const char*) { not_built(); }
+
+}  // namespace ZORV::IFR

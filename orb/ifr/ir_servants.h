@@ -1,0 +1,300 @@
+// The servant classes of the interface repository: the common root, named definitions, scopes, types, the
+// repository itself and the definitions built so far.
+//
+// Servants point at one another by plain pointers (enclosing containers, the repository, the name and id tables) and
+// are never deleted once activated: destroy only takes them out of the tables and the adapter, and a process-wide
+// list keeps them reachable. Every operation takes the repository lock (IfrLock) first, so any thread may call any
+// servant, collocated or through the adapter.
+#pragma once
+
+#include <zorv/generated/ir.h>
+#include <zorv/poa/portable_server.h>
+#include <zorv/poa/servant.h>
+
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ZORV::IFR {
+
+// The one lock of every repository in the process. Recursive: servants of one repository call one another directly.
+class IfrLock {
+ public:
+  IfrLock();
+  ~IfrLock();
+  IfrLock(const IfrLock&) = delete;
+  IfrLock& operator=(const IfrLock&) = delete;
+};
+
+// Repository names compare ignoring the case of the ASCII letters A to Z, in every locale.
+std::string fold_name(std::string_view name);
+bool same_name(std::string_view a, std::string_view b);
+
+class Container_impl;
+class Contained_impl;
+class Repository_impl;
+
+// The root of every servant: its kind of definition, its destruction, and the adapter that holds it.
+class IRObject_impl : public virtual POA_CORBA::IRObject {
+ public:
+  explicit IRObject_impl(CORBA::DefinitionKind kind);
+
+  CORBA::DefinitionKind def_kind() override;
+  // Once only: later calls on the servant return at once.
+  void destroy() override;
+  PortableServer::POA_ptr _default_POA() override;
+
+  // Takes the definition out of every table and destroys what it contains.
+  virtual void deactivate() = 0;
+
+  // The adapter of every repository servant; set once by create_interface_repository, never released.
+  static void set_adapter(PortableServer::POA_ptr poa);
+  static PortableServer::POA_ptr adapter();  // borrowed; nil before the first repository
+
+  // Keeps a servant reachable for the life of the process.
+  static void keep(PortableServer::ServantBase* servant);
+
+ protected:
+  CORBA::DefinitionKind _kind;
+  bool _destroyed = false;
+};
+
+// A scope: its name table, looked up without regard to case, and the read operations of every container.
+class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::Container {
+ public:
+  // The repository's own scope.
+  Container_impl();
+  Container_impl(Container_impl* enclosing, Repository_impl* repository);
+
+  CORBA::Contained_ptr lookup(const char* search_name) override;
+  CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
+  CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search,
+                                   CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
+  CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type,
+                                                      CORBA::Boolean exclude_inherited,
+                                                      CORBA::Long max_returned_objs) override;
+
+  CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) override;
+  CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type,
+                                         const CORBA::Any& value) override;
+  CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version,
+                                     const CORBA::StructMemberSeq& members) override;
+  CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version,
+                                           const CORBA::StructMemberSeq& members) override;
+  CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version,
+                                   CORBA::IDLType_ptr discriminator_type,
+                                   const CORBA::UnionMemberSeq& members) override;
+  CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version,
+                                 const CORBA::EnumMemberSeq& members) override;
+  CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version,
+                                   CORBA::IDLType_ptr original_type) override;
+  CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version,
+                                           const CORBA::InterfaceDefSeq& base_interfaces) override;
+  CORBA::AbstractInterfaceDef_ptr create_abstract_interface(
+      const char* id, const char* name, const char* version,
+      const CORBA::AbstractInterfaceDefSeq& base_interfaces) override;
+  CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version,
+                                                      const CORBA::InterfaceDefSeq& base_interfaces) override;
+  CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom,
+                                   CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value,
+                                   CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values,
+                                   const CORBA::InterfaceDefSeq& supported_interfaces,
+                                   const CORBA::InitializerSeq& initializers) override;
+  CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version,
+                                          CORBA::Boolean is_custom, CORBA::Boolean is_abstract,
+                                          CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable,
+                                          const CORBA::ValueDefSeq& abstract_base_values,
+                                          const CORBA::InterfaceDefSeq& supported_interfaces,
+                                          const CORBA::ExtInitializerSeq& initializers) override;
+  CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version,
+                                          CORBA::IDLType_ptr original_type_def) override;
+  CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) override;
+
+  void deactivate() override;
+
+  // A name for the definition, or a reserved name when it is null. Raises BAD_PARAM OMG 3 when the scope has the
+  // name already, or when it is the scope's own name in a module, interface, struct, union or exception.
+  void register_name(const char* name, Contained_impl* contained);
+  // Removes the entry of that name, if there is one.
+  void unregister_name(const char* name);
+  // Registers a new definition's name (unless empty) and id (unless empty), both or neither.
+  void insert_contained(Contained_impl* contained, const char* id, const char* name);
+
+  Container_impl* enclosing() const { return _enclosing; }
+  void enclosing(Container_impl* container) { _enclosing = container; }
+  Repository_impl* repository() const { return _repository; }
+  CORBA::Container_ptr container_reference() { return POA_CORBA::Container::_this(); }
+
+ protected:
+  struct NameEntry {
+    std::string name;           // as registered
+    Contained_impl* contained;  // null for a reserved name
+  };
+
+  // The entry of a name, or null.
+  const NameEntry* find(std::string_view name) const;
+  // The definition found for a simple name from this scope outward; nil when none or a reserved name ends the
+  // search.
+  CORBA::Contained_ptr lookup_simple(std::string_view name);
+  // The only hit of a name among what a scope defines and inherits; nil when there is none.
+  static CORBA::Contained_ptr single_hit(const CORBA::ContainedSeq& hits);
+  bool is_interface_kind() const;
+  // The scopes this one inherits from, in order, when it is an interface or a value.
+  std::vector<CORBA::Container_var> inherited_scopes();
+
+  Container_impl* _enclosing = nullptr;
+  Repository_impl* _repository = nullptr;
+
+ private:
+  std::list<NameEntry> _entries;                                           // in the order of registration
+  std::unordered_map<std::string, std::list<NameEntry>::iterator> _index;  // by folded name
+};
+
+// A named definition: its id, name and version, where it is, and how it moves.
+class Contained_impl : public virtual IRObject_impl, public virtual POA_CORBA::Contained {
+ public:
+  Contained_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  char* id() override;
+  void id(const char* value) override;
+  char* name() override;
+  void name(const char* value) override;
+  char* version() override;
+  void version(const char* value) override;
+  CORBA::Container_ptr defined_in() override;
+  char* absolute_name() override;
+  CORBA::Repository_ptr containing_repository() override;
+  void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) override;
+
+  void deactivate() override;
+
+  const std::string& simple_name() const { return _name; }
+  Container_impl* container() const { return _container; }
+  CORBA::Contained_ptr contained_reference() { return POA_CORBA::Contained::_this(); }
+
+ protected:
+  // The id of the definition's container, for descriptions; empty at the top level.
+  std::string container_id() const;
+
+  Container_impl* _container;
+  Repository_impl* _repository;
+  std::string _id;
+  std::string _name;
+  std::string _version;
+};
+
+// Every definition that denotes a type.
+class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDLType {
+ public:
+  IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
+};
+
+class Repository_impl : public virtual Container_impl, public virtual POA_CORBA::Repository {
+ public:
+  Repository_impl();
+
+  CORBA::Contained_ptr lookup_id(const char* search_id) override;
+  CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) override;
+  CORBA::StringDef_ptr create_string(CORBA::ULong bound) override;
+  CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) override;
+  CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) override;
+  CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) override;
+  CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) override;
+
+  // The repository stays: BAD_INV_ORDER OMG 2.
+  void destroy() override;
+  void deactivate() override;
+
+  // Raises BAD_PARAM OMG 2 when the id is registered already; ids compare exactly.
+  void register_repoid(const std::string& id, Contained_impl* contained);
+  void unregister_repoid(const std::string& id);
+  CORBA::Repository_ptr repository_reference() { return POA_CORBA::Repository::_this(); }
+
+ private:
+  void add_anonymous_type(CORBA::IDLType_ptr type);
+
+  CORBA::PrimitiveDef_var _primitives[CORBA::pk_value_base + 1];  // none for pk_null
+  std::vector<CORBA::IDLType_var> _anonymous_types;
+  std::map<std::string, Contained_impl*> _repoids;
+};
+
+class ModuleDef_impl : public virtual Contained_impl,
+                       public virtual Container_impl,
+                       public virtual POA_CORBA::ModuleDef {
+ public:
+  ModuleDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ModuleDef_ptr _this() { return POA_CORBA::ModuleDef::_this(); }
+};
+
+class PrimitiveDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::PrimitiveDef {
+ public:
+  explicit PrimitiveDef_impl(CORBA::PrimitiveKind kind);
+
+  CORBA::PrimitiveKind kind() override;
+  CORBA::TypeCode_ptr type() override;
+  // Primitives stay: BAD_INV_ORDER OMG 2.
+  void destroy() override;
+  void deactivate() override {}
+  CORBA::PrimitiveDef_ptr _this() { return POA_CORBA::PrimitiveDef::_this(); }
+
+ private:
+  CORBA::PrimitiveKind _primitive;
+};
+
+// The bounded and unbounded strings and wide strings.
+class StringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::StringDef {
+ public:
+  StringDef_impl();
+
+  CORBA::ULong bound() override;
+  // Raises BAD_PARAM minor 0 for 0.
+  void bound(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::StringDef_ptr _this() { return POA_CORBA::StringDef::_this(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+};
+
+class WstringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::WstringDef {
+ public:
+  WstringDef_impl();
+
+  CORBA::ULong bound() override;
+  // Raises BAD_PARAM minor 0 for 0.
+  void bound(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::WstringDef_ptr _this() { return POA_CORBA::WstringDef::_this(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+};
+
+class FixedDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::FixedDef {
+ public:
+  FixedDef_impl();
+
+  CORBA::UShort digits() override;
+  void digits(CORBA::UShort value) override;
+  CORBA::Short scale() override;
+  void scale(CORBA::Short value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::FixedDef_ptr _this() { return POA_CORBA::FixedDef::_this(); }
+
+ private:
+  CORBA::UShort _digits = 0;
+  CORBA::Short _scale = 0;
+};
+
+}  // namespace ZORV::IFR
