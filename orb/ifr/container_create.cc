@@ -40,6 +40,34 @@ CORBA::ModuleDef_ptr Container_impl::create_module(const char* id, const char* n
   return create_definition<ModuleDef_impl>(this, _repository, id, name, version, [](ModuleDef_impl&) {});
 }
 
+CORBA::InterfaceDef_ptr Container_impl::create_interface(const char* id, const char* name, const char* version,
+                                                         const CORBA::InterfaceDefSeq& base_interfaces) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<InterfaceDef_impl>(this, _repository, id, name, version,
+                                              [&](InterfaceDef_impl& i) { i.base_interfaces(base_interfaces); });
+}
+
+CORBA::AbstractInterfaceDef_ptr Container_impl::create_abstract_interface(
+    const char* id, const char* name, const char* version, const CORBA::AbstractInterfaceDefSeq& base_interfaces) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  CORBA::InterfaceDefSeq bases;
+  bases.length(base_interfaces.length());
+  for (CORBA::ULong i = 0; i < bases.length(); i++) bases[i] = CORBA::InterfaceDef::_narrow(base_interfaces[i].in());
+  return create_definition<AbstractInterfaceDef_impl>(this, _repository, id, name, version,
+                                                      [&](AbstractInterfaceDef_impl& i) { i.base_interfaces(bases); });
+}
+
+CORBA::LocalInterfaceDef_ptr Container_impl::create_local_interface(const char* id, const char* name,
+                                                                    const char* version,
+                                                                    const CORBA::InterfaceDefSeq& base_interfaces) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<LocalInterfaceDef_impl>(
+      this, _repository, id, name, version, [&](LocalInterfaceDef_impl& i) { i.base_interfaces(base_interfaces); });
+}
+
 // The definitions below are made by servants still to come.
 
 CORBA::ConstantDef_ptr Container_impl::create_constant(const char*, const char*, const char*, CORBA::IDLType_ptr,
@@ -67,21 +95,6 @@ CORBA::EnumDef_ptr Container_impl::create_enum(const char*, const char*, const c
 }
 
 CORBA::AliasDef_ptr Container_impl::create_alias(const char*, const char*, const char*, CORBA::IDLType_ptr) {
-  not_built();
-}
-
-CORBA::InterfaceDef_ptr Container_impl::create_interface(const char*, const char*, const char*,
-                                                         const CORBA::InterfaceDefSeq&) {
-  not_built();
-}
-
-CORBA::AbstractInterfaceDef_ptr Container_impl::create_abstract_interface(const char*, const char*, const char*,
-                                                                          const CORBA::AbstractInterfaceDefSeq&) {
-  not_built();
-}
-
-CORBA::LocalInterfaceDef_ptr Container_impl::create_local_interface(const char*, const char*, const char*,
-                                                                    const CORBA::InterfaceDefSeq&) {
   not_built();
 }
 

@@ -297,4 +297,120 @@ class FixedDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::Fix
   CORBA::Short _scale = 0;
 };
 
+// Interfaces of the three kinds: their bases, their attributes and operations, and their descriptions.
+class InterfaceDef_impl : public virtual Container_impl,
+                          public virtual Contained_impl,
+                          public virtual IDLType_impl,
+                          public virtual POA_CORBA::ExtInterfaceDef {
+ public:
+  InterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  CORBA::InterfaceDefSeq* base_interfaces() override;
+  // Refuses, keeping the old list: a nil base or one that inherits from this interface (BAD_PARAM 0), and the
+  // bases the interface's kind cannot have (BAD_PARAM OMG 11 or 0).
+  void base_interfaces(const CORBA::InterfaceDefSeq& value) override;
+  CORBA::Boolean is_a(const char* interface_id) override;
+  CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() override;
+  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
+  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr result, CORBA::OperationMode mode,
+                                           const CORBA::ParDescriptionSeq& params,
+                                           const CORBA::ExceptionDefSeq& exceptions,
+                                           const CORBA::ContextIdSeq& contexts) override;
+  CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() override;
+  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version,
+                                                  CORBA::IDLType_ptr type, CORBA::AttributeMode mode,
+                                                  const CORBA::ExceptionDefSeq& get_exceptions,
+                                                  const CORBA::ExceptionDefSeq& set_exceptions) override;
+  CORBA::TypeCode_ptr type() override;
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ExtInterfaceDef_ptr _this() { return POA_CORBA::ExtInterfaceDef::_this(); }
+
+ private:
+  // Raises BAD_PARAM OMG 3 when the interface defines or inherits an attribute or operation of the name.
+  void check_member_name(const char* name);
+  CORBA::InterfaceDef::FullInterfaceDescription* full_description(bool extended_attributes,
+                                                                  CORBA::ExtAttrDescriptionSeq* extended);
+
+  CORBA::InterfaceDefSeq _base_interfaces;
+};
+
+class AbstractInterfaceDef_impl : public virtual InterfaceDef_impl, public virtual POA_CORBA::ExtAbstractInterfaceDef {
+ public:
+  AbstractInterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                            const char* version);
+  CORBA::ExtAbstractInterfaceDef_ptr _this() { return POA_CORBA::ExtAbstractInterfaceDef::_this(); }
+};
+
+class LocalInterfaceDef_impl : public virtual InterfaceDef_impl, public virtual POA_CORBA::ExtLocalInterfaceDef {
+ public:
+  LocalInterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                         const char* version);
+  CORBA::ExtLocalInterfaceDef_ptr _this() { return POA_CORBA::ExtLocalInterfaceDef::_this(); }
+};
+
+class AttributeDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ExtAttributeDef {
+ public:
+  AttributeDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  // Raises BAD_INV_ORDER minor 0 while the attribute has no type.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::IDLType_ptr type_def() override;
+  void type_def(CORBA::IDLType_ptr value) override;
+  CORBA::AttributeMode mode() override;
+  void mode(CORBA::AttributeMode value) override;
+  CORBA::ExceptionDefSeq* get_exceptions() override;
+  void get_exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::ExceptionDefSeq* set_exceptions() override;
+  void set_exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::ExtAttributeDescription* describe_attribute() override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::ExtAttributeDef_ptr _this() { return POA_CORBA::ExtAttributeDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _type_def;
+  CORBA::AttributeMode _mode = CORBA::ATTR_NORMAL;
+  CORBA::ExceptionDefSeq _get_exceptions;
+  CORBA::ExceptionDefSeq _set_exceptions;
+};
+
+class OperationDef_impl : public virtual Contained_impl, public virtual POA_CORBA::OperationDef {
+ public:
+  OperationDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  // The reads that need a type raise BAD_INV_ORDER minor 0 while one is nil.
+  CORBA::TypeCode_ptr result() override;
+  CORBA::IDLType_ptr result_def() override;
+  void result_def(CORBA::IDLType_ptr value) override;
+  // The parameters with the current TypeCodes of their definitions.
+  CORBA::ParDescriptionSeq* params() override;
+  void params(const CORBA::ParDescriptionSeq& value) override;
+  CORBA::OperationMode mode() override;
+  void mode(CORBA::OperationMode value) override;
+  CORBA::ContextIdSeq* contexts() override;
+  void contexts(const CORBA::ContextIdSeq& value) override;
+  CORBA::ExceptionDefSeq* exceptions() override;
+  void exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::OperationDef_ptr _this() { return POA_CORBA::OperationDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _result_def;
+  CORBA::ParDescriptionSeq _params;
+  CORBA::OperationMode _mode = CORBA::OP_NORMAL;
+  CORBA::ContextIdSeq _contexts;
+  CORBA::ExceptionDefSeq _exceptions;
+};
+
+// The descriptions of exception definitions that a peer may supply: another kind, or a value that does not
+// extract, raises INTF_REPOS minor 0.
+CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& exceptions);
+// The current TypeCode of a type definition; BAD_INV_ORDER minor 0 for nil.
+CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type);
+
 }  // namespace ZORV::IFR
