@@ -14,4 +14,9 @@ namespace ZORV {
 // reference stays valid across restarts of a server on a fixed endpoint; it can be made once per process.
 CORBA::Repository_ptr create_interface_repository(CORBA::ORB_ptr orb, CORBA::Boolean persistent);
 
+// Lets the layers below reach a repository through its client side: CORBA::Object::_get_interface narrows what the
+// object answers to an InterfaceDef, and servants find their definitions in the ORB's "InterfaceRepository".
+// Idempotent; ORB start-up calls it.
+void install_interface_repository_client();
+
 }  // namespace ZORV
