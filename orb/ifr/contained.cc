@@ -35,6 +35,7 @@ void Contained_impl::id(const char* value) {
   if (*value) _repository->register_repoid(value, this);
   if (!_id.empty()) _repository->unregister_repoid(_id);
   _id = value;
+  note_write();
 }
 
 char* Contained_impl::name() {
@@ -48,6 +49,7 @@ void Contained_impl::name(const char* value) {
   if (*value) _container->register_name(value, this);
   if (!_name.empty()) _container->unregister_name(_name.c_str());
   _name = value;
+  note_write();
 }
 
 char* Contained_impl::version() {
@@ -117,6 +119,7 @@ void Contained_impl::move(CORBA::Container_ptr new_container, const char* new_na
   if (auto* self = dynamic_cast<Container_impl*>(this)) self->enclosing(target);
   _name = new_name;
   version(new_version);
+  note_write();
 }
 
 void Contained_impl::deactivate() {

@@ -68,15 +68,26 @@ CORBA::LocalInterfaceDef_ptr Container_impl::create_local_interface(const char* 
       this, _repository, id, name, version, [&](LocalInterfaceDef_impl& i) { i.base_interfaces(base_interfaces); });
 }
 
+CORBA::StructDef_ptr Container_impl::create_struct(const char* id, const char* name, const char* version,
+                                                   const CORBA::StructMemberSeq& members) {
+  IfrLock lock;
+  return create_definition<StructDef_impl>(this, _repository, id, name, version,
+                                           [&](StructDef_impl& s) { s.members(members); });
+}
+
+CORBA::AliasDef_ptr Container_impl::create_alias(const char* id, const char* name, const char* version,
+                                                 CORBA::IDLType_ptr original_type) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module, CORBA::dk_Value, CORBA::dk_Interface,
+                       CORBA::dk_AbstractInterface, CORBA::dk_LocalInterface});
+  return create_definition<AliasDef_impl>(this, _repository, id, name, version,
+                                          [&](AliasDef_impl& a) { a.original_type_def(original_type); });
+}
+
 // The definitions below are made by servants still to come.
 
 CORBA::ConstantDef_ptr Container_impl::create_constant(const char*, const char*, const char*, CORBA::IDLType_ptr,
                                                        const CORBA::Any&) {
-  not_built();
-}
-
-CORBA::StructDef_ptr Container_impl::create_struct(const char*, const char*, const char*,
-                                                   const CORBA::StructMemberSeq&) {
   not_built();
 }
 
@@ -91,10 +102,6 @@ CORBA::UnionDef_ptr Container_impl::create_union(const char*, const char*, const
 }
 
 CORBA::EnumDef_ptr Container_impl::create_enum(const char*, const char*, const char*, const CORBA::EnumMemberSeq&) {
-  not_built();
-}
-
-CORBA::AliasDef_ptr Container_impl::create_alias(const char*, const char*, const char*, CORBA::IDLType_ptr) {
   not_built();
 }
 

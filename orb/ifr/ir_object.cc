@@ -56,6 +56,7 @@ void IRObject_impl::destroy() {
   IfrLock lock;
   if (_destroyed) return;
   _destroyed = true;
+  note_write();
   deactivate();
   PortableServer::POA_var poa = _default_POA();
   PortableServer::ObjectId_var oid = poa->servant_to_id(this);

@@ -413,4 +413,109 @@ CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& excep
 // The current TypeCode of a type definition; BAD_INV_ORDER minor 0 for nil.
 CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type);
 
+// Every write that can change a TypeCode advances the repository generation; a cached TypeCode older than it is
+// built again. Guarded by the repository lock.
+void note_write();
+unsigned long long write_generation();
+
+// Raises INTF_REPOS 105 when type, about to become part of owner, would make owner contain itself along one of two
+// walks: through aliases, struct members and array elements (contain), or through aliases, sequences and arrays
+// (element). A cycle with both a sequence and a struct on it is legal recursion and found by neither. A nil type
+// raises BAD_PARAM minor 0. Follows the servants of this process only.
+void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element);
+
+// A named type: its description carries its TypeCode.
+class TypedefDef_impl : public virtual Contained_impl,
+                        public virtual IDLType_impl,
+                        public virtual POA_CORBA::TypedefDef {
+ public:
+  TypedefDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                  const char* version);
+  CORBA::Contained::Description* describe() override;
+};
+
+class AliasDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::AliasDef {
+ public:
+  AliasDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                const char* version);
+
+  CORBA::IDLType_ptr original_type_def() override;
+  // Refuses nil (BAD_PARAM 0) and a type that contains this alias (INTF_REPOS 105), storing nothing.
+  void original_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  CORBA::AliasDef_ptr _this() { return POA_CORBA::AliasDef::_this(); }
+
+  CORBA::IDLType_ptr original() const { return _original.in(); }
+
+ private:
+  CORBA::IDLType_var _original;
+};
+
+class SequenceDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::SequenceDef {
+ public:
+  SequenceDef_impl();
+
+  CORBA::ULong bound() override;
+  void bound(CORBA::ULong value) override;
+  // BAD_INV_ORDER minor 0 while there is no element type.
+  CORBA::TypeCode_ptr element_type() override;
+  CORBA::IDLType_ptr element_type_def() override;
+  // Refuses a sequence that would hold itself with no struct, union or value between (INTF_REPOS 105).
+  void element_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::SequenceDef_ptr _this() { return POA_CORBA::SequenceDef::_this(); }
+
+  CORBA::IDLType_ptr element() const { return _element.in(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+  CORBA::IDLType_var _element;
+};
+
+class ArrayDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::ArrayDef {
+ public:
+  ArrayDef_impl();
+
+  CORBA::ULong length() override;
+  void length(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr element_type() override;
+  CORBA::IDLType_ptr element_type_def() override;
+  // Refuses nil (BAD_PARAM 0) and an element that contains this array (INTF_REPOS 105).
+  void element_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::ArrayDef_ptr _this() { return POA_CORBA::ArrayDef::_this(); }
+
+  CORBA::IDLType_ptr element() const { return _element.in(); }
+
+ private:
+  CORBA::ULong _length = 0;
+  CORBA::IDLType_var _element;
+};
+
+// A struct: its members are reserved names of its own scope, and its TypeCode is cached until the repository
+// changes. A struct reached again while its own TypeCode is built stands for itself by a recursion placeholder.
+class StructDef_impl : public virtual TypedefDef_impl,
+                       public virtual Container_impl,
+                       public virtual POA_CORBA::StructDef {
+ public:
+  StructDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  CORBA::StructMemberSeq* members() override;
+  void members(const CORBA::StructMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::StructDef_ptr _this() { return POA_CORBA::StructDef::_this(); }
+
+  const CORBA::StructMemberSeq& stored_members() const { return _members; }
+
+ private:
+  CORBA::StructMemberSeq _members;
+  CORBA::TypeCode_var _type;
+  unsigned long long _type_generation = 0;
+  bool _visiting = false;
+};
+
 }  // namespace ZORV::IFR

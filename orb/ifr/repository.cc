@@ -67,13 +67,24 @@ CORBA::FixedDef_ptr Repository_impl::create_fixed(CORBA::UShort digits, CORBA::S
   return made;
 }
 
-// Sequences and arrays come with the definitions whose types they hold.
-CORBA::SequenceDef_ptr Repository_impl::create_sequence(CORBA::ULong, CORBA::IDLType_ptr) {
-  zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO));
+CORBA::SequenceDef_ptr Repository_impl::create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) {
+  IfrLock lock;
+  auto servant = std::make_unique<SequenceDef_impl>();
+  servant->element_type_def(element_type);
+  servant->bound(bound);
+  CORBA::SequenceDef_ptr made = kept(servant.release())->_this();
+  add_anonymous_type(made);
+  return made;
 }
 
-CORBA::ArrayDef_ptr Repository_impl::create_array(CORBA::ULong, CORBA::IDLType_ptr) {
-  zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO));
+CORBA::ArrayDef_ptr Repository_impl::create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) {
+  IfrLock lock;
+  auto servant = std::make_unique<ArrayDef_impl>();
+  servant->element_type_def(element_type);
+  servant->length(length);
+  CORBA::ArrayDef_ptr made = kept(servant.release())->_this();
+  add_anonymous_type(made);
+  return made;
 }
 
 void Repository_impl::destroy() { zorv_throw(CORBA::BAD_INV_ORDER(omg(2), CORBA::COMPLETED_NO)); }

@@ -1,0 +1,110 @@
+// Type definitions in the repository: recursive structs, sequences, arrays and aliases, and the TypeCodes built
+// from them as the repository changes.
+#include <zorv/types/typecode.h>
+
+#include <string>
+
+#include "ifr_fixture.h"
+
+namespace {
+
+class TypeTest : public IfrTest {
+ protected:
+  CORBA::StructMemberSeq members(std::initializer_list<std::pair<const char*, CORBA::IDLType_ptr>> list) {
+    CORBA::StructMemberSeq seq;
+    for (const auto& [name, type] : list) {
+      seq.length(seq.length() + 1);
+      seq[seq.length() - 1].name = CORBA::string_dup(name);
+      seq[seq.length() - 1].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+      seq[seq.length() - 1].type_def = CORBA::IDLType::_duplicate(type);
+    }
+    return seq;
+  }
+  CORBA::IDLType_ptr primitive(CORBA::PrimitiveKind kind) { return repo->get_primitive(kind); }
+  CORBA::TypeCode_ptr round_trip(CORBA::TypeCode_ptr tc) { return new CORBA::TypeCode(tc->stringify()); }
+};
+
+TEST_F(TypeTest, AStructThatHoldsASequenceOfItselfIsOneRecursiveTypeCode) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::StructDef_var s = repo->create_struct("IDL:S:1.0", "S", "1.0", members({{"m", l.in()}}));
+  CORBA::SequenceDef_var of_s = repo->create_sequence(0, s);
+  s->members(members({{"m", of_s.in()}}));
+  EXPECT_EQ(CORBA::TypeCode_var(s->type())->stringify(),
+            "010000000f00000040000000010000000a00000049444c3a533a312e30000000020000005300000001000000020000006d00"
+            "0000130000001000000001000000ffffffffc0ffffff00000000");
+
+  // Containing itself other than through a sequence is refused, and the members stay.
+  CORBA::ArrayDef_var array_of_s = repo->create_array(2, s);
+  CORBA::AliasDef_var alias_of_s = repo->create_alias("IDL:AS:1.0", "AS", "1.0", s);
+  for (CORBA::IDLType_ptr bad :
+       {static_cast<CORBA::IDLType_ptr>(s.in()), static_cast<CORBA::IDLType_ptr>(array_of_s.in()),
+        static_cast<CORBA::IDLType_ptr>(alias_of_s.in())})
+    expect_raises<CORBA::INTF_REPOS>([&] { s->members(members({{"n", bad}})); }, 105);
+  CORBA::StructMemberSeq_var kept = s->members();
+  ASSERT_EQ(kept->length(), 1u);
+  EXPECT_STREQ(kept[0].name, "m");
+  expect_raises<CORBA::BAD_PARAM>([&] { s->members(members({{"s", l.in()}})); }, omg(3));
+  expect_raises<CORBA::BAD_PARAM>([&] { s->members(members({{"x", l.in()}, {"X", l.in()}})); }, omg(3));
+  expect_raises<CORBA::BAD_PARAM>([&] { s->members(members({{"", l.in()}})); }, 0);
+  EXPECT_EQ(CORBA::StructMemberSeq_var(s->members())->length(), 1u);
+
+  // A new id reaches the cached TypeCode.
+  s->id("IDL:x/S:2.0");
+  CORBA::TypeCode_var renamed = s->type();
+  EXPECT_STREQ(renamed->id(), "IDL:x/S:2.0");
+  CORBA::TypeCode_var element = CORBA::TypeCode_var(renamed->member_type(0))->content_type();
+  EXPECT_TRUE(element->equivalent(renamed));
+
+  // With no id there is nothing a placeholder could name.
+  s->id("");
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::TypeCode_var(s->type()); }, 0);
+}
+
+TEST_F(TypeTest, MutuallyRecursiveStructsEncodeAfterEveryChange) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::StructDef_var a = repo->create_struct("IDL:A:1.0", "A", "1.0", members({{"x", l.in()}}));
+  CORBA::StructDef_var b = repo->create_struct("IDL:B:1.0", "B", "1.0", members({{"x", l.in()}}));
+  CORBA::SequenceDef_var of_a = repo->create_sequence(0, a);
+  CORBA::SequenceDef_var of_b = repo->create_sequence(0, b);
+  a->members(members({{"bs", of_b.in()}}));
+  b->members(members({{"as", of_a.in()}}));
+  CORBA::TypeCode_var first = a->type();
+  a->members(members({{"bs", of_b.in()}, {"y", l.in()}}));
+  CORBA::TypeCode_var ta = a->type();
+  CORBA::TypeCode_var tb = b->type();
+  EXPECT_EQ(ta->member_count(), 2u);
+  for (CORBA::TypeCode_ptr tc : {ta.in(), tb.in(), first.in()}) {
+    CORBA::TypeCode_var decoded = round_trip(tc);
+    EXPECT_TRUE(decoded->equivalent(tc)) << tc->id();
+  }
+}
+
+TEST_F(TypeTest, SequencesArraysAndAliasesNeverHoldThemselves) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::SequenceDef_var seq = repo->create_sequence(0, l);
+  expect_raises<CORBA::INTF_REPOS>([&] { seq->element_type_def(seq); }, 105);
+  EXPECT_EQ(CORBA::TypeCode_var(seq->type())->kind(), CORBA::tk_sequence);
+
+  CORBA::AliasDef_var alias = repo->create_alias("IDL:T:1.0", "T", "1.0", l);
+  CORBA::SequenceDef_var of_alias = repo->create_sequence(5, alias);
+  expect_raises<CORBA::INTF_REPOS>([&] { alias->original_type_def(of_alias); }, 105);
+  CORBA::ArrayDef_var array = repo->create_array(3, alias);
+  expect_raises<CORBA::INTF_REPOS>([&] { alias->original_type_def(array); }, 105);
+  expect_raises<CORBA::BAD_PARAM>([&] { alias->original_type_def(CORBA::IDLType::_nil()); }, 0);
+  CORBA::TypeCode_var alias_type = alias->type();
+  EXPECT_EQ(CORBA::TypeCode_var(alias_type->content_type())->kind(), CORBA::tk_long);
+  EXPECT_EQ(CORBA::TypeCode_var(of_alias->type())->length(), 5u);
+
+  CORBA::SequenceDef_var empty = repo->create_sequence(0, CORBA::IDLType::_nil());
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::TypeCode_var(empty->type()); }, 0);
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::TypeCode_var(empty->element_type()); }, 0);
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::ArrayDef_var(repo->create_array(2, CORBA::IDLType::_nil())); }, 0);
+
+  CORBA::Contained::Description_var description = alias->describe();
+  const CORBA::TypeDescription* td = nullptr;
+  ASSERT_TRUE(description->value >>= td);
+  EXPECT_EQ(description->kind, CORBA::dk_Alias);
+  EXPECT_STREQ(td->id, "IDL:T:1.0");
+}
+
+}  // namespace
