@@ -114,6 +114,12 @@ void Contained_impl::move(CORBA::Container_ptr new_container, const char* new_na
       if (scope == self) bad_container();
   }
   if (*new_name) target->register_name(new_name, this);
+  try {
+    move_reserved(_container, target);
+  } catch (...) {
+    if (*new_name) target->unregister_name(new_name);
+    throw;
+  }
   if (!_name.empty()) _container->unregister_name(_name.c_str());
   _container = target;
   if (auto* self = dynamic_cast<Container_impl*>(this)) self->enclosing(target);
@@ -121,6 +127,8 @@ void Contained_impl::move(CORBA::Container_ptr new_container, const char* new_na
   version(new_version);
   note_write();
 }
+
+void Contained_impl::move_reserved(Container_impl*, Container_impl*) {}
 
 void Contained_impl::deactivate() {
   if (!_name.empty()) _container->unregister_name(_name.c_str());

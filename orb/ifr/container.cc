@@ -71,6 +71,13 @@ void Container_impl::unregister_name(const char* name) {
   _index.erase(it);
 }
 
+void Container_impl::unregister_reserved(const char* name) {
+  auto it = _index.find(fold_name(name));
+  if (it == _index.end() || it->second->contained) return;
+  _entries.erase(it->second);
+  _index.erase(it);
+}
+
 void Container_impl::insert_contained(Contained_impl* contained, const char* id, const char* name) {
   if (*name) register_name(name, contained);
   if (*id) {

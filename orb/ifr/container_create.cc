@@ -84,24 +84,52 @@ CORBA::AliasDef_ptr Container_impl::create_alias(const char* id, const char* nam
                                           [&](AliasDef_impl& a) { a.original_type_def(original_type); });
 }
 
+CORBA::ConstantDef_ptr Container_impl::create_constant(const char* id, const char* name, const char* version,
+                                                       CORBA::IDLType_ptr type, const CORBA::Any& value) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module, CORBA::dk_Value, CORBA::dk_Interface,
+                       CORBA::dk_AbstractInterface, CORBA::dk_LocalInterface});
+  return create_definition<ConstantDef_impl>(this, _repository, id, name, version, [&](ConstantDef_impl& c) {
+    c.type_def(type);
+    c.value(value);
+  });
+}
+
+CORBA::ExceptionDef_ptr Container_impl::create_exception(const char* id, const char* name, const char* version,
+                                                         const CORBA::StructMemberSeq& members) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module, CORBA::dk_Value, CORBA::dk_Interface,
+                       CORBA::dk_AbstractInterface, CORBA::dk_LocalInterface});
+  return create_definition<ExceptionDef_impl>(this, _repository, id, name, version,
+                                              [&](ExceptionDef_impl& e) { e.members(members); });
+}
+
+CORBA::EnumDef_ptr Container_impl::create_enum(const char* id, const char* name, const char* version,
+                                               const CORBA::EnumMemberSeq& members) {
+  IfrLock lock;
+  auto servant = std::make_unique<EnumDef_impl>(this, _repository, id, name, version);
+  servant->members(members);
+  try {
+    insert_contained(servant.get(), id, name);
+  } catch (...) {
+    // The enumerators entered this scope: a corrected call must find them free.
+    servant->withdraw_enumerators();
+    throw;
+  }
+  EnumDef_impl* made = servant.release();
+  IRObject_impl::keep(made);
+  return made->_this();
+}
+
+CORBA::NativeDef_ptr Container_impl::create_native(const char* id, const char* name, const char* version) {
+  IfrLock lock;
+  return create_definition<NativeDef_impl>(this, _repository, id, name, version, [](NativeDef_impl&) {});
+}
+
 // The definitions below are made by servants still to come.
-
-CORBA::ConstantDef_ptr Container_impl::create_constant(const char*, const char*, const char*, CORBA::IDLType_ptr,
-                                                       const CORBA::Any&) {
-  not_built();
-}
-
-CORBA::ExceptionDef_ptr Container_impl::create_exception(const char*, const char*, const char*,
-                                                         const CORBA::StructMemberSeq&) {
-  not_built();
-}
 
 CORBA::UnionDef_ptr Container_impl::create_union(const char*, const char*, const char*, CORBA::IDLType_ptr,
                                                  const CORBA::UnionMemberSeq&) {
-  not_built();
-}
-
-CORBA::EnumDef_ptr Container_impl::create_enum(const char*, const char*, const char*, const CORBA::EnumMemberSeq&) {
   not_built();
 }
 
@@ -121,7 +149,5 @@ CORBA::ExtValueDef_ptr Container_impl::create_ext_value(const char*, const char*
 CORBA::ValueBoxDef_ptr Container_impl::create_value_box(const char*, const char*, const char*, CORBA::IDLType_ptr) {
   not_built();
 }
-
-CORBA::NativeDef_ptr Container_impl::create_native(const char*, const char*, const char*) { not_built(); }
 
 }  // namespace ZORV::IFR

@@ -120,6 +120,8 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   void register_name(const char* name, Contained_impl* contained);
   // Removes the entry of that name, if there is one.
   void unregister_name(const char* name);
+  // Removes the entry of that name only when it is a reserved name.
+  void unregister_reserved(const char* name);
   // Registers a new definition's name (unless empty) and id (unless empty), both or neither.
   void insert_contained(Contained_impl* contained, const char* id, const char* name);
 
@@ -179,6 +181,9 @@ class Contained_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
  protected:
   // The id of the definition's container, for descriptions; empty at the top level.
   std::string container_id() const;
+  // Moves the names the definition reserves in its container (an enum's enumerators); raises BAD_PARAM OMG 3 on
+  // a clash in the new container and changes nothing then.
+  virtual void move_reserved(Container_impl* from, Container_impl* to);
 
   Container_impl* _container;
   Repository_impl* _repository;
@@ -517,5 +522,81 @@ class StructDef_impl : public virtual TypedefDef_impl,
   unsigned long long _type_generation = 0;
   bool _visiting = false;
 };
+
+class ConstantDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ConstantDef {
+ public:
+  ConstantDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                   const char* version);
+
+  CORBA::TypeCode_ptr type() override;
+  // BAD_INV_ORDER minor 0 while there is no type.
+  CORBA::IDLType_ptr type_def() override;
+  // Keeps the value as it is, whatever the new type.
+  void type_def(CORBA::IDLType_ptr value) override;
+  CORBA::Any* value() override;
+  // A value of another type than the constant's raises NO_PERMISSION minor 0.
+  void value(const CORBA::Any& value) override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::ConstantDef_ptr _this() { return POA_CORBA::ConstantDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _type_def;
+  CORBA::Any _value;
+};
+
+class NativeDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::NativeDef {
+ public:
+  NativeDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+  // Of the current id and name.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::NativeDef_ptr _this() { return POA_CORBA::NativeDef::_this(); }
+};
+
+// An enum: its enumerators are reserved names of the scope that holds it, and follow it when it moves.
+class EnumDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::EnumDef {
+ public:
+  EnumDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+               const char* version);
+
+  CORBA::EnumMemberSeq* members() override;
+  // A clash in the enclosing scope raises BAD_PARAM OMG 3 and changes nothing.
+  void members(const CORBA::EnumMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::EnumDef_ptr _this() { return POA_CORBA::EnumDef::_this(); }
+
+  // Takes the enumerators out of the enclosing scope.
+  void withdraw_enumerators();
+
+ protected:
+  void move_reserved(Container_impl* from, Container_impl* to) override;
+
+ private:
+  CORBA::EnumMemberSeq _members;
+};
+
+class ExceptionDef_impl : public virtual Contained_impl,
+                          public virtual Container_impl,
+                          public virtual POA_CORBA::ExceptionDef {
+ public:
+  ExceptionDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  CORBA::TypeCode_ptr type() override;
+  CORBA::StructMemberSeq* members() override;
+  void members(const CORBA::StructMemberSeq& value) override;
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ExceptionDef_ptr _this() { return POA_CORBA::ExceptionDef::_this(); }
+
+ private:
+  CORBA::StructMemberSeq _members;
+};
+
+// Registers the names of the new members as reserved names of scope in place of the old ones; on a clash
+// everything is as before and BAD_PARAM OMG 3 is raised.
+void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
+                            const std::vector<std::string>& new_names);
 
 }  // namespace ZORV::IFR

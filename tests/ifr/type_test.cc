@@ -108,3 +108,90 @@ TEST_F(TypeTest, SequencesArraysAndAliasesNeverHoldThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+CORBA::EnumMemberSeq enumerators(std::initializer_list<const char*> names) {
+  CORBA::EnumMemberSeq seq;
+  for (const char* name : names) {
+    seq.length(seq.length() + 1);
+    seq[seq.length() - 1] = CORBA::string_dup(name);
+  }
+  return seq;
+}
+
+TEST_F(TypeTest, EnumeratorsAreNamesOfTheEnclosingScope) {
+  CORBA::ModuleDef_var m = module(repo, "M");
+  CORBA::EnumDef_var color = m->create_enum("IDL:M/Color:1.0", "Color", "1.0", enumerators({"RED", "GREEN"}));
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(m->lookup("red"))));
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::ModuleDef_var(m->create_module("IDL:M/red:1.0", "red", "1.0")); },
+                                  omg(3));
+  EXPECT_EQ(CORBA::TypeCode_var(color->type())->member_count(), 2u);
+
+  // A refused enum leaves its enumerators free for the corrected call.
+  expect_raises<CORBA::BAD_PARAM>(
+      [&] { CORBA::EnumDef_var(m->create_enum("IDL:M/Color:1.0", "Shade", "1.0", enumerators({"DARK"}))); }, omg(2));
+  CORBA::EnumDef_var shade = m->create_enum("IDL:M/Shade:1.0", "Shade", "1.0", enumerators({"DARK"}));
+  expect_raises<CORBA::BAD_PARAM>([&] { color->members(enumerators({"BLUE", "dark"})); }, omg(3));
+  EXPECT_EQ(CORBA::EnumMemberSeq_var(color->members())->length(), 2u);
+
+  // The enumerators follow a move, and a clash at the new place leaves everything where it was.
+  CORBA::ModuleDef_var green = module(repo, "Green");
+  expect_raises<CORBA::BAD_PARAM>([&] { color->move(repo, "Color", "1.0"); }, omg(3));
+  EXPECT_EQ(std::string(CORBA::String_var(color->absolute_name())), "::M::Color");
+  shade->move(repo, "Shade", "1.0");
+  CORBA::ModuleDef_var dark = m->create_module("IDL:M/DARK:1.0", "DARK", "1.0");
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::ModuleDef_var(repo->create_module("IDL:dark:1.0", "dark", "1.0")); },
+                                  omg(3));
+  shade->destroy();
+  CORBA::ModuleDef_var(repo->create_module("IDL:dark:1.0", "dark", "1.0"));
+
+  // The id given later is in the TypeCode.
+  color->id("IDL:x/E:2.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(color->type())->id(), "IDL:x/E:2.0");
+  CORBA::NativeDef_var native = m->create_native("IDL:M/N:1.0", "N", "1.0");
+  native->id("IDL:M/N:2.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(native->type())->id(), "IDL:M/N:2.0");
+}
+
+TEST_F(TypeTest, ConstantsAndExceptionsCarryTheirTypes) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::Any five;
+  five <<= static_cast<CORBA::Long>(5);
+  CORBA::ConstantDef_var c = repo->create_constant("IDL:C:1.0", "C", "1.0", l, five);
+  CORBA::Any text;
+  text <<= "five";
+  expect_raises<CORBA::NO_PERMISSION>([&] { c->value(text); }, 0);
+  expect_raises<CORBA::NO_PERMISSION>(
+      [&] { CORBA::ConstantDef_var(repo->create_constant("IDL:D:1.0", "D", "1.0", l, text)); }, 0);
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(repo->lookup("D"))));
+  CORBA::Contained::Description_var description = c->describe();
+  const CORBA::ConstantDescription* cd = nullptr;
+  ASSERT_TRUE(description->value >>= cd);
+  CORBA::Long value = 0;
+  EXPECT_TRUE(cd->value >>= value);
+  EXPECT_EQ(value, 5);
+
+  CORBA::ExceptionDef_var oops = repo->create_exception("IDL:Oops:1.0", "Oops", "1.0", members({{"code", l.in()}}));
+  EXPECT_EQ(CORBA::TypeCode_var(oops->type())->kind(), CORBA::tk_except);
+  CORBA::InterfaceDef_var i = repo->create_interface("IDL:I:1.0", "I", "1.0", {});
+  CORBA::ExceptionDefSeq raises(1);
+  raises.length(1);
+  raises[0] = CORBA::ExceptionDef::_duplicate(oops.in());
+  CORBA::IDLType_var void_type = primitive(CORBA::pk_void);
+  CORBA::OperationDef_var op =
+      i->create_operation("IDL:I/op:1.0", "op", "1.0", void_type, CORBA::OP_NORMAL, {}, raises, {});
+  CORBA::Contained::Description_var od = op->describe();
+  const CORBA::OperationDescription* operation = nullptr;
+  ASSERT_TRUE(od->value >>= operation);
+  ASSERT_EQ(operation->exceptions.length(), 1u);
+  EXPECT_STREQ(operation->exceptions[0].id, "IDL:Oops:1.0");
+
+  // A nil element is stored as given and refused when described.
+  raises[0] = CORBA::ExceptionDef::_nil();
+  op->exceptions(raises);
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::Contained::Description_var(op->describe()); }, 0);
+  expect_raises<CORBA::BAD_PARAM>([&] { oops->members(members({{"oops", l.in()}})); }, omg(3));
+}
+
+}  // namespace
