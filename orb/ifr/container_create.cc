@@ -126,12 +126,17 @@ CORBA::NativeDef_ptr Container_impl::create_native(const char* id, const char* n
   return create_definition<NativeDef_impl>(this, _repository, id, name, version, [](NativeDef_impl&) {});
 }
 
-// The definitions below are made by servants still to come.
-
-CORBA::UnionDef_ptr Container_impl::create_union(const char*, const char*, const char*, CORBA::IDLType_ptr,
-                                                 const CORBA::UnionMemberSeq&) {
-  not_built();
+CORBA::UnionDef_ptr Container_impl::create_union(const char* id, const char* name, const char* version,
+                                                 CORBA::IDLType_ptr discriminator_type,
+                                                 const CORBA::UnionMemberSeq& members) {
+  IfrLock lock;
+  return create_definition<UnionDef_impl>(this, _repository, id, name, version, [&](UnionDef_impl& u) {
+    u.discriminator_type_def(discriminator_type);
+    u.members(members);
+  });
 }
+
+// The definitions below are made by servants still to come.
 
 CORBA::ValueDef_ptr Container_impl::create_value(const char*, const char*, const char*, CORBA::Boolean, CORBA::Boolean,
                                                  CORBA::ValueDef_ptr, CORBA::Boolean, const CORBA::ValueDefSeq&,

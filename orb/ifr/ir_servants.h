@@ -599,4 +599,40 @@ class ExceptionDef_impl : public virtual Contained_impl,
 void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
                             const std::vector<std::string>& new_names);
 
+// A union: its members share names only with equal types, its labels differ, and its TypeCode is cached and
+// recursive as a struct's.
+class UnionDef_impl : public virtual TypedefDef_impl,
+                      public virtual Container_impl,
+                      public virtual POA_CORBA::UnionDef {
+ public:
+  UnionDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                const char* version);
+
+  // BAD_INV_ORDER minor 0 while there is no discriminator.
+  CORBA::TypeCode_ptr discriminator_type() override;
+  CORBA::IDLType_ptr discriminator_type_def() override;
+  // Accepts any type; one that cannot discriminate is refused when the TypeCode is built.
+  void discriminator_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::UnionMemberSeq* members() override;
+  void members(const CORBA::UnionMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::UnionDef_ptr _this() { return POA_CORBA::UnionDef::_this(); }
+
+  const CORBA::UnionMemberSeq& stored_members() const { return _members; }
+
+ private:
+  void check_default_case(const CORBA::UnionMemberSeq& seq);
+
+  CORBA::IDLType_var _discriminator;
+  CORBA::UnionMemberSeq _members;
+  CORBA::TypeCode_var _type;
+  unsigned long long _type_generation = 0;
+  bool _visiting = false;
+};
+
+// How many struct and union TypeCodes are being built at the moment; guarded by the repository lock. A TypeCode
+// built inside another's build may hold a placeholder for the outer type, so only the outermost build is cached.
+int& builds_in_progress();
+
 }  // namespace ZORV::IFR

@@ -8,13 +8,10 @@
 
 namespace ZORV::IFR {
 
-namespace {
-
-// How many struct TypeCodes are being built at the moment; guarded by the repository lock. A TypeCode built inside
-// another's build may hold a placeholder for the outer struct, so only the outermost build is cached.
-int builds_in_progress = 0;
-
-}  // namespace
+int& builds_in_progress() {
+  static int count = 0;
+  return count;
+}
 
 StructDef_impl::StructDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
                                const char* version)
@@ -58,18 +55,18 @@ CORBA::TypeCode_ptr StructDef_impl::type() {
     if (_id.empty()) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
     return CORBA::TypeCode::create_recursive_tc(_id.c_str());
   }
-  const bool outermost = builds_in_progress == 0;
+  const bool outermost = builds_in_progress() == 0;
   if (outermost && _type.in() && _type_generation == write_generation()) return CORBA::TypeCode::_duplicate(_type.in());
 
   struct Visit {
     StructDef_impl& s;
     explicit Visit(StructDef_impl& self) : s(self) {
       s._visiting = true;
-      builds_in_progress++;
+      builds_in_progress()++;
     }
     ~Visit() {
       s._visiting = false;
-      builds_in_progress--;
+      builds_in_progress()--;
     }
   };
   CORBA::StructMemberSeq members = _members;

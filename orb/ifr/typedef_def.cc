@@ -55,6 +55,9 @@ void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contai
     } else if (auto* structure = dynamic_cast<StructDef_impl*>(next); structure && contain) {
       const CORBA::StructMemberSeq& members = structure->stored_members();
       for (CORBA::ULong i = 0; i < members.length(); i++) follow(members[i].type_def.in());
+    } else if (auto* union_def = dynamic_cast<UnionDef_impl*>(next); union_def && contain) {
+      const CORBA::UnionMemberSeq& members = union_def->stored_members();
+      for (CORBA::ULong i = 0; i < members.length(); i++) follow(members[i].type_def.in());
     }
   }
 }

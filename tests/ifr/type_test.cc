@@ -195,3 +195,97 @@ TEST_F(TypeTest, ConstantsAndExceptionsCarryTheirTypes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Arm {
+  const char* name;
+  CORBA::Any label;
+  CORBA::IDLType_ptr type;
+};
+
+CORBA::UnionMemberSeq arms(const std::vector<Arm>& list) {
+  CORBA::UnionMemberSeq seq;
+  seq.length(static_cast<CORBA::ULong>(list.size()));
+  for (CORBA::ULong i = 0; i < seq.length(); i++) {
+    seq[i].name = CORBA::string_dup(list[i].name);
+    seq[i].label = list[i].label;
+    seq[i].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+    seq[i].type_def = CORBA::IDLType::_duplicate(list[i].type);
+  }
+  return seq;
+}
+
+CORBA::Any boolean_label(bool b) {
+  CORBA::Any a;
+  a <<= CORBA::Any::from_boolean(b);
+  return a;
+}
+
+CORBA::Any default_label() {
+  CORBA::Any a;
+  a <<= CORBA::Any::from_octet(0);
+  return a;
+}
+
+CORBA::Any long_label(CORBA::Long v) {
+  CORBA::Any a;
+  a <<= v;
+  return a;
+}
+
+TEST_F(TypeTest, UnionMembersAreCheckedInTheOrderTheCompilerReports) {
+  CORBA::IDLType_var b = primitive(CORBA::pk_boolean);
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::IDLType_var s = primitive(CORBA::pk_string);
+  const struct {
+    const char* what;
+    CORBA::IDLType_ptr discriminator;
+    std::vector<Arm> members;
+    CORBA::ULong minor;
+  } refused[] = {
+      {"every value and a default",
+       b,
+       {{"a", boolean_label(true), l}, {"b", boolean_label(false), l}, {"c", default_label(), l}},
+       108},
+      {"one label twice", l, {{"a", long_label(1), l}, {"b", long_label(1), l}}, 102},
+      {"one name, two types", l, {{"a", long_label(1), l}, {"a", long_label(2), s}}, 107},
+  };
+  for (const auto& r : refused) {
+    expect_raises<CORBA::INTF_REPOS>(
+        [&] { CORBA::UnionDef_var(repo->create_union("IDL:U:1.0", "U", "1.0", r.discriminator, arms(r.members))); },
+        r.minor);
+    EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(repo->lookup("U")))) << r.what;
+  }
+
+  // One name for two labels of one type is one member name.
+  CORBA::UnionDef_var u = repo->create_union(
+      "IDL:U:1.0", "U", "1.0", l, arms({{"a", long_label(1), l}, {"a", long_label(2), l}, {"z", default_label(), s}}));
+  CORBA::TypeCode_var tc = u->type();
+  EXPECT_EQ(tc->member_count(), 3u);
+  EXPECT_EQ(tc->default_index(), 2);
+
+  // Made without a discriminator, as the compiler does first: the reads say so.
+  CORBA::UnionDef_var open = repo->create_union("IDL:O:1.0", "O", "1.0", CORBA::IDLType::_nil(), {});
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::TypeCode_var(open->type()); }, 0);
+  expect_raises<CORBA::BAD_INV_ORDER>([&] { CORBA::TypeCode_var(open->discriminator_type()); }, 0);
+  CORBA::StructDef_var st = repo->create_struct("IDL:St:1.0", "St", "1.0", {});
+  open->discriminator_type_def(st);
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::TypeCode_var(open->type()); }, 0);
+}
+
+TEST_F(TypeTest, AnEnumDiscriminatorCarriesItsLaterId) {
+  CORBA::EnumDef_var e = repo->create_enum("IDL:E:1.0", "E", "1.0", enumerators({"ONE", "TWO"}));
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::TypeCode_var enum_type = e->type();
+  CORBA::Any one;
+  one.replace(enum_type);  // the first enumerator
+  CORBA::UnionDef_var u = repo->create_union("IDL:U:1.0", "U", "1.0", e, arms({{"a", one, l}}));
+  e->id("IDL:x/E:2.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(e->type())->id(), "IDL:x/E:2.0");
+  CORBA::TypeCode_var tc = u->type();
+  EXPECT_STREQ(CORBA::TypeCode_var(tc->discriminator_type())->id(), "IDL:x/E:2.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(u->discriminator_type())->id(), "IDL:x/E:2.0");
+}
+
+}  // namespace
