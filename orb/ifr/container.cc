@@ -96,13 +96,15 @@ bool Container_impl::is_interface_kind() const {
 
 std::vector<CORBA::Container_var> Container_impl::inherited_scopes() {
   std::vector<CORBA::Container_var> scopes;
+  if (!is_interface_kind() && _kind != CORBA::dk_Value) return scopes;
+  CORBA::Container_var own = container_reference();
   if (is_interface_kind()) {
-    CORBA::InterfaceDef_var self = CORBA::InterfaceDef::_narrow(container_reference());
+    CORBA::InterfaceDef_var self = CORBA::InterfaceDef::_narrow(own.in());
     ZORV_ASSERT(!CORBA::is_nil(self));
     CORBA::InterfaceDefSeq_var bases = self->base_interfaces();
     for (CORBA::ULong i = 0; i < bases->length(); i++) scopes.emplace_back(CORBA::Container::_duplicate(bases[i].in()));
   } else if (_kind == CORBA::dk_Value) {
-    CORBA::ValueDef_var self = CORBA::ValueDef::_narrow(container_reference());
+    CORBA::ValueDef_var self = CORBA::ValueDef::_narrow(own.in());
     ZORV_ASSERT(!CORBA::is_nil(self));
     CORBA::ValueDefSeq_var abstract_bases = self->abstract_base_values();
     for (CORBA::ULong i = 0; i < abstract_bases->length(); i++)

@@ -14,16 +14,27 @@ namespace {
 [[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
 [[noreturn]] void inconsistent() { zorv_throw(CORBA::INTF_REPOS(0, CORBA::COMPLETED_NO)); }
 
-// Whether base is target or inherits from it; the bases already stored hold no cycle.
-bool reaches(CORBA::InterfaceDef_ptr base, CORBA::Object_ptr target) {
-  std::vector<CORBA::InterfaceDef_var> pending{CORBA::InterfaceDef::_duplicate(base)};
+// The servant of an interface of this repository's adapter; null for one served elsewhere.
+InterfaceDef_impl* local_interface(CORBA::InterfaceDef_ptr def) {
+  try {
+    return dynamic_cast<InterfaceDef_impl*>(IRObject_impl::adapter()->reference_to_servant(def));
+  } catch (const CORBA::Exception&) {
+    return nullptr;
+  }
+}
+
+// Whether base is self or inherits from it. Walks servants, so that a definition still being made, which has no
+// reference yet, is checked too; the stored bases hold no cycle, and a base served elsewhere cannot name self.
+bool reaches(CORBA::InterfaceDef_ptr base, const InterfaceDef_impl* self) {
+  std::vector<InterfaceDef_impl*> pending;
+  if (InterfaceDef_impl* first = local_interface(base)) pending.push_back(first);
   while (!pending.empty()) {
-    CORBA::InterfaceDef_var next = pending.back();
+    InterfaceDef_impl* next = pending.back();
     pending.pop_back();
-    if (next->_is_equivalent(target)) return true;
+    if (next == self) return true;
     CORBA::InterfaceDefSeq_var bases = next->base_interfaces();
     for (CORBA::ULong i = 0; i < bases->length(); i++)
-      if (!CORBA::is_nil(bases[i])) pending.emplace_back(CORBA::InterfaceDef::_duplicate(bases[i].in()));
+      if (InterfaceDef_impl* servant = local_interface(bases[i].in())) pending.push_back(servant);
   }
   return false;
 }
@@ -85,9 +96,8 @@ CORBA::InterfaceDefSeq* InterfaceDef_impl::base_interfaces() {
 
 void InterfaceDef_impl::base_interfaces(const CORBA::InterfaceDefSeq& value) {
   IfrLock lock;
-  CORBA::Object_var self = container_reference();
   for (CORBA::ULong i = 0; i < value.length(); i++) {
-    if (CORBA::is_nil(value[i]) || reaches(value[i].in(), self.in())) bad_param(0);
+    if (CORBA::is_nil(value[i]) || reaches(value[i].in(), this)) bad_param(0);
     const CORBA::DefinitionKind base = value[i]->def_kind();
     if (_kind == CORBA::dk_AbstractInterface && base != CORBA::dk_AbstractInterface) bad_param(0x4F4D0000 + 11);
     if (_kind == CORBA::dk_LocalInterface && base == CORBA::dk_AbstractInterface) bad_param(0);
