@@ -103,6 +103,14 @@ TEST_F(InterfaceTest, InheritedNamesResolveThroughEveryPath) {
   CORBA::AttributeDef_var(y->create_attribute("IDL:Y/a:1.0", "a", "1.0", long_type, CORBA::ATTR_READONLY));
   CORBA::InterfaceDef_var both = interface(repo, "IDL:Both:1.0", "Both", {x.in(), y.in()});
   expect_raises<CORBA::INTF_REPOS>([&] { CORBA::Contained_var(both->lookup("a")); }, 103);
+
+  // A base that redefines a name of its own base hides it from those that inherit both.
+  CORBA::StructDef_var outer = x->create_struct("IDL:X/T:1.0", "T", "1.0", {});
+  CORBA::InterfaceDef_var derived = interface(repo, "IDL:XD:1.0", "XD", {x.in()});
+  CORBA::StructDef_var redefined = derived->create_struct("IDL:XD/T:1.0", "T", "1.0", {});
+  CORBA::InterfaceDef_var user = interface(repo, "IDL:XU:1.0", "XU", {derived.in(), x.in()});
+  EXPECT_TRUE(CORBA::Contained_var(user->lookup("T"))->_is_equivalent(redefined));
+  EXPECT_TRUE(CORBA::Contained_var(user->lookup("XD::T"))->_is_equivalent(redefined));
   EXPECT_EQ(CORBA::ContainedSeq_var(both->contents(CORBA::dk_Attribute, FALSE))->length(), 2u);
 }
 
