@@ -3158,7 +3158,6 @@ void POA_CORBA::ModuleDef::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_CORBA::ModuleDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -3886,7 +3885,6 @@ void POA_CORBA::TypedefDef::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_CORBA::TypedefDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -5290,7 +5288,6 @@ void POA_CORBA::NativeDef::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_CORBA::NativeDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -10905,7 +10902,6 @@ void POA_CORBA::ExtInterfaceDef::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_CORBA::ExtInterfaceDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -11098,7 +11094,6 @@ void POA_CORBA::AbstractInterfaceDef::invoke(CORBA::StaticServerRequest_ptr _req
 
 bool POA_CORBA::AbstractInterfaceDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -11302,7 +11297,6 @@ void POA_CORBA::ExtAbstractInterfaceDef::invoke(CORBA::StaticServerRequest_ptr _
 
 bool POA_CORBA::ExtAbstractInterfaceDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -11497,7 +11491,6 @@ void POA_CORBA::LocalInterfaceDef::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_CORBA::LocalInterfaceDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -11700,7 +11693,6 @@ void POA_CORBA::ExtLocalInterfaceDef::invoke(CORBA::StaticServerRequest_ptr _req
 
 bool POA_CORBA::ExtLocalInterfaceDef::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
   } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;

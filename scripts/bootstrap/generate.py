@@ -1141,7 +1141,6 @@ void POA_$cpp$::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_$cpp$::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
 $lookup$  } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -1212,7 +1211,7 @@ def skeleton_lookup(d):
     if not ops:
         return ""
     if len(ops) <= 3:
-        text = ""
+        text = "    const char* _op = _req->op_name();\n"
         for result, name, wire, params in attrs + own:
             text += f'    if (strcmp(_op, "{wire}") == 0) {{\n' + dispatch_entry(result, name, params, "      ") + "    }\n"
         return text
@@ -1222,7 +1221,7 @@ def skeleton_lookup(d):
     buckets = {}
     for op in own + readers + writers:
         buckets.setdefault(string_hash(op[2], n), []).append(op)
-    text = f"    switch (zorv_string_hash(_op, {n})) {{\n"
+    text = f"    const char* _op = _req->op_name();\n    switch (zorv_string_hash(_op, {n})) {{\n"
     for bucket in sorted(buckets):
         text += f"    case {bucket}:\n"
         for result, name, wire, params in buckets[bucket]:
