@@ -13,6 +13,7 @@
 
 #include "core/orb_impl.h"
 #include "core/request_support.h"
+#include "giop/codeset_negotiation.h"
 #include "types/exception_wire.h"
 
 namespace ZORV {
@@ -34,11 +35,6 @@ void log_giop(const std::string& text) { log_line(Logger::GIOP, text.c_str()); }
 bool logging() { return Logger::IsLogged(Logger::GIOP); }
 
 std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::to_string(v & 0xFF); }
-
-std::string codeset_text(CORBA::CodesetId id) {
-  const CORBA::Codeset::Info* info = CORBA::Codeset::_find_info(id);
-  return info != nullptr ? info->desc : "";
-}
 
 // The header with a zero size; answers the position of the size field.
 ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type) {
@@ -92,12 +88,9 @@ void put_contexts(CORBA::DataEncoder& ec, const IOP::ServiceContextList& list, U
 }
 
 void put_codesets_context(CORBA::DataEncoder& ec, CORBA::CodesetId tcs_c, CORBA::CodesetId tcs_w) {
-  ec.put_ulong(codesets_context_id);
-  CORBA::DataEncoder::EncapsState state;
-  ec.encaps_begin(state);
-  ec.put_ulong(tcs_c);
-  ec.put_ulong(tcs_w);
-  ec.encaps_end(state);
+  const IOP::ServiceContext context = make_codesets_context(tcs_c, tcs_w, ec.byteorder());
+  ec.put_ulong(context.context_id);
+  put_octet_seq(ec, context.context_data.get_buffer(), context.context_data.length());
 }
 
 void put_filler_context(CORBA::DataEncoder& ec) {
@@ -318,41 +311,15 @@ CORBA::CodesetId GIOPCodec::tcs_w() const {
 }
 
 Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
-  if (CORBA::Codeset::disabled()) {
-    log_giop("GIOP: not setting up context because of -ORBNoCodesets");
-    return TRUE;
-  }
-  const UShort v = version();
-  CORBA::CodesetId cs = 0, wcs = 0;
-  GIOPCoderRef coder;
-  if (v == giop_1_0) {
-    coder = std::make_shared<GIOP_1_0_CodeSetCoder>();
-  } else {
-    std::string printout;
-    const ClientCodesetChooser* chooser = ClientCodesetChooser::current();
-    const std::shared_ptr<CORBA::IOR> ior = target != nullptr ? target->_ior_fwd() : nullptr;
-    const bool advertised = chooser != nullptr && ior && chooser->choose(*ior, cs, wcs, &printout);
-    if (!advertised) {
-      const CORBA::Codeset* dcs = CORBA::Codeset::special_cs(CORBA::Codeset::DefaultCS);
-      const CORBA::Codeset* dwcs = CORBA::Codeset::special_cs(CORBA::Codeset::DefaultWCS);
-      cs = dcs != nullptr ? dcs->id() : 0x00010001;
-      wcs = dwcs != nullptr ? dwcs->id() : 0x00010109;
-    }
-    if (v == giop_1_1)
-      coder = std::make_shared<GIOP_1_1_CodeSetCoder>(cs);
-    else
-      coder = std::make_shared<GIOP_1_2_CodeSetCoder>(cs, wcs);
-    if (logging()) {
-      log_giop(advertised ? "GIOP: advertised code sets: " + printout : "GIOP: no codesets tag found, using defaults.");
-      log_giop("GIOP:    TCS-C is " + codeset_text(cs));
-      if (v == giop_1_2) log_giop("GIOP:    TCS-W is " + codeset_text(wcs));
-    }
-  }
+  const std::shared_ptr<CORBA::IOR> ior = target != nullptr ? target->_ior_fwd() : nullptr;
+  CodesetChoice choice = choose_client_codesets(ior ? *ior : CORBA::IOR(), version());
+  // Without negotiation chars travel as raw octets and no coder is installed.
+  if (!choice.coder) return TRUE;
   std::lock_guard lock(cs_mutex_);
   ZORV_ASSERT(coder_ == nullptr);
-  coder_ = coder;
-  tcs_c_ = cs;
-  tcs_w_ = wcs;
+  coder_ = GIOPCoderRef(std::move(choice.coder));
+  tcs_c_ = choice.tcs_c;
+  tcs_w_ = choice.tcs_w;
   return coder_->isok();
 }
 
@@ -649,25 +616,11 @@ Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList&
     std::vector<Octet> data;
     if (!dc.get_ulong(id) || !get_octet_seq(dc, data)) return FALSE;
     if (id == codesets_context_id && codesets_on) {
-      CORBA::Buffer encaps(data.data(), static_cast<ULong>(data.size()));
-      std::unique_ptr<CORBA::DataDecoder> edc(dc.clone(&encaps, FALSE, nullptr, FALSE, nullptr, TRUE));
-      Octet bo = 0;
-      // An encapsulation's first octet is its byte order.
-      if (!edc->get_octet(bo)) return FALSE;
-      edc->byteorder(bo != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
-      if (!edc->get_ulong(cs) || !edc->get_ulong(wcs)) return FALSE;
+      const std::optional<CodesetContext> ids = read_codesets_context(data);
+      if (!ids) return FALSE;
       has_codesets = TRUE;
-      if (logging()) {
-        log_giop("GIOP: incoming CodeSets context");
-        const std::string c = codeset_text(cs), w = codeset_text(wcs);
-        std::ostringstream s;
-        s << std::hex;
-        log_giop(!c.empty() ? "GIOP:   requested TCS-C is " + c
-                            : (s << cs, "GIOP:   unknown requested TCS-C: " + s.str()));
-        s.str("");
-        log_giop(!w.empty() ? "GIOP:   requested TCS-W is " + w
-                            : (s << wcs, "GIOP:   unknown requested TCS-W: " + s.str()));
-      }
+      cs = ids->tcs_c;
+      wcs = ids->tcs_w;
       continue;
     }
     const ULong k = list.length();
@@ -687,43 +640,19 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
     if (has_codesets) log_giop("GIOP: codesets already set up, ignoring codeset context");
     return coder_;
   }
-  if (has_codesets) {
-    if (v == giop_1_0) {
-      log_giop("GIOP: ignoring codeset context on GIOP 1.0 connection, assuming ISO 8859-1");
-      if (coder_ == nullptr) {
-        coder_ = std::make_shared<GIOP_1_0_CodeSetCoder>();
-        coder_provisional_ = TRUE;
-      }
-      return coder_;
-    }
-    GIOPCoderRef coder;
-    // A TCS-W of 0 comes from peers without wide characters: their chars still travel, wide chars are refused.
-    if (v == giop_1_1 || wcs == 0)
-      coder = std::make_shared<GIOP_1_1_CodeSetCoder>(cs);
-    else
-      coder = std::make_shared<GIOP_1_2_CodeSetCoder>(cs, wcs);
-    // Kept even when unusable, so that later requests fail as this one does.
-    coder_ = coder;
-    coder_provisional_ = FALSE;
-    if (!coder->isok()) {
-      log_giop("GIOP: cannot setup codeset converter");
-      return none;
-    }
-    tcs_c_ = cs;
-    tcs_w_ = wcs;
-    return coder_;
-  }
-  if (coder_ != nullptr) return coder_;
-  if (v != giop_1_0) log_giop("GIOP: expected codeset context, but didn't get any");
-  if (CORBA::Codeset::disabled()) {
-    log_giop(v == giop_1_0 ? "GIOP: not setting up codeset converter because of -ORBNoCodesets"
-                           : "GIOP: ignoring this fact because of -ORBNoCodesets");
-    return none;
-  }
-  // Until the peer names its code sets, which a later request may still do.
-  coder_ = std::make_shared<GIOP_1_0_CodeSetCoder>();
-  coder_provisional_ = TRUE;
-  return coder_;
+  // A provisional coder serves requests without a context until one names the peer's code sets.
+  if (coder_ != nullptr && (!has_codesets || v == giop_1_0)) return coder_;
+  const CodesetContext requested{cs, wcs};
+  CodesetChoice choice = choose_server_codesets(has_codesets ? &requested : nullptr, v);
+  if (!choice.coder) return none;
+  coder_ = GIOPCoderRef(std::move(choice.coder));
+  // A 1.0 request's context names nothing: later requests may still do so. An unusable coder is kept, so that
+  // later requests fail as this one does.
+  coder_provisional_ = !has_codesets || v == giop_1_0;
+  if (coder_provisional_) return coder_;
+  tcs_c_ = choice.tcs_c;
+  tcs_w_ = choice.tcs_w;
+  return coder_->isok() ? coder_ : none;
 }
 
 Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
@@ -885,18 +814,6 @@ Boolean GIOPCodec::get_fragment_header(GIOPInContext& in, ULong& req_id, Boolean
   if (!in.dc()->get_ulong(req_id)) return FALSE;
   has_id = TRUE;
   return TRUE;
-}
-
-// -- the code set chooser seam
-
-namespace {
-std::atomic<const ClientCodesetChooser*> chooser_in_force{nullptr};
-}  // namespace
-
-const ClientCodesetChooser* ClientCodesetChooser::current() { return chooser_in_force.load(std::memory_order_acquire); }
-
-void ClientCodesetChooser::install(const ClientCodesetChooser* chooser) {
-  chooser_in_force.store(chooser, std::memory_order_release);
 }
 
 }  // namespace ZORV

@@ -1,7 +1,6 @@
 #include "giop/codeset_negotiation.h"
 
 #include <zorv/base/debug_lock.h>
-#include <zorv/base/immortal.h>
 #include <zorv/base/logger.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/cdr.h>
@@ -88,31 +87,9 @@ void log_requested(std::ostream& out, const char* which, CodesetId cs) {
   if (const char* desc = description(cs)) {
     out << "GIOP:   requested " << which << " is " << desc << std::endl;
   } else {
-    out << "GIOP:   unknown requested " << which << ": " << cs << std::endl;
+    out << "GIOP:   unknown requested " << which << ": " << std::hex << cs << std::dec << std::endl;
   }
 }
-
-// What the codec of a client connection asks: the code sets that a reference advertises.
-class AdvertisedChooser : public ZORV::ClientCodesetChooser {
- public:
-  CORBA::Boolean choose(const CORBA::IOR& ior, CodesetId& tcs_c, CodesetId& tcs_w,
-                        std::string* printout) const override {
-    const ZORV::CodesetComponent* component = advertised(ior);
-    if (component == nullptr) return FALSE;
-    tcs_c = component->selected_cs();
-    tcs_w = component->selected_wcs();
-    if (printout != nullptr) {
-      std::ostringstream out;
-      component->print(out);
-      *printout = out.str();
-    }
-    return TRUE;
-  }
-};
-
-// Installed when the library is loaded, for the life of the process.
-ZORV::Immortal<AdvertisedChooser> advertised_chooser;
-[[maybe_unused]] const bool chooser_installed = (ZORV::ClientCodesetChooser::install(advertised_chooser.get()), true);
 
 }  // namespace
 
@@ -139,9 +116,9 @@ CodesetChoice choose_client_codesets(const CORBA::IOR& target, CORBA::UShort gio
   return choice;
 }
 
-IOP::ServiceContext make_codesets_context(CodesetId tcs_c, CodesetId tcs_w) {
+IOP::ServiceContext make_codesets_context(CodesetId tcs_c, CodesetId tcs_w, CORBA::ByteOrder order) {
   CORBA::Buffer data;
-  CDREncoder encoder(&data, FALSE, CORBA::DefaultEndian);
+  CDREncoder encoder(&data, FALSE, order);
   encoder.put_octet(encoder.byteorder() == CORBA::LittleEndian ? 1 : 0);
   encoder.put_ulong(tcs_c);
   encoder.put_ulong(tcs_w);
@@ -152,8 +129,8 @@ IOP::ServiceContext make_codesets_context(CodesetId tcs_c, CodesetId tcs_w) {
   return context;
 }
 
-std::optional<CodesetContext> read_codesets_context(const IOP::ServiceContext& context) {
-  CORBA::Buffer data(context.context_data.get_buffer(), context.context_data.length());
+std::optional<CodesetContext> read_codesets_context(std::span<const CORBA::Octet> encapsulation) {
+  CORBA::Buffer data(encapsulation.data(), static_cast<CORBA::ULong>(encapsulation.size()));
   CDRDecoder decoder(&data, FALSE);
   CORBA::Octet order;
   CodesetContext ids;

@@ -2,8 +2,9 @@
 // context (id 1) in which a client tells the server its transmission code sets, TCS-C for chars and TCS-W for wide
 // chars.
 //
-// A client chooses once, on the first use of a connection, from the code sets component of the target's reference;
-// a server chooses once, from the first request's service contexts:
+// The connection's codec is the one that asks, and keeps what was chosen. A client chooses once, on the first use of
+// a connection, from the code sets component of the target's reference; a server chooses from the first request's
+// service contexts, and once more when the first CodeSets context comes after requests without one:
 //
 //   CodesetChoice choice = choose_client_codesets(*target->_ior_fwd(), version);
 //   bool usable = !choice.coder || choice.coder->isok();
@@ -26,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace CORBA {
 class CodeSetCoder;
@@ -55,12 +57,17 @@ struct CodesetContext {
   CORBA::CodesetId tcs_w = 0;
 };
 
-// The context (codesets_context_id) that a client appends, once per GIOP 1.1 or 1.2 connection, after the first
-// request's own contexts: an encapsulation in the host byte order holding TCS-C and TCS-W as two ulongs.
-IOP::ServiceContext make_codesets_context(CORBA::CodesetId tcs_c, CORBA::CodesetId tcs_w);
-// The ids of a context with id 1, logging them; nullopt when its data is no such encapsulation, in which case the
-// request's header is rejected.
-std::optional<CodesetContext> read_codesets_context(const IOP::ServiceContext& context);
+// The context (codesets_context_id) that a client appends after the first request's own contexts until one that
+// carries it has been handed to the connection: an encapsulation in the given byte order (the message's) holding
+// TCS-C and TCS-W as two ulongs.
+IOP::ServiceContext make_codesets_context(CORBA::CodesetId tcs_c, CORBA::CodesetId tcs_w,
+                                          CORBA::ByteOrder order = CORBA::DefaultEndian);
+// The ids in the data of a context with id 1, logging them; nullopt when it is no such encapsulation, in which case
+// the request's header is rejected.
+std::optional<CodesetContext> read_codesets_context(std::span<const CORBA::Octet> encapsulation);
+inline std::optional<CodesetContext> read_codesets_context(const IOP::ServiceContext& context) {
+  return read_codesets_context({context.context_data.get_buffer(), context.context_data.length()});
+}
 
 // Server side, on the first request of a connection that has no coder yet; requested is the CodeSets context that
 // came with it, or null. GIOP 1.0 and a missing context give the GIOP 1.0 coder; otherwise the coder of the version

@@ -259,6 +259,13 @@ void GIOPConn::terminate() {
   shut_down_transport();
   transport_->rselect(nullptr, nullptr);
   transport_->wselect(nullptr, nullptr);
+  // The dispatcher's thread may still be inside a callback whose watch it removed itself, which the removals above
+  // do not wait for; this does (and waits for nothing in the dispatcher's own thread).
+  if (dispatcher_ != nullptr) {
+    if (auto* watched = dynamic_cast<CORBA::DispatcherCallback*>(transport_.get())) {
+      dispatcher_->remove(watched, CORBA::Dispatcher::All);
+    }
+  }
   {
     ZORVMT::AutoLock lock(output_mutex_);
     output_.clear();

@@ -4,12 +4,16 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/giop/request.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/component.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 #include <zorv/thread/resource_manager.h>
+#include <zorv/types/dii.h>
 
+#include <algorithm>
+#include <cstring>
 #include <ostream>
 
 #include "thread/mt_manager.h"
@@ -20,10 +24,18 @@ namespace {
 
 using CORBA::ULong;
 
-void log_iiop(const std::string& line) {
-  if (!Logger::IsLogged(Logger::IIOP)) return;
+void log_to(Logger::MessageType level, const std::string& line) {
+  if (!Logger::IsLogged(level)) return;
   ZORVMT::AutoDebugLock lock;
-  Logger::Stream(Logger::IIOP) << line << std::endl;
+  Logger::Stream(level) << line << std::endl;
+}
+
+void log_iiop(const std::string& line) { log_to(Logger::IIOP, line); }
+void log_giop(const std::string& line) { log_to(Logger::GIOP, line); }
+
+std::string peer_of(GIOPConn* conn) {
+  const CORBA::Address* peer = conn->transport()->peer();
+  return peer != nullptr ? peer->stringify() : std::string("?");
 }
 
 GIOP::ReplyStatusType_1_2 reply_status(CORBA::InvokeStatus status) {
@@ -56,13 +68,42 @@ GIOP::LocateStatusType_1_2 locate_status(CORBA::LocateStatus status) {
   ZORV_UNREACHABLE();
 }
 
+// A bind reply knows no addressing disposition: the object is there.
+GIOP::LocateStatusType_1_2 bind_status(CORBA::LocateStatus status) {
+  return status == CORBA::LocateAddressingMode ? GIOP::OBJECT_HERE : locate_status(status);
+}
+
 void send(GIOPConn* conn, GIOPOutContext& out) { conn->output(std::unique_ptr<CORBA::Buffer>(out._retn())); }
+
+// Lets go of a reference on a connection outside the kill/close pool. A terminated connection may be gone from
+// every other holder, so its reference travels to the pool, which alone deletes connections. One that is not
+// terminated yet has a holder that will terminate it (the list, or the thread ending it) and goes through the
+// pool itself; a reader thread inside the connection holds an active reference, which keeps it from terminating.
+void let_go(ConnectionRef ref) {
+  if (ref && ref->state() == ZORVMT::StateRefCnt::Terminated && MTManager::thread_pool_manager() != nullptr) {
+    GIOPConnCallback::send_kill(std::move(ref));
+  }
+}
+
+// The principal of a request that came over a connection. It names the connection's transport, so it keeps the
+// connection allocated: whoever still works on the request (the ORB's record, an adapter, a servant) holds it.
+class ConnectionPrincipal final : public CORBA::Principal {
+ public:
+  explicit ConnectionPrincipal(GIOPConn* conn) : Principal(conn->transport()), conn_(conn) {}
+  ~ConnectionPrincipal() override { let_go(std::move(conn_)); }
+
+ private:
+  ConnectionRef conn_;
+};
 
 }  // namespace
 
 IIOPServer::Served::~Served() {
   if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
   if (request != nullptr) CORBA::release(request);
+  target = CORBA::Object::_nil();
+  principal = CORBA::Principal::_nil();
+  let_go(std::move(conn));
 }
 
 IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size)
@@ -71,10 +112,37 @@ IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_mess
 }
 
 IIOPServer::~IIOPServer() {
-  if (!shut_down_) stop();
+  close_listeners();
+  std::vector<ServedPtr> served;
+  std::unordered_map<const GIOPConn*, ConnectionRef> conns;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    taking_ = false;
+    for (auto& [rec, record] : served_) served.push_back(std::move(record));
+    served_.clear();
+    by_request_.clear();
+    draining_.clear();
+    conns.swap(conns_);
+  }
+  for (ServedPtr& record : served) drop(std::move(record));
+  for (auto& [conn, ref] : conns) end_connection(std::move(ref), true);
   orb_->unregister_oa(this);
   await_messages();
+  ZORVMT::AutoLock lock(mutex_);
+  while (answering_ != 0) answered_.wait();
 }
+
+std::size_t IIOPServer::connection_count() {
+  ZORVMT::AutoLock lock(mutex_);
+  return conns_.size();
+}
+
+std::size_t IIOPServer::request_count() {
+  ZORVMT::AutoLock lock(mutex_);
+  return served_.size();
+}
+
+// ---- Listening and accepting ----
 
 CORBA::Boolean IIOPServer::listen() {
   const InetAddress every("0.0.0.0", 0);
@@ -83,11 +151,15 @@ CORBA::Boolean IIOPServer::listen() {
 
 CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Address* proxy_addr,
                                   const CORBA::Address** bound) {
+  // Going out of scope, a transport server that is not kept frees the accept worker it took.
   std::unique_ptr<CORBA::TransportServer> server(addr->make_transport_server());
-  if (!server) return FALSE;
+  if (!server) {
+    log_iiop("IIOP: cannot listen on " + addr->stringify());
+    return FALSE;
+  }
   const bool pool = MTManager::thread_pool();
   if (!pool && !server->create_thread()) {
-    log_iiop("IIOP: no thread to accept on " + addr->stringify());
+    log_iiop("IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg());
     return FALSE;
   }
   if (!server->bind(addr)) {
@@ -104,15 +176,46 @@ CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Addre
   }
   // The adapters put each reference's own key into a copy of the template.
   const CORBA::Octet key = 0;
-  orb_->ior_template()->add_profile(
-      (proxy_addr != nullptr ? proxy_addr : here)->make_ior_profile(&key, 1, CORBA::MultiComponent(), version_));
+  const CORBA::Address* published = proxy_addr != nullptr ? proxy_addr : here;
+  orb_->ior_template()->add_profile(published->make_ior_profile(&key, 1, CORBA::MultiComponent(), version_));
   log_iiop("IIOP: server listening on " + here->stringify() + " IIOP version " + std::to_string(version_ >> 8) + "." +
            std::to_string(version_ & 0xff));
+  log_giop("binding to " + published->stringify());
   if (bound != nullptr) *bound = here;
   if (!pool) server->start();
   ZORVMT::AutoLock lock(servers_mutex_);
   servers_.push_back(std::move(server));
   return TRUE;
+}
+
+CORBA::Boolean IIOPServer::stop_listening(const CORBA::Address* addr) {
+  std::unique_ptr<CORBA::TransportServer> server;
+  {
+    ZORVMT::AutoLock lock(servers_mutex_);
+    const auto found = std::ranges::find_if(servers_, [&](const std::unique_ptr<CORBA::TransportServer>& s) {
+      const CORBA::Address* here = s->addr();
+      return here != nullptr && *here == *addr;
+    });
+    if (found == servers_.end()) return FALSE;
+    server = std::move(*found);
+    servers_.erase(found);
+  }
+  server->aselect(nullptr, nullptr);
+  server->close();
+  return TRUE;
+}
+
+void IIOPServer::close_listeners() {
+  std::vector<std::unique_ptr<CORBA::TransportServer>> servers;
+  {
+    ZORVMT::AutoLock lock(servers_mutex_);
+    servers.swap(servers_);
+  }
+  // Each goes once its accept callback in progress, if any, has returned.
+  for (auto& server : servers) {
+    server->aselect(nullptr, nullptr);
+    server->close();
+  }
 }
 
 void IIOPServer::callback(CORBA::TransportServer* server, CORBA::TransportServerCallback::Event ev) {
@@ -121,36 +224,49 @@ void IIOPServer::callback(CORBA::TransportServer* server, CORBA::TransportServer
 
 void IIOPServer::accept(CORBA::TransportServer* server) {
   std::unique_ptr<CORBA::Transport> transport(server->accept());
-  if (!transport || !taking_.load()) return;
+  if (!transport) return;
   ResourceManager& resources = orb_->resource_manager();
   // Over the limit the transport goes at once, which closes it.
   if (!resources.acquire_connection()) return;
-  if (transport->bad()) {
-    log_iiop("IIOP: connection is bad: " + transport->errormsg());
+  const CORBA::Address* peer = transport->peer();
+  if (transport->bad() || peer == nullptr) {
+    log_iiop("IIOP: connection from " + (peer != nullptr ? peer->stringify() : std::string("an unknown peer")) +
+             " is bad: " + transport->errormsg());
     resources.release_connection();
     return;
   }
-  if (const CORBA::Address* peer = transport->peer()) log_iiop("IIOP: new connection opened from " + peer->stringify());
+  log_iiop("IIOP: new connection opened from " + peer->stringify());
   auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
   const auto reading = MTManager::thread_pool() ? GIOPConn::Reading::dispatcher : GIOPConn::Reading::blocking;
   auto* conn =
       new GIOPConn(orb_->dispatcher(), transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
   ConnectionRef ref = ConnectionRef::adopt(conn);
+  bool listed = false;
   {
-    ZORVMT::AutoLock lock(conns_mutex_);
-    conns_.emplace(conn, ref);
+    ZORVMT::AutoLock lock(mutex_);
+    listed = taking_;
+    if (listed) conns_.emplace(conn, ref);
+  }
+  if (!listed) {
+    // Shut down meanwhile: the connection never started.
+    conn->terminate();
+    GIOPConnCallback::send_kill(std::move(ref));
+    resources.release_connection();
+    return;
   }
   try {
     conn->start();
   } catch (const CORBA::NO_RESOURCES&) {
-    log_iiop("IIOP: no thread to read a new connection");
+    log_iiop("IIOP: no thread to read the connection from " + peer_of(conn));
     ConnectionRef listed;
     if (forget(conn, listed)) end_connection(std::move(listed), false);
   }
 }
 
+// ---- Connections ----
+
 bool IIOPServer::forget(GIOPConn* conn, ConnectionRef& ref) {
-  ZORVMT::AutoLock lock(conns_mutex_);
+  ZORVMT::AutoLock lock(mutex_);
   const auto entry = conns_.find(conn);
   if (entry == conns_.end()) return false;
   ref = std::move(entry->second);
@@ -173,13 +289,14 @@ void IIOPServer::end_connection(ConnectionRef ref, bool say_close) {
 
 void IIOPServer::connection_closed(ConnectionBase* base) {
   auto* conn = static_cast<GIOPConn*>(base);
-  if (const CORBA::Address* peer = conn->transport()->peer()) {
-    log_iiop("IIOP: connection to " + peer->stringify() + " closed or broken");
-  }
+  log_iiop("IIOP: connection to " + peer_of(conn) + " closed or broken");
+  // No reply is written for what is cancelled here.
   for (ServedPtr& served : pull_all(conn)) drop(std::move(served));
   ConnectionRef ref;
   if (forget(conn, ref)) end_connection(std::move(ref), false);
 }
+
+// ---- Messages ----
 
 CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
   GIOPCodec* const codec = conn->codec();
@@ -188,7 +305,7 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
   ULong size = 0;
   CORBA::Octet flags = 0;
   if (!codec->get_header(in, type, size, flags)) {
-    refuse(conn);
+    refuse(conn, "header");
     return FALSE;
   }
   switch (type) {
@@ -202,115 +319,165 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
       handle_cancel(conn, in);
       break;
     case GIOP::MessageError:
+      log_giop("GIOP: incoming MessageError from " + peer_of(conn));
       conn->close_connection();
       return FALSE;
+    case GIOP::CloseConnection:
+      // A client's CloseConnection asks nothing of a server: the connection stays.
+      log_giop("GIOP: incoming CloseConnection from " + peer_of(conn));
+      break;
     default:
-      // A client's CloseConnection, Reply or a type of a later version asks nothing of a server.
+      log_giop("GIOP: bad incoming message type (" + std::to_string(type) + ") from " + peer_of(conn));
       break;
   }
   return conn->state() == ZORVMT::StateRefCnt::Active;
 }
 
-void IIOPServer::refuse(GIOPConn* conn) {
+void IIOPServer::refuse(GIOPConn* conn, const char* what) {
+  log_giop(std::string("GIOP: cannot decode incoming ") + what + " from " + peer_of(conn));
+  // Only written here: termination waits for this very use of the connection, so it runs on the kill/close pool.
   GIOPOutContext out(conn->codec());
   conn->codec()->put_error_msg(out);
   conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
+}
+
+IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong request_id, CORBA::UShort version) {
+  auto served = std::make_unique<Served>();
+  served->conn = ConnectionRef(conn);
+  served->kind = kind;
+  served->request_id = request_id;
+  served->version = version;
+  served->rec = orb_->new_orbid();
+  return served;
 }
 
 void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Boolean response_expected = TRUE;
   CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
-  CORBA::Principal_var principal = conn->transport()->get_principal();
+  CORBA::Principal_var principal = new ConnectionPrincipal(conn);
   CORBA::ORBRequest* request = nullptr;
   if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target.in(), request, principal.in())) {
-    refuse(conn);
+    refuse(conn, "Request");
     return;
   }
-  if (!response_expected) {
-    if (taking_.load()) {
-      CORBA::ORBInvokeRec* rec = orb_->invoke_async(target.in(), request, principal.in(), FALSE, nullptr, nullptr);
-      if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
-    }
-    CORBA::release(request);
-    return;
-  }
-  auto served = std::make_unique<Served>();
-  served->conn = ConnectionRef(conn);
-  served->request_id = request_id;
-  served->version = in.version();
-  served->rec = orb_->new_orbid();
+  log_giop("GIOP: incoming Request from " + peer_of(conn) + " with msgid " + std::to_string(request_id));
+  const bool binding = std::strcmp(request->op_name(), "_bind") == 0;
+  ServedPtr served = make_served(conn,
+                                 binding             ? Kind::bind
+                                 : response_expected ? Kind::invoke
+                                                     : Kind::oneway,
+                                 request_id, in.version());
   served->request = request;
   served->target = CORBA::Object::_duplicate(target.in());
   served->principal = CORBA::Principal::_duplicate(principal.in());
-  CORBA::ORBInvokeRec* const rec = served->rec;
-  if (!enter(std::move(served))) return;
-  orb_->invoke_async(target.in(), request, principal.in(), TRUE, this, rec);
+
+  CORBA::String_var repoid;
+  CORBA::OctetSeq oid;
+  // The bind body follows the header in the same message, which the request holds.
+  if (binding && !conn->codec()->get_bind_request(in, repoid.out(), oid)) {
+    refuse(conn, "_bind Request");
+    return;
+  }
+  // Held across the call: a connection that closes meanwhile may drop the record from the tables.
+  CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  CORBA::ORBRequest* const held = duplicate_counted(request);
+  if (enter(served)) {
+    if (in.sync_with_server()) {
+      // The peer waits for word that the request has arrived; then it runs as a oneway.
+      GIOPOutContext out(conn->codec(), in.version());
+      out.ec()->byteorder(static_cast<GIOPRequest*>(held)->input_byteorder());
+      if (conn->codec()->put_invoke_reply(out, request_id, GIOP::NO_EXCEPTION, CORBA::Object::_nil(), nullptr, 0)) {
+        send(conn, out);
+      }
+    }
+    if (binding) {
+      orb_->bind_async(repoid.in(), oid, nullptr, this, rec);
+    } else {
+      orb_->invoke_async(target.in(), held, principal.in(), response_expected, this, rec);
+    }
+  }
+  CORBA::release(held);
+  CORBA::ORBInvokeRec::_release(rec);
 }
 
 void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
   if (!conn->codec()->get_locate_request(in, request_id, target.in())) {
-    refuse(conn);
+    refuse(conn, "LocateRequest");
     return;
   }
-  auto served = std::make_unique<Served>();
-  served->conn = ConnectionRef(conn);
-  served->request_id = request_id;
-  served->version = in.version();
-  served->rec = orb_->new_orbid();
+  log_giop("GIOP: incoming LocateRequest from " + peer_of(conn) + " with msgid " + std::to_string(request_id));
+  ServedPtr served = make_served(conn, Kind::locate, request_id, in.version());
   served->target = CORBA::Object::_duplicate(target.in());
-  CORBA::ORBInvokeRec* const rec = served->rec;
-  if (!enter(std::move(served))) return;
-  orb_->locate_async(target.in(), this, rec);
+  CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  if (enter(served)) {
+    orb_->locate_async(target.in(), this, rec);
+  }
+  CORBA::ORBInvokeRec::_release(rec);
 }
 
 void IIOPServer::handle_cancel(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   if (!conn->codec()->get_cancel_request(in, request_id)) {
-    refuse(conn);
+    refuse(conn, "CancelRequest");
     return;
   }
+  log_giop("GIOP: incoming CancelRequest from " + peer_of(conn) + " for msgid " + std::to_string(request_id));
+  // An unknown id, one already answered or a oneway's finds nothing; a cancelled request gets no reply.
   if (ServedPtr served = pull(conn, request_id)) drop(std::move(served));
 }
 
-bool IIOPServer::enter(ServedPtr served) {
-  if (!taking_.load()) return false;
-  ZORVMT::AutoLock lock(served_mutex_);
-  // A client that reuses the id of a request in progress loses the older one's reply.
-  by_request_[{static_cast<const GIOPConn*>(served->conn.get()), served->request_id}] = served->rec;
+// ---- The tables ----
+
+bool IIOPServer::enter(ServedPtr& served) {
+  ZORVMT::AutoLock lock(mutex_);
+  if (!taking_) return false;
+  const auto* conn = static_cast<const GIOPConn*>(served->conn.get());
+  by_request_.emplace(RequestKey{conn, served->request_id}, served->rec);
+  ++busy_[conn];
   CORBA::ORBInvokeRec* const rec = served->rec;
   served_.emplace(rec, std::move(served));
   return true;
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
-  ZORVMT::AutoLock lock(served_mutex_);
+  ZORVMT::AutoLock lock(mutex_);
   const auto entry = served_.find(rec);
   if (entry == served_.end()) return nullptr;
+  ++answering_;
   ServedPtr served = std::move(entry->second);
   served_.erase(entry);
-  const auto key = by_request_.find({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
-  if (key != by_request_.end() && key->second == rec) by_request_.erase(key);
+  const auto [first, last] =
+      by_request_.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
+  for (auto key = first; key != last; ++key) {
+    if (key->second == rec) {
+      by_request_.erase(key);
+      break;
+    }
+  }
   return served;
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(const GIOPConn* conn, ULong request_id) {
-  ZORVMT::AutoLock lock(served_mutex_);
-  const auto key = by_request_.find({conn, request_id});
-  if (key == by_request_.end()) return nullptr;
-  const auto entry = served_.find(key->second);
-  by_request_.erase(key);
-  if (entry == served_.end()) return nullptr;
-  ServedPtr served = std::move(entry->second);
-  served_.erase(entry);
-  return served;
+  ZORVMT::AutoLock lock(mutex_);
+  const auto [first, last] = by_request_.equal_range({conn, request_id});
+  for (auto key = first; key != last; ++key) {
+    const auto entry = served_.find(key->second);
+    // A oneway has no reply to cancel.
+    if (entry == served_.end() || entry->second->kind == Kind::oneway) continue;
+    ServedPtr served = std::move(entry->second);
+    served_.erase(entry);
+    by_request_.erase(key);
+    return served;
+  }
+  return nullptr;
 }
 
 std::vector<IIOPServer::ServedPtr> IIOPServer::pull_all(const GIOPConn* conn) {
   std::vector<ServedPtr> pulled;
-  ZORVMT::AutoLock lock(served_mutex_);
+  ZORVMT::AutoLock lock(mutex_);
   auto key = by_request_.lower_bound({conn, 0});
   while (key != by_request_.end() && key->first.first == conn) {
     const auto entry = served_.find(key->second);
@@ -324,18 +491,67 @@ std::vector<IIOPServer::ServedPtr> IIOPServer::pull_all(const GIOPConn* conn) {
 }
 
 void IIOPServer::drop(ServedPtr served) {
-  // The ORB forgets the record and tells the adapter at work on it; the record's destructor gives the rest back.
+  // The ORB forgets the record and tells the adapter at work on it; the ORB's record, and with it the connection,
+  // goes once nobody works on the request any more.
   orb_->cancel(served->rec);
+  retire(std::move(served));
 }
+
+void IIOPServer::retire(ServedPtr served) {
+  auto* conn = static_cast<GIOPConn*>(served->conn.get());
+  bool close = false;
+  bool answer = false;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    const auto count = busy_.find(conn);
+    if (count != busy_.end() && --count->second == 0) {
+      busy_.erase(count);
+      if (draining_.erase(conn) != 0) {
+        close = true;
+        answer = draining_.empty() && std::exchange(answer_owed_, false);
+      }
+    }
+  }
+  if (close) {
+    // The last reply is out: the peer learns that nothing else will be answered, and the kill/close pool ends the
+    // connection, since this thread may be inside it.
+    GIOPOutContext out(conn->codec());
+    conn->codec()->put_close_msg(out);
+    conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
+  }
+  served.reset();
+  if (answer) orb_->answer_shutdown(this);
+}
+
+// ---- Answers ----
 
 void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBCallback::Event event) {
   ServedPtr served = pull(rec);
   if (!served) return;
-  if (event == CORBA::ORBCallback::EventLocate) {
-    reply_locate(*served, orb);
-  } else {
-    reply(*served, orb);
+  // The destructor waits for this answer, which is no longer among the records it can cancel.
+  struct Inside {
+    IIOPServer& server;
+    ~Inside() {
+      ZORVMT::AutoLock lock(server.mutex_);
+      if (--server.answering_ == 0) server.answered_.broadcast();
+    }
+  } inside{*this};
+  switch (served->kind) {
+    case Kind::oneway:
+      break;
+    case Kind::invoke:
+      reply(*served, orb);
+      break;
+    case Kind::locate:
+      ZORV_ASSERT(event == CORBA::ORBCallback::EventLocate);
+      reply_locate(*served, orb);
+      break;
+    case Kind::bind:
+      ZORV_ASSERT(event == CORBA::ORBCallback::EventBind);
+      reply_bind(*served, orb);
+      break;
   }
+  retire(std::move(served));
 }
 
 void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
@@ -344,8 +560,11 @@ void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
   CORBA::ORBRequest* answered = nullptr;
   CORBA::Short ad = 0;
   const CORBA::InvokeStatus status = orb->get_invoke_reply(std::exchange(served.rec, nullptr), forward, answered, ad);
+  const GIOP::ReplyStatusType_1_2 giop_status = reply_status(status);
+  log_giop("GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(giop_status));
   GIOPOutContext out(conn->codec(), served.version);
-  if (!conn->codec()->put_invoke_reply(out, served.request_id, reply_status(status), forward.in(), served.request,
+  if (!conn->codec()->put_invoke_reply(out, served.request_id, giop_status, forward.in(), served.request,
                                        static_cast<GIOP::AddressingDisposition>(ad))) {
     // The servant has run: a client must not take the call for one it may simply repeat.
     CORBA::MARSHAL failure(0, CORBA::COMPLETED_YES);
@@ -362,45 +581,56 @@ void IIOPServer::reply_locate(Served& served, CORBA::ORB_ptr orb) {
   CORBA::Object_var forward;
   CORBA::Short ad = 0;
   const CORBA::LocateStatus status = orb->get_locate_reply(std::exchange(served.rec, nullptr), forward, ad);
+  log_giop("GIOP: sending LocateReply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(locate_status(status)));
   GIOPOutContext out(conn->codec(), served.version);
   conn->codec()->put_locate_reply(out, served.request_id, locate_status(status), forward.in(),
                                   static_cast<GIOP::AddressingDisposition>(ad));
   send(conn, out);
 }
 
-void IIOPServer::stop() {
-  shut_down_ = true;
-  taking_.store(false);
-  std::vector<std::unique_ptr<CORBA::TransportServer>> servers;
-  {
-    ZORVMT::AutoLock lock(servers_mutex_);
-    servers.swap(servers_);
-  }
-  for (auto& server : servers) {
-    server->aselect(nullptr, nullptr);
-    server->close();
-  }
-  servers.clear();
-  std::vector<ServedPtr> served;
-  {
-    ZORVMT::AutoLock lock(served_mutex_);
-    for (auto& [rec, record] : served_) served.push_back(std::move(record));
-    served_.clear();
-    by_request_.clear();
-  }
-  for (ServedPtr& record : served) drop(std::move(record));
-  std::unordered_map<const GIOPConn*, ConnectionRef> conns;
-  {
-    ZORVMT::AutoLock lock(conns_mutex_);
-    conns.swap(conns_);
-  }
-  for (auto& [conn, ref] : conns) end_connection(std::move(ref), true);
+void IIOPServer::reply_bind(Served& served, CORBA::ORB_ptr orb) {
+  auto* conn = static_cast<GIOPConn*>(served.conn.get());
+  CORBA::Object_var found;
+  const CORBA::LocateStatus status = orb->get_bind_reply(std::exchange(served.rec, nullptr), found);
+  log_giop("GIOP: sending _bind Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
+           " status is " + std::to_string(bind_status(status)));
+  GIOPOutContext out(conn->codec(), served.version);
+  out.ec()->byteorder(static_cast<GIOPRequest*>(served.request)->input_byteorder());
+  if (conn->codec()->put_bind_reply(out, served.request_id, bind_status(status), found.in())) send(conn, out);
 }
 
+// ---- Shutdown ----
+
 void IIOPServer::shutdown(CORBA::Boolean) {
-  if (!shut_down_) stop();
-  orb_->answer_shutdown(this);
+  close_listeners();
+  std::vector<ConnectionRef> idle;
+  bool answer = false;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    if (!taking_) {
+      // Asked again: the first shutdown answers, or has answered.
+      answer = !answer_owed_;
+    } else {
+      taking_ = false;
+      for (auto entry = conns_.begin(); entry != conns_.end();) {
+        if (busy_.count(entry->first) != 0) {
+          draining_.insert(entry->first);
+          ++entry;
+        } else {
+          idle.push_back(std::move(entry->second));
+          entry = conns_.erase(entry);
+        }
+      }
+      answer_owed_ = !draining_.empty();
+      answer = !answer_owed_;
+    }
+  }
+  for (ConnectionRef& ref : idle) end_connection(std::move(ref), true);
+  if (answer) orb_->answer_shutdown(this);
 }
+
+// ---- Never asked of the server ----
 
 CORBA::Boolean IIOPServer::invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
                                   CORBA::Boolean) {

@@ -3,10 +3,16 @@
 // ORB as a local call would be, and writes the ORB's answer back on the connection the request came on.
 //
 // Ownership. The server owns its transport servers and holds one reference on each accepted connection while it is
-// listed. Each request in progress is a Served record, owned by the server's table, which holds the ORB's record,
-// the request, the target and the principal, and a reference on its connection, so that the connection object stays
-// while a servant still runs for it. A record goes as soon as the ORB has answered, the client has cancelled, or its
-// connection has closed; an answer that finds no record writes nothing.
+// listed. Each request in progress, oneways included, is a Served record, owned by the server's tables, which holds
+// the server's reference to the ORB's record, the request, the target and the principal. The principal holds a
+// reference on its connection, and the ORB's record holds the principal, so the connection object (whose transport
+// the principal names) stays allocated for as long as any adapter or servant still works on the request, also after
+// a cancel. A record goes as soon as the ORB has answered, the client has cancelled, or its connection has closed;
+// an answer that finds no record writes nothing.
+//
+// Connections are ended by the one thread that takes them out of the list, and terminated only on a worker of the
+// kill/close pool or by shutdown; a thread that handles a message of a connection only writes and asks for the
+// close, since termination waits for the uses in progress, its own among them.
 //
 // Threads. Accepting runs on the ORB's dispatcher thread (thread-pool model) or on an accept pool worker; messages
 // arrive on the request pool's workers or on the connections' reader threads; answers (notify) come from whatever
@@ -18,6 +24,7 @@
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
 #include <zorv/giop/codec.h>
+#include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 #include <zorv/transport/transport.h>
 
@@ -25,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -40,17 +48,26 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Registers with orb. version is the GIOP version of the profiles published and the highest one spoken;
   // max_message_size 0 means no limit.
   IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size);
-  // Shuts down first when that has not been done.
+  // Ends what shutdown has not: cancels the requests left and ends every connection at once.
   ~IIOPServer() override;
   IIOPServer(const IIOPServer&) = delete;
   IIOPServer& operator=(const IIOPServer&) = delete;
 
   // Listens on addr and adds a profile for proxy_addr, or for the address bound, to the ORB's IOR template; bound,
-  // when given, receives the address bound, owned by the server. FALSE when addr cannot be bound.
+  // when given, receives the address bound, owned by the server. FALSE, with the reason logged, when no accept
+  // worker is free or addr cannot be bound.
   CORBA::Boolean listen(const CORBA::Address* addr, const CORBA::Address* proxy_addr,
                         const CORBA::Address** bound = nullptr);
-  // On every interface, at a port the system chooses.
+  // On every interface, at a port the system chooses; FALSE as above.
   CORBA::Boolean listen();
+  // Stops listening on the address bound for addr; its profile stays in the IOR template. FALSE when the server
+  // does not listen there.
+  CORBA::Boolean stop_listening(const CORBA::Address* addr);
+
+  // What the server holds now, for diagnostics: listed connections, and requests that wait for an answer (a record
+  // leaves that count before its reply is written).
+  std::size_t connection_count();
+  std::size_t request_count();
 
   // The adapter's side: the server serves no object, and the ORB never hands it a call.
   const char* get_oaid() const override { return "zorv-iiop-server"; }
@@ -65,8 +82,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   CORBA::Boolean locate(CORBA::ORBInvokeRec*, CORBA::Object_ptr) override;
   CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return CORBA::Object::_nil(); }
   void cancel(CORBA::ORBInvokeRec*) override;
-  // Stops listening and taking requests, cancels those in progress, says CloseConnection on every connection and
-  // ends it; then tells the ORB.
+  // Stops listening and taking requests. A connection without requests in progress is told CloseConnection and
+  // ended at once; one with requests in progress, in any thread (the caller's own included), is told and closed
+  // after its last reply. The ORB hears of completion once every connection is closed.
   void shutdown(CORBA::Boolean wait_for_completion) override;
   void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override;
 
@@ -80,13 +98,16 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void callback(CORBA::TransportServer* server, CORBA::TransportServerCallback::Event ev) override;
 
  private:
+  enum class Kind { invoke, oneway, locate, bind };
+
   // One request in progress.
   struct Served {
     ConnectionRef conn;
+    Kind kind = Kind::invoke;
     CORBA::ULong request_id = 0;
     CORBA::UShort version = 0;             // of the request, which its reply speaks
     CORBA::ORBInvokeRec* rec = nullptr;    // the server's reference
-    CORBA::ORBRequest* request = nullptr;  // a reference, for a request
+    CORBA::ORBRequest* request = nullptr;  // a reference, for an invocation
     CORBA::Object_var target;
     CORBA::Principal_var principal;
     ~Served();
@@ -96,25 +117,29 @@ class IIOPServer final : public CORBA::ObjectAdapter,
 
   void accept(CORBA::TransportServer* server);
   // A message that cannot be read: MessageError, then the connection closes.
-  void refuse(GIOPConn* conn);
+  void refuse(GIOPConn* conn, const char* what);
   void handle_request(GIOPConn* conn, GIOPInContext& in);
   void handle_locate(GIOPConn* conn, GIOPInContext& in);
   void handle_cancel(GIOPConn* conn, GIOPInContext& in);
-  // Enters a record and hands it to the ORB; FALSE when the server no longer takes requests.
-  bool enter(ServedPtr served);
-  // Takes the record of rec out of the tables, or null.
+  ServedPtr make_served(GIOPConn* conn, Kind kind, CORBA::ULong request_id, CORBA::UShort version);
+  // Takes the record into the tables; FALSE, leaving it to the caller, when the server no longer takes requests.
+  bool enter(ServedPtr& served);
+  // Takes the record of rec, or of the client's request id on conn, out of the tables; null when there is none.
   ServedPtr pull(CORBA::ORBInvokeRec* rec);
   ServedPtr pull(const GIOPConn* conn, CORBA::ULong request_id);
   std::vector<ServedPtr> pull_all(const GIOPConn* conn);
   void reply(Served& served, CORBA::ORB_ptr orb);
   void reply_locate(Served& served, CORBA::ORB_ptr orb);
-  // Drops the record: the ORB forgets it, the reference is given back.
+  void reply_bind(Served& served, CORBA::ORB_ptr orb);
+  // Drops a record nobody answers: the ORB forgets it and tells the adapter at work on it.
   void drop(ServedPtr served);
+  // The record is done with; its connection closes when it was the last one that a shutdown waited for.
+  void retire(ServedPtr served);
   // Takes conn out of the list; TRUE for the one caller that did.
   bool forget(GIOPConn* conn, ConnectionRef& ref);
   void end_connection(ConnectionRef ref, bool say_close);
-  // Stops listening and taking requests, cancels those in progress and ends every connection.
-  void stop();
+  // Stops listening everywhere; afterwards no accept callback runs.
+  void close_listeners();
 
   CORBA::ORB_ptr orb_;
   const CORBA::UShort version_;
@@ -123,15 +148,20 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   ZORVMT::Mutex servers_mutex_;  // guards servers_
   std::vector<std::unique_ptr<CORBA::TransportServer>> servers_;
 
-  ZORVMT::Mutex conns_mutex_;  // guards conns_
+  // Guards everything below. Held only around changes of the tables, never across a call into the ORB or a
+  // connection.
+  ZORVMT::Mutex mutex_;
   std::unordered_map<const GIOPConn*, ConnectionRef> conns_;
-
-  ZORVMT::Mutex served_mutex_;  // guards served_ and by_request_
   std::unordered_map<CORBA::ORBInvokeRec*, ServedPtr> served_;
-  std::map<RequestKey, CORBA::ORBInvokeRec*> by_request_;
-
-  std::atomic<bool> taking_{true};  // accepting connections and requests
-  bool shut_down_ = false;          // set by the one stop, which the ORB's thread or the destructor runs
+  std::multimap<RequestKey, CORBA::ORBInvokeRec*> by_request_;
+  // Records alive per connection, those being answered included.
+  std::unordered_map<const GIOPConn*, std::size_t> busy_;
+  // Connections that shutdown closes after their last reply.
+  std::unordered_set<const GIOPConn*> draining_;
+  bool taking_ = true;        // accepting connections and requests
+  bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
+  int answering_ = 0;         // answers of the ORB being written, which the destructor waits for
+  ZORVMT::CondVar answered_{&mutex_};
 };
 
 }  // namespace ZORV

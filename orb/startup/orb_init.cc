@@ -20,7 +20,6 @@
 #include <zorv/core/unix_process.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
-#include <zorv/reference/inet_address.h>
 #include <zorv/reference/profiles.h>
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
@@ -141,13 +140,12 @@ void start_iiop(CORBA::ORB_ptr orb, const OrbSettings& settings, const Versions&
       settings.iiop_proxy.empty() ? nullptr : CORBA::Address::parse(settings.iiop_proxy.c_str()));
   auto* server = new IIOPServer(orb, versions.iiop, max_size);
   orb->own_adapter(server);
-  const InetAddress everywhere("0.0.0.0", 0);
-  std::vector<const CORBA::Address*> listen_on;
-  for (const auto& addr : addresses) listen_on.push_back(addr.get());
-  if (listen_on.empty()) listen_on.push_back(&everywhere);
-  for (const CORBA::Address* addr : listen_on) {
-    if (!server->listen(addr, proxy_addr.get()))
+  // Without an address: every interface, published as bound.
+  if (addresses.empty() && !server->listen()) refuse_init("Error: ORB_init(): cannot listen on every interface");
+  for (const auto& addr : addresses) {
+    if (!server->listen(addr.get(), proxy_addr.get())) {
       refuse_init("Error: ORB_init(): cannot listen on " + addr->stringify());
+    }
   }
 }
 

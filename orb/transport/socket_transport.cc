@@ -126,6 +126,21 @@ void SocketTransport::callback(CORBA::Dispatcher* d, CORBA::Dispatcher::Event ev
   if (cb != nullptr) cb->callback(this, tev);
 }
 
-void SocketTransport::set_error(int err) { error_ = xstrerror(err); }
+void SocketTransport::set_error(int err) { set_error(xstrerror(err)); }
+
+void SocketTransport::set_error(std::string text) {
+  ZORVMT::AutoLock lock(error_mutex_);
+  error_ = std::move(text);
+}
+
+CORBA::Boolean SocketTransport::bad() const {
+  ZORVMT::AutoLock lock(error_mutex_);
+  return !error_.empty();
+}
+
+std::string SocketTransport::errormsg() const {
+  ZORVMT::AutoLock lock(error_mutex_);
+  return error_;
+}
 
 }  // namespace ZORV

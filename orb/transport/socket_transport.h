@@ -37,8 +37,8 @@ class SocketTransport : public CORBA::Transport, public CORBA::DispatcherCallbac
   CORBA::Boolean isbuffering() override { return buffering_; }
   CORBA::Boolean isreadable() override;
   CORBA::Boolean eof() const override { return eof_; }
-  CORBA::Boolean bad() const override { return !error_.empty(); }
-  std::string errormsg() const override { return error_; }
+  CORBA::Boolean bad() const override;
+  std::string errormsg() const override;
 
   void callback(CORBA::Dispatcher* d, CORBA::Dispatcher::Event ev) override;
 
@@ -53,7 +53,7 @@ class SocketTransport : public CORBA::Transport, public CORBA::DispatcherCallbac
   void tell_going();
   // Records the system's text for err.
   void set_error(int err);
-  void set_error(std::string text) { error_ = std::move(text); }
+  void set_error(std::string text);
 
   CORBA::Long fd_ = -1;
   CORBA::Boolean eof_ = FALSE;
@@ -73,6 +73,8 @@ class SocketTransport : public CORBA::Transport, public CORBA::DispatcherCallbac
   ZORVMT::Mutex watch_mutex_;  // guards rd_ and wr_, which the dispatcher's thread may change
   Watch rd_;
   Watch wr_;
+  // Guards error_: a connection's reads and writes may fail in different threads at once.
+  mutable ZORVMT::Mutex error_mutex_;
   std::string error_;
 };
 

@@ -8,6 +8,7 @@
 #include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
 #include <zorv/reference/profiles.h>
+#include "support/idle_adapter.h"
 #include "thread/mt_manager.h"
 
 #include <atomic>
@@ -75,7 +76,7 @@ class OutcomeRequest : public CORBA::ORBRequest {
 };
 
 // Serves the references whose object key starts with its prefix; what invoke does is the test's.
-class TestAdapter : public CORBA::ObjectAdapter {
+class TestAdapter : public IdleAdapter {
  public:
   using Serve = std::function<void(CORBA::ORBInvokeRec*, CORBA::ORBRequest*)>;
 
@@ -99,21 +100,15 @@ class TestAdapter : public CORBA::ObjectAdapter {
     if (serve) serve(rec, req);
     return TRUE;
   }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
   CORBA::Boolean locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr) override {
     orb_->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
     return TRUE;
   }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return CORBA::Object::_nil(); }
   void cancel(CORBA::ORBInvokeRec*) override { ++cancelled; }
   void shutdown(CORBA::Boolean wait) override {
     shutdowns.push_back(wait);
     if (on_shutdown) on_shutdown();
   }
-  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {}
 
   Serve serve;
   std::function<void()> on_shutdown;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "support/idle_adapter.h"
+
 // Each test gets a process ORB of its own, which it may drive from any thread; it is destroyed after the test. The
 // ORB has neither IIOP proxy nor server, so that only the tests' adapters serve references.
 class OrbTest : public testing::Test {
@@ -46,7 +48,7 @@ inline std::string key_of(CORBA::Object_ptr obj) {
 // Serves the objects whose key is one of its contexts, as a remote adapter would, and answers "resolve_str" on them
 // from a table of names, and the operations without arguments from the entries "@" and the operation. Any thread may
 // call; the answer is given before invoke returns.
-class NamingAdapter : public CORBA::ObjectAdapter {
+class NamingAdapter : public IdleAdapter {
  public:
   // What a name resolves to: a reference string, "nil" for the nil reference, "number" for a result that is no
   // reference, and "fail" for a system exception.
@@ -70,8 +72,6 @@ class NamingAdapter : public CORBA::ObjectAdapter {
     }
     return FALSE;
   }
-  CORBA::Boolean is_local() const override { return FALSE; }
-
   CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req, CORBA::Principal_ptr,
                         CORBA::Boolean) override {
     // Operations without arguments are answered as the name "@" and the operation.
@@ -104,18 +104,11 @@ class NamingAdapter : public CORBA::ObjectAdapter {
     return TRUE;
   }
 
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
   CORBA::Boolean locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr) override {
     orb_->answer_locate(rec, CORBA::LocateObjectHere, nullptr, 0);
     return TRUE;
   }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
-  void cancel(CORBA::ORBInvokeRec*) override {}
   void shutdown(CORBA::Boolean) override { orb_->answer_shutdown(this); }
-  void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override {}
 
  private:
   CORBA::Boolean fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {

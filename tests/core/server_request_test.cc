@@ -11,29 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "support/idle_adapter.h"
+
 namespace {
 
 // Hears the outcome a server request reports, and nothing else.
-class RecordingAdapter : public CORBA::ObjectAdapter {
+class RecordingAdapter : public IdleAdapter {
  public:
   int answers = 0;
   CORBA::InvokeStatus status = CORBA::InvokeSucceeded;
 
-  const char* get_oaid() const override { return "recording"; }
-  CORBA::Boolean has_object(CORBA::Object_ptr) override { return FALSE; }
   CORBA::Boolean is_local() const override { return TRUE; }
-  CORBA::Boolean invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
-                        CORBA::Boolean) override {
-    return FALSE;
-  }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
-  CORBA::Boolean locate(CORBA::ORBInvokeRec*, CORBA::Object_ptr) override { return FALSE; }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
-  void cancel(CORBA::ORBInvokeRec*) override {}
-  void shutdown(CORBA::Boolean) override {}
   void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus s) override {
     ++answers;
     status = s;

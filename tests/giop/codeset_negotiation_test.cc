@@ -188,16 +188,24 @@ TEST(CodeSetsContext, CarriesBothIdsInAnEncapsulation) {
 
 namespace {
 
-TEST(ClientCodesets, TheCodecsChooserReadsTheAdvertisedComponent) {
-  const ZORV::ClientCodesetChooser* chooser = ZORV::ClientCodesetChooser::current();
-  ASSERT_NE(chooser, nullptr);
-  CodesetId tcs_c = 0, tcs_w = 0;
-  std::string printout;
-  EXPECT_TRUE(chooser->choose(reference(holding(id::utf8, id::ucs4_level3)), tcs_c, tcs_w, &printout));
-  EXPECT_EQ(tcs_c, id::utf8);
-  EXPECT_EQ(tcs_w, id::ucs4_level3);
-  EXPECT_EQ(printout.rfind("Native Codesets:\n", 0), 0u);
-  EXPECT_FALSE(chooser->choose(reference({}), tcs_c, tcs_w, nullptr));
+TEST(ClientCodesets, TheCodecInstallsWhatTheReferenceAdvertises) {
+  struct Row {
+    CORBA::UShort version;
+    CodesetId tcs_c, tcs_w;
+  } const rows[] = {
+      {giop_1_2, id::utf8, id::ucs4_level3},
+      {giop_1_0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.version);
+    auto* codec = new ZORV::GIOPCodec(new ZORV::CDRDecoder, new ZORV::CDREncoder, row.version);
+    CORBA::Object_var target = new CORBA::Object(new CORBA::IOR(reference(holding(id::utf8, id::ucs4_level3))));
+    EXPECT_TRUE(codec->setup_codeset_ids(target.in()));
+    EXPECT_EQ(codec->tcs_c(), row.tcs_c);
+    EXPECT_EQ(codec->tcs_w(), row.tcs_w);
+    EXPECT_NE(codec->converter(), nullptr);
+    ZORV::release(codec);
+  }
 }
 
 }  // namespace

@@ -384,6 +384,28 @@ TEST_F(IIOPProxyTest, ALocateAnsweredWithASystemExceptionFindsNothingAndKeepsThe
   server.join();
 }
 
+TEST_F(IIOPProxyTest, BindsThroughARequestForBindAndAnswersTheObjectFound) {
+  ScriptedServer server;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const Octets request = peer->next();
+    const std::string text(request.begin(), request.end());
+    EXPECT_NE(text.find("_bind"), std::string::npos);
+    EXPECT_NE(text.find("IDL:Wanted:1.0"), std::string::npos);
+    // OBJECT_HERE, and a reference with one IIOP 1.0 profile: 127.0.0.1, port 2842, key "x".
+    peer->send(reply12(Peer::id_of(request), 0,
+                       octets("00000001 0000000A 49444C3A 583A312E 30000000 00000001 00000000 00000019"
+                              "00010000 0000000A 3132372E 302E302E 31000B1A 00000001 78")));
+  });
+  ZORV::InetAddress at("127.0.0.1", server.port());
+  CORBA::Object_ptr found = CORBA::Object::_nil();
+  EXPECT_EQ(orb_->bind("IDL:Wanted:1.0", CORBA::ORB::ObjectTag(), &at, found), CORBA::LocateObjectHere);
+  ASSERT_FALSE(CORBA::is_nil(found));
+  EXPECT_EQ(found->_ior()->get_profile(0)->addr()->stringify(), "inet:127.0.0.1:2842");
+  CORBA::release(found);
+  server.join();
+}
+
 TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   ScriptedServer server;
   server.run([&](ScriptedServer& s) {
@@ -432,6 +454,36 @@ TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
   EXPECT_EQ(proxy_->connection_count(), 1u);
   counted.set_value();
   server.join();
+}
+
+TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
+  ScriptedServer server;
+  std::promise<void> counted;
+  std::vector<std::string> keys;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    for (int i = 0; i < 2; ++i) {
+      const Octets request = peer->next();
+      // 1.2 target by key: the disposition, then the key's length and octets.
+      keys.emplace_back(request.begin() + 28, request.begin() + 29);
+      peer->send(reply12(Peer::id_of(request), 0));
+    }
+    counted.get_future().wait();
+  });
+  const auto object = [&](const char* key) {
+    return new CORBA::Object(new CORBA::IOR(
+        "IDL:X:1.0",
+        {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key), 1,
+                               ZORV::InetAddress("127.0.0.1", server.port()), CORBA::MultiComponent(), 0x0102)}));
+  };
+  CORBA::Object_var x = object("x");
+  CORBA::Object_var y = object("y");
+  EXPECT_EQ(call(x.in()).status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(call(y.in()).status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(proxy_->connection_count(), 1u);
+  counted.set_value();
+  server.join();
+  EXPECT_EQ(keys, (std::vector<std::string>{"x", "y"}));
 }
 
 TEST_F(IIOPProxyTest, ClaimsRemoteReferencesOnlyAndOfferedVersionsAreCapped) {

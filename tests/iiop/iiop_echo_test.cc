@@ -7,6 +7,7 @@
 #include <zorv/reference/inet_address.h>
 
 #include <atomic>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,9 +118,8 @@ TEST_F(IIOPEchoTest, WideStringsTravelAsUtf16InTwelveAndNotAtAllInTen) {
   EXPECT_THROW(echo(scripted.in(), L"AB"), CORBA::TRANSIENT);
   peer.join();
   ::close(raw);
-  const bool little = true;
-  (void)little;
   ASSERT_GE(request.size(), 10u);
+  // The argument ends the request, in the client's byte order.
   const std::vector<unsigned char> tail(request.end() - 10, request.end());
   const std::vector<unsigned char> length_be = {0, 0, 0, 6, 0xFF, 0xFE, 0x41, 0, 0x42, 0};
   const std::vector<unsigned char> length_le = {6, 0, 0, 0, 0xFF, 0xFE, 0x41, 0, 0x42, 0};

@@ -3,7 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <map>
 
 #include "poa_fixture.h"
@@ -47,8 +50,7 @@ class POAServer {
     ::close(from_child[0]);
   }
   ~POAServer() {
-    ::close(stdin_);
-    if (pid_ > 0) exit_status();
+    if (pid_ > 0) stop();
   }
   POAServer(const POAServer&) = delete;
   POAServer& operator=(const POAServer&) = delete;
@@ -57,8 +59,10 @@ class POAServer {
     EXPECT_EQ(refs_.count(name), 1u) << name;
     return orb->string_to_object(refs_[name].c_str());
   }
-  // Waits for the server to end by itself.
-  int exit_status() {
+  // Closes the server's input, which ends it, and answers its exit status.
+  int stop() {
+    ::close(stdin_);
+    stdin_ = -1;
     int status = 0;
     EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
     pid_ = -1;
@@ -107,9 +111,51 @@ TEST_P(POARemote, EveryWayOfFindingAServantServesARemoteCall) {
   EXPECT_EQ(unknown.minor, 0x4f4d0001u);
   EXPECT_EQ(unknown.completed, CORBA::COMPLETED_MAYBE);
 
-  // The servant that shuts its ORB down still gets its reply out, and the server ends well.
-  EXPECT_EQ(call(echo.in(), "shutdown").result, "bye");
-  EXPECT_EQ(server.exit_status(), 0);
+  // The server ends well once told to.
+  EXPECT_EQ(server.stop(), 0);
+}
+
+TEST_P(POARemote, AServantThatShutsItsServerDownGetsItsReplyOutAndRunsOnce) {
+  start({"-ORBNoIIOPServer"});
+  POAServer server({GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  CORBA::Object_var echo = server.object(orb.in(), "echo");
+  const Outcome o = call(echo.in(), "shutdown");
+  EXPECT_EQ(o.result, "bye") << o;
+  EXPECT_EQ(server.stop(), 0);
+}
+
+// A port that was free a moment ago, for a server that must listen where its first run did.
+CORBA::UShort unused_port() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof addr;
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  EXPECT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &size), 0);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+TEST_P(POARemote, APersistentReferenceOutlivesItsServerAndATransientOneDoesNot) {
+  start({"-ORBNoIIOPServer"});
+  const std::vector<std::string> options = {
+      GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:" + std::to_string(unused_port()), "-POAImplName", "NameService"};
+  CORBA::Object_var named, transient;
+  {
+    POAServer first(options);
+    named = first.object(orb.in(), "named");
+    transient = first.object(orb.in(), "echo");
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = named->_ior()->get_profile(0)->objectkey(length);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(key), length), "NameService");
+    EXPECT_EQ(call(named.in(), "echo").result, "named:x");
+    EXPECT_EQ(first.stop(), 0);
+  }
+  POAServer second(options);
+  EXPECT_EQ(call(named.in(), "echo").result, "named:x");
+  EXPECT_EQ(call(transient.in(), "echo").exception, system_id("OBJECT_NOT_EXIST"));
+  EXPECT_EQ(second.stop(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerModels, POARemote,

@@ -1,11 +1,12 @@
 // The server the POA's cross-process tests start: it takes the ORB's options from its arguments, serves objects
 // through the POA in each way the POA finds a servant, writes "name reference" lines and then "end" on its standard
-// output, and ends when its standard input closes or a client calls "shutdown" on the object "echo".
+// output, and ends when its standard input closes.
 #include <CORBA.h>
 #include <unistd.h>
 #include <zorv/core/orb.h>
 #include <zorv/reference/ior.h>
 
+#include <atomic>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -112,20 +113,32 @@ void print(const char* name, CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  std::atomic<int> shutdowns{0};
   {
     CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var root = PortableServer::POA::_narrow(obj.in());
     PortableServer::POAManager_var manager = root->the_POAManager();
 
     auto* echo = new Echo("echo");
-    echo->on("shutdown", [&orb](Echo&, const std::string&) {
+    root->activate_object_with_id(oid("echo"), echo);
+    // The servant that ends its own server: its reply must still get out, and it must run once.
+    echo->on("shutdown", [&orb, &shutdowns](Echo&, const std::string&) {
+      ++shutdowns;
       orb->shutdown(FALSE);
       return std::string("bye");
     });
-    root->activate_object_with_id(oid("echo"), echo);
     echo->_remove_ref();
     CORBA::Object_var echo_ref = root->id_to_reference(oid("echo"));
     print("echo", orb.in(), echo_ref.in());
+
+    // A persistent object: with -POAImplName NameService its key is the bare "NameService", the same in every run.
+    PortableServer::POA_var names = make_poa(root.in(), "NameService",
+                                             {root->create_lifespan_policy(PortableServer::PERSISTENT),
+                                              root->create_id_assignment_policy(PortableServer::USER_ID)});
+    auto* named = new Echo("named");
+    names->activate_object_with_id(oid("NameService"), named);
+    named->_remove_ref();
+    print("named", orb.in(), CORBA::Object_var(names->id_to_reference(oid("NameService"))).in());
 
     PortableServer::POA_var defaults =
         make_poa(root.in(), "defaults",
@@ -171,21 +184,17 @@ int main(int argc, char** argv) {
     std::cout << "end" << std::endl;
 
     manager->activate();
-    // The parent closes the pipe to end the server, unless a client has shut it down first.
-    std::thread stopper([orb = CORBA::ORB::_duplicate(orb.in())] {
+    // The parent closes the pipe to end the server.
+    std::thread stopper([&orb] {
       char octet;
       while (::read(0, &octet, 1) > 0) {
       }
-      try {
-        orb->shutdown(FALSE);
-      } catch (const CORBA::Exception&) {
-        // Shut down already.
-      }
+      orb->shutdown(FALSE);
     });
-    // It may wait on the pipe after the ORB has gone: the process ends all the same.
-    stopper.detach();
     orb->run();
+    stopper.join();
   }
   orb->destroy();
-  return 0;
+  // A request run twice would be a client's re-send of an executed call.
+  return shutdowns.load() > 1 ? 3 : 0;
 }

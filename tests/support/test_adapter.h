@@ -19,6 +19,7 @@
 #include <zorv/reference/profiles.h>
 
 #include "core/orb_impl.h"
+#include "support/idle_adapter.h"
 #include "thread/mt_manager.h"
 
 #include <atomic>
@@ -46,7 +47,7 @@ inline CORBA::ORB_ptr test_orb() {
   return orb;
 }
 
-class TestAdapter : public CORBA::ObjectAdapter {
+class TestAdapter : public IdleAdapter {
  public:
   // One invocation as the adapter was handed it. The record is the adapter's own reference while the call is kept.
   struct Call {
@@ -144,7 +145,6 @@ class TestAdapter : public CORBA::ObjectAdapter {
     std::lock_guard lock(mutex_);
     return objects_.count(key_of(obj)) != 0;
   }
-  CORBA::Boolean is_local() const override { return FALSE; }
   CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req, CORBA::Principal_ptr,
                         CORBA::Boolean response_expected) override {
     Behaviour behaviour;
@@ -156,15 +156,10 @@ class TestAdapter : public CORBA::ObjectAdapter {
     behaviour(*this, Call{rec, obj, req, response_expected});
     return TRUE;
   }
-  CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,
-                      CORBA::Address*) override {
-    return FALSE;
-  }
   CORBA::Boolean locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr) override {
     orb_->answer_locate(rec, CORBA::LocateObjectHere, nullptr, 0);
     return TRUE;
   }
-  CORBA::Object_ptr skeleton(CORBA::Object_ptr) override { return nullptr; }
   void cancel(CORBA::ORBInvokeRec* rec) override {
     CORBA::ORBInvokeRec* dropped = nullptr;
     {

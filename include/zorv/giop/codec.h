@@ -219,19 +219,4 @@ class GIOPCodec : public CORBA::ServerlessObject {
 
 inline void release(GIOPCodec* p) { release_counted(p); }
 
-// Where the client side finds the code sets that a reference advertises: the code set negotiation registers one.
-// Without it, the default code sets are used.
-class ClientCodesetChooser {
- public:
-  virtual ~ClientCodesetChooser() = default;
-  // TRUE, with the selected char and wide char code sets, when ior advertises code sets; printout, when not null,
-  // receives their printed form for the log.
-  virtual CORBA::Boolean choose(const CORBA::IOR& ior, CORBA::CodesetId& tcs_c, CORBA::CodesetId& tcs_w,
-                                std::string* printout) const = 0;
-
-  // The chooser in force, or null. Set while the ORB starts; the chooser lives for the process.
-  static const ClientCodesetChooser* current();
-  static void install(const ClientCodesetChooser* chooser);
-};
-
 }  // namespace ZORV

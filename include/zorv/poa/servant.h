@@ -141,7 +141,7 @@ class StaticImplementation : public virtual ServantBase {
                                          CORBA::ObjectAdapter* oa, CORBA::Principal_ptr pr) override;
   void doinvoke(CORBA::ServerRequestBase* req) override;
 
- protected:
+  // Holds nothing of its own: the most-derived servant builds the ServantBase.
   StaticImplementation() = default;
 };
 

@@ -97,6 +97,8 @@ class ServantLocator
     : public virtual ::ZORV::ServantManagerSkeleton<PortableServer::ServantLocator, ServantLocator,
                                                     PortableServer::ServantLocator_stub_clp, ServantManager> {
  public:
+  using Cookie = PortableServer::ServantLocator::Cookie;
+
   ~ServantLocator() override;
 
   virtual PortableServer::Servant preinvoke(const PortableServer::ObjectId& oid, PortableServer::POA_ptr adapter,
