@@ -55,7 +55,7 @@ lint: check-format build
 
 # The ORB's own generated code, from its IDL.
 regenerate:
-	scripts/bootstrap/generate.py --output orb/generated --header-output include/zorv/generated include/zorv/idl/imr.idl include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl
+	scripts/bootstrap/generate.py --output orb/generated --header-output include/zorv/generated include/zorv/idl/imr.idl include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl include/zorv/idl/ir.idl
 
 clean:
 	rm -rf build

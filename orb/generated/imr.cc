@@ -393,8 +393,22 @@ CORBA::Boolean _Marshaller_CORBA_ImplementationDef::demarshal(CORBA::DataDecoder
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = CORBA::ImplementationDef::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = CORBA::ImplementationDef::_nil();
+  } else if (void* p = obj->_narrow_helper("IDL:omg.org/CORBA/ImplementationDef:1.0")) {
+    ref = CORBA::ImplementationDef::_duplicate(static_cast<CORBA::ImplementationDef_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = CORBA::ImplementationDef::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    CORBA::ImplementationDef_stub* stub = new CORBA::ImplementationDef_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
 }
@@ -833,8 +847,22 @@ CORBA::Boolean _Marshaller_CORBA_ImplRepository::demarshal(CORBA::DataDecoder& d
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = CORBA::ImplRepository::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = CORBA::ImplRepository::_nil();
+  } else if (void* p = obj->_narrow_helper("IDL:omg.org/CORBA/ImplRepository:1.0")) {
+    ref = CORBA::ImplRepository::_duplicate(static_cast<CORBA::ImplRepository_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = CORBA::ImplRepository::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    CORBA::ImplRepository_stub* stub = new CORBA::ImplRepository_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
 }
@@ -1285,8 +1313,22 @@ CORBA::Boolean _Marshaller_CORBA_POAMediator::demarshal(CORBA::DataDecoder& dc, 
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = CORBA::POAMediator::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = CORBA::POAMediator::_nil();
+  } else if (void* p = obj->_narrow_helper("IDL:omg.org/CORBA/POAMediator:1.0")) {
+    ref = CORBA::POAMediator::_duplicate(static_cast<CORBA::POAMediator_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = CORBA::POAMediator::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    CORBA::POAMediator_stub* stub = new CORBA::POAMediator_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
 }

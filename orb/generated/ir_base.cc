@@ -206,8 +206,22 @@ CORBA::Boolean _Marshaller_CORBA_IRObject::demarshal(CORBA::DataDecoder& dc, voi
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = CORBA::IRObject::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = CORBA::IRObject::_nil();
+  } else if (void* p = obj->_narrow_helper("IDL:omg.org/CORBA/IRObject:1.0")) {
+    ref = CORBA::IRObject::_duplicate(static_cast<CORBA::IRObject_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = CORBA::IRObject::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    CORBA::IRObject_stub* stub = new CORBA::IRObject_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
 }
@@ -416,8 +430,22 @@ CORBA::Boolean _Marshaller_CORBA_IDLType::demarshal(CORBA::DataDecoder& dc, void
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = CORBA::IDLType::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = CORBA::IDLType::_nil();
+  } else if (void* p = obj->_narrow_helper("IDL:omg.org/CORBA/IDLType:1.0")) {
+    ref = CORBA::IDLType::_duplicate(static_cast<CORBA::IDLType_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = CORBA::IDLType::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    CORBA::IDLType_stub* stub = new CORBA::IDLType_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
 }

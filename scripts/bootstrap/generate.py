@@ -3,7 +3,8 @@
 
 The interface repository holds the compiler's symbols, and its own stubs are compiler output: this script writes the
 first version of that output and is deleted once the compiler reproduces it. It reads a small subset of IDL: modules;
-`#pragma prefix`; interfaces with attributes, operations whose parameters are all `in`, and the structs, enums and
+`#pragma prefix`; `#include` of another file of the ORB's IDL, whose definitions it uses but does not write; forward
+declarations of interfaces; interfaces with attributes, operations whose parameters are all `in`, and the structs, enums and
 typedefs they hold; structs; enums; typedefs of basic types, named types and unbounded sequences; integer constants.
 Anything else is an error with its line. Each interface gets its abstract class, remote and collocated stubs,
 marshaller and Any operators, and its skeleton.
@@ -114,6 +115,8 @@ class Alias(Definition):
 
 
 class Interface(Definition):
+    defined = False  # False while only declared forward
+    forwarded = False  # its names come from a forward declaration
     bases = ()
     attributes = ()
     operations = ()
@@ -124,6 +127,11 @@ class Interface(Definition):
 class Const(Definition):
     type = None
     value = 0
+
+
+class Forward(Definition):
+    """The declaration of an interface defined further on."""
+    interface = None
 
 
 def unalias(t):
@@ -149,8 +157,9 @@ TOKEN = re.compile(r"\s+|//[^\n]*|/\*.*?\*/|(?P<pragma>#[^\n]*)|(?P<word>[A-Za-z
 
 
 class Parser:
-    def __init__(self, text, filename):
+    def __init__(self, text, filename, path=None):
         self.filename = filename
+        self.path = path or filename
         self.tokens = []  # (kind, text, line)
         pos, line = 0, 1
         while pos < len(text):
@@ -166,6 +175,7 @@ class Parser:
         self.prefix = ""
         self.definitions = []  # in declaration order
         self.scopes = [{}]  # name tables, innermost last
+        self.includes = []  # the IDL files included, by base name
 
     # Tokens
 
@@ -228,6 +238,10 @@ class Parser:
         kind, word, _ = self.peek()
         if kind == "pragma":
             self.pos += 1
+            included = re.fullmatch(r'#\s*include\s+"([^"]+)"\s*', word)
+            if included:
+                self.include(included.group(1), self.tokens[self.pos - 1][2])
+                return
             m = re.fullmatch(r'#\s*pragma\s+prefix\s+"([^"]*)"\s*', word)
             if not m:
                 self.error(f"only '#pragma prefix' is understood here, not {word!r}")
@@ -239,6 +253,17 @@ class Parser:
             self.error(f"expected a definition, found {word or 'end of file'!r}")
         handlers[word](path)
         self.take(";")
+
+    def include(self, name, line):
+        """Makes the definitions of another IDL file known; that file's own unit writes them."""
+        if len(self.scopes) != 1:
+            raise IdlError(f"{self.filename}:{line}: '#include' is understood only outside every module")
+        path = os.path.join(os.path.dirname(self.path), name)
+        with open(path, encoding="utf-8") as f:
+            inner = Parser(f.read(), name, path)
+        inner.scopes = self.scopes
+        inner.parse()
+        self.includes.append(os.path.splitext(os.path.basename(name))[0])
 
     def module(self, path):
         self.take("module")
@@ -260,7 +285,28 @@ class Parser:
 
     def interface(self, path):
         self.take("interface")
-        d = self.new(Interface, path)
+        name = self.peek()[1]
+        d = self.scopes[-1].get(name)
+        if isinstance(d, Interface) and not d.defined:
+            self.take(kind="word")
+        else:
+            d = self.new(Interface, path)
+        if self.peek()[1] == ";":
+            if d.defined or d.bases:
+                self.error(f"'{name}' is already declared in this scope")
+            if d in self.definitions:
+                self.definitions.remove(d)
+            forward = Forward(d.name, d.scope, d.repoid, d.line)
+            forward.interface = d
+            d.forwarded = True
+            self.definitions.append(forward)
+            return
+        if d.defined:
+            self.error(f"'{name}' is already declared in this scope")
+        d.defined = True
+        if d in self.definitions:
+            self.definitions.remove(d)
+        self.definitions.append(d)
         bases = []
         if self.accept(":"):
             bases.append(self.interface_name())
@@ -303,6 +349,8 @@ class Parser:
         d = self.lookup(self.scoped_name())
         if not isinstance(d, Interface):
             self.error(f"'{d.name}' is not an interface")
+        if not d.defined:
+            self.error(f"'{d.name}' is declared but not yet defined")
         return d
 
     def struct(self, path):
@@ -611,6 +659,7 @@ class Unit:
         self.namespace = None
         self.has_interfaces = False
         self.skeletons = []  # the skeleton classes, after everything else
+        self.included = []  # the headers of the included IDL files
 
     def enter(self, scope):
         if self.namespace == scope:
@@ -653,7 +702,7 @@ class Unit:
 #define $guard$
 
 $includes$
-""", base=self.base, guard=guard, includes=includes(HEADER_INCLUDES + (INTERFACE_INCLUDES if self.has_interfaces else []))) + "".join(self.header) + "".join(self.file_scope) + "".join(self.skeletons) + f"\n#endif  // {guard}\n"
+""", base=self.base, guard=guard, includes=includes(HEADER_INCLUDES + (INTERFACE_INCLUDES if self.has_interfaces else []) + self.included)) + "".join(self.header) + "".join(self.file_scope) + "".join(self.skeletons) + f"\n#endif  // {guard}\n"
         source = fill("""
 // Generated from $base$.idl by the bootstrap generator. Do not edit.
 
@@ -888,13 +937,16 @@ def write_sequence(unit, t):
 # Interfaces: the abstract class, the remote stub, the marshaller and the Any operators. The collocated stub and the
 # skeleton belong with the object adapter.
 
-INTERFACE_HEADER = """
+INTERFACE_NAMES = """
 class $name$;
 typedef $name$* $name$_ptr;
 typedef $name$_ptr $name$Ref;
 typedef ObjVar< $name$ > $name$_var;
 typedef ObjOut< $name$ > $name$_out;
 
+"""
+
+INTERFACE_HEADER = """
 class $name$ : $bases$ {
  public:
   virtual ~$name$();
@@ -1089,7 +1141,6 @@ void POA_$cpp$::invoke(CORBA::StaticServerRequest_ptr _req) {
 
 bool POA_$cpp$::dispatch(CORBA::StaticServerRequest_ptr _req) {
   try {
-    const char* _op = _req->op_name();
 $lookup$  } catch (abi::__forced_unwind&) {
     // A cancelled thread unwinds through here and must go on unwinding.
     throw;
@@ -1160,7 +1211,7 @@ def skeleton_lookup(d):
     if not ops:
         return ""
     if len(ops) <= 3:
-        text = ""
+        text = "    const char* _op = _req->op_name();\n"
         for result, name, wire, params in attrs + own:
             text += f'    if (strcmp(_op, "{wire}") == 0) {{\n' + dispatch_entry(result, name, params, "      ") + "    }\n"
         return text
@@ -1170,7 +1221,7 @@ def skeleton_lookup(d):
     buckets = {}
     for op in own + readers + writers:
         buckets.setdefault(string_hash(op[2], n), []).append(op)
-    text = f"    switch (zorv_string_hash(_op, {n})) {{\n"
+    text = f"    const char* _op = _req->op_name();\n    switch (zorv_string_hash(_op, {n})) {{\n"
     for bucket in sorted(buckets):
         text += f"    case {bucket}:\n"
         for result, name, wire, params in buckets[bucket]:
@@ -1201,7 +1252,7 @@ def operations_of(d):
     for t, name, readonly in d.attributes:
         yield t, name, "_get_" + name, []
         if not readonly:
-            yield None, name, "_set_" + name, [(t, "value")]
+            yield None, name, "_set_" + name, [(t, "_value" if name == "value" else "value")]
     for result, name, params in d.operations:
         yield result, name, name, params
 
@@ -1241,6 +1292,8 @@ def emit_interface(unit, d):
         EMITTERS[type(inner)](unit, inner)
     nested = "".join("  " + line if line.strip() else line for line in "".join(unit.header).splitlines(True))
     unit.header = outer
+    if not d.forwarded:
+        unit.header.append(fill(INTERFACE_NAMES, name=d.name))
     unit.header.append(fill(INTERFACE_HEADER, name=d.name, bases=bases, stub_bases=stub_bases, clp_bases=clp_bases,
                             pure=pure, stub=stub, nested=nested))
     unit.typecode_constant(d)
@@ -1259,25 +1312,46 @@ def emit_interface(unit, d):
   CORBA::Object_ptr obj = nullptr;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
-  *static_cast<_ZORV_T*>(v) = $cpp$::_narrow(obj);
-  CORBA::Boolean ret = CORBA::is_nil(obj) || !CORBA::is_nil(*static_cast<_ZORV_T*>(v));
+  // Decoding asks the object nothing: replies are decoded on a connection's reader thread, which would wait on
+  // itself for the answer. A reference the sender calls this interface is taken at its word.
+  _ZORV_T& ref = *static_cast<_ZORV_T*>(v);
+  CORBA::Boolean ret = TRUE;
+  if (CORBA::is_nil(obj)) {
+    ref = $cpp$::_nil();
+  } else if (void* p = obj->_narrow_helper("$repoid$")) {
+    ref = $cpp$::_duplicate(static_cast<$cpp$_ptr>(p));
+  } else if (dynamic_cast<PortableServer::StubBase*>(obj)) {
+    ref = $cpp$::_nil();  // a collocated stub of another interface
+    ret = FALSE;
+  } else {
+    $cpp$_stub* stub = new $cpp$_stub;
+    stub->CORBA::Object::operator=(*obj);
+    ref = stub;
+  }
   CORBA::release(obj);
   return ret;
-""", cpp=d.cpp),
+""", cpp=d.cpp, repoid=d.repoid),
         "  CORBA::Object_ptr obj = *static_cast<_ZORV_T*>(v);\n  CORBA::_stc_Object->marshal(ec, &obj);\n",
         f"  return {'::'.join(d.scope + ['_tc_' + d.name])};\n", interface=d.cpp)
     any_operators(unit, d.cpp, f"_marshaller_{d.mangled}", "interface")
     emit_skeleton(unit, d)
 
 
-EMITTERS = {Struct: emit_struct, Enum: emit_enum, Alias: emit_alias, Const: emit_const, Interface: emit_interface}
+def emit_forward(unit, d):
+    unit.header.append(fill(INTERFACE_NAMES, name=d.name))
+
+
+EMITTERS = {Struct: emit_struct, Enum: emit_enum, Alias: emit_alias, Const: emit_const, Interface: emit_interface,
+            Forward: emit_forward}
 
 
 def generate(idl_path):
     """The header and source text for one IDL file."""
     with open(idl_path, encoding="utf-8") as f:
-        definitions = Parser(f.read(), os.path.basename(idl_path)).parse()
+        parser = Parser(f.read(), os.path.basename(idl_path), idl_path)
+    definitions = parser.parse()
     unit = Unit(os.path.splitext(os.path.basename(idl_path))[0])
+    unit.included = [f"<zorv/generated/{name}.h>" for name in parser.includes]
     for d in definitions:
         if d.container:
             continue  # written inside its interface

@@ -105,6 +105,9 @@ class RejectsIdlOutsideTheSubset(unittest.TestCase):
             ("struct S { Unknown u; };", "test.idl:1:", "'Unknown' is not declared"),
             ("enum E { a };\nstruct E { long x; };", "test.idl:2:", "'E' is already declared"),
             ("typedef sequence<long, 4> B;", "test.idl:1:", "bounded sequences"),
+            ("interface A;\ninterface B : A {};", "test.idl:2:", "'A' is declared but not yet defined"),
+            ("interface A {};\ninterface A {};", "test.idl:2:", "'A' is already declared"),
+            ("module M {\n#include \"x.idl\"\n};", "test.idl:2:", "'#include' is understood only outside"),
         ]
         for idl, where, message in cases:
             with self.subTest(message), tempfile.TemporaryDirectory() as out:

@@ -1,0 +1,91 @@
+// Enum definitions, whose enumerators are names of the enclosing scope, and the exchange of reserved names that
+// enums and exceptions share.
+#include <zorv/mapping/exception.h>
+#include <zorv/throw.h>
+
+#include <string>
+#include <vector>
+
+#include "ifr/ir_servants.h"
+
+namespace ZORV::IFR {
+
+namespace {
+
+std::vector<std::string> names_of(const CORBA::EnumMemberSeq& seq) {
+  std::vector<std::string> names;
+  for (CORBA::ULong i = 0; i < seq.length(); i++) names.emplace_back(seq[i].in());
+  return names;
+}
+
+}  // namespace
+
+void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
+                            const std::vector<std::string>& new_names) {
+  for (const std::string& name : old_names) scope->unregister_reserved(name.c_str());
+  size_t registered = 0;
+  try {
+    for (; registered < new_names.size(); registered++) scope->register_name(new_names[registered].c_str(), nullptr);
+  } catch (const CORBA::BAD_PARAM&) {
+    while (registered > 0) scope->unregister_reserved(new_names[--registered].c_str());
+    for (const std::string& name : old_names) scope->register_name(name.c_str(), nullptr);
+    throw;
+  }
+  note_write();
+}
+
+EnumDef_impl::EnumDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                           const char* version)
+    : IRObject_impl(CORBA::dk_Enum),
+      Contained_impl(container, repository, id, name, version),
+      TypedefDef_impl(container, repository, id, name, version) {}
+
+CORBA::EnumMemberSeq* EnumDef_impl::members() {
+  IfrLock lock;
+  return new CORBA::EnumMemberSeq(_members);
+}
+
+void EnumDef_impl::members(const CORBA::EnumMemberSeq& value) {
+  IfrLock lock;
+  replace_reserved_names(_container, names_of(_members), names_of(value));
+  _members = value;
+}
+
+CORBA::TypeCode_ptr EnumDef_impl::type() {
+  IfrLock lock;
+  return CORBA::TypeCode::create_enum_tc(_id.c_str(), _name.c_str(), names_of(_members));
+}
+
+void EnumDef_impl::withdraw_enumerators() {
+  for (CORBA::ULong i = 0; i < _members.length(); i++) _container->unregister_reserved(_members[i].in());
+}
+
+void EnumDef_impl::move_reserved(Container_impl* from, Container_impl* to) {
+  const std::vector<std::string> names = names_of(_members);
+  size_t registered = 0;
+  try {
+    for (; registered < names.size(); registered++) to->register_name(names[registered].c_str(), nullptr);
+  } catch (const CORBA::BAD_PARAM&) {
+    while (registered > 0) to->unregister_reserved(names[--registered].c_str());
+    throw;
+  }
+  for (const std::string& name : names) from->unregister_reserved(name.c_str());
+}
+
+void EnumDef_impl::deactivate() {
+  withdraw_enumerators();
+  Contained_impl::deactivate();
+}
+
+NativeDef_impl::NativeDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                               const char* version)
+    : IRObject_impl(CORBA::dk_Native),
+      Contained_impl(container, repository, id, name, version),
+      TypedefDef_impl(container, repository, id, name, version) {}
+
+CORBA::TypeCode_ptr NativeDef_impl::type() {
+  IfrLock lock;
+  return CORBA::TypeCode::create_native_tc(_id.c_str(), _name.c_str());
+}
+
+}  // namespace ZORV::IFR

@@ -1,0 +1,268 @@
+// Interface definitions: inheritance, the attributes and operations made in them, and their descriptions.
+#include <zorv/mapping/exception.h>
+#include <zorv/throw.h>
+
+#include <memory>
+#include <vector>
+
+#include "ifr/ir_servants.h"
+
+namespace ZORV::IFR {
+
+namespace {
+
+[[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
+[[noreturn]] void inconsistent() { zorv_throw(CORBA::INTF_REPOS(0, CORBA::COMPLETED_NO)); }
+
+// The servant of an interface of this repository's adapter; null for one served elsewhere.
+InterfaceDef_impl* local_interface(CORBA::InterfaceDef_ptr def) {
+  try {
+    return dynamic_cast<InterfaceDef_impl*>(IRObject_impl::adapter()->reference_to_servant(def));
+  } catch (const CORBA::Exception&) {
+    return nullptr;
+  }
+}
+
+// Whether base is self or inherits from it. Walks servants, so that a definition still being made, which has no
+// reference yet, is checked too; the stored bases hold no cycle, and a base served elsewhere cannot name self.
+bool reaches(CORBA::InterfaceDef_ptr base, const InterfaceDef_impl* self) {
+  std::vector<InterfaceDef_impl*> pending;
+  if (InterfaceDef_impl* first = local_interface(base)) pending.push_back(first);
+  while (!pending.empty()) {
+    InterfaceDef_impl* next = pending.back();
+    pending.pop_back();
+    if (next == self) return true;
+    CORBA::InterfaceDefSeq_var bases = next->base_interfaces();
+    for (CORBA::ULong i = 0; i < bases->length(); i++)
+      if (InterfaceDef_impl* servant = local_interface(bases[i].in())) pending.push_back(servant);
+  }
+  return false;
+}
+
+// Makes a member of an interface or value: fill sets its content, then it is registered; a failure deletes it.
+template <class Servant, class Fill>
+auto create_member(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                   const char* version, Fill fill) {
+  auto servant = std::make_unique<Servant>(container, repository, id, name, version);
+  fill(*servant);
+  container->insert_contained(servant.get(), id, name);
+  Servant* made = servant.release();
+  IRObject_impl::keep(made);
+  return made->_this();
+}
+
+}  // namespace
+
+CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type) {
+  if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
+  return type->type();
+}
+
+CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& exceptions) {
+  CORBA::ExcDescriptionSeq result;
+  result.length(exceptions.length());
+  for (CORBA::ULong i = 0; i < exceptions.length(); i++) {
+    if (CORBA::is_nil(exceptions[i])) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
+    CORBA::Contained::Description_var description = exceptions[i]->describe();
+    if (description->kind != CORBA::dk_Exception || !(description->value >>= result[i])) inconsistent();
+  }
+  return result;
+}
+
+InterfaceDef_impl::InterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
+                                     const char* name, const char* version)
+    : IRObject_impl(CORBA::dk_Interface),
+      Container_impl(container, repository),
+      Contained_impl(container, repository, id, name, version) {}
+
+AbstractInterfaceDef_impl::AbstractInterfaceDef_impl(Container_impl* container, Repository_impl* repository,
+                                                     const char* id, const char* name, const char* version)
+    : IRObject_impl(CORBA::dk_AbstractInterface),
+      Container_impl(container, repository),
+      Contained_impl(container, repository, id, name, version),
+      InterfaceDef_impl(container, repository, id, name, version) {}
+
+LocalInterfaceDef_impl::LocalInterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
+                                               const char* name, const char* version)
+    : IRObject_impl(CORBA::dk_LocalInterface),
+      Container_impl(container, repository),
+      Contained_impl(container, repository, id, name, version),
+      InterfaceDef_impl(container, repository, id, name, version) {}
+
+CORBA::InterfaceDefSeq* InterfaceDef_impl::base_interfaces() {
+  IfrLock lock;
+  return new CORBA::InterfaceDefSeq(_base_interfaces);
+}
+
+void InterfaceDef_impl::base_interfaces(const CORBA::InterfaceDefSeq& value) {
+  IfrLock lock;
+  for (CORBA::ULong i = 0; i < value.length(); i++) {
+    if (CORBA::is_nil(value[i]) || reaches(value[i].in(), this)) bad_param(0);
+    const CORBA::DefinitionKind base = value[i]->def_kind();
+    if (_kind == CORBA::dk_AbstractInterface && base != CORBA::dk_AbstractInterface) bad_param(0x4F4D0000 + 11);
+    if (_kind == CORBA::dk_LocalInterface && base == CORBA::dk_AbstractInterface) bad_param(0);
+    if (_kind == CORBA::dk_Interface && base == CORBA::dk_LocalInterface) bad_param(0);
+  }
+  _base_interfaces = value;
+}
+
+CORBA::Boolean InterfaceDef_impl::is_a(const char* interface_id) {
+  IfrLock lock;
+  const std::string_view id(interface_id);
+  if (id == _id) return TRUE;
+  if (id == "IDL:omg.org/CORBA/Object:1.0" && _kind == CORBA::dk_Interface) return TRUE;
+  if (id == "IDL:omg.org/CORBA/AbstractBase:1.0" && _kind == CORBA::dk_AbstractInterface) return TRUE;
+  if (id == "IDL:omg.org/CORBA/LocalObject:1.0" && _kind == CORBA::dk_LocalInterface) return TRUE;
+  for (CORBA::ULong i = 0; i < _base_interfaces.length(); i++)
+    if (_base_interfaces[i]->is_a(interface_id)) return TRUE;
+  return FALSE;
+}
+
+CORBA::TypeCode_ptr InterfaceDef_impl::type() {
+  IfrLock lock;
+  switch (_kind) {
+    case CORBA::dk_AbstractInterface:
+      return CORBA::TypeCode::create_abstract_interface_tc(_id.c_str(), _name.c_str());
+    case CORBA::dk_LocalInterface:
+      return CORBA::TypeCode::create_local_interface_tc(_id.c_str(), _name.c_str());
+    default:
+      return CORBA::TypeCode::create_interface_tc(_id.c_str(), _name.c_str());
+  }
+}
+
+CORBA::Contained::Description* InterfaceDef_impl::describe() {
+  IfrLock lock;
+  CORBA::InterfaceDescription interface;
+  interface.name = CORBA::string_dup(_name.c_str());
+  interface.id = CORBA::string_dup(_id.c_str());
+  interface.defined_in = CORBA::string_dup(container_id().c_str());
+  interface.version = CORBA::string_dup(_version.c_str());
+  interface.base_interfaces.length(_base_interfaces.length());
+  for (CORBA::ULong i = 0; i < _base_interfaces.length(); i++) interface.base_interfaces[i] = _base_interfaces[i]->id();
+  auto* description = new CORBA::Contained::Description;
+  description->kind = _kind;
+  description->value <<= interface;
+  return description;
+}
+
+CORBA::InterfaceDef::FullInterfaceDescription* InterfaceDef_impl::full_description(
+    bool extended_attributes, CORBA::ExtAttrDescriptionSeq* extended) {
+  auto full = std::make_unique<CORBA::InterfaceDef::FullInterfaceDescription>();
+  full->name = CORBA::string_dup(_name.c_str());
+  full->id = CORBA::string_dup(_id.c_str());
+  full->defined_in = CORBA::string_dup(container_id().c_str());
+  full->version = CORBA::string_dup(_version.c_str());
+  full->base_interfaces.length(_base_interfaces.length());
+  for (CORBA::ULong i = 0; i < _base_interfaces.length(); i++) full->base_interfaces[i] = _base_interfaces[i]->id();
+  full->type = type();
+
+  // What the bases hold comes from their servers: each element is checked, never trusted.
+  CORBA::ContainedSeq_var operations = contents(CORBA::dk_Operation, FALSE);
+  full->operations.length(operations->length());
+  for (CORBA::ULong i = 0; i < operations->length(); i++) {
+    CORBA::Contained::Description_var description = operations[i]->describe();
+    const CORBA::OperationDescription* op = nullptr;
+    if (description->kind != CORBA::dk_Operation || !(description->value >>= op)) inconsistent();
+    full->operations[i] = *op;
+  }
+  CORBA::ContainedSeq_var attributes = contents(CORBA::dk_Attribute, FALSE);
+  if (extended_attributes) {
+    extended->length(attributes->length());
+    for (CORBA::ULong i = 0; i < attributes->length(); i++) {
+      CORBA::ExtAttributeDef_var attribute = CORBA::ExtAttributeDef::_narrow(attributes[i].in());
+      if (CORBA::is_nil(attribute)) inconsistent();
+      CORBA::ExtAttributeDescription_var one = attribute->describe_attribute();
+      (*extended)[i] = one.in();
+    }
+  } else {
+    full->attributes.length(attributes->length());
+    for (CORBA::ULong i = 0; i < attributes->length(); i++) {
+      CORBA::Contained::Description_var description = attributes[i]->describe();
+      const CORBA::AttributeDescription* attribute = nullptr;
+      if (description->kind != CORBA::dk_Attribute || !(description->value >>= attribute)) inconsistent();
+      full->attributes[i] = *attribute;
+    }
+  }
+  return full.release();
+}
+
+CORBA::InterfaceDef::FullInterfaceDescription* InterfaceDef_impl::describe_interface() {
+  IfrLock lock;
+  return full_description(false, nullptr);
+}
+
+CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* InterfaceDef_impl::describe_ext_interface() {
+  IfrLock lock;
+  CORBA::ExtAttrDescriptionSeq attributes;
+  std::unique_ptr<CORBA::InterfaceDef::FullInterfaceDescription> full(full_description(true, &attributes));
+  auto* ext = new CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription;
+  ext->name = full->name;
+  ext->id = full->id;
+  ext->defined_in = full->defined_in;
+  ext->version = full->version;
+  ext->operations = full->operations;
+  ext->attributes = attributes;
+  ext->base_interfaces = full->base_interfaces;
+  ext->type = full->type;
+  return ext;
+}
+
+void InterfaceDef_impl::check_member_name(const char* name) {
+  CORBA::ContainedSeq_var found = lookup_name(name, 1, CORBA::dk_all, FALSE);
+  for (CORBA::ULong i = 0; i < found->length(); i++) {
+    const CORBA::DefinitionKind kind = found[i]->def_kind();
+    if (kind == CORBA::dk_Attribute || kind == CORBA::dk_Operation) bad_param(0x4F4D0000 + 3);
+  }
+}
+
+CORBA::ExtAttributeDef_ptr InterfaceDef_impl::create_ext_attribute(const char* id, const char* name,
+                                                                   const char* version, CORBA::IDLType_ptr type,
+                                                                   CORBA::AttributeMode mode,
+                                                                   const CORBA::ExceptionDefSeq& get_exceptions,
+                                                                   const CORBA::ExceptionDefSeq& set_exceptions) {
+  IfrLock lock;
+  check_member_name(name);
+  return create_member<AttributeDef_impl>(this, Contained_impl::_repository, id, name, version,
+                                          [&](AttributeDef_impl& a) {
+                                            a.type_def(type);
+                                            a.mode(mode);
+                                            a.get_exceptions(get_exceptions);
+                                            a.set_exceptions(set_exceptions);
+                                          });
+}
+
+CORBA::AttributeDef_ptr InterfaceDef_impl::create_attribute(const char* id, const char* name, const char* version,
+                                                            CORBA::IDLType_ptr type, CORBA::AttributeMode mode) {
+  return create_ext_attribute(id, name, version, type, mode, CORBA::ExceptionDefSeq(), CORBA::ExceptionDefSeq());
+}
+
+CORBA::OperationDef_ptr InterfaceDef_impl::create_operation(const char* id, const char* name, const char* version,
+                                                            CORBA::IDLType_ptr result, CORBA::OperationMode mode,
+                                                            const CORBA::ParDescriptionSeq& params,
+                                                            const CORBA::ExceptionDefSeq& exceptions,
+                                                            const CORBA::ContextIdSeq& contexts) {
+  IfrLock lock;
+  check_member_name(name);
+  if (mode == CORBA::OP_ONEWAY) {
+    if (CORBA::is_nil(result)) bad_param(0);
+    CORBA::TypeCode_var result_type = result->type();
+    bool broken = result_type->kind() != CORBA::tk_void || exceptions.length() != 0;
+    for (CORBA::ULong i = 0; i < params.length() && !broken; i++) broken = params[i].mode != CORBA::PARAM_IN;
+    if (broken) zorv_throw(CORBA::INTF_REPOS(106, CORBA::COMPLETED_NO));
+  }
+  return create_member<OperationDef_impl>(this, Contained_impl::_repository, id, name, version,
+                                          [&](OperationDef_impl& op) {
+                                            op.result_def(result);
+                                            op.params(params);
+                                            op.mode(mode);
+                                            op.contexts(contexts);
+                                            op.exceptions(exceptions);
+                                          });
+}
+
+void InterfaceDef_impl::deactivate() {
+  Contained_impl::deactivate();
+  Container_impl::deactivate();
+}
+
+}  // namespace ZORV::IFR

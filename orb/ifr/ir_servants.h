@@ -1,0 +1,638 @@
+// The servant classes of the interface repository: the common root, named definitions, scopes, types, the
+// repository itself and the definitions built so far.
+//
+// Servants point at one another by plain pointers (enclosing containers, the repository, the name and id tables) and
+// are never deleted once activated: destroy only takes them out of the tables and the adapter, and a process-wide
+// list keeps them reachable. Every operation takes the repository lock (IfrLock) first, so any thread may call any
+// servant, collocated or through the adapter.
+#pragma once
+
+#include <zorv/generated/ir.h>
+#include <zorv/poa/portable_server.h>
+#include <zorv/poa/servant.h>
+
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace ZORV::IFR {
+
+// The one lock of every repository in the process. Recursive: servants of one repository call one another directly.
+class IfrLock {
+ public:
+  IfrLock();
+  ~IfrLock();
+  IfrLock(const IfrLock&) = delete;
+  IfrLock& operator=(const IfrLock&) = delete;
+};
+
+// Repository names compare ignoring the case of the ASCII letters A to Z, in every locale.
+std::string fold_name(std::string_view name);
+bool same_name(std::string_view a, std::string_view b);
+
+class Container_impl;
+class Contained_impl;
+class Repository_impl;
+
+// The root of every servant: its kind of definition, its destruction, and the adapter that holds it.
+class IRObject_impl : public virtual POA_CORBA::IRObject {
+ public:
+  explicit IRObject_impl(CORBA::DefinitionKind kind);
+
+  CORBA::DefinitionKind def_kind() override;
+  // Once only: later calls on the servant return at once.
+  void destroy() override;
+  PortableServer::POA_ptr _default_POA() override;
+
+  // Takes the definition out of every table and destroys what it contains.
+  virtual void deactivate() = 0;
+
+  // The adapter of every repository servant; set once by create_interface_repository, never released.
+  static void set_adapter(PortableServer::POA_ptr poa);
+  static PortableServer::POA_ptr adapter();  // borrowed; nil before the first repository
+
+  // Keeps a servant reachable for the life of the process.
+  static void keep(PortableServer::ServantBase* servant);
+
+ protected:
+  CORBA::DefinitionKind _kind;
+  bool _destroyed = false;
+};
+
+// A scope: its name table, looked up without regard to case, and the read operations of every container.
+class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::Container {
+ public:
+  // The repository's own scope.
+  Container_impl();
+  Container_impl(Container_impl* enclosing, Repository_impl* repository);
+
+  CORBA::Contained_ptr lookup(const char* search_name) override;
+  CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
+  CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search,
+                                   CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
+  CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type,
+                                                      CORBA::Boolean exclude_inherited,
+                                                      CORBA::Long max_returned_objs) override;
+
+  CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) override;
+  CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type,
+                                         const CORBA::Any& value) override;
+  CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version,
+                                     const CORBA::StructMemberSeq& members) override;
+  CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version,
+                                           const CORBA::StructMemberSeq& members) override;
+  CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version,
+                                   CORBA::IDLType_ptr discriminator_type,
+                                   const CORBA::UnionMemberSeq& members) override;
+  CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version,
+                                 const CORBA::EnumMemberSeq& members) override;
+  CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version,
+                                   CORBA::IDLType_ptr original_type) override;
+  CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version,
+                                           const CORBA::InterfaceDefSeq& base_interfaces) override;
+  CORBA::AbstractInterfaceDef_ptr create_abstract_interface(
+      const char* id, const char* name, const char* version,
+      const CORBA::AbstractInterfaceDefSeq& base_interfaces) override;
+  CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version,
+                                                      const CORBA::InterfaceDefSeq& base_interfaces) override;
+  CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom,
+                                   CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value,
+                                   CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values,
+                                   const CORBA::InterfaceDefSeq& supported_interfaces,
+                                   const CORBA::InitializerSeq& initializers) override;
+  CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version,
+                                          CORBA::Boolean is_custom, CORBA::Boolean is_abstract,
+                                          CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable,
+                                          const CORBA::ValueDefSeq& abstract_base_values,
+                                          const CORBA::InterfaceDefSeq& supported_interfaces,
+                                          const CORBA::ExtInitializerSeq& initializers) override;
+  CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version,
+                                          CORBA::IDLType_ptr original_type_def) override;
+  CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) override;
+
+  void deactivate() override;
+
+  // A name for the definition, or a reserved name when it is null. Raises BAD_PARAM OMG 3 when the scope has the
+  // name already, or when it is the scope's own name in a module, interface, struct, union or exception.
+  void register_name(const char* name, Contained_impl* contained);
+  // Removes the entry of that name, if there is one.
+  void unregister_name(const char* name);
+  // Removes the entry of that name only when it is a reserved name.
+  void unregister_reserved(const char* name);
+  // Registers a new definition's name (unless empty) and id (unless empty), both or neither.
+  void insert_contained(Contained_impl* contained, const char* id, const char* name);
+
+  Container_impl* enclosing() const { return _enclosing; }
+  void enclosing(Container_impl* container) { _enclosing = container; }
+  Repository_impl* repository() const { return _repository; }
+  CORBA::Container_ptr container_reference() { return POA_CORBA::Container::_this(); }
+
+ protected:
+  struct NameEntry {
+    std::string name;           // as registered
+    Contained_impl* contained;  // null for a reserved name
+  };
+
+  // The entry of a name, or null.
+  const NameEntry* find(std::string_view name) const;
+  // The definition found for a simple name from this scope outward; nil when none or a reserved name ends the
+  // search.
+  CORBA::Contained_ptr lookup_simple(std::string_view name);
+  // The only hit of a name among what a scope defines and inherits; nil when there is none.
+  static CORBA::Contained_ptr single_hit(const CORBA::ContainedSeq& hits);
+  bool is_interface_kind() const;
+  // The scopes this one inherits from, in order, when it is an interface or a value.
+  std::vector<CORBA::Container_var> inherited_scopes();
+
+  Container_impl* _enclosing = nullptr;
+  Repository_impl* _repository = nullptr;
+
+ private:
+  std::list<NameEntry> _entries;                                           // in the order of registration
+  std::unordered_map<std::string, std::list<NameEntry>::iterator> _index;  // by folded name
+};
+
+// A named definition: its id, name and version, where it is, and how it moves.
+class Contained_impl : public virtual IRObject_impl, public virtual POA_CORBA::Contained {
+ public:
+  Contained_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  char* id() override;
+  void id(const char* value) override;
+  char* name() override;
+  void name(const char* value) override;
+  char* version() override;
+  void version(const char* value) override;
+  CORBA::Container_ptr defined_in() override;
+  char* absolute_name() override;
+  CORBA::Repository_ptr containing_repository() override;
+  void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) override;
+
+  void deactivate() override;
+
+  const std::string& simple_name() const { return _name; }
+  Container_impl* container() const { return _container; }
+  CORBA::Contained_ptr contained_reference() { return POA_CORBA::Contained::_this(); }
+
+ protected:
+  // The id of the definition's container, for descriptions; empty at the top level.
+  std::string container_id() const;
+  // Moves the names the definition reserves in its container (an enum's enumerators); raises BAD_PARAM OMG 3 on
+  // a clash in the new container and changes nothing then.
+  virtual void move_reserved(Container_impl* from, Container_impl* to);
+
+  Container_impl* _container;
+  Repository_impl* _repository;
+  std::string _id;
+  std::string _name;
+  std::string _version;
+};
+
+// Every definition that denotes a type.
+class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDLType {
+ public:
+  IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
+};
+
+class Repository_impl : public virtual Container_impl, public virtual POA_CORBA::Repository {
+ public:
+  Repository_impl();
+
+  CORBA::Contained_ptr lookup_id(const char* search_id) override;
+  CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) override;
+  CORBA::StringDef_ptr create_string(CORBA::ULong bound) override;
+  CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) override;
+  CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) override;
+  CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) override;
+  CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) override;
+
+  // The repository stays: BAD_INV_ORDER OMG 2.
+  void destroy() override;
+  void deactivate() override;
+
+  // Raises BAD_PARAM OMG 2 when the id is registered already; ids compare exactly.
+  void register_repoid(const std::string& id, Contained_impl* contained);
+  void unregister_repoid(const std::string& id);
+  CORBA::Repository_ptr repository_reference() { return POA_CORBA::Repository::_this(); }
+
+ private:
+  void add_anonymous_type(CORBA::IDLType_ptr type);
+
+  CORBA::PrimitiveDef_var _primitives[CORBA::pk_value_base + 1];  // none for pk_null
+  std::vector<CORBA::IDLType_var> _anonymous_types;
+  std::map<std::string, Contained_impl*> _repoids;
+};
+
+class ModuleDef_impl : public virtual Contained_impl,
+                       public virtual Container_impl,
+                       public virtual POA_CORBA::ModuleDef {
+ public:
+  ModuleDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ModuleDef_ptr _this() { return POA_CORBA::ModuleDef::_this(); }
+};
+
+class PrimitiveDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::PrimitiveDef {
+ public:
+  explicit PrimitiveDef_impl(CORBA::PrimitiveKind kind);
+
+  CORBA::PrimitiveKind kind() override;
+  CORBA::TypeCode_ptr type() override;
+  // Primitives stay: BAD_INV_ORDER OMG 2.
+  void destroy() override;
+  void deactivate() override {}
+  CORBA::PrimitiveDef_ptr _this() { return POA_CORBA::PrimitiveDef::_this(); }
+
+ private:
+  CORBA::PrimitiveKind _primitive;
+};
+
+// The bounded and unbounded strings and wide strings.
+class StringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::StringDef {
+ public:
+  StringDef_impl();
+
+  CORBA::ULong bound() override;
+  // Raises BAD_PARAM minor 0 for 0.
+  void bound(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::StringDef_ptr _this() { return POA_CORBA::StringDef::_this(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+};
+
+class WstringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::WstringDef {
+ public:
+  WstringDef_impl();
+
+  CORBA::ULong bound() override;
+  // Raises BAD_PARAM minor 0 for 0.
+  void bound(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::WstringDef_ptr _this() { return POA_CORBA::WstringDef::_this(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+};
+
+class FixedDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::FixedDef {
+ public:
+  FixedDef_impl();
+
+  CORBA::UShort digits() override;
+  void digits(CORBA::UShort value) override;
+  CORBA::Short scale() override;
+  void scale(CORBA::Short value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::FixedDef_ptr _this() { return POA_CORBA::FixedDef::_this(); }
+
+ private:
+  CORBA::UShort _digits = 0;
+  CORBA::Short _scale = 0;
+};
+
+// Interfaces of the three kinds: their bases, their attributes and operations, and their descriptions.
+class InterfaceDef_impl : public virtual Container_impl,
+                          public virtual Contained_impl,
+                          public virtual IDLType_impl,
+                          public virtual POA_CORBA::ExtInterfaceDef {
+ public:
+  InterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  CORBA::InterfaceDefSeq* base_interfaces() override;
+  // Refuses, keeping the old list: a nil base or one that inherits from this interface (BAD_PARAM 0), and the
+  // bases the interface's kind cannot have (BAD_PARAM OMG 11 or 0).
+  void base_interfaces(const CORBA::InterfaceDefSeq& value) override;
+  CORBA::Boolean is_a(const char* interface_id) override;
+  CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() override;
+  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
+  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr result, CORBA::OperationMode mode,
+                                           const CORBA::ParDescriptionSeq& params,
+                                           const CORBA::ExceptionDefSeq& exceptions,
+                                           const CORBA::ContextIdSeq& contexts) override;
+  CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() override;
+  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version,
+                                                  CORBA::IDLType_ptr type, CORBA::AttributeMode mode,
+                                                  const CORBA::ExceptionDefSeq& get_exceptions,
+                                                  const CORBA::ExceptionDefSeq& set_exceptions) override;
+  CORBA::TypeCode_ptr type() override;
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ExtInterfaceDef_ptr _this() { return POA_CORBA::ExtInterfaceDef::_this(); }
+
+ private:
+  // Raises BAD_PARAM OMG 3 when the interface defines or inherits an attribute or operation of the name.
+  void check_member_name(const char* name);
+  CORBA::InterfaceDef::FullInterfaceDescription* full_description(bool extended_attributes,
+                                                                  CORBA::ExtAttrDescriptionSeq* extended);
+
+  CORBA::InterfaceDefSeq _base_interfaces;
+};
+
+class AbstractInterfaceDef_impl : public virtual InterfaceDef_impl, public virtual POA_CORBA::ExtAbstractInterfaceDef {
+ public:
+  AbstractInterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                            const char* version);
+  CORBA::ExtAbstractInterfaceDef_ptr _this() { return POA_CORBA::ExtAbstractInterfaceDef::_this(); }
+};
+
+class LocalInterfaceDef_impl : public virtual InterfaceDef_impl, public virtual POA_CORBA::ExtLocalInterfaceDef {
+ public:
+  LocalInterfaceDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                         const char* version);
+  CORBA::ExtLocalInterfaceDef_ptr _this() { return POA_CORBA::ExtLocalInterfaceDef::_this(); }
+};
+
+class AttributeDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ExtAttributeDef {
+ public:
+  AttributeDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  // Raises BAD_INV_ORDER minor 0 while the attribute has no type.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::IDLType_ptr type_def() override;
+  void type_def(CORBA::IDLType_ptr value) override;
+  CORBA::AttributeMode mode() override;
+  void mode(CORBA::AttributeMode value) override;
+  CORBA::ExceptionDefSeq* get_exceptions() override;
+  void get_exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::ExceptionDefSeq* set_exceptions() override;
+  void set_exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::ExtAttributeDescription* describe_attribute() override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::ExtAttributeDef_ptr _this() { return POA_CORBA::ExtAttributeDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _type_def;
+  CORBA::AttributeMode _mode = CORBA::ATTR_NORMAL;
+  CORBA::ExceptionDefSeq _get_exceptions;
+  CORBA::ExceptionDefSeq _set_exceptions;
+};
+
+class OperationDef_impl : public virtual Contained_impl, public virtual POA_CORBA::OperationDef {
+ public:
+  OperationDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  // The reads that need a type raise BAD_INV_ORDER minor 0 while one is nil.
+  CORBA::TypeCode_ptr result() override;
+  CORBA::IDLType_ptr result_def() override;
+  void result_def(CORBA::IDLType_ptr value) override;
+  // The parameters with the current TypeCodes of their definitions.
+  CORBA::ParDescriptionSeq* params() override;
+  void params(const CORBA::ParDescriptionSeq& value) override;
+  CORBA::OperationMode mode() override;
+  void mode(CORBA::OperationMode value) override;
+  CORBA::ContextIdSeq* contexts() override;
+  void contexts(const CORBA::ContextIdSeq& value) override;
+  CORBA::ExceptionDefSeq* exceptions() override;
+  void exceptions(const CORBA::ExceptionDefSeq& value) override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::OperationDef_ptr _this() { return POA_CORBA::OperationDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _result_def;
+  CORBA::ParDescriptionSeq _params;
+  CORBA::OperationMode _mode = CORBA::OP_NORMAL;
+  CORBA::ContextIdSeq _contexts;
+  CORBA::ExceptionDefSeq _exceptions;
+};
+
+// The descriptions of exception definitions that a peer may supply: another kind, or a value that does not
+// extract, raises INTF_REPOS minor 0.
+CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& exceptions);
+// The current TypeCode of a type definition; BAD_INV_ORDER minor 0 for nil.
+CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type);
+
+// Every write that can change a TypeCode advances the repository generation; a cached TypeCode older than it is
+// built again. Guarded by the repository lock.
+void note_write();
+unsigned long long write_generation();
+
+// Raises INTF_REPOS 105 when type, about to become part of owner, would make owner contain itself along one of two
+// walks: through aliases, struct members and array elements (contain), or through aliases, sequences and arrays
+// (element). A cycle with both a sequence and a struct on it is legal recursion and found by neither. A nil type
+// raises BAD_PARAM minor 0. Follows the servants of this process only.
+void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element);
+
+// A named type: its description carries its TypeCode.
+class TypedefDef_impl : public virtual Contained_impl,
+                        public virtual IDLType_impl,
+                        public virtual POA_CORBA::TypedefDef {
+ public:
+  TypedefDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                  const char* version);
+  CORBA::Contained::Description* describe() override;
+};
+
+class AliasDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::AliasDef {
+ public:
+  AliasDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                const char* version);
+
+  CORBA::IDLType_ptr original_type_def() override;
+  // Refuses nil (BAD_PARAM 0) and a type that contains this alias (INTF_REPOS 105), storing nothing.
+  void original_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  CORBA::AliasDef_ptr _this() { return POA_CORBA::AliasDef::_this(); }
+
+  CORBA::IDLType_ptr original() const { return _original.in(); }
+
+ private:
+  CORBA::IDLType_var _original;
+};
+
+class SequenceDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::SequenceDef {
+ public:
+  SequenceDef_impl();
+
+  CORBA::ULong bound() override;
+  void bound(CORBA::ULong value) override;
+  // BAD_INV_ORDER minor 0 while there is no element type.
+  CORBA::TypeCode_ptr element_type() override;
+  CORBA::IDLType_ptr element_type_def() override;
+  // Refuses a sequence that would hold itself with no struct, union or value between (INTF_REPOS 105).
+  void element_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::SequenceDef_ptr _this() { return POA_CORBA::SequenceDef::_this(); }
+
+  CORBA::IDLType_ptr element() const { return _element.in(); }
+
+ private:
+  CORBA::ULong _bound = 0;
+  CORBA::IDLType_var _element;
+};
+
+class ArrayDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::ArrayDef {
+ public:
+  ArrayDef_impl();
+
+  CORBA::ULong length() override;
+  void length(CORBA::ULong value) override;
+  CORBA::TypeCode_ptr element_type() override;
+  CORBA::IDLType_ptr element_type_def() override;
+  // Refuses nil (BAD_PARAM 0) and an element that contains this array (INTF_REPOS 105).
+  void element_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override {}
+  CORBA::ArrayDef_ptr _this() { return POA_CORBA::ArrayDef::_this(); }
+
+  CORBA::IDLType_ptr element() const { return _element.in(); }
+
+ private:
+  CORBA::ULong _length = 0;
+  CORBA::IDLType_var _element;
+};
+
+// A struct: its members are reserved names of its own scope, and its TypeCode is cached until the repository
+// changes. A struct reached again while its own TypeCode is built stands for itself by a recursion placeholder.
+class StructDef_impl : public virtual TypedefDef_impl,
+                       public virtual Container_impl,
+                       public virtual POA_CORBA::StructDef {
+ public:
+  StructDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+
+  CORBA::StructMemberSeq* members() override;
+  void members(const CORBA::StructMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::StructDef_ptr _this() { return POA_CORBA::StructDef::_this(); }
+
+  const CORBA::StructMemberSeq& stored_members() const { return _members; }
+
+ private:
+  CORBA::StructMemberSeq _members;
+  CORBA::TypeCode_var _type;
+  unsigned long long _type_generation = 0;
+  bool _visiting = false;
+};
+
+class ConstantDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ConstantDef {
+ public:
+  ConstantDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                   const char* version);
+
+  CORBA::TypeCode_ptr type() override;
+  // BAD_INV_ORDER minor 0 while there is no type.
+  CORBA::IDLType_ptr type_def() override;
+  // Keeps the value as it is, whatever the new type.
+  void type_def(CORBA::IDLType_ptr value) override;
+  CORBA::Any* value() override;
+  // A value of another type than the constant's raises NO_PERMISSION minor 0.
+  void value(const CORBA::Any& value) override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::ConstantDef_ptr _this() { return POA_CORBA::ConstantDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _type_def;
+  CORBA::Any _value;
+};
+
+class NativeDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::NativeDef {
+ public:
+  NativeDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                 const char* version);
+  // Of the current id and name.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::NativeDef_ptr _this() { return POA_CORBA::NativeDef::_this(); }
+};
+
+// An enum: its enumerators are reserved names of the scope that holds it, and follow it when it moves.
+class EnumDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::EnumDef {
+ public:
+  EnumDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+               const char* version);
+
+  CORBA::EnumMemberSeq* members() override;
+  // A clash in the enclosing scope raises BAD_PARAM OMG 3 and changes nothing.
+  void members(const CORBA::EnumMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::EnumDef_ptr _this() { return POA_CORBA::EnumDef::_this(); }
+
+  // Takes the enumerators out of the enclosing scope.
+  void withdraw_enumerators();
+
+ protected:
+  void move_reserved(Container_impl* from, Container_impl* to) override;
+
+ private:
+  CORBA::EnumMemberSeq _members;
+};
+
+class ExceptionDef_impl : public virtual Contained_impl,
+                          public virtual Container_impl,
+                          public virtual POA_CORBA::ExceptionDef {
+ public:
+  ExceptionDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                    const char* version);
+
+  CORBA::TypeCode_ptr type() override;
+  CORBA::StructMemberSeq* members() override;
+  void members(const CORBA::StructMemberSeq& value) override;
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ExceptionDef_ptr _this() { return POA_CORBA::ExceptionDef::_this(); }
+
+ private:
+  CORBA::StructMemberSeq _members;
+};
+
+// Registers the names of the new members as reserved names of scope in place of the old ones; on a clash
+// everything is as before and BAD_PARAM OMG 3 is raised.
+void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
+                            const std::vector<std::string>& new_names);
+
+// A union: its members share names only with equal types, its labels differ, and its TypeCode is cached and
+// recursive as a struct's.
+class UnionDef_impl : public virtual TypedefDef_impl,
+                      public virtual Container_impl,
+                      public virtual POA_CORBA::UnionDef {
+ public:
+  UnionDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                const char* version);
+
+  // BAD_INV_ORDER minor 0 while there is no discriminator.
+  CORBA::TypeCode_ptr discriminator_type() override;
+  CORBA::IDLType_ptr discriminator_type_def() override;
+  // Accepts any type; one that cannot discriminate is refused when the TypeCode is built.
+  void discriminator_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::UnionMemberSeq* members() override;
+  void members(const CORBA::UnionMemberSeq& value) override;
+  CORBA::TypeCode_ptr type() override;
+  void deactivate() override;
+  CORBA::UnionDef_ptr _this() { return POA_CORBA::UnionDef::_this(); }
+
+  const CORBA::UnionMemberSeq& stored_members() const { return _members; }
+
+ private:
+  void check_default_case(const CORBA::UnionMemberSeq& seq);
+
+  CORBA::IDLType_var _discriminator;
+  CORBA::UnionMemberSeq _members;
+  CORBA::TypeCode_var _type;
+  unsigned long long _type_generation = 0;
+  bool _visiting = false;
+};
+
+// How many struct and union TypeCodes are being built at the moment; guarded by the repository lock. A TypeCode
+// built inside another's build may hold a placeholder for the outer type, so only the outermost build is cached.
+int& builds_in_progress();
+
+}  // namespace ZORV::IFR

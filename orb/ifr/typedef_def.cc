@@ -1,0 +1,187 @@
+// Named and anonymous type definitions built from other types: aliases, sequences and arrays, and the checks that
+// keep a type from containing itself.
+#include <zorv/mapping/exception.h>
+#include <zorv/throw.h>
+
+#include <set>
+#include <vector>
+
+#include "ifr/ir_servants.h"
+
+namespace ZORV::IFR {
+
+namespace {
+
+unsigned long long generation = 1;  // guarded by the repository lock
+
+[[noreturn]] void no_type_yet() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
+
+// The servant of a type of this repository's adapter; null for one served elsewhere.
+IDLType_impl* local_type(CORBA::IDLType_ptr type) {
+  if (CORBA::is_nil(type)) return nullptr;
+  try {
+    return dynamic_cast<IDLType_impl*>(IRObject_impl::adapter()->reference_to_servant(type));
+  } catch (const CORBA::UserException&) {
+    return nullptr;
+  } catch (const CORBA::SystemException&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void note_write() { generation++; }
+unsigned long long write_generation() { return generation; }
+
+void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element) {
+  if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
+  std::set<IDLType_impl*> seen;
+  std::vector<IDLType_impl*> pending;
+  if (IDLType_impl* first = local_type(type)) pending.push_back(first);
+  while (!pending.empty()) {
+    IDLType_impl* next = pending.back();
+    pending.pop_back();
+    if (next == owner) zorv_throw(CORBA::INTF_REPOS(105, CORBA::COMPLETED_NO));
+    if (!seen.insert(next).second) continue;
+    auto follow = [&](CORBA::IDLType_ptr t) {
+      if (IDLType_impl* servant = local_type(t)) pending.push_back(servant);
+    };
+    if (auto* alias = dynamic_cast<AliasDef_impl*>(next)) {
+      follow(alias->original());
+    } else if (auto* array = dynamic_cast<ArrayDef_impl*>(next)) {
+      follow(array->element());
+    } else if (auto* sequence = dynamic_cast<SequenceDef_impl*>(next); sequence && element) {
+      follow(sequence->element());
+    } else if (auto* structure = dynamic_cast<StructDef_impl*>(next); structure && contain) {
+      const CORBA::StructMemberSeq& members = structure->stored_members();
+      for (CORBA::ULong i = 0; i < members.length(); i++) follow(members[i].type_def.in());
+    } else if (auto* union_def = dynamic_cast<UnionDef_impl*>(next); union_def && contain) {
+      const CORBA::UnionMemberSeq& members = union_def->stored_members();
+      for (CORBA::ULong i = 0; i < members.length(); i++) follow(members[i].type_def.in());
+    }
+  }
+}
+
+TypedefDef_impl::TypedefDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
+                                 const char* name, const char* version)
+    : IRObject_impl(CORBA::dk_Typedef), Contained_impl(container, repository, id, name, version) {}
+
+CORBA::Contained::Description* TypedefDef_impl::describe() {
+  IfrLock lock;
+  CORBA::TypeDescription typedesc;
+  typedesc.name = CORBA::string_dup(_name.c_str());
+  typedesc.id = CORBA::string_dup(_id.c_str());
+  typedesc.defined_in = CORBA::string_dup(container_id().c_str());
+  typedesc.version = CORBA::string_dup(_version.c_str());
+  typedesc.type = type();
+  auto* description = new CORBA::Contained::Description;
+  description->kind = _kind;
+  description->value <<= typedesc;
+  return description;
+}
+
+AliasDef_impl::AliasDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                             const char* version)
+    : IRObject_impl(CORBA::dk_Alias),
+      Contained_impl(container, repository, id, name, version),
+      TypedefDef_impl(container, repository, id, name, version) {}
+
+CORBA::IDLType_ptr AliasDef_impl::original_type_def() {
+  IfrLock lock;
+  return CORBA::IDLType::_duplicate(_original.in());
+}
+
+void AliasDef_impl::original_type_def(CORBA::IDLType_ptr value) {
+  IfrLock lock;
+  check_containment(this, value, true, false);
+  check_containment(this, value, false, true);
+  _original = CORBA::IDLType::_duplicate(value);
+  note_write();
+}
+
+CORBA::TypeCode_ptr AliasDef_impl::type() {
+  IfrLock lock;
+  if (CORBA::is_nil(_original)) no_type_yet();
+  CORBA::TypeCode_var original = _original->type();
+  return CORBA::TypeCode::create_alias_tc(_id.c_str(), _name.c_str(), original.in());
+}
+
+SequenceDef_impl::SequenceDef_impl() : IRObject_impl(CORBA::dk_Sequence) {}
+
+CORBA::ULong SequenceDef_impl::bound() {
+  IfrLock lock;
+  return _bound;
+}
+
+void SequenceDef_impl::bound(CORBA::ULong value) {
+  IfrLock lock;
+  _bound = value;
+  note_write();
+}
+
+CORBA::TypeCode_ptr SequenceDef_impl::element_type() {
+  IfrLock lock;
+  if (CORBA::is_nil(_element)) no_type_yet();
+  return _element->type();
+}
+
+CORBA::IDLType_ptr SequenceDef_impl::element_type_def() {
+  IfrLock lock;
+  return CORBA::IDLType::_duplicate(_element.in());
+}
+
+void SequenceDef_impl::element_type_def(CORBA::IDLType_ptr value) {
+  IfrLock lock;
+  // Nil stays legal here: a sequence may be made before its element is known.
+  if (!CORBA::is_nil(value)) check_containment(this, value, false, true);
+  _element = CORBA::IDLType::_duplicate(value);
+  note_write();
+}
+
+CORBA::TypeCode_ptr SequenceDef_impl::type() {
+  IfrLock lock;
+  if (CORBA::is_nil(_element)) no_type_yet();
+  CORBA::TypeCode_var element = _element->type();
+  return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
+}
+
+ArrayDef_impl::ArrayDef_impl() : IRObject_impl(CORBA::dk_Array) {}
+
+CORBA::ULong ArrayDef_impl::length() {
+  IfrLock lock;
+  return _length;
+}
+
+void ArrayDef_impl::length(CORBA::ULong value) {
+  IfrLock lock;
+  _length = value;
+  note_write();
+}
+
+CORBA::TypeCode_ptr ArrayDef_impl::element_type() {
+  IfrLock lock;
+  if (CORBA::is_nil(_element)) no_type_yet();
+  return _element->type();
+}
+
+CORBA::IDLType_ptr ArrayDef_impl::element_type_def() {
+  IfrLock lock;
+  return CORBA::IDLType::_duplicate(_element.in());
+}
+
+void ArrayDef_impl::element_type_def(CORBA::IDLType_ptr value) {
+  IfrLock lock;
+  check_containment(this, value, true, false);
+  check_containment(this, value, false, true);
+  _element = CORBA::IDLType::_duplicate(value);
+  note_write();
+}
+
+CORBA::TypeCode_ptr ArrayDef_impl::type() {
+  IfrLock lock;
+  if (CORBA::is_nil(_element)) no_type_yet();
+  CORBA::TypeCode_var element = _element->type();
+  return CORBA::TypeCode::create_array_tc(_length, element.in());
+}
+
+}  // namespace ZORV::IFR
