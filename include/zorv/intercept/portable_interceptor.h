@@ -13,6 +13,7 @@
 #include <zorv/core/current.h>
 #include <zorv/core/policy.h>
 #include <zorv/generated/ioptypes.h>
+#include <zorv/generated/ir.h>
 #include <zorv/mapping/basic_sequences.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/object_var.h>
@@ -45,13 +46,6 @@ class PIUserException : public LocalUserException<Derived> {
     static constexpr const char* repository_id = "IDL:omg.org/" id ":1.0"; \
   };                                                                       \
   storage CORBA::TypeCodeConst _tc_##name;
-
-namespace CORBA {
-
-// The mode of an operation's parameter, as the interface repository names it.
-enum ParameterMode : CORBA::ULong { PARAM_IN, PARAM_OUT, PARAM_INOUT };
-
-}  // namespace CORBA
 
 namespace IOP {
 
