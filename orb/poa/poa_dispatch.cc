@@ -1,6 +1,7 @@
 // The road of a request: from the ORB to the root POA, to the POA its key names, through admission by the
 // manager's state, to a servant, and back. Every request gets exactly one answer: a system exception as it is,
 // anything else that escapes as CORBA::UNKNOWN (0x4F4D0001, COMPLETED_MAYBE).
+#include <zorv/generated/ir.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/types/any.h>
 #include <zorv/types/dii.h>
@@ -444,10 +445,10 @@ bool POA_impl::builtin_invoke(InvocationRecord& inv, CORBA::Object_ptr target, P
         break;
       }
       case Builtin::Interface: {
-        CORBA::InterfaceDef_ptr iface = servant->_get_interface();
-        // No interface repository is built into the library yet, so no definition can be handed out.
-        if (iface == nullptr) zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
-        zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO));
+        CORBA::InterfaceDef_var iface = servant->_get_interface();
+        if (CORBA::is_nil(iface.in())) zorv_throw(CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+        result <<= iface.in();
+        break;
       }
       case Builtin::Component: {
         CORBA::Object_var component = servant->_get_component();

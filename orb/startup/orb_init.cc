@@ -18,6 +18,7 @@
 #include <zorv/core/orb.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/core/unix_process.h>
+#include <zorv/ifr/interface_repository.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/profiles.h>
@@ -63,6 +64,8 @@ void start_process() {
     CORBA::Exception::_init();
     // The watcher of a parent's stop request, when a parent waits to stop this process.
     UnixProcess::_init();
+    // CORBA::Object::_get_interface and the servants reach interface definitions through the repository's client.
+    install_interface_repository_client();
     return true;
   }();
   (void)started;

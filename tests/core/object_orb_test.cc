@@ -77,7 +77,8 @@ TEST_F(ObjectOrb, TheInterfaceImplementationAndComponentAreAskedOfTheObject) {
                          {"@_component", "corbaloc::127.0.0.1/C"}});
   CORBA::Object_var served = new CORBA::Object(iiop_ior("IDL:A:1.0", "served"));
 
-  // Until the repositories' types are there, nothing can be made of the answer, and nothing is asked.
+  // While the repositories' types are not there, nothing can be made of the answer, and nothing is asked.
+  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::InterfaceNarrow{});
   EXPECT_THROW(served->_get_interface(), CORBA::NO_IMPLEMENT);
   EXPECT_THROW(served->_get_implementation(), CORBA::NO_IMPLEMENT);
   EXPECT_TRUE(adapter.asked().empty());

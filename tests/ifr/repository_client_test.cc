@@ -18,6 +18,10 @@ TEST_F(IfrTest, ObjectsFindTheirInterfaceAndOperationsTheirArguments) {
   CORBA::InterfaceDef_var found = adapter->reference_to_servant(m)->_get_interface();
   ASSERT_FALSE(CORBA::is_nil(found));
   EXPECT_TRUE(found->_is_equivalent(module_interface));
+  // Asked through the reference, the request's "_interface" reaches the servant through its POA.
+  CORBA::InterfaceDef_var asked = m->_get_interface();
+  ASSERT_FALSE(CORBA::is_nil(asked));
+  EXPECT_TRUE(asked->_is_equivalent(module_interface));
 
   CORBA::InterfaceDef_var i = m->create_interface("IDL:M/I:1.0", "I", "1.0", {});
   CORBA::ParDescriptionSeq params(3);
