@@ -4,6 +4,7 @@
 #include <zorv/core/interception.h>
 #include <zorv/thread/lock.h>
 
+#include <exception>
 #include <utility>
 
 #include "intercept/pi_current.h"
@@ -227,6 +228,7 @@ class ClientPoints final : public ClientInterception {
       failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
     }
     info->exception()->_throwit();
+    std::terminate();  // _throwit always throws
   }
 };
 
@@ -360,6 +362,7 @@ class ServerPoints final : public ServerInterception {
       failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
     }
     info->exception()->_throwit();
+    std::terminate();  // _throwit always throws
   }
 };
 
