@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "types/any_copies.h"
 #include "types/static_info.h"
 
 namespace IOP {
@@ -386,25 +387,6 @@ void ParameterListInfo::marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType 
   enc.seq_begin(seq.length());
   for (CORBA::ULong i = 0; i < seq.length(); ++i) Dynamic_Parameter_info.value.marshal(enc, &seq[i]);
   enc.seq_end();
-}
-
-template <class T>
-void insert_copy(CORBA::Any& any, CORBA::StaticTypeInfo* info, const T& value) {
-  any.from_static_any(CORBA::StaticAny(info, &value));
-}
-
-template <class T>
-CORBA::Boolean extract_copy(const CORBA::Any& any, CORBA::StaticTypeInfo* info, T& value) {
-  CORBA::StaticAny sa(info, &value);
-  return any.to_static_any(sa);
-}
-
-template <class T>
-CORBA::Boolean extract_lent(const CORBA::Any& any, CORBA::StaticTypeInfo* info, const T*& value) {
-  CORBA::StaticValueType held = nullptr;
-  if (!any.to_static_any(info, held)) return FALSE;
-  value = static_cast<const T*>(held);
-  return TRUE;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "reference/local_interface_info.h"
+#include "types/any_copies.h"
 #include "types/static_info.h"
 
 namespace PortableServer {
@@ -360,25 +361,6 @@ ZORV_PORTABLE_SERVER_EXCEPTIONS(ZORV_EXCEPTION_INFO)
 ZORV_PORTABLE_SERVER_INTERFACES(ZORV_INTERFACE_INFO)
 #undef ZORV_INTERFACE_INFO
 constinit Forever<POAListInfo> poa_list_info;
-
-template <class T>
-void insert_copy(CORBA::Any& any, CORBA::StaticTypeInfo* info, const T& value) {
-  any.from_static_any(CORBA::StaticAny(info, &value));
-}
-
-template <class T>
-CORBA::Boolean extract_copy(const CORBA::Any& any, CORBA::StaticTypeInfo* info, T& value) {
-  CORBA::StaticAny sa(info, &value);
-  return any.to_static_any(sa);
-}
-
-template <class T>
-CORBA::Boolean extract_lent(const CORBA::Any& any, CORBA::StaticTypeInfo* info, const T*& value) {
-  CORBA::StaticValueType held = nullptr;
-  if (!any.to_static_any(info, held)) return FALSE;
-  value = static_cast<const T*>(held);
-  return TRUE;
-}
 
 }  // namespace
 }  // namespace ZORV
