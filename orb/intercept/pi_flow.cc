@@ -129,7 +129,10 @@ class ClientPoints final : public ClientInterception {
     return new ClientRequestInfo(target, operation, args, exceptions, contexts, ctx, result, response_expected);
   }
 
-  void release(ClientRequestInfo* info) override { CORBA::release(static_cast<CORBA::LocalObject*>(info)); }
+  void release(ClientRequestInfo* info) override {
+    // Never null here; saying so spares the upcast its test for null.
+    if (info != nullptr) CORBA::release(static_cast<CORBA::LocalObject*>(info));
+  }
 
   void send_request(ClientRequestInfo* info, CORBA::ULong request_id, CORBA::NVList_ptr args,
                     const std::vector<CORBA::StaticAny*>* static_args, CORBA::ContextList_ptr contexts,
@@ -242,7 +245,10 @@ class ServerPoints final : public ServerInterception {
     return new ServerRequestInfo(target, operation, request_id, response_expected, service_contexts);
   }
 
-  void release(ServerRequestInfo* info) override { CORBA::release(static_cast<CORBA::LocalObject*>(info)); }
+  void release(ServerRequestInfo* info) override {
+    // Never null here; saying so spares the upcast its test for null.
+    if (info != nullptr) CORBA::release(static_cast<CORBA::LocalObject*>(info));
+  }
 
   void receive_request_service_contexts(ServerRequestInfo* info, IOP::ServiceContextList* service_contexts,
                                         CORBA::ObjectAdapter* oa) override {
