@@ -231,20 +231,6 @@ Octets request_by_profile(CORBA::UShort port) {
   return m.done();
 }
 
-// A socket that listens on 127.0.0.1 and is never served; answers its port.
-int listener(CORBA::UShort& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  EXPECT_EQ(::listen(fd, 4), 0);
-  socklen_t length = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
-  port = ntohs(addr.sin_port);
-  return fd;
-}
-
 TEST_F(IIOPServerTest, HostileClientsLeaveNothingBehind) {
   const Octets undecodable = octets("47494F50 01000000 00000004 00000005");
   Octets close_1024 = octets("47494F50 01000005 00000400");
@@ -255,7 +241,7 @@ TEST_F(IIOPServerTest, HostileClientsLeaveNothingBehind) {
       request_1_0(1, true, text("x"), "_bind", [](Message& m) { m.string("IDL:T:1.0").ulong(100).raw(text("short")); });
   auto locate_key = [](const Octets& key) { return Message(0, locate_type).ulong(7).seq(key).done(); };
   CORBA::UShort elsewhere = 0;
-  const int other = listener(elsewhere);
+  const int other = listener(elsewhere, true);  // never served: accept must find nobody
   const Octets not_here = octets(
       "47494F50 01020001 00000040 00000003 00000002 00000000 00000027 49444C3A 6F6D672E 6F72672F 434F5242 412F4F42"
       "4A454354 5F4E4F54 5F455849 53543A31 2E300000 00000000 00000001");

@@ -216,6 +216,21 @@ inline std::pair<Octets, Octets> fragmented_1_2(const Octets& whole, std::size_t
   return {first, rest.done()};
 }
 
+// A socket listening on 127.0.0.1 at a port the system picks, which port receives. A non-blocking one lets a test see
+// that nobody has connected.
+inline int listener(CORBA::UShort& port, bool nonblocking = false) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (nonblocking ? SOCK_NONBLOCK : 0), 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  EXPECT_EQ(::listen(fd, 4), 0);
+  socklen_t length = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
+  port = ntohs(addr.sin_port);
+  return fd;
+}
+
 // A client socket connected to port on 127.0.0.1, which gives up waiting for the server after a generous time.
 // receive_buffer, when given, is the socket's receive buffer size.
 inline int dial(unsigned short port, int receive_buffer = 0) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "echo_child.h"
+#include "giop/wire.h"
 
 namespace {
 
@@ -78,26 +79,12 @@ TEST_P(IIOPEchoMatrix, EchoesEveryTypeFromManyThreadsInEveryServerModelAndVersio
 INSTANTIATE_TEST_SUITE_P(ClientModels, IIOPEchoMatrix,
                          testing::Values("-ORBClientThreaded", "-ORBClientReactive", "-ORBClientThreadedBlocking"));
 
-// A socket listening on 127.0.0.1 at a port the system picks.
-int listener(CORBA::UShort& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  EXPECT_EQ(::listen(fd, 4), 0);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  port = ntohs(addr.sin_port);
-  return fd;
-}
-
 TEST_F(IIOPEchoTest, WideStringsTravelAsUtf16InTwelveAndNotAtAllInTen) {
   orb_ = iiop_test::init({"-ORBGIOPVersion", "1.2"});
 
   // On the wire: the length in octets, the byte order mark, then little-endian units.
   CORBA::UShort port = 0;
-  const int raw = listener(port);
+  const int raw = giop_test::listener(port);
   const CORBA::Octet key = 'x';
   CORBA::Object_var scripted = new CORBA::Object(new CORBA::IOR(
       "IDL:X:1.0",
@@ -156,7 +143,7 @@ TEST_F(IIOPEchoTest, ARequestAndItsReplyCrossUdpAndAnOversizedDatagramFails) {
 
 TEST_F(IIOPEchoTest, AStartAfterDestroyListensOnTheSameFixedPort) {
   CORBA::UShort port = 0;
-  ::close(listener(port));
+  ::close(giop_test::listener(port));
   const std::string addr = "inet:127.0.0.1:" + std::to_string(port);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);

@@ -190,7 +190,7 @@ TEST_F(StartupTest, WithoutServerTheObjectsGetALocalProfile) {
 
 TEST_F(StartupTest, AServerThatCannotListenTakesTheStartDown) {
   CORBA::UShort port = 0;
-  const int taken = started::listener(port);
+  const int taken = giop_test::listener(port);
   expect_initialize({"-ORBIIOPAddr", "inet:127.0.0.1:" + std::to_string(port)});
   EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
   ::close(taken);

@@ -67,20 +67,6 @@ inline std::vector<std::pair<std::string, CORBA::UShort>> server_profiles(CORBA:
   return found;
 }
 
-// A socket listening on 127.0.0.1 at a port the system picks.
-inline int listener(CORBA::UShort& port) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  EXPECT_EQ(::listen(fd, 4), 0);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  port = ntohs(addr.sin_port);
-  return fd;
-}
-
 // A reference to the object "x" at port on 127.0.0.1, through a profile that allows GIOP 1.2.
 inline CORBA::Object_ptr remote_object(CORBA::UShort port) {
   const CORBA::Octet key = 'x';
@@ -92,7 +78,7 @@ inline CORBA::Object_ptr remote_object(CORBA::UShort port) {
 // one the call goes to a port where nobody listens.
 inline bool has_proxy(CORBA::ORB_ptr orb) {
   CORBA::UShort port = 0;
-  ::close(listener(port));
+  ::close(giop_test::listener(port));
   CORBA::Object_ptr obj = remote_object(port);
   giop_test::PlainRequest req;
   orb->invoke(obj, &req, nullptr, TRUE);
@@ -103,7 +89,7 @@ inline bool has_proxy(CORBA::ORB_ptr orb) {
 // The GIOP version, major * 256 + minor, of the first request the proxy writes to a server of 1.2.
 inline CORBA::UShort proxy_version(CORBA::ORB_ptr orb) {
   CORBA::UShort port = 0;
-  const int server = listener(port);
+  const int server = giop_test::listener(port);
   CORBA::Object_ptr obj = remote_object(port);
   giop_test::PlainRequest req;
   orb->invoke(obj, &req, nullptr, FALSE);
