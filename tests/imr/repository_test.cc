@@ -66,7 +66,9 @@ TEST_F(ImrTest, DestroyTakesTheEntryOutOfTheListOnly) {
   EXPECT_EQ(names(repo->find_all()), (Names{"a", "c"}));
   EXPECT_EQ(names(repo->find_by_repoid("IDL:A:1.0")), (Names{"a", "c"}));
 
-  // The entry stays active: its reference keeps working and can be changed.
+  // The entry stays active in the root POA: its reference keeps working and can be changed.
+  const PortableServer::ServantBase_var active = root->reference_to_servant(b);
+  EXPECT_NE(active.in(), nullptr);
   b->command("changed");
   EXPECT_EQ(CORBA::String_var(b->tostring()).in(), std::string("b poa changed IDL:A:1.0"));
 
