@@ -13,11 +13,6 @@ namespace {
 
 using CORBA::ImplementationDef;
 
-const char* given(const char* s) {
-  if (s == nullptr) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
-  return s;
-}
-
 bool same_tag(const ImplementationDef::ObjectTag& a, const ImplementationDef::ObjectTag& b) {
   return a.length() == b.length() && std::equal(a.get_buffer(), a.get_buffer() + a.length(), b.get_buffer());
 }
@@ -40,7 +35,7 @@ ImplRepository_impl::ImplRepository_impl() = default;
 ImplRepository_impl::~ImplRepository_impl() = default;
 
 CORBA::ImplementationDef_ptr ImplRepository_impl::restore(const char* text) {
-  return add(new ImplementationDef_impl(given(text)));
+  return add(new ImplementationDef_impl(text));
 }
 
 CORBA::ImplementationDef_ptr ImplRepository_impl::create(ImplementationDef::ActivationMode mode,
@@ -59,19 +54,19 @@ CORBA::ImplementationDef_ptr ImplRepository_impl::add(ImplementationDef_impl* ma
 }
 
 void ImplRepository_impl::destroy(CORBA::ImplementationDef_ptr impl_def) {
-  // The equivalence test may ask the object itself, so it runs on a copy without the mutex held; a concurrent
-  // destroy may meanwhile have taken the same entry out.
-  CORBA::ImplementationDef_ptr found = nullptr;
-  for (const CORBA::ImplementationDef_var& entry : entries()) {
-    if (entry->_is_equivalent(impl_def)) {
-      found = entry.in();
-      break;
-    }
-  }
-  if (found == nullptr) return;
+  // The equivalence test may ask the object itself, so it runs on a copy without the mutex held. The copy keeps the
+  // entry found alive, so that no entry made meanwhile can take its place; a concurrent destroy may have taken it
+  // out already.
+  const Entries all = entries();
+  const auto found = std::find_if(all.begin(), all.end(), [impl_def](const CORBA::ImplementationDef_var& entry) {
+    return entry->_is_equivalent(impl_def);
+  });
+  if (found == all.end()) return;
   ZORVMT::AutoLock lock(mutex_);
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [found](const CORBA::ImplementationDef_var& entry) { return entry.in() == found; });
+  const auto it = std::find_if(entries_.begin(), entries_.end(), [found](const CORBA::ImplementationDef_var& entry) {
+    return entry.in() == found->in();
+  });
+  // Erasing only drops a count: the copy still holds the entry, and lets it go once the mutex is released.
   if (it != entries_.end()) entries_.erase(it);
 }
 
@@ -93,7 +88,7 @@ ImplRepository_impl::ImplDefSeq* ImplRepository_impl::select(Serves serves) {
 }
 
 ImplRepository_impl::ImplDefSeq* ImplRepository_impl::find_by_name(const char* name) {
-  given(name);
+  if (name == nullptr) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   return select([name](CORBA::ImplementationDef_ptr entry) {
     const CORBA::String_var its = entry->name();
     return std::strcmp(its.in(), name) == 0;
@@ -101,14 +96,12 @@ ImplRepository_impl::ImplDefSeq* ImplRepository_impl::find_by_name(const char* n
 }
 
 ImplRepository_impl::ImplDefSeq* ImplRepository_impl::find_by_repoid(const char* repoid) {
-  given(repoid);
-  const ImplementationDef::ObjectTag any_tag;
-  return select([repoid, &any_tag](CORBA::ImplementationDef_ptr entry) { return serves(entry, repoid, any_tag); });
+  return ImplRepository_impl::find_by_repoid_tag(repoid, ImplementationDef::ObjectTag());
 }
 
 ImplRepository_impl::ImplDefSeq* ImplRepository_impl::find_by_repoid_tag(const char* repoid,
                                                                          const ImplementationDef::ObjectTag& tag) {
-  given(repoid);
+  if (repoid == nullptr) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   return select([repoid, &tag](CORBA::ImplementationDef_ptr entry) { return serves(entry, repoid, tag); });
 }
 
