@@ -79,6 +79,14 @@ void expect_bad_param(Call call) {
   }
 }
 
+// The names of the entries of a found sequence, in its order; the sequence is deleted.
+inline std::vector<std::string> names(CORBA::ImplRepository::ImplDefSeq* found) {
+  const std::unique_ptr<CORBA::ImplRepository::ImplDefSeq> owned(found);
+  std::vector<std::string> result;
+  for (CORBA::ULong i = 0; i < owned->length(); i++) result.push_back(CORBA::String_var((*owned)[i]->name()).in());
+  return result;
+}
+
 class ImrTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -104,14 +112,6 @@ class ImrTest : public testing::Test {
   CORBA::ImplementationDef_ptr create(const char* name, const std::vector<Object>& objects,
                                       const char* command = "cmd") {
     return repo->create(CORBA::ImplementationDef::ActivatePOA, object_list(objects), name, command);
-  }
-
-  // The names of the entries of a found sequence, in its order.
-  static std::vector<std::string> names(CORBA::ImplRepository::ImplDefSeq* found) {
-    const std::unique_ptr<CORBA::ImplRepository::ImplDefSeq> owned(found);
-    std::vector<std::string> result;
-    for (CORBA::ULong i = 0; i < owned->length(); i++) result.push_back(CORBA::String_var((*owned)[i]->name()).in());
-    return result;
   }
 
   CORBA::ORB_var orb;
