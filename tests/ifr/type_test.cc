@@ -272,6 +272,8 @@ TEST_F(TypeTest, UnionMembersAreCheckedInTheOrderTheCompilerReports) {
   CORBA::StructDef_var st = repo->create_struct("IDL:St:1.0", "St", "1.0", {});
   open->discriminator_type_def(st);
   expect_raises<CORBA::BAD_PARAM>([&] { CORBA::TypeCode_var(open->type()); }, 0);
+  open->discriminator_type_def(open);  // meets its own placeholder, which cannot discriminate
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::TypeCode_var(open->type()); }, 0);
 }
 
 TEST_F(TypeTest, AnEnumDiscriminatorCarriesItsLaterId) {
