@@ -251,13 +251,14 @@ TEST_F(ValueTest, BoxesAndValuesThatHoldEachOtherEncode) {
   CORBA::ValueDef_var v = value(repo, "IDL:V:1.0", "V");
   CORBA::ValueBoxDef_var of_v = repo->create_value_box("IDL:BoxV:1.0", "BoxV", "1.0", v);
   CORBA::ValueMemberDef_var(member(v, "boxed", of_v));
-  CORBA::TypeCode_var box_first = of_v->type();
-  CORBA::TypeCode_var value_next = v->type();
-  for (CORBA::TypeCode_ptr tc : {box_first.in(), value_next.in()}) {
+  CORBA::TypeCode_var value_first = v->type();  // builds the box's TypeCode inside its own
+  CORBA::TypeCode_var box_next = of_v->type();
+  CORBA::TypeCode_var value_again = v->type();
+  for (CORBA::TypeCode_ptr tc : {value_first.in(), box_next.in(), value_again.in()}) {
     CORBA::TypeCode_var decoded = round_trip(tc);
     EXPECT_TRUE(decoded->equivalent(tc)) << tc->id();
   }
-  EXPECT_STREQ(CORBA::TypeCode_var(CORBA::TypeCode_var(value_next->member_type(0))->content_type())->id(), "IDL:V:1.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(box_next->content_type())->id(), "IDL:V:1.0");
 }
 
 TEST_F(ValueTest, TheStandardAbstractValuesFindTheirDefinitions) {
