@@ -6,6 +6,8 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include "ifr_fixture.h"
@@ -211,6 +213,108 @@ TEST_P(RemoteRepository, HostileRequestsEndAndTheServerKeepsAnswering) {
   for (int k = 0; k < 200000; k++) long_name += "::x";
   EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(repo->lookup(long_name.c_str()))));
   EXPECT_TRUE(CORBA::Contained_var(repo->lookup("m"))->_is_equivalent(m));
+}
+
+CORBA::UnionMemberSeq arms(std::initializer_list<std::tuple<const char*, CORBA::Any, CORBA::IDLType_ptr>> list) {
+  CORBA::UnionMemberSeq seq;
+  for (const auto& [name, label, type] : list) {
+    const CORBA::ULong n = seq.length();
+    seq.length(n + 1);
+    seq[n].name = CORBA::string_dup(name);
+    seq[n].label = label;
+    seq[n].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+    seq[n].type_def = CORBA::IDLType::_duplicate(type);
+  }
+  return seq;
+}
+
+CORBA::StructMemberSeq one_member(const char* name, CORBA::IDLType_ptr type) {
+  CORBA::StructMemberSeq seq(1);
+  seq.length(1);
+  seq[0].name = CORBA::string_dup(name);
+  seq[0].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+  seq[0].type_def = CORBA::IDLType::_duplicate(type);
+  return seq;
+}
+
+template <class T>
+CORBA::Any any_of(T value) {
+  CORBA::Any a;
+  a <<= value;
+  return a;
+}
+
+TEST_P(RemoteRepository, TypeCodesCrossTheWireWhole) {
+  // Mutually recursive structs, asked again after a change: both TypeCodes are encoded by the server.
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::StructDef_var a = repo->create_struct("IDL:A:1.0", "A", "1.0", one_member("x", l));
+  CORBA::StructDef_var b = repo->create_struct("IDL:B:1.0", "B", "1.0", one_member("x", l));
+  CORBA::SequenceDef_var of_a = repo->create_sequence(0, a);
+  CORBA::SequenceDef_var of_b = repo->create_sequence(0, b);
+  a->members(one_member("bs", of_b));
+  b->members(one_member("as", of_a));
+  CORBA::TypeCode_var first = a->type();
+  a->members(one_member("more_bs", of_b));
+  CORBA::TypeCode_var ta = a->type();
+  CORBA::TypeCode_var tb = b->type();
+  EXPECT_STREQ(ta->member_name(0), "more_bs");
+  EXPECT_STREQ(CORBA::TypeCode_var(CORBA::TypeCode_var(tb->member_type(0))->content_type())->member_name(0), "more_bs");
+  EXPECT_STREQ(first->member_name(0), "bs");  // the earlier answer is the caller's own copy
+
+  // The enum's later id reaches the union that it discriminates.
+  CORBA::EnumMemberSeq enumerators(2);
+  enumerators.length(2);
+  enumerators[0] = CORBA::string_dup("ONE");
+  enumerators[1] = CORBA::string_dup("TWO");
+  CORBA::EnumDef_var e = repo->create_enum("IDL:E:1.0", "E", "1.0", enumerators);
+  CORBA::TypeCode_var enum_type = e->type();
+  CORBA::Any one;
+  one.replace(enum_type);
+  CORBA::UnionDef_var u = repo->create_union("IDL:U:1.0", "U", "1.0", e, arms({{"a", one, l}}));
+  e->id("IDL:x/E:2.0");
+  EXPECT_STREQ(CORBA::TypeCode_var(CORBA::TypeCode_var(u->type())->discriminator_type())->id(), "IDL:x/E:2.0");
+
+  // The union and oneway rules, with their minor codes.
+  CORBA::IDLType_var boolean = primitive(CORBA::pk_boolean);
+  CORBA::IDLType_var s = primitive(CORBA::pk_string);
+  const struct {
+    CORBA::IDLType_ptr discriminator;
+    CORBA::UnionMemberSeq members;
+    CORBA::ULong minor;
+  } refused[] = {
+      {boolean,
+       arms({{"t", any_of(CORBA::Any::from_boolean(TRUE)), l},
+             {"f", any_of(CORBA::Any::from_boolean(FALSE)), l},
+             {"d", any_of(CORBA::Any::from_octet(0)), l}}),
+       108},
+      {l, arms({{"a", any_of(CORBA::Long(1)), l}, {"b", any_of(CORBA::Long(1)), l}}), 102},
+      {l, arms({{"a", any_of(CORBA::Long(1)), l}, {"a", any_of(CORBA::Long(2)), s}}), 107},
+  };
+  for (const auto& r : refused) {
+    expect_raises<CORBA::INTF_REPOS>(
+        [&] { CORBA::UnionDef_var(repo->create_union("IDL:V:1.0", "V", "1.0", r.discriminator, r.members)); }, r.minor);
+  }
+  CORBA::InterfaceDef_var i = repo->create_interface("IDL:I:1.0", "I", "1.0", {});
+  expect_raises<CORBA::INTF_REPOS>(
+      [&] { CORBA::OperationDef_var(i->create_operation("IDL:I/w:1.0", "w", "1.0", l, CORBA::OP_ONEWAY, {}, {}, {})); },
+      106);
+}
+
+TEST_P(RemoteRepository, ClientsOnSeveralThreadsCreateAtOnce) {
+  CORBA::ModuleDef_var shared = repo->create_module("IDL:Shared:1.0", "Shared", "1.0");
+  std::vector<std::thread> clients;
+  for (int t = 0; t < 4; t++) {
+    clients.emplace_back([&, t] {
+      for (int k = 0; k < 10; k++) {
+        const std::string name = "T" + std::to_string(t) + "_" + std::to_string(k);
+        CORBA::ModuleDef_var(repo->create_module(("IDL:" + name + ":1.0").c_str(), name.c_str(), "1.0"));
+        CORBA::ModuleDef_var(shared->create_module(("IDL:Shared/" + name + ":1.0").c_str(), name.c_str(), "1.0"));
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  EXPECT_EQ(CORBA::ContainedSeq_var(shared->contents(CORBA::dk_all, TRUE))->length(), 40u);
+  EXPECT_EQ(CORBA::ContainedSeq_var(repo->contents(CORBA::dk_Module, TRUE))->length(), 41u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientModels, RemoteRepository,

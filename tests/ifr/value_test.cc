@@ -259,6 +259,19 @@ TEST_F(ValueTest, BoxesAndValuesThatHoldEachOtherEncode) {
     EXPECT_TRUE(decoded->equivalent(tc)) << tc->id();
   }
   EXPECT_STREQ(CORBA::TypeCode_var(box_next->content_type())->id(), "IDL:V:1.0");
+
+  // A struct may hold a value that holds the struct: the value ends the walk that refuses self-containment.
+  CORBA::StructDef_var st = repo->create_struct("IDL:St:1.0", "St", "1.0", {});
+  CORBA::ValueDef_var holder = value(repo, "IDL:Holder:1.0", "Holder");
+  CORBA::ValueMemberDef_var(member(holder, "st", st));
+  CORBA::StructMemberSeq through_value(1);
+  through_value.length(1);
+  through_value[0].name = CORBA::string_dup("holder");
+  through_value[0].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+  through_value[0].type_def = CORBA::ValueDef::_duplicate(holder.in());
+  st->members(through_value);
+  CORBA::TypeCode_var struct_type = st->type();
+  EXPECT_TRUE(CORBA::TypeCode_var(round_trip(struct_type))->equivalent(struct_type));
 }
 
 TEST_F(ValueTest, TheStandardAbstractValuesFindTheirDefinitions) {
