@@ -1,5 +1,5 @@
 // The servant classes of the interface repository: the common root, named definitions, scopes, types, the
-// repository itself and the definitions built so far.
+// repository itself and one class for each kind of definition.
 //
 // Servants point at one another by plain pointers (enclosing containers, the repository, the name and id tables) and
 // are never deleted once activated: destroy only takes them out of the tables and the adapter, and a process-wide
