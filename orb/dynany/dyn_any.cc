@@ -191,7 +191,7 @@ T DynAny_impl::get_static(CORBA::TCKind kind, CORBA::StaticTypeInfo* info) {
   return value;
 }
 
-#define ZORV_DYNANY_PLAIN_DEFS(name, type, kind, info)                                                    \
+#define ZORV_DYNANY_PLAIN_DEFS(name, type, kind, info)                                                  \
   void DynAny_impl::insert_##name(type value) { insert_static<type>(CORBA::kind, CORBA::info, value); } \
   type DynAny_impl::get_##name() { return get_static<type>(CORBA::kind, CORBA::info); }
 ZORV_DYNANY_PLAIN_VALUES(ZORV_DYNANY_PLAIN_DEFS)
@@ -245,9 +245,7 @@ CORBA::TypeCode_ptr DynAny_impl::get_typecode() {
 
 void DynAny_impl::insert_any(const CORBA::Any& value) { insert_static(CORBA::tk_any, CORBA::_stc_any, value); }
 
-CORBA::Any* DynAny_impl::get_any() {
-  return new CORBA::Any(get_static<CORBA::Any>(CORBA::tk_any, CORBA::_stc_any));
-}
+CORBA::Any* DynAny_impl::get_any() { return new CORBA::Any(get_static<CORBA::Any>(CORBA::tk_any, CORBA::_stc_any)); }
 
 void DynAny_impl::insert_dyn_any(DynamicAny::DynAny_ptr value) {
   live();

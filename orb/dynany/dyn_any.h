@@ -30,18 +30,18 @@ using TypeCodeVar = ObjVar<CORBA::TypeCode>;
 
 // The values that the one pair of insert and get templates moves: the operation's suffix, the mapped type, the
 // TypeCode kind that the current component must have, aliases removed, and the type's static marshaller.
-#define ZORV_DYNANY_PLAIN_VALUES(X)                            \
-  X(boolean, CORBA::Boolean, tk_boolean, _stc_boolean)         \
-  X(octet, CORBA::Octet, tk_octet, _stc_octet)                 \
-  X(char, CORBA::Char, tk_char, _stc_char)                     \
-  X(short, CORBA::Short, tk_short, _stc_short)                 \
-  X(ushort, CORBA::UShort, tk_ushort, _stc_ushort)             \
-  X(long, CORBA::Long, tk_long, _stc_long)                     \
-  X(ulong, CORBA::ULong, tk_ulong, _stc_ulong)                 \
-  X(float, CORBA::Float, tk_float, _stc_float)                 \
-  X(double, CORBA::Double, tk_double, _stc_double)             \
-  X(longlong, CORBA::LongLong, tk_longlong, _stc_longlong)     \
-  X(ulonglong, CORBA::ULongLong, tk_ulonglong, _stc_ulonglong) \
+#define ZORV_DYNANY_PLAIN_VALUES(X)                                \
+  X(boolean, CORBA::Boolean, tk_boolean, _stc_boolean)             \
+  X(octet, CORBA::Octet, tk_octet, _stc_octet)                     \
+  X(char, CORBA::Char, tk_char, _stc_char)                         \
+  X(short, CORBA::Short, tk_short, _stc_short)                     \
+  X(ushort, CORBA::UShort, tk_ushort, _stc_ushort)                 \
+  X(long, CORBA::Long, tk_long, _stc_long)                         \
+  X(ulong, CORBA::ULong, tk_ulong, _stc_ulong)                     \
+  X(float, CORBA::Float, tk_float, _stc_float)                     \
+  X(double, CORBA::Double, tk_double, _stc_double)                 \
+  X(longlong, CORBA::LongLong, tk_longlong, _stc_longlong)         \
+  X(ulonglong, CORBA::ULongLong, tk_ulonglong, _stc_ulonglong)     \
   X(longdouble, CORBA::LongDouble, tk_longdouble, _stc_longdouble) \
   X(wchar, CORBA::WChar, tk_wchar, _stc_wchar)
 
@@ -63,7 +63,7 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   DynamicAny::DynAny_ptr copy() override;
 
 #define ZORV_DYNANY_PLAIN_OPS(name, type, kind, info) \
-  void insert_##name(type value) override;           \
+  void insert_##name(type value) override;            \
   type get_##name() override;
   ZORV_DYNANY_PLAIN_VALUES(ZORV_DYNANY_PLAIN_OPS)
 #undef ZORV_DYNANY_PLAIN_OPS

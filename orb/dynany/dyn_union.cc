@@ -54,12 +54,12 @@ void DynUnion_impl::update_element(CORBA::Long index) {
   if (selected == active_member_) return;
   CORBA::TypeCode_ptr u = unaliased();
   // Another label of the same member keeps the member's value.
-  const bool same_member =
-      selected >= 0 && active_member_ >= 0 && *u->member_name(static_cast<CORBA::ULong>(selected)) != '\0' &&
-      std::string_view(u->member_name(static_cast<CORBA::ULong>(selected))) ==
-          u->member_name(static_cast<CORBA::ULong>(active_member_)) &&
-      TypeCodeVar(u->member_type(static_cast<CORBA::ULong>(selected)))
-          ->equivalent(TypeCodeVar(u->member_type(static_cast<CORBA::ULong>(active_member_))));
+  const bool same_member = selected >= 0 && active_member_ >= 0 &&
+                           *u->member_name(static_cast<CORBA::ULong>(selected)) != '\0' &&
+                           std::string_view(u->member_name(static_cast<CORBA::ULong>(selected))) ==
+                               u->member_name(static_cast<CORBA::ULong>(active_member_)) &&
+                           TypeCodeVar(u->member_type(static_cast<CORBA::ULong>(selected)))
+                               ->equivalent(TypeCodeVar(u->member_type(static_cast<CORBA::ULong>(active_member_))));
   if (!same_member) {
     if (components_.size() == 2) {
       drop(components_[1]);
@@ -71,7 +71,8 @@ void DynUnion_impl::update_element(CORBA::Long index) {
     }
   }
   active_member_ = selected;
-  if (position_ >= static_cast<CORBA::Long>(components_.size())) position_ = static_cast<CORBA::Long>(components_.size()) - 1;
+  if (position_ >= static_cast<CORBA::Long>(components_.size()))
+    position_ = static_cast<CORBA::Long>(components_.size()) - 1;
 }
 
 CORBA::ULong DynUnion_impl::component_count() {

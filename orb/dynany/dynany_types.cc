@@ -222,8 +222,7 @@ constinit Forever<HolderSequenceInfo<DynamicAny::NameValuePairSeq, PairSlot, &_m
 }  // namespace
 }  // namespace ZORV
 
-#define ZORV_DYNANY_MARSHALLER(name) \
-  constinit CORBA::StaticTypeInfo* _marshaller_##name = &ZORV::name##_info.value;
+#define ZORV_DYNANY_MARSHALLER(name) constinit CORBA::StaticTypeInfo* _marshaller_##name = &ZORV::name##_info.value;
 ZORV_DYNANY_MARSHALLER(DynamicAny_DynAny_InvalidValue)
 ZORV_DYNANY_MARSHALLER(DynamicAny_DynAny_TypeMismatch)
 ZORV_DYNANY_MARSHALLER(DynamicAny_DynAnyFactory_InconsistentTypeCode)
@@ -247,10 +246,10 @@ ZORV_DYNANY_MARSHALLED(ZORV_DYNANY_ANY)
 
 namespace ZORV {
 
-#define ZORV_DYNANY_EXCEPTION_ANY(type)                           \
-  template <>                                                     \
+#define ZORV_DYNANY_EXCEPTION_ANY(type)                             \
+  template <>                                                       \
   void AnyUserException<type>::_encode_any(CORBA::Any& any) const { \
-    any <<= static_cast<const type&>(*this);                      \
+    any <<= static_cast<const type&>(*this);                        \
   }
 ZORV_DYNANY_EXCEPTIONS(ZORV_DYNANY_EXCEPTION_ANY)
 #undef ZORV_DYNANY_EXCEPTION_ANY

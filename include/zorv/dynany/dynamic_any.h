@@ -27,11 +27,11 @@
 #include <zorv/types/value.h>
 
 // Declares an exception of the module without members and its TypeCode, inside the interface class that raises it.
-#define ZORV_DYNANY_EXCEPTION(name, id)                                                \
-  class name : public ::ZORV::AnyUserException<name> {                                 \
-   public:                                                                             \
+#define ZORV_DYNANY_EXCEPTION(name, id)                                               \
+  class name : public ::ZORV::AnyUserException<name> {                                \
+   public:                                                                            \
     static constexpr const char* repository_id = "IDL:omg.org/DynamicAny/" id ":1.0"; \
-  };                                                                                   \
+  };                                                                                  \
   static CORBA::TypeCodeConst _tc_##name;
 
 namespace DynamicAny {
@@ -259,10 +259,10 @@ extern CORBA::TypeCodeConst _tc_DynAnyFactory;
 #undef ZORV_DYNANY_EXCEPTION
 
 // The module's marshallable types: the suffix of the marshaller's name and the type.
-#define ZORV_DYNANY_MARSHALLED(X)                                                                     \
-  X(DynamicAny_DynAny_InvalidValue, DynamicAny::DynAny::InvalidValue)                                 \
-  X(DynamicAny_DynAny_TypeMismatch, DynamicAny::DynAny::TypeMismatch)                                 \
-  X(DynamicAny_NameValuePair, DynamicAny::NameValuePair)                                              \
+#define ZORV_DYNANY_MARSHALLED(X)                                                                   \
+  X(DynamicAny_DynAny_InvalidValue, DynamicAny::DynAny::InvalidValue)                               \
+  X(DynamicAny_DynAny_TypeMismatch, DynamicAny::DynAny::TypeMismatch)                               \
+  X(DynamicAny_NameValuePair, DynamicAny::NameValuePair)                                            \
   X(DynamicAny_DynAnyFactory_InconsistentTypeCode, DynamicAny::DynAnyFactory::InconsistentTypeCode) \
   X(_seq_DynamicAny_NameValuePair, DynamicAny::NameValuePairSeq)
 
@@ -282,9 +282,9 @@ ZORV_DYNANY_MARSHALLED(ZORV_DECLARE_DYNANY_ANY)
 #undef ZORV_DECLARE_DYNANY_ANY
 
 // The exceptions' any form, defined with their marshallers.
-#define ZORV_DYNANY_EXCEPTIONS(X)          \
-  X(DynamicAny::DynAny::InvalidValue)      \
-  X(DynamicAny::DynAny::TypeMismatch)      \
+#define ZORV_DYNANY_EXCEPTIONS(X)     \
+  X(DynamicAny::DynAny::InvalidValue) \
+  X(DynamicAny::DynAny::TypeMismatch) \
   X(DynamicAny::DynAnyFactory::InconsistentTypeCode)
 
 namespace ZORV {
