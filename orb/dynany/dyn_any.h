@@ -21,6 +21,7 @@
 #include <zorv/types/any.h>
 #include <zorv/types/typecode.h>
 
+#include <utility>
 #include <vector>
 
 namespace ZORV {
@@ -95,6 +96,9 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   // Our own class behind a DynAny of this library; components always are.
   static DynAny_impl* impl(DynamicAny::DynAny_ptr d);
 
+  // Retires the component and drops the list's reference.
+  static void drop(DynAnyVar& component);
+
   // Takes the value of an any whose TypeCode check_type accepted and which the factory could read whole.
   virtual void load(const CORBA::Any& value) = 0;
   // A new any of the value; the caller owns it.
@@ -120,8 +124,6 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   static bool put_component(CORBA::Any& into, DynAnyVar& component);
   // The composed any, or CORBA::MARSHAL when a component's value did not fit its place: the any is deleted then.
   static CORBA::Any* finish(CORBA::Any* any, bool ok);
-  // Retires the component and drops the list's reference.
-  static void drop(DynAnyVar& component);
   void drop_all();
   // The unaliased TypeCode, owned by type_code_.
   CORBA::TypeCode_ptr unaliased() const { return type_code_.in()->unalias(); }
@@ -141,6 +143,27 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
 
   bool retired_ = false;
   bool component_ = false;
+};
+
+// Components made for a change that may still fail: those not taken over when it ends are retired.
+class PendingComponents {
+ public:
+  PendingComponents() = default;
+  PendingComponents(const PendingComponents&) = delete;
+  PendingComponents& operator=(const PendingComponents&) = delete;
+  ~PendingComponents() {
+    for (DynAnyVar& component : list_) DynAny_impl::drop(component);
+  }
+
+  void add(DynAnyVar component) { list_.push_back(std::move(component)); }
+  std::vector<DynAnyVar> take() {
+    std::vector<DynAnyVar> taken;
+    taken.swap(list_);
+    return taken;
+  }
+
+ private:
+  std::vector<DynAnyVar> list_;
 };
 
 class DynAnyFactory_impl final : public virtual DynamicAny::DynAnyFactory, public virtual CORBA::LocalObject {

@@ -103,7 +103,13 @@ class DefaultInProgress {
 
 DynamicAny::DynAny_ptr DynAnyFactory_impl::create_dyn_any(const CORBA::Any& value) {
   TypeCodeVar tc = value.type();
-  return make(kind_of(tc), value);
+  try {
+    return make(kind_of(tc), value);
+  } catch (...) {
+    // A value refused part-way leaves the caller's any ready to be read again from its start.
+    value.rewind();
+    throw;
+  }
 }
 
 DynamicAny::DynAny_ptr DynAnyFactory_impl::create_dyn_any_from_type_code(CORBA::TypeCode_ptr type) {

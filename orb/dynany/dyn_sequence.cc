@@ -62,9 +62,9 @@ void DynSequence_impl::set_length(CORBA::ULong length) {
     if (length == 0 || position_ >= static_cast<CORBA::Long>(length)) position_ = -1;
   } else if (length > old) {
     TypeCodeVar content = unaliased()->content_type();
-    std::vector<DynAnyVar> added;
-    for (std::size_t i = old; i < length; ++i) added.push_back(make_default(content));
-    for (DynAnyVar& element : added) components_.push_back(std::move(element));
+    PendingComponents added;
+    for (std::size_t i = old; i < length; ++i) added.add(make_default(content));
+    for (DynAnyVar& element : added.take()) components_.push_back(std::move(element));
     if (position_ == -1) position_ = static_cast<CORBA::Long>(old);
   }
 }
@@ -99,21 +99,16 @@ void DynSequence_impl::set_elements(const DynamicAny::AnySeq& value) {
   live();
   check_bound(value.length());
   TypeCodeVar content = unaliased()->content_type();
-  std::vector<DynAnyVar> fresh;
-  try {
-    for (CORBA::ULong i = 0; i < value.length(); ++i) {
-      check_element(content, TypeCodeVar(value[i].type()));
-      try {
-        fresh.push_back(make_from(value[i]));
-      } catch (const DynamicAny::DynAnyFactory::InconsistentTypeCode&) {
-        raise_invalid_value();
-      }
+  PendingComponents fresh;
+  for (CORBA::ULong i = 0; i < value.length(); ++i) {
+    check_element(content, TypeCodeVar(value[i].type()));
+    try {
+      fresh.add(make_from(value[i]));
+    } catch (const DynamicAny::DynAnyFactory::InconsistentTypeCode&) {
+      raise_invalid_value();
     }
-  } catch (...) {
-    for (DynAnyVar& element : fresh) drop(element);
-    throw;
   }
-  replace_elements(std::move(fresh));
+  replace_elements(fresh.take());
 }
 
 void DynSequence_impl::set_elements_as_dyn_any(const DynamicAny::DynAnySeq& value) {
@@ -121,20 +116,15 @@ void DynSequence_impl::set_elements_as_dyn_any(const DynamicAny::DynAnySeq& valu
   check_bound(value.length());
   TypeCodeVar content = unaliased()->content_type();
   // The arguments may be this sequence's own elements: they are copied before any of those goes.
-  std::vector<DynAnyVar> fresh;
-  try {
-    for (CORBA::ULong i = 0; i < value.length(); ++i) {
-      DynamicAny::DynAny_ptr given = value[i].in();
-      if (CORBA::is_nil(given)) raise_type_mismatch();
-      check_element(content, TypeCodeVar(given->type()));
-      CORBA::Any_var any = given->to_any();
-      fresh.push_back(make_from(any.in()));
-    }
-  } catch (...) {
-    for (DynAnyVar& element : fresh) drop(element);
-    throw;
+  PendingComponents fresh;
+  for (CORBA::ULong i = 0; i < value.length(); ++i) {
+    DynamicAny::DynAny_ptr given = value[i].in();
+    if (CORBA::is_nil(given)) raise_type_mismatch();
+    check_element(content, TypeCodeVar(given->type()));
+    CORBA::Any_var any = given->to_any();
+    fresh.add(make_from(any.in()));
   }
-  replace_elements(std::move(fresh));
+  replace_elements(fresh.take());
 }
 
 void DynSequence_impl::load(const CORBA::Any& value) {

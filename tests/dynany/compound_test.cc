@@ -1,5 +1,6 @@
 // Structs, unions, sequences, arrays, values and boxes, and how components live and end.
 #include <zorv/types/system_exception.h>
+#include <zorv/types/value_standard.h>
 
 #include <string>
 
@@ -183,6 +184,28 @@ TEST_F(DynAnyTest, ValueNullStateAndMembers) {
   CORBA::Long boxed = 0;
   ASSERT_TRUE(CORBA::Any_var(box->get_boxed_value()).in() >>= boxed);
   EXPECT_EQ(boxed, 8);
+}
+
+// A value goes only into a member of its own type.
+TEST_F(DynAnyTest, ValuesInsertedByTheirType) {
+  Types t;
+  TypeCode_var holder = TypeCode::create_struct_tc(
+      "IDL:H:1.0", "H", {{"s", CORBA::_tc_StringValue}, {"d", t.derived}, {"l", CORBA::_tc_long}});
+  DynAny_ptr h = from_type(holder);
+  CORBA::ValueBase_var text = new CORBA::StringValue("hi");
+  h->insert_val(text.in());
+  CORBA::ValueBase_var back = h->get_val();
+  auto* string_back = dynamic_cast<CORBA::StringValue*>(back.in());
+  ASSERT_NE(string_back, nullptr);
+  EXPECT_STREQ(string_back->_value(), "hi");
+
+  ASSERT_TRUE(h->next());
+  CORBA::Any_var before = h->to_any();
+  EXPECT_THROW(h->insert_val(text.in()), TypeMismatch);
+  ASSERT_TRUE(h->next());
+  EXPECT_THROW(h->insert_val(text.in()), TypeMismatch);
+  EXPECT_THROW(h->get_val(), TypeMismatch);
+  EXPECT_TRUE(CORBA::Any_var(h->to_any()).in() == before.in());
 }
 
 TEST_F(DynAnyTest, ComponentsLiveAndEndWithTheirOwner) {
