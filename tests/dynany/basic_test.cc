@@ -50,6 +50,17 @@ TEST_F(DynAnyTest, FactoryRefusesTypesWhoseDefaultHoldsItself) {
   EXPECT_EQ(tail->component_count(), 2u);
 }
 
+// A TypeCode may come from a peer: one whose default value has billions of elements is refused, not built.
+TEST_F(DynAnyTest, FactoryRefusesHugeDefaultValues) {
+  TypeCode_var huge = TypeCode::create_array_tc(4294967295u, CORBA::_tc_long);
+  TypeCode_var row = TypeCode::create_array_tc(2048, CORBA::_tc_long);
+  TypeCode_var square = TypeCode::create_array_tc(2048, row);
+  EXPECT_THROW(factory->create_dyn_any_from_type_code(huge), InconsistentTypeCode);
+  EXPECT_THROW(factory->create_dyn_any_from_type_code(square), InconsistentTypeCode);
+  TypeCode_var large = TypeCode::create_array_tc(100000, CORBA::_tc_octet);
+  EXPECT_EQ(from_type(large)->component_count(), 100000u);
+}
+
 TEST_F(DynAnyTest, AnyWithoutReadableValueIsRefused) {
   Types t;
   CORBA::Any typed_only;
