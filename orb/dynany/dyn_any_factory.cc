@@ -7,6 +7,7 @@
 #include <zorv/types/system_exception.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace ZORV {

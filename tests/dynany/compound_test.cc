@@ -36,7 +36,7 @@ TEST_F(DynAnyTest, StructMembersByNameAndPosition) {
   members[1].id = CORBA::string_dup("label");
   members[1].value = string_any("three");
   s->set_members(members);
-  EXPECT_EQ(s->get_members()->length(), 2u);
+  EXPECT_EQ(DynamicAny::NameValuePairSeq_var(s->get_members())->length(), 2u);
   members.length(3);
   EXPECT_THROW(s->set_members(members), InvalidValue);
   members.length(2);
