@@ -4,7 +4,7 @@
 #include <zorv/types/static.h>
 #include <zorv/types/system_exception.h>
 
-#include <cmath>
+#include <algorithm>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -143,6 +143,44 @@ char* DynFixed_impl::get_value() {
   return CORBA::string_dup(out.str().c_str());
 }
 
+namespace {
+
+// The number of integer digits of the decimal number that text starts with, after blanks: 3 for 123.4, 0 for 0.5,
+// -1 for 0.05, 5 for 1.2e4; 0 for a number that is zero. The text is the number only if FixedBase::read takes it too.
+long integer_digits(const std::string& text) {
+  std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+  if (at == std::string::npos) return 0;
+  if (text[at] == '+' || text[at] == '-') ++at;
+  long before = 0;         // significant digits before the point
+  long leading_zeros = 0;  // zeros after the point before the first significant digit
+  bool significant = false;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    significant = significant || text[at] != '0';
+    if (significant) ++before;
+  }
+  if (at < text.size() && text[at] == '.') {
+    for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      if (!significant && text[at] == '0') ++leading_zeros;
+      significant = significant || text[at] != '0';
+    }
+  }
+  if (!significant) return 0;
+  long exponent = 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    // Far beyond any fixed type either way; the bound keeps the sum from overflowing.
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+      exponent = std::min(exponent * 10 + (text[at] - '0'), 100000L);
+    }
+    if (negative) exponent = -exponent;
+  }
+  return (before > 0 ? before : -leading_zeros) + exponent;
+}
+
+}  // namespace
+
 void DynFixed_impl::set_value(const char* text) {
   live();
   CORBA::TypeCode_ptr u = unaliased();
@@ -150,20 +188,14 @@ void DynFixed_impl::set_value(const char* text) {
   const CORBA::Short scale = u->fixed_scale();
   const std::string input = text ? text : "";
 
-  // The number read as a double only tells whether it could fit at all; the exact test is on the widest fixed type
-  // of the same scale, whose higher digits must then be zero.
-  std::istringstream probe(input);
-  probe.imbue(std::locale::classic());
-  double magnitude = 0;
-  if (!(probe >> magnitude)) raise_type_mismatch();
-  magnitude = std::fabs(magnitude);
-  if (!std::isfinite(magnitude) || magnitude >= 0.99999 * std::pow(10.0, FixedBase::max_digits - scale)) {
-    raise_invalid_value();
-  }
+  // The number is read into the widest fixed type of the same scale, which the integer digits counted first can
+  // overflow only when rounding carries into a digit beyond; the digits above the type's own must then be zero.
   FixedBase wide(FixedBase::max_digits, scale);
   std::istringstream in(input);
   in.imbue(std::locale::classic());
   if (!wide.read(in)) raise_type_mismatch();
+  const long integers = integer_digits(input);
+  if (integers > digits - scale) raise_invalid_value();
   std::ostringstream figures;
   figures.imbue(std::locale::classic());
   wide.write(figures);
@@ -171,8 +203,10 @@ void DynFixed_impl::set_value(const char* text) {
   std::erase_if(all, [](char c) { return c < '0' || c > '9'; });
   // A negative scale writes its zeros after the digits.
   all.resize(FixedBase::max_digits);
-  const std::size_t spare = all.size() - digits;
+  const std::size_t spare = FixedBase::max_digits - digits;
   if (all.find_first_not_of('0') < spare) raise_invalid_value();
+  // With no spare digit, a carry out of the top digit leaves it zero.
+  if (spare == 0 && integers == digits - scale && all[0] == '0') raise_invalid_value();
 
   FixedBase f(digits, scale);
   f = wide;

@@ -206,8 +206,14 @@ TEST_F(DynAnyTest, FixedRefusesWhatDoesNotFitAndKeepsItsValue) {
   EXPECT_THROW(fixed->set_value("12345.678"), InvalidValue);
   EXPECT_THROW(fixed->set_value("999.999"), InvalidValue);
   EXPECT_THROW(fixed->set_value("1e40"), InvalidValue);
+  EXPECT_THROW(fixed->set_value("1e3"), InvalidValue);
   EXPECT_THROW(fixed->set_value("pi"), TypeMismatch);
   EXPECT_STREQ(CORBA::String_var(fixed->get_value()).in(), "003.14");
+
+  TypeCode_var widest = TypeCode::create_fixed_tc(31, 0);
+  auto top = as<DynamicAny::DynFixed>(from_type(widest));
+  EXPECT_THROW(top->set_value("9999999999999999999999999999999.5"), InvalidValue);
+  EXPECT_STREQ(CORBA::String_var(top->get_value()).in(), "0000000000000000000000000000000");
 
   TypeCode_var too_wide = TypeCode::create_fixed_tc(32, 0);
   EXPECT_THROW(factory->create_dyn_any_from_type_code(too_wide), InconsistentTypeCode);
