@@ -55,6 +55,19 @@ TEST_F(DynAnyTest, StructMembersByNameAndPosition) {
   EXPECT_THROW(empty->current_component(), TypeMismatch);
 }
 
+// A reference member takes a reference of another interface, and the struct still composes.
+TEST_F(DynAnyTest, ReferenceMemberTakesAnyInterface) {
+  TypeCode_var a = TypeCode::create_interface_tc("IDL:A:1.0", "A");
+  TypeCode_var b = TypeCode::create_interface_tc("IDL:B:1.0", "B");
+  TypeCode_var holder = TypeCode::create_struct_tc("IDL:R:1.0", "R", {{"r", a}});
+  DynAny_ptr s = from_type(holder);
+  CORBA::Any other;
+  other.replace(b);
+  DynAny_var(s->current_component())->from_any(other);
+  CORBA::Any_var composed = s->to_any();
+  EXPECT_TRUE(TypeCode_var(composed->type())->equal(holder));
+}
+
 TEST_F(DynAnyTest, UnionFollowsItsDiscriminator) {
   Types t;
   auto u = as<DynamicAny::DynUnion>(from_type(t.choice));
