@@ -144,6 +144,17 @@ class Echo final : public virtual PortableServer::DynamicImplementation,
   }
 };
 
+// The string an any holds, or "".
+inline std::string string_in(const CORBA::Any& any) {
+  const char* text = nullptr;
+  return (any >>= text) && text ? text : "";
+}
+
+inline PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
+  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
+  return PortableInterceptor::Current::_narrow(obj.in());
+}
+
 // What op of obj answers for its one string argument, called through a dynamic request; throws what the call raised.
 inline std::string call(CORBA::Object_ptr obj, const char* op, const char* arg) {
   CORBA::Request_var request = obj->_request(op);

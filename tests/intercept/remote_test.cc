@@ -12,7 +12,6 @@
 #include <zorv/reference/profiles.h>
 
 #include <algorithm>
-
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -50,7 +49,6 @@ class PIServer {
     EXPECT_EQ(refs_.count(name), 1u) << name;
     return orb->string_to_object(refs_[name].c_str());
   }
-  const std::string& ref(const std::string& name) { return refs_[name]; }
 
  private:
   static std::vector<std::string> with(const char* scenario, std::vector<std::string> options) {
@@ -185,17 +183,8 @@ TEST(Remote, OverlappingCallsFromManyThreadsEachEndTheirOwnFlowOnBothSides) {
   // The tally call itself is counted here, not there.
   const std::string there = call(echo.in(), "tally", "");
   for (ClientTally* tally : tallies) EXPECT_EQ(tally->summary(), std::make_pair(std::size_t{threads * calls + 1}, 0));
-  EXPECT_EQ(there, "X:1600/0 Y:1600/0");
-}
-
-std::string string_in(const CORBA::Any& any) {
-  const char* text = nullptr;
-  return (any >>= text) && text ? text : "";
-}
-
-PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
-  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
-  return PortableInterceptor::Current::_narrow(obj.in());
+  const std::string each = std::to_string(threads * calls) + "/0";
+  EXPECT_EQ(there, "X:" + each + " Y:" + each);
 }
 
 class RemoteSlots : public testing::TestWithParam<std::vector<std::string>> {};

@@ -17,16 +17,6 @@ using pi_test::reply_context_id;
 using pi_test::request_context_id;
 using pi_test::text_of;
 
-std::string string_in(const CORBA::Any& any) {
-  const char* text = nullptr;
-  return (any >>= text) && text ? text : "";
-}
-
-PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
-  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
-  return PortableInterceptor::Current::_narrow(obj.in());
-}
-
 // The client's slot value goes out in a service context; the server puts it into the slot the servant reads, and
 // answers with a reply context of its own.
 void carries_slots_and_contexts(std::vector<std::string> args) {
