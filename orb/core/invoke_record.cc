@@ -7,6 +7,7 @@
 #include <zorv/reference/object.h>
 
 #include <chrono>
+#include <utility>
 
 namespace CORBA {
 
@@ -31,7 +32,7 @@ void ORBAsyncCallback::notify(ORB_ptr, ORBInvokeRec*, Event) {
 ORBInvokeRec::ORBInvokeRec(ULong id) : id_(id) {}
 
 ORBInvokeRec::~ORBInvokeRec() {
-  if (requestinfo_ != nullptr) ZORV::server_interception()->release(requestinfo_);
+  if (requestinfo_ != nullptr) interception_->release(requestinfo_);
 }
 
 ORBInvokeRec* ORBInvokeRec::_duplicate(ORBInvokeRec* rec) {
@@ -71,7 +72,8 @@ void ORBInvokeRec::init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Pri
 
   ZORV::ServerInterception* pi = ZORV::server_interception();
   if (pi == nullptr) return;
-  if (requestinfo_ != nullptr) pi->release(requestinfo_);
+  if (requestinfo_ != nullptr) interception_->release(std::exchange(requestinfo_, nullptr));
+  interception_ = pi;
   requestinfo_ = pi->create(obj, req->op_name(), id_, response_expected, req->context());
   if (requestinfo_ == nullptr) return;
   // What the first server point raises answers the record here and goes on to the caller, which returns the answered
@@ -157,7 +159,7 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
         invoke_status_ = InvokeSystemException;
         if (requestinfo_ != nullptr) {
           MARSHAL marshal(0, COMPLETED_YES);
-          ZORV::server_interception()->set_exception(requestinfo_, &marshal);
+          interception_->set_exception(requestinfo_, &marshal);
         }
       }
       break;
@@ -185,7 +187,7 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
   if (requestinfo_ == nullptr) return TRUE;
 
   // The server side of a local request: the reply's interception point may change the outcome.
-  ZORV::ServerInterception* pi = ZORV::server_interception();
+  ZORV::ServerInterception* pi = interception_;
   try {
     switch (invoke_status_) {
       case InvokeSucceeded:

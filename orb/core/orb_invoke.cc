@@ -5,6 +5,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
+#include <zorv/core/interception.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/exception.h>
@@ -203,6 +204,7 @@ void builtin_non_existent(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
 
 ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected,
                                 ORBCallback* cb, ORBInvokeRec* rec) {
+  ZORV::lend_interceptor_lock();
   ObjectAdapter* oa = get_oa(obj);
   // The ORB's own reference while it works on the record; the caller's is what it answers with.
   ORBInvokeRec* own = rec != nullptr ? ORBInvokeRec::_duplicate(rec) : new_orbid(0);
@@ -245,6 +247,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
 }
 
 ORBInvokeRec* ORB::locate_async(Object_ptr obj, ORBCallback* cb, ORBInvokeRec* rec) {
+  ZORV::lend_interceptor_lock();
   ObjectAdapter* oa = get_oa(obj);
   ORBInvokeRec* own = rec != nullptr ? rec : new_orbid(0);
   RecordHold hold(own);
@@ -260,6 +263,7 @@ ORBInvokeRec* ORB::locate_async(Object_ptr obj, ORBCallback* cb, ORBInvokeRec* r
 
 ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address* addr, ORBCallback* cb,
                               ORBInvokeRec* rec) {
+  ZORV::lend_interceptor_lock();
   ORBInvokeRec* own = rec != nullptr ? rec : new_orbid(0);
   RecordHold hold(own);
   own->init_bind(this, repoid, tag, addr, cb, nullptr);

@@ -4,6 +4,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
+#include <zorv/core/interception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/object.h>
 #include "thread/mt_manager.h"
@@ -16,6 +17,7 @@ namespace CORBA {
 
 Boolean ORB::wait(ORBInvokeRec* rec, Long timeout) {
   ZORV_ASSERT(rec != nullptr);
+  ZORV::lend_interceptor_lock();
   if (ZORV::Logger::IsLogged(ZORV::Logger::ORB)) {
     ZORVMT::AutoDebugLock lock;
     ZORV::Logger::Stream(ZORV::Logger::ORB) << "ORB::wait for " << static_cast<void*>(rec) << std::endl;

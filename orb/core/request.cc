@@ -280,7 +280,7 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
       break;
     case InvokeForwarded:
       target_->_forward(forward);
-      intercept([&] { interception_->receive_other(info_, 3, target_.in(), replied); });
+      intercept([&] { interception_->receive_other(info_, 3, forward, replied); });
       resend(orb);
       break;
     case InvokeSystemException: {

@@ -174,7 +174,7 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
         break;
       case InvokeForwarded:
         target_->_forward(forward.in());
-        if (info_ != nullptr) interception_->receive_other(info_, 3, target_.in(), replied);
+        if (info_ != nullptr) interception_->receive_other(info_, 3, forward.in(), replied);
         again = true;
         break;
       case InvokeSystemException: {

@@ -17,19 +17,17 @@ namespace {
 
 using namespace PortableInterceptor;
 
-// Serialises one side's interceptors. A thread inside a point that starts another point (its interceptor makes a
-// request) runs the nested point without the side, and lends the side out until control comes back to its own
-// interceptor loop, so that the nested request never waits for its reply while holding it.
+// Serialises one side's interceptors. While an interceptor runs, a request of its own lends the side out: a nested
+// point in the same thread (a collocated call, or the request's own client points) runs without any side, and the
+// ORB lends the side before the request goes out or waits for its answer, whatever points it passes. The loan ends
+// when control comes back to the interceptor loop that holds the side, however the interceptor returned.
 class SideLock {
  public:
   class Scope {
    public:
     explicit Scope(SideLock& side) : side_(side) {
       if (depth() > 0) {
-        if (lent() == nullptr) {
-          lent() = held();
-          if (lent() != nullptr) lent()->mutex_.unlock();
-        }
+        lend();
         nested_ = true;
       } else {
         side_.mutex_.lock();
@@ -40,12 +38,9 @@ class SideLock {
     ~Scope() {
       --depth();
       if (nested_) return;
+      retake();
       held() = nullptr;
       side_.mutex_.unlock();
-    }
-    // After an interceptor returned: takes back a side lent to a nested request.
-    static void retake() {
-      if (SideLock* side = std::exchange(lent(), nullptr)) side->mutex_.lock();
     }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -55,7 +50,32 @@ class SideLock {
     bool nested_ = false;
   };
 
+  // Around one interceptor's call: the call of the point that holds the side takes back a side lent while the
+  // interceptor ran. A nested point's calls leave the loan alone: the request they belong to is still under way.
+  class Call {
+   public:
+    Call() : outermost_(depth() == 1) {}
+    ~Call() {
+      if (outermost_) retake();
+    }
+    Call(const Call&) = delete;
+    Call& operator=(const Call&) = delete;
+
+   private:
+    const bool outermost_;
+  };
+
+  // Gives back the side the calling thread holds for the interceptor that runs, until that interceptor returns.
+  static void lend() {
+    if (depth() == 0 || lent() != nullptr || held() == nullptr) return;
+    lent() = held();
+    lent()->mutex_.unlock();
+  }
+
  private:
+  static void retake() {
+    if (SideLock* side = std::exchange(lent(), nullptr)) side->mutex_.lock();
+  }
   static int& depth() {
     thread_local int d = 0;
     return d;
@@ -94,8 +114,10 @@ void run(Impl* info, ActiveList<I> active, void (I::*op)(Info*), Kind kind) {
     if (!active) return;
     for (auto it = active->rbegin(); it != active->rend(); ++it) {
       ObjVar<I> interceptor = I::_duplicate(it->in());
-      ((*interceptor).*op)(info);
-      SideLock::Scope::retake();
+      {
+        SideLock::Call call;
+        ((*interceptor).*op)(info);
+      }
       info->flow.insert(info->flow.begin(), std::move(interceptor));
     }
     return;
@@ -103,16 +125,16 @@ void run(Impl* info, ActiveList<I> active, void (I::*op)(Info*), Kind kind) {
   if (!info->flow_open) return;
   if (kind == Kind::intermediate) {
     for (auto& interceptor : info->flow) {
+      SideLock::Call call;
       ((*interceptor).*op)(info);
-      SideLock::Scope::retake();
     }
     return;
   }
   while (!info->flow.empty()) {
     ObjVar<I> interceptor = std::move(info->flow.front());
     info->flow.erase(info->flow.begin());
+    SideLock::Call call;
     ((*interceptor).*op)(info);
-    SideLock::Scope::retake();
   }
   info->flow_open = false;
 }
@@ -379,6 +401,7 @@ void install_interception(bool client, bool server) {
   static Immortal<ServerPoints> server_points;
   install_client_interception(client ? client_points.get() : nullptr);
   install_server_interception(server ? server_points.get() : nullptr);
+  install_interceptor_lock_lender(client || server ? &SideLock::lend : nullptr);
 }
 
 }  // namespace ZORV

@@ -3,7 +3,8 @@
 // information, so overlapping requests in any threads each end their own.
 //
 // One side's interceptors run one at a time. An interceptor that makes a request of its own lets the side go while
-// that request is under way, and takes it back when the nested request's point returns to it.
+// that request is under way, whether or not the request passes an interception point, and takes it back when the
+// interceptor returns.
 #pragma once
 
 namespace ZORV {

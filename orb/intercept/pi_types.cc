@@ -214,13 +214,6 @@ namespace {
 
 using namespace PortableInterceptor;
 
-// The interface repository's parameter mode, which a parameter's TypeCode writes out in full.
-constinit CORBA::TypeCodeConst parameter_mode_tc(
-    "010000001100000074000000010000002400000049444c3a6f6d672e6f72"
-    "672f434f5242412f506172616d657465724d6f64653a312e30000e000000"
-    "506172616d657465724d6f64650000000300000009000000504152414d5f"
-    "494e000000000a000000504152414d5f4f55540000000c00000050415241"
-    "4d5f494e4f555400");
 constinit CORBA::TypeCodeConst parameter_sequence_tc(
     "0100000013000000ec000000010000000f000000dc000000010000002200"
     "000049444c3a6f6d672e6f72672f44796e616d69632f506172616d657465"
@@ -255,7 +248,6 @@ class EnumInfo final : public CORBA::StaticTypeInfo {
 };
 
 constinit Forever<EnumInfo<Messaging::SyncScope, &Messaging::_tc_SyncScope>> sync_scope_info;
-constinit Forever<EnumInfo<CORBA::ParameterMode, &parameter_mode_tc>> parameter_mode_info;
 
 // The members of an exception or struct in their wire order, each through its basic marshaller.
 template <class X>
@@ -302,11 +294,11 @@ struct Members<IOP::Encoding> {
 template <>
 struct Members<Dynamic::Parameter> {
   static bool read(CORBA::DataDecoder& dec, Dynamic::Parameter& x) {
-    return CORBA::_stc_any->demarshal(dec, &x.argument) && parameter_mode_info.value.demarshal(dec, &x.mode);
+    return CORBA::_stc_any->demarshal(dec, &x.argument) && ::_marshaller_CORBA_ParameterMode->demarshal(dec, &x.mode);
   }
   static void write(CORBA::DataEncoder& enc, Dynamic::Parameter& x) {
     CORBA::_stc_any->marshal(enc, &x.argument);
-    parameter_mode_info.value.marshal(enc, &x.mode);
+    ::_marshaller_CORBA_ParameterMode->marshal(enc, &x.mode);
   }
 };
 

@@ -290,7 +290,12 @@ CORBA::IORProfile* chosen_profile(CORBA::Object_ptr target, std::shared_ptr<CORB
   if (!ior) return nullptr;
   CORBA::IORProfile* active = ior->active_profile();
   if (active != nullptr && active->id() == CORBA::IORProfile::TAG_INTERNET_IOP) return active;
-  CORBA::Policy_var policy = target->_get_policy(ZORVPolicy::TRANSPORT_PREF_POLICY_TYPE);
+  // A reference without a transport preference of its own takes the first IIOP profile.
+  CORBA::Policy_var policy;
+  try {
+    policy = target->_get_policy(ZORVPolicy::TRANSPORT_PREF_POLICY_TYPE);
+  } catch (const CORBA::BAD_PARAM&) {
+  }
   ZORVPolicy::TransportPrefPolicy_var pref = ZORVPolicy::TransportPrefPolicy::_narrow(policy.in());
   if (CORBA::is_nil(pref.in())) return ior->profile(CORBA::IORProfile::TAG_INTERNET_IOP, TRUE);
   const ZORVPolicy::TransportPrefPolicy::ProfileTagSeq& tags = pref->preferences_nocopy();

@@ -157,6 +157,12 @@ POA_impl* POA_impl::make_root(CORBA::ORB_ptr orb) {
   CORBA::release(current);
   orb->set_initial_reference("RootPOA", root);
   orb->register_oa(root);
+  // An ORB destroyed without a shutdown leaves its adapters alone, but the tree cannot outlive it: every POA holds a
+  // reference on itself, and each reference, the manager's and the POA current's hold the ORB, until destroy.
+  orb->on_destroy([link = root->_link()] {
+    PortableServer::POA_var poa = link->get();
+    if (!CORBA::is_nil(poa.in())) poa->destroy(TRUE, TRUE);
+  });
   return duplicate(root);
 }
 

@@ -2,6 +2,9 @@
 // overlapping calls each end their own flow.
 #include <zorv/mapping/exception.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <map>
 #include <thread>
 
@@ -62,6 +65,47 @@ TEST(Flow, AnExceptionAtSendRequestEndsTheFlowOfThoseThatStarted) {
   EXPECT_EQ(log.take(), (Entries{"D.send_request", "C.send_request", "B.send_request", "C.receive_exception",
                                  "D.receive_exception"}));
   EXPECT_EQ(status_seen, PortableInterceptor::SYSTEM_EXCEPTION);
+}
+
+TEST(Flow, AnInterceptorThatRaisesAfterACallOfItsOwnLeavesItsSideFree) {
+  Log log;
+  CORBA::Object_var target;
+  std::atomic<int> sent{0};
+  // The first call raises after the interceptor's own call; the later ones go through.
+  Hook<ClientRequestInfo> call_then_raise = [&](const std::string& point, ClientRequestInfo* info) {
+    CORBA::String_var op = info->operation();
+    if (point != "send_request" || std::string(op.in()) != "echo") return;
+    call(target.in(), "inner", "own");
+    if (sent++ == 0) throw CORBA::NO_PERMISSION(3, CORBA::COMPLETED_NO);
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("client", log, call_then_raise);
+    info->add_client_request_interceptor(c.in());
+  });
+  Served served;
+  target = CORBA::Object::_duplicate(served.target.in());
+  // A side left lent after the exception would stop the next call in this thread, one left held the call in
+  // another.
+  auto calls = std::async(std::launch::async, [&] {
+    std::vector<std::string> outcomes;
+    const auto attempt = [&] {
+      try {
+        outcomes.push_back(served.call("x"));
+      } catch (const CORBA::NO_PERMISSION& ex) {
+        outcomes.push_back("NO_PERMISSION " + std::to_string(ex.minor()));
+      }
+    };
+    attempt();
+    attempt();
+    std::thread other(attempt);
+    other.join();
+    return outcomes;
+  });
+  if (calls.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+    ADD_FAILURE() << "a call waits for its interceptors' side";
+    std::_Exit(1);
+  }
+  EXPECT_EQ(calls.get(), (Entries{"NO_PERMISSION 3", "x", "x"}));
 }
 
 // The starts and ends of one interceptor per request id.

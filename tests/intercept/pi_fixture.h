@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/request.h>
+#include <zorv/core/static_request.h>
 #include <zorv/intercept/portable_interceptor.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 #include <zorv/types/any.h>
 #include <zorv/types/dii.h>
+#include <zorv/types/static.h>
 
 #include <functional>
 #include <map>
@@ -142,6 +144,43 @@ class Echo final : public virtual PortableServer::DynamicImplementation,
   }
 };
 
+// The string an any holds, or "".
+inline std::string string_in(const CORBA::Any& any) {
+  const char* text = nullptr;
+  return (any >>= text) && text ? text : "";
+}
+
+inline PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
+  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
+  return PortableInterceptor::Current::_narrow(obj.in());
+}
+
+// What op of obj answers for its one string argument, called through a dynamic request; throws what the call raised.
+inline std::string call(CORBA::Object_ptr obj, const char* op, const char* arg) {
+  CORBA::Request_var request = obj->_request(op);
+  request->add_in_arg() <<= arg;
+  request->set_return_type(CORBA::_tc_string);
+  request->invoke();
+  if (CORBA::Exception* ex = request->env()->exception()) ex->_raise();
+  const char* text = nullptr;
+  request->return_value() >>= text;
+  return text ? text : "";
+}
+
+// The same through a static request, as a generated stub calls.
+inline std::string static_call(CORBA::Object_ptr obj, const char* op, const char* arg) {
+  char* in = const_cast<char*>(arg);
+  CORBA::String_var back;
+  CORBA::StaticAny arg_any(CORBA::_stc_string, &in);
+  CORBA::StaticAny result(CORBA::_stc_string, &back.out());
+  CORBA::StaticRequest req(obj, op);
+  req.add_in_arg(&arg_any);
+  req.set_result(&result);
+  req.invoke();
+  if (CORBA::Exception* ex = req.exception()) ex->_raise();
+  return back.in() ? back.in() : "";
+}
+
 // The process ORB on loopback, its root POA and one active echo object.
 class Served {
  public:
@@ -166,16 +205,7 @@ class Served {
   }
 
   // What "echo" answers for arg; throws what the call raised.
-  std::string call(const char* arg = "x") {
-    CORBA::Request_var request = target->_request("echo");
-    request->add_in_arg() <<= arg;
-    request->set_return_type(CORBA::_tc_string);
-    request->invoke();
-    if (CORBA::Exception* ex = request->env()->exception()) ex->_raise();
-    const char* text = nullptr;
-    request->return_value() >>= text;
-    return text ? text : "";
-  }
+  std::string call(const char* arg = "x") { return ::call(target.in(), "echo", arg); }
 
   CORBA::ORB_var orb;
   PortableServer::POA_var root;

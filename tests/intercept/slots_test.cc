@@ -3,6 +3,7 @@
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
+#include "pi_contexts.h"
 #include "pi_fixture.h"
 
 namespace {
@@ -11,31 +12,10 @@ using Entries = std::vector<std::string>;
 using PortableInterceptor::ClientRequestInfo;
 using PortableInterceptor::ServerRequestInfo;
 
-constexpr IOP::ServiceID request_context_id = 0x5A00;
-constexpr IOP::ServiceID reply_context_id = 0x5A01;
-
-IOP::ServiceContext context_of(IOP::ServiceID id, const std::string& text) {
-  IOP::ServiceContext context;
-  context.context_id = id;
-  context.context_data.length(static_cast<CORBA::ULong>(text.size()));
-  for (CORBA::ULong i = 0; i < text.size(); ++i) context.context_data[i] = static_cast<CORBA::Octet>(text[i]);
-  return context;
-}
-
-std::string text_of(const IOP::ServiceContext& context) {
-  return std::string(context.context_data.get_buffer(),
-                     context.context_data.get_buffer() + context.context_data.length());
-}
-
-std::string string_in(const CORBA::Any& any) {
-  const char* text = nullptr;
-  return (any >>= text) && text ? text : "";
-}
-
-PortableInterceptor::Current_ptr pi_current(CORBA::ORB_ptr orb) {
-  CORBA::Object_var obj = orb->resolve_initial_references("PICurrent");
-  return PortableInterceptor::Current::_narrow(obj.in());
-}
+using pi_test::context_of;
+using pi_test::reply_context_id;
+using pi_test::request_context_id;
+using pi_test::text_of;
 
 // The client's slot value goes out in a service context; the server puts it into the slot the servant reads, and
 // answers with a reply context of its own.
@@ -121,8 +101,12 @@ TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
     // A second ORB_init finds the ORB and leaves the initializers alone.
     CORBA::ORB_var again = CORBA::ORB_init(argc, argv);
     EXPECT_EQ(again.in(), first.in());
+    // The root POA goes with its ORB, though the ORB never ran: nothing of the first ORB outlives it.
+    CORBA::Object_var root = first->resolve_initial_references("RootPOA");
+    root = CORBA::Object::_nil();
     EXPECT_TRUE(log.take().empty());
     first->destroy();
+    EXPECT_EQ(first->_refcnt(), 2);
   }
   EXPECT_EQ(log.take(), (Entries{"ior.destroy", "client.destroy", "server.destroy"}));
 

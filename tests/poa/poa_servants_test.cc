@@ -178,7 +178,8 @@ TEST_F(POAServants, EveryWayOfFindingAServantServesACall) {
   EXPECT_EQ(call(lazy_ref.in(), "echo").result, "lazy:x");
   EXPECT_EQ(lazy->asked, 1);
   PortableServer::POA_var found = root->find_POA("lazy", FALSE);
-  EXPECT_TRUE(found->the_parent()->_is_equivalent(root.in()));
+  PortableServer::POA_var parent = found->the_parent();
+  EXPECT_TRUE(parent->_is_equivalent(root.in()));
 
   // The table of failures: no servant of the kind the policies need.
   struct Failure {

@@ -100,6 +100,7 @@ namespace detail {
 extern std::atomic<ClientInterception*> client_interception;
 extern std::atomic<ServerInterception*> server_interception;
 extern std::atomic<IORInterception*> ior_interception;
+extern std::atomic<void (*)()> lend_interceptor_lock;
 }  // namespace detail
 
 // Null while no interceptor of the kind is registered. The implementations are never destroyed.
@@ -114,6 +115,18 @@ inline void install_server_interception(ServerInterception* points) {
 }
 inline void install_ior_interception(IORInterception* points) {
   detail::ior_interception.store(points, std::memory_order_release);
+}
+
+// A side's request interceptors run one at a time, under that side's lock. An interceptor that makes a request of
+// its own must not keep the lock while the request goes out and waits for its answer, whether or not the request
+// passes an interception point: the answer may need the same side in another thread or process. The ORB calls
+// lend_interceptor_lock before it sends a request or waits for one; the interceptor layer gives the calling
+// thread's lock back then, if it holds one, and takes it again once the interceptor returns.
+inline void lend_interceptor_lock() {
+  if (auto lend = detail::lend_interceptor_lock.load(std::memory_order_acquire)) lend();
+}
+inline void install_interceptor_lock_lender(void (*lend)()) {
+  detail::lend_interceptor_lock.store(lend, std::memory_order_release);
 }
 
 }  // namespace ZORV

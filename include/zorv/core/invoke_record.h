@@ -47,8 +47,9 @@ class ORBAsyncCallback : public ORBCallback {
 }  // namespace CORBA
 
 namespace ZORV {
+class ServerInterception;
 class ServerRequestInfo;
-}
+}  // namespace ZORV
 
 namespace CORBA {
 
@@ -155,7 +156,9 @@ class ORBInvokeRec {
   ObjVar<ORBRequest> req_;
   String_var repoid_;
   SequenceTmpl<Octet, ZORV_TID_OCTET> tag_;
-  ZORV::ServerRequestInfo* requestinfo_ = nullptr;  // owned; given back through the interception hooks
+  ZORV::ServerRequestInfo* requestinfo_ = nullptr;  // owned; given back through interception_
+  // The points that made requestinfo_: the ORB may uninstall them while the record still lives.
+  ZORV::ServerInterception* interception_ = nullptr;
   std::atomic<void*> invoke_hint_{nullptr};
   std::atomic<void*> request_hint_{nullptr};
 
