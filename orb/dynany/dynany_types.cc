@@ -139,55 +139,22 @@ constinit CORBA::TypeCodeConst _tc_DynAnyFactory(
 }  // namespace DynamicAny
 
 namespace ZORV {
+
+template <>
+struct Members<DynamicAny::NameValuePair> {
+  static bool read(CORBA::DataDecoder& dec, DynamicAny::NameValuePair& pair) {
+    return CORBA::_stc_string->demarshal(dec, &pair.id._for_demarshal()) &&
+           CORBA::_stc_any->demarshal(dec, &pair.value);
+  }
+  static void write(CORBA::DataEncoder& enc, DynamicAny::NameValuePair& pair) {
+    CORBA::_stc_string->marshal(enc, &pair.id.inout());
+    CORBA::_stc_any->marshal(enc, &pair.value);
+  }
+};
+
 namespace {
 
 using DynamicAny::NameValuePair;
-
-template <class X>
-class ValueInfo : public CORBA::StaticTypeInfo {
- public:
-  constexpr ValueInfo() = default;
-  CORBA::StaticValueType create() const override { return new X(); }
-  void assign(CORBA::StaticValueType dst, const void* src) const override {
-    *static_cast<X*>(dst) = *static_cast<const X*>(src);
-  }
-  void free(CORBA::StaticValueType v) const override { delete static_cast<X*>(v); }
-};
-
-// The exceptions have no members. The repository id read is not compared with X's: the any's TypeCode has said
-// what the value is.
-template <class X, CORBA::TypeCodeConst* Tc>
-class ExceptionInfo final : public ValueInfo<X> {
- public:
-  constexpr ExceptionInfo() = default;
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType) const override {
-    std::string repoid;
-    return dec.except_begin(repoid) && dec.except_end();
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType) const override {
-    enc.except_begin(X::repository_id);
-    enc.except_end();
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
-
-class NameValuePairInfo final : public ValueInfo<NameValuePair> {
- public:
-  constexpr NameValuePairInfo() = default;
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    auto& pair = *static_cast<NameValuePair*>(v);
-    return dec.struct_begin() && CORBA::_stc_string->demarshal(dec, &pair.id._for_demarshal()) &&
-           CORBA::_stc_any->demarshal(dec, &pair.value) && dec.struct_end();
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    auto& pair = *static_cast<NameValuePair*>(v);
-    enc.struct_begin();
-    CORBA::_stc_string->marshal(enc, &pair.id.inout());
-    CORBA::_stc_any->marshal(enc, &pair.value);
-    enc.struct_end();
-  }
-  CORBA::TypeCode_ptr typecode() override { return DynamicAny::_tc_NameValuePair; }
-};
 
 constinit Forever<ExceptionInfo<DynamicAny::DynAny::InvalidValue, &DynamicAny::DynAny::_tc_InvalidValue>>
     DynamicAny_DynAny_InvalidValue_info;
@@ -196,7 +163,7 @@ constinit Forever<ExceptionInfo<DynamicAny::DynAny::TypeMismatch, &DynamicAny::D
 constinit Forever<ExceptionInfo<DynamicAny::DynAnyFactory::InconsistentTypeCode,
                                 &DynamicAny::DynAnyFactory::_tc_InconsistentTypeCode>>
     DynamicAny_DynAnyFactory_InconsistentTypeCode_info;
-constinit Forever<NameValuePairInfo> DynamicAny_NameValuePair_info;
+constinit Forever<StructInfo<NameValuePair, &DynamicAny::_tc_NameValuePair>> DynamicAny_NameValuePair_info;
 
 }  // namespace
 }  // namespace ZORV

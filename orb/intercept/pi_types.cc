@@ -225,55 +225,30 @@ constinit CORBA::TypeCodeConst parameter_sequence_tc(
     "00000a000000504152414d5f4f55540000000c000000504152414d5f494e"
     "4f55540000000000");
 
-template <class E, CORBA::TypeCodeConst* Tc>
-class EnumInfo final : public CORBA::StaticTypeInfo {
- public:
-  constexpr EnumInfo() = default;
-  CORBA::StaticValueType create() const override { return new E(); }
-  void assign(CORBA::StaticValueType dst, const void* src) const override {
-    *static_cast<E*>(dst) = *static_cast<const E*>(src);
-  }
-  void free(CORBA::StaticValueType v) const override { delete static_cast<E*>(v); }
-  // A value outside the enumerators is kept as it came: the enumerations have a fixed underlying type.
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    CORBA::ULong value = 0;
-    if (!dec.enumeration(value)) return FALSE;
-    *static_cast<E*>(v) = static_cast<E>(value);
-    return TRUE;
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    enc.enumeration(*static_cast<E*>(v));
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
-
 constinit Forever<EnumInfo<Messaging::SyncScope, &Messaging::_tc_SyncScope>> sync_scope_info;
 
-// The members of an exception or struct in their wire order, each through its basic marshaller.
-template <class X>
-struct Members {
-  static bool read(CORBA::DataDecoder&, X&) { return true; }
-  static void write(CORBA::DataEncoder&, X&) {}
-};
+}  // namespace
+
+// The members of the module's exceptions and structs.
 
 template <>
-struct Members<ForwardRequest> {
-  static bool read(CORBA::DataDecoder& dec, ForwardRequest& x) {
+struct Members<PortableInterceptor::ForwardRequest> {
+  static bool read(CORBA::DataDecoder& dec, PortableInterceptor::ForwardRequest& x) {
     return CORBA::_stc_Object->demarshal(dec, &x.forward._for_demarshal()) &&
            CORBA::_stc_boolean->demarshal(dec, &x.permanent);
   }
-  static void write(CORBA::DataEncoder& enc, ForwardRequest& x) {
+  static void write(CORBA::DataEncoder& enc, PortableInterceptor::ForwardRequest& x) {
     CORBA::_stc_Object->marshal(enc, &x.forward.inout());
     CORBA::_stc_boolean->marshal(enc, &x.permanent);
   }
 };
 
 template <>
-struct Members<ORBInitInfo::DuplicateName> {
-  static bool read(CORBA::DataDecoder& dec, ORBInitInfo::DuplicateName& x) {
+struct Members<PortableInterceptor::ORBInitInfo::DuplicateName> {
+  static bool read(CORBA::DataDecoder& dec, PortableInterceptor::ORBInitInfo::DuplicateName& x) {
     return CORBA::_stc_string->demarshal(dec, &x.name._for_demarshal());
   }
-  static void write(CORBA::DataEncoder& enc, ORBInitInfo::DuplicateName& x) {
+  static void write(CORBA::DataEncoder& enc, PortableInterceptor::ORBInitInfo::DuplicateName& x) {
     CORBA::_stc_string->marshal(enc, &x.name.inout());
   }
 };
@@ -302,49 +277,7 @@ struct Members<Dynamic::Parameter> {
   }
 };
 
-template <class X>
-class ValueInfo : public CORBA::StaticTypeInfo {
- public:
-  constexpr ValueInfo() = default;
-  CORBA::StaticValueType create() const override { return new X(); }
-  void assign(CORBA::StaticValueType dst, const void* src) const override {
-    *static_cast<X*>(dst) = *static_cast<const X*>(src);
-  }
-  void free(CORBA::StaticValueType v) const override { delete static_cast<X*>(v); }
-};
-
-// The repository id read is not compared with X's: the any's TypeCode has said what the value is. Members read
-// before a later step failed stay in the exception.
-template <class X, CORBA::TypeCodeConst* Tc>
-class ExceptionInfo final : public ValueInfo<X> {
- public:
-  constexpr ExceptionInfo() = default;
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    std::string repoid;
-    return dec.except_begin(repoid) && Members<X>::read(dec, *static_cast<X*>(v)) && dec.except_end();
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    enc.except_begin(X::repository_id);
-    Members<X>::write(enc, *static_cast<X*>(v));
-    enc.except_end();
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
-
-template <class X, CORBA::TypeCodeConst* Tc>
-class StructInfo final : public ValueInfo<X> {
- public:
-  constexpr StructInfo() = default;
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    return dec.struct_begin() && Members<X>::read(dec, *static_cast<X*>(v)) && dec.struct_end();
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    enc.struct_begin();
-    Members<X>::write(enc, *static_cast<X*>(v));
-    enc.struct_end();
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
+namespace {
 
 // The sequence grows as elements arrive, so a peer's count allocates nothing ahead of the data.
 class ParameterListInfo final : public ValueInfo<Dynamic::ParameterList> {

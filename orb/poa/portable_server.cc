@@ -251,81 +251,31 @@ constinit CORBA::TypeCodeConst _tc_Current(
 }  // namespace PortableServer
 
 namespace ZORV {
-namespace {
 
-using namespace PortableServer;
-
-template <class E, CORBA::TypeCodeConst* Tc>
-class EnumInfo final : public CORBA::StaticTypeInfo {
- public:
-  constexpr EnumInfo() = default;
-
-  CORBA::StaticValueType create() const override { return new E(); }
-  void assign(CORBA::StaticValueType dst, const void* src) const override {
-    *static_cast<E*>(dst) = *static_cast<const E*>(src);
-  }
-  void free(CORBA::StaticValueType v) const override { delete static_cast<E*>(v); }
-  // A value outside the enumerators is kept as it came: the enumerations have a fixed underlying type.
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    CORBA::ULong value = 0;
-    if (!dec.enumeration(value)) return FALSE;
-    *static_cast<E*>(v) = static_cast<E>(value);
-    return TRUE;
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    enc.enumeration(*static_cast<E*>(v));
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
-
-// The members of an exception in their wire order, each through its basic marshaller.
-template <class X>
-struct ExceptionMembers {
-  static bool read(CORBA::DataDecoder&, X&) { return true; }
-  static void write(CORBA::DataEncoder&, X&) {}
-};
-
+// The members of the module's exceptions.
 template <>
-struct ExceptionMembers<POA::InvalidPolicy> {
-  static bool read(CORBA::DataDecoder& dec, POA::InvalidPolicy& x) {
+struct Members<PortableServer::POA::InvalidPolicy> {
+  static bool read(CORBA::DataDecoder& dec, PortableServer::POA::InvalidPolicy& x) {
     return CORBA::_stc_ushort->demarshal(dec, &x.index);
   }
-  static void write(CORBA::DataEncoder& enc, POA::InvalidPolicy& x) { CORBA::_stc_ushort->marshal(enc, &x.index); }
+  static void write(CORBA::DataEncoder& enc, PortableServer::POA::InvalidPolicy& x) {
+    CORBA::_stc_ushort->marshal(enc, &x.index);
+  }
 };
 
 template <>
-struct ExceptionMembers<ForwardRequest> {
-  static bool read(CORBA::DataDecoder& dec, ForwardRequest& x) {
+struct Members<PortableServer::ForwardRequest> {
+  static bool read(CORBA::DataDecoder& dec, PortableServer::ForwardRequest& x) {
     return CORBA::_stc_Object->demarshal(dec, &x.forward_reference._for_demarshal());
   }
-  static void write(CORBA::DataEncoder& enc, ForwardRequest& x) {
+  static void write(CORBA::DataEncoder& enc, PortableServer::ForwardRequest& x) {
     CORBA::_stc_Object->marshal(enc, &x.forward_reference.inout());
   }
 };
 
-// The repository id read is not compared with X's: the any's TypeCode has said what the value is. Members read
-// before a later step failed stay in the exception.
-template <class X, CORBA::TypeCodeConst* Tc>
-class ExceptionInfo final : public CORBA::StaticTypeInfo {
- public:
-  constexpr ExceptionInfo() = default;
+namespace {
 
-  CORBA::StaticValueType create() const override { return new X(); }
-  void assign(CORBA::StaticValueType dst, const void* src) const override {
-    *static_cast<X*>(dst) = *static_cast<const X*>(src);
-  }
-  void free(CORBA::StaticValueType v) const override { delete static_cast<X*>(v); }
-  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
-    std::string repoid;
-    return dec.except_begin(repoid) && ExceptionMembers<X>::read(dec, *static_cast<X*>(v)) && dec.except_end();
-  }
-  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
-    enc.except_begin(X::repository_id);
-    ExceptionMembers<X>::write(enc, *static_cast<X*>(v));
-    enc.except_end();
-  }
-  CORBA::TypeCode_ptr typecode() override { return *Tc; }
-};
+using namespace PortableServer;
 
 // The anonymous sequence of POA references that POAList names.
 constinit CORBA::TypeCodeConst poa_sequence_tc(

@@ -6,6 +6,8 @@
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
+#include <string>
+
 namespace ZORV {
 
 // Holds an instance that is constant-initialised and never destroyed.
@@ -14,6 +16,78 @@ union Forever {
   constexpr Forever() : value() {}
   ~Forever() {}
   T value;
+};
+
+// The part of a marshaller that makes, assigns and frees an X.
+template <class X>
+class ValueInfo : public CORBA::StaticTypeInfo {
+ public:
+  constexpr ValueInfo() = default;
+  CORBA::StaticValueType create() const override { return new X(); }
+  void assign(CORBA::StaticValueType dst, const void* src) const override {
+    *static_cast<X*>(dst) = *static_cast<const X*>(src);
+  }
+  void free(CORBA::StaticValueType v) const override { delete static_cast<X*>(v); }
+};
+
+// The marshaller of a hand-written IDL enumeration. A value outside the enumerators is kept as it came: the
+// enumerations have a fixed underlying type.
+template <class E, CORBA::TypeCodeConst* Tc>
+class EnumInfo final : public ValueInfo<E> {
+ public:
+  constexpr EnumInfo() = default;
+  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
+    CORBA::ULong value = 0;
+    if (!dec.enumeration(value)) return FALSE;
+    *static_cast<E*>(v) = static_cast<E>(value);
+    return TRUE;
+  }
+  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
+    enc.enumeration(*static_cast<E*>(v));
+  }
+  CORBA::TypeCode_ptr typecode() override { return *Tc; }
+};
+
+// The members of a hand-written exception or struct in their wire order, each through its marshaller. A type with
+// members specialises this, in the unit that defines its marshaller.
+template <class X>
+struct Members {
+  static bool read(CORBA::DataDecoder&, X&) { return true; }
+  static void write(CORBA::DataEncoder&, X&) {}
+};
+
+// The marshaller of a hand-written user exception. The repository id read is not compared with X's: the any's
+// TypeCode has said what the value is. Members read before a later step failed stay in the exception.
+template <class X, CORBA::TypeCodeConst* Tc>
+class ExceptionInfo final : public ValueInfo<X> {
+ public:
+  constexpr ExceptionInfo() = default;
+  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
+    std::string repoid;
+    return dec.except_begin(repoid) && Members<X>::read(dec, *static_cast<X*>(v)) && dec.except_end();
+  }
+  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
+    enc.except_begin(X::repository_id);
+    Members<X>::write(enc, *static_cast<X*>(v));
+    enc.except_end();
+  }
+  CORBA::TypeCode_ptr typecode() override { return *Tc; }
+};
+
+// The marshaller of a hand-written struct.
+template <class X, CORBA::TypeCodeConst* Tc>
+class StructInfo final : public ValueInfo<X> {
+ public:
+  constexpr StructInfo() = default;
+  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override {
+    return dec.struct_begin() && Members<X>::read(dec, *static_cast<X*>(v)) && dec.struct_end();
+  }
+  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override {
+    enc.struct_begin();
+    Members<X>::write(enc, *static_cast<X*>(v));
+    enc.struct_end();
+  }
+  CORBA::TypeCode_ptr typecode() override { return *Tc; }
 };
 
 // The unbounded sequence TypeCode of an element TypeCode, made once and never freed.
