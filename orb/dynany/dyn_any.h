@@ -105,7 +105,7 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   virtual CORBA::Any* make_any() = 0;
   // Ends this DynAny and its components: later operations raise CORBA::OBJECT_NOT_EXIST. The kept reference is
   // released last, which may free the object.
-  virtual void retire();
+  void retire();
 
  protected:
   // CORBA::OBJECT_NOT_EXIST once retired.
