@@ -217,13 +217,17 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
   // type stands for itself by a recursion placeholder for id, which raises BAD_INV_ORDER minor 0 when id is empty:
   // such a placeholder could never connect. A TypeCode built inside another's may hold placeholders for the outer
-  // types, so only the outermost build is cached or answered from the cache. The caller holds the repository lock.
+  // types: it is cached only when it holds none, so that no cached TypeCode depends on one that may be freed. Inside
+  // another build, only a cached TypeCode without any placeholder is answered, as a new build there would make the
+  // same; a recursive one would be unrolled into the outer type. The caller holds the repository lock.
   CORBA::TypeCode_ptr cached_type(const std::string& id, const std::function<CORBA::TypeCode_ptr()>& build);
 
  private:
   CORBA::TypeCode_var _type;
   unsigned long long _type_generation = 0;
+  bool _type_acyclic = false;  // _type holds no recursion placeholder
   bool _visiting = false;
+  int _visit_depth = 0;  // while _visiting, the number of builds that enclose this type's
 };
 
 class Repository_impl : public virtual Container_impl, public virtual POA_CORBA::Repository {

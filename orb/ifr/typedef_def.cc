@@ -3,6 +3,8 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -14,6 +16,10 @@ namespace {
 
 unsigned long long generation = 1;  // guarded by the repository lock
 int builds_in_progress = 0;         // cached_type builds under way; guarded by the repository lock
+// Of the placeholders made since the innermost build began, the depth of the shallowest build one stands for: that
+// build's TypeCode is self-contained only if none stands for a build outside it. Guarded by the repository lock.
+int shallowest_placeholder = std::numeric_limits<int>::max();
+unsigned long long placeholders_made = 0;  // guarded by the repository lock
 
 [[noreturn]] void no_type_yet() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
@@ -38,31 +44,43 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
                                               const std::function<CORBA::TypeCode_ptr()>& build) {
   if (_visiting) {
     if (id.empty()) no_type_yet();
+    shallowest_placeholder = std::min(shallowest_placeholder, _visit_depth);
+    placeholders_made++;
     return CORBA::TypeCode::create_recursive_tc(id.c_str());
   }
-  const bool outermost = builds_in_progress == 0;
-  if (outermost && _type.in() && _type_generation == generation) return CORBA::TypeCode::_duplicate(_type.in());
+  const int depth = builds_in_progress;
+  if (_type.in() && _type_generation == generation && (depth == 0 || _type_acyclic))
+    return CORBA::TypeCode::_duplicate(_type.in());
 
-  // Cleared on every way out: a member whose type raises must not leave the type a bare placeholder for good.
+  // Restored on every way out: a member whose type raises must not leave the type a bare placeholder for good, nor
+  // hide the placeholders made inside it from the builds around it.
   struct Visit {
-    bool& visiting;
-    explicit Visit(bool& flag) : visiting(flag) {
-      visiting = true;
+    IDLType_impl& type;
+    const int outer_placeholder = shallowest_placeholder;
+    Visit(IDLType_impl& visited, int depth) : type(visited) {
+      type._visiting = true;
+      type._visit_depth = depth;
       builds_in_progress++;
+      shallowest_placeholder = std::numeric_limits<int>::max();
     }
     ~Visit() {
-      visiting = false;
+      type._visiting = false;
       builds_in_progress--;
+      shallowest_placeholder = std::min(outer_placeholder, shallowest_placeholder);
     }
   };
   CORBA::TypeCode_var made;
+  bool self_contained = false;
+  const unsigned long long placeholders_before = placeholders_made;
   {
-    Visit visit(_visiting);
+    Visit visit(*this, depth);
     made = build();
+    self_contained = shallowest_placeholder >= depth;
   }
-  if (outermost) {
+  if (self_contained) {
     _type = CORBA::TypeCode::_duplicate(made.in());
     _type_generation = generation;
+    _type_acyclic = placeholders_made == placeholders_before;
   }
   return made._retn();
 }

@@ -3,6 +3,7 @@
 #include <zorv/types/typecode.h>
 
 #include <string>
+#include <vector>
 
 #include "ifr_fixture.h"
 
@@ -309,3 +310,35 @@ TEST_F(TypeTest, AnEnumDiscriminatorCarriesItsLaterId) {
 }
 
 }  // namespace
+
+TEST_F(TypeTest, NestedTypesAreBuiltOncePerChange) {
+  // Each struct holds the one before twice: built anew at every level, the last would take 2^39 builds.
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  std::vector<CORBA::StructDef_var> chain;
+  chain.push_back(repo->create_struct("IDL:S0:1.0", "S0", "1.0", members({{"x", l.in()}})));
+  for (int i = 1; i < 40; i++) {
+    const std::string name = "S" + std::to_string(i);
+    CORBA::IDLType_ptr previous = chain.back().in();
+    chain.push_back(repo->create_struct(("IDL:" + name + ":1.0").c_str(), name.c_str(), "1.0",
+                                        members({{"a", previous}, {"b", previous}})));
+  }
+  CORBA::TypeCode_var level = chain.back()->type();
+  for (int i = 39; i > 0; i--) {
+    ASSERT_EQ(level->member_count(), 2u);
+    CORBA::TypeCode_var second = level->member_type(1);
+    level = level->member_type(0);
+    EXPECT_EQ(std::string(level->id()), "IDL:S" + std::to_string(i - 1) + ":1.0");
+    EXPECT_TRUE(second->equal(level));
+  }
+
+  // A recursive type first built inside another keeps the form it has when built alone.
+  CORBA::StructDef_var r = repo->create_struct("IDL:R:1.0", "R", "1.0", members({{"x", l.in()}}));
+  CORBA::SequenceDef_var of_r = repo->create_sequence(0, r);
+  r->members(members({{"rs", of_r.in()}, {"s", chain.front().in()}}));
+  CORBA::StructDef_var t = repo->create_struct("IDL:T:1.0", "T", "1.0", members({{"r", r.in()}}));
+  CORBA::TypeCode_var outer = t->type();
+  const std::string inside = CORBA::TypeCode_var(r->type())->stringify();
+  CORBA::StructDef_var(repo->create_struct("IDL:W:1.0", "W", "1.0", {}));  // a write: every cache is old now
+  EXPECT_EQ(CORBA::TypeCode_var(r->type())->stringify(), inside);
+  EXPECT_EQ(CORBA::TypeCode_var(outer->member_type(0))->stringify(), inside);
+}
