@@ -39,6 +39,8 @@ class IDLParser {
   char* gen_scoped_name(ParseNode* node);
   // The repository id of the node's identifier, recorded with the node's file; a new string the caller frees.
   char* gen_repo_id(ParseNode* node);
+  // The id that gen_repo_id forms, without recording it.
+  std::string repo_id_of(ParseNode* node);
   // True when this translator has fully defined the struct, union, interface or value of that absolute name.
   bool is_iface_defined(const char* name) const;
   // The node at which an exception raised by the repository is reported.
