@@ -74,6 +74,10 @@ class IDLParser {
   // duplicate or a recursion at the member that causes it.
   void collectStructMemberDeclarator(CORBA::Container_ptr container, ParseNode* node, CORBA::IDLType_ptr type,
                                      CORBA::StructMemberSeq& members);
+  // The common start of a struct or union: the placeholder it completes or the definition it creates, with its
+  // scope entered; for an included one, the definition the repository holds (or nil), with the scope left again.
+  // A new reference.
+  CORBA::Contained_ptr begin_constructed(CORBA::Container_ptr container, ParseNode* node);
   // A new reference; nil for a union of an included file that the repository does not hold.
   CORBA::UnionDef_ptr collectUnion(CORBA::Container_ptr container, ParseNode* node);
   // The discriminator as written (a typedef stays one); a new reference.
