@@ -132,10 +132,12 @@ TEST_F(TranslateTest, IncludedDefinitionsTheRepositoryHoldsCompleteForwardDeclar
 
 TEST_F(TranslateTest, ForwardDeclarationsKeepTheFileOfTheDefinition) {
   translate(
-      "# 1 \"inc.idl\"\ninterface A {}; struct S { long a; };\n# 1 \"x.idl\"\ninterface A; struct S;"
+      "# 1 \"inc.idl\"\ninterface A {}; struct S { long a; }; valuetype V {};\n# 1 \"x.idl\"\n"
+      "interface A; struct S; valuetype V;"
       "\n# 1 \"later.idl\"\ninterface C;\n# 2 \"x.idl\"\ninterface C {};");
   EXPECT_EQ(db.get_fname_for_repoid("IDL:A:1.0"), "inc.idl");
   EXPECT_EQ(db.get_fname_for_repoid("IDL:S:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:V:1.0"), "inc.idl");
   EXPECT_EQ(db.get_fname_for_repoid("IDL:C:1.0"), "x.idl");
 }
 
