@@ -8,6 +8,7 @@
 #include "syntax/idl_param.h"
 #include "translate/db.h"
 #include "translate/ir_copier.h"
+#include "translate_support.h"
 
 namespace {
 
@@ -61,6 +62,28 @@ void describe(CORBA::Container_ptr c, std::vector<std::string>& lines) {
       literal << &value.in();
       line += " of " + type_text(CORBA::IDLType_var(constant->type_def())) + " = " + literal.text();
     }
+    CORBA::ValueDef_var value = CORBA::ValueDef::_narrow(def);
+    if (!CORBA::is_nil(value)) {
+      line += " flags " + std::to_string(value->is_custom()) + std::to_string(value->is_abstract()) +
+              std::to_string(value->is_truncatable());
+      CORBA::ValueDef_var base = value->base_value();
+      if (!CORBA::is_nil(base)) line += " base " + text(base->id());
+      CORBA::ValueDefSeq_var abstract_bases = value->abstract_base_values();
+      for (CORBA::ULong b = 0; b < abstract_bases->length(); ++b) line += " abstract " + text(abstract_bases[b]->id());
+      CORBA::InterfaceDefSeq_var supported = value->supported_interfaces();
+      for (CORBA::ULong b = 0; b < supported->length(); ++b) line += " supports " + text(supported[b]->id());
+      CORBA::InitializerSeq_var factories = value->initializers();
+      for (CORBA::ULong f = 0; f < factories->length(); ++f) {
+        line += " factory " + std::string(factories[f].name.in());
+        for (CORBA::ULong p = 0; p < factories[f].members.length(); ++p)
+          line +=
+              " " + std::string(factories[f].members[p].name.in()) + "/" + type_text(factories[f].members[p].type_def);
+      }
+    }
+    CORBA::ValueMemberDef_var member = CORBA::ValueMemberDef::_narrow(def);
+    if (!CORBA::is_nil(member))
+      line +=
+          " of " + type_text(CORBA::IDLType_var(member->type_def())) + " access " + std::to_string(member->access());
     lines.push_back(line);
     CORBA::Container_var inner = CORBA::Container::_narrow(def);
     if (!CORBA::is_nil(inner)) describe(inner, lines);
@@ -228,6 +251,44 @@ TEST_F(CopierTest, ADefinitionReachedThroughItsOwnContainerIsMadeOnce) {
   EXPECT_EQ(described(target), described(repo));
 }
 
+TEST_F(CopierTest, ValuesAreCopiedWithTheirBasesFactoriesAndMembers) {
+  // interface I {}; abstract valuetype AB {};
+  // valuetype D; valuetype B { factory make0(in D d); };
+  // valuetype D : B, AB supports I { public D next; private long n; factory make0(in D other); };
+  // valuetype Box long;
+  // The walk meets D first: copying its base B copies B's factory, which makes D before the first copy of D would.
+  CORBA::PrimitiveDef_var l = prim(CORBA::pk_long);
+  CORBA::InterfaceDef_var i = iface(repo, "I");
+  CORBA::ValueDef_var ab = repo->create_value("IDL:AB:1.0", "AB", "1.0", FALSE, TRUE, CORBA::ValueDef::_nil(), FALSE,
+                                              CORBA::ValueDefSeq(), CORBA::InterfaceDefSeq(), CORBA::InitializerSeq());
+  CORBA::ValueDef_var d = value(repo, "D", CORBA::ValueDef::_nil());
+  CORBA::ValueDef_var b = value(repo, "B", CORBA::ValueDef::_nil(), {}, {{d.in()}});
+  d->base_value(b);
+  CORBA::ValueDefSeq abstract_bases;
+  abstract_bases.length(1);
+  abstract_bases[0] = CORBA::ValueDef::_duplicate(ab);
+  d->abstract_base_values(abstract_bases);
+  CORBA::InterfaceDefSeq supported;
+  supported.length(1);
+  supported[0] = CORBA::InterfaceDef::_duplicate(i);
+  d->supported_interfaces(supported);
+  CORBA::ValueMemberDef_var(d->create_value_member("IDL:D/next:1.0", "next", "1.0", d, CORBA::PUBLIC_MEMBER));
+  CORBA::ValueMemberDef_var(d->create_value_member("IDL:D/n:1.0", "n", "1.0", l, CORBA::PRIVATE_MEMBER));
+  CORBA::InitializerSeq factories;
+  factories.length(1);
+  factories[0].name = "make0";
+  factories[0].members = members({{"other", d.in()}});
+  d->initializers(factories);
+  CORBA::ValueBoxDef_var(repo->create_value_box("IDL:Box:1.0", "Box", "1.0", l));
+
+  IRCopy copier(db, target);
+  EXPECT_TRUE(copier.copy(repo, true)) << CORBA::String_var(copier.get_error()).in();
+  EXPECT_EQ(described(target), described(repo));
+  IRCopy again(db, target);
+  EXPECT_TRUE(again.copy(repo, true)) << CORBA::String_var(again.get_error()).in();
+  EXPECT_EQ(described(target), described(repo));
+}
+
 TEST_F(CopierTest, DefinitionsOfIncludedFilesAreLeftToTheTarget) {
   // x.idl: #include "inc.idl"  module M { struct Top { Inc i; }; interface I { void f() raises (IncX); }; };
   // inc.idl: module M { struct Inc { long a; }; exception IncX { long code; }; struct Hidden { long h; }; };
@@ -346,6 +407,20 @@ TEST_F(CopierTest, AnIncludedContainerTheTargetLacksEndsTheProgramsCopy) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(CORBA::Container_var(IRCopier(db, param, target, i)), testing::ExitedWithCode(1),
               "^error in IR copy: IDL:M/I:1.0 ");
+}
+
+class CopierOfIdlTest : public idltest::TranslateTest {};
+
+TEST_F(CopierOfIdlTest, TranslatedRecursiveStructsAndUnionsOverTheirOwnEnumAreCopied) {
+  translate(
+      "module M { struct R { long a; sequence<R> next; };"
+      " union U switch (enum E { a, b }) { case a: long x; case b: R r; };"
+      " interface I { void f(in U u); }; };");
+  CORBA::Repository_var target = ZORV::create_interface_repository(orb.in(), FALSE);
+  IDLParam copy_all;
+  CORBA::Container_var copied = IRCopier(db, copy_all, target, repo);
+  EXPECT_TRUE(copied->_is_equivalent(target));
+  EXPECT_EQ(described(target), described(repo));
 }
 
 }  // namespace

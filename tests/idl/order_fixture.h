@@ -76,6 +76,24 @@ class RepositoryTest : public testing::Test {
   static CORBA::AliasDef_ptr alias(CORBA::Container_ptr in, const std::string& name, CORBA::IDLType_ptr type) {
     return in->create_alias(id(in, name).c_str(), name.c_str(), "1.0", type);
   }
+  // A value with a concrete base (or nil), supported interfaces, and factories each taking one parameter per type.
+  static CORBA::ValueDef_ptr value(CORBA::Container_ptr in, const std::string& name, CORBA::ValueDef_ptr base,
+                                   const std::vector<CORBA::InterfaceDef_ptr>& supported = {},
+                                   const std::vector<std::vector<CORBA::IDLType_ptr>>& factories = {}) {
+    CORBA::InterfaceDefSeq supports;
+    supports.length(static_cast<CORBA::ULong>(supported.size()));
+    for (CORBA::ULong i = 0; i < supports.length(); ++i) supports[i] = CORBA::InterfaceDef::_duplicate(supported[i]);
+    CORBA::InitializerSeq initializers;
+    initializers.length(static_cast<CORBA::ULong>(factories.size()));
+    for (CORBA::ULong i = 0; i < initializers.length(); ++i) {
+      initializers[i].name = ("make" + std::to_string(i)).c_str();
+      Members params;
+      for (size_t p = 0; p < factories[i].size(); ++p) params.emplace_back(p == 0 ? "a" : "b", factories[i][p]);
+      initializers[i].members = members(params);
+    }
+    return in->create_value(id(in, name).c_str(), name.c_str(), "1.0", FALSE, FALSE, base, FALSE, CORBA::ValueDefSeq(),
+                            supports, initializers);
+  }
   // A void operation with one in parameter per type, and the exceptions it raises.
   CORBA::OperationDef_ptr operation(CORBA::InterfaceDef_ptr in, const std::string& name,
                                     const std::vector<CORBA::IDLType_ptr>& params,

@@ -4,6 +4,7 @@
 
 #include "emit/idl_dep.h"
 #include "order_fixture.h"
+#include "translate_support.h"
 
 namespace {
 
@@ -115,6 +116,25 @@ TEST_F(OrderTest, InterfacesUsingEachOthersNestedTypesEnd) {
   EXPECT_EQ(order_of(repo), (Order{"SA in ::A", "SB in ::B", "A (forward)", "g in ::B", "B", "f in ::A", "A"}));
 }
 
+TEST_F(OrderTest, ValuesComeAfterTheirBasesAndWhatTheirFactoriesTake) {
+  // interface I {}; valuetype B {}; valuetype V : B supports I { public V next; factory make0(in I i); void op(in B b);
+  // };
+  CORBA::InterfaceDef_var i = iface(repo, "I");
+  CORBA::ValueDef_var b = value(repo, "B", CORBA::ValueDef::_nil());
+  CORBA::ValueDef_var v = value(repo, "V", b, {i.in()}, {{i.in()}});
+  CORBA::ValueMemberDef_var(v->create_value_member("IDL:V/next:1.0", "next", "1.0", v, CORBA::PUBLIC_MEMBER));
+  CORBA::PrimitiveDef_var result = prim(CORBA::pk_void);
+  CORBA::ParDescriptionSeq params;
+  params.length(1);
+  params[0].name = "b";
+  params[0].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+  params[0].type_def = CORBA::IDLType::_duplicate(b);
+  params[0].mode = CORBA::PARAM_IN;
+  CORBA::OperationDef_var(v->create_operation("IDL:V/op:1.0", "op", "1.0", result, CORBA::OP_NORMAL, params,
+                                              CORBA::ExceptionDefSeq(), CORBA::ContextIdSeq()));
+  EXPECT_EQ(order_of(repo), (Order{"I", "B", "V (forward)", "next in ::V", "op in ::V", "V"}));
+}
+
 TEST_F(OrderTest, SharedDependenciesAreWalkedOncePerWalk) {
   // interface I0 { enum E { a }; };
   // interface I1 { enum E { a }; void f(in I0::E x, in I0::E y); }; ... forty deep: each operation depends twice on
@@ -139,6 +159,13 @@ TEST_F(OrderTest, SharedDependenciesAreWalkedOncePerWalk) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(order_of(repo), expected);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+class OrderOfIdlTest : public idltest::TranslateTest {};
+
+TEST_F(OrderOfIdlTest, TranslatedInterfacesUsingEachOtherGetOneForwardDeclaration) {
+  translate("module M { interface B; interface A { void f(in B b); }; interface B { void g(in A a); }; };");
+  EXPECT_EQ(order_of(repo), (Order{"A (forward)", "g in ::M::B", "B", "f in ::M::A", "A"}));
 }
 
 }  // namespace
