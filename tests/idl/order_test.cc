@@ -168,4 +168,18 @@ TEST_F(OrderOfIdlTest, TranslatedInterfacesUsingEachOtherGetOneForwardDeclaratio
   EXPECT_EQ(order_of(repo), (Order{"A (forward)", "g in ::M::B", "B", "f in ::M::A", "A"}));
 }
 
+TEST_F(OrderOfIdlTest, FortyStructsHoldingThePreviousTwiceAreOrderedAtOnce) {
+  std::string idl = "struct S0 { long a; };\n";
+  Order expected{"S0"};
+  for (int i = 1; i <= 40; i++) {
+    const std::string prev = "S" + std::to_string(i - 1);
+    idl += "struct S" + std::to_string(i) + " { " + prev + " a; " + prev + " b; };\n";
+    expected.push_back("S" + std::to_string(i));
+  }
+  translate(idl);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(order_of(repo), expected);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 }  // namespace

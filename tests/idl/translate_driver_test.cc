@@ -171,14 +171,12 @@ TEST_F(TranslateTest, FortyStructsHoldingThePreviousTwiceTranslateAtOnce) {
   const auto start = std::chrono::steady_clock::now();
   translate(idl);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-  // Asking S40 for its members would build its TypeCode, which is the repository's work, not translation's.
   CORBA::StructDef_var last = find<CORBA::StructDef>("::S40");
-  CORBA::StructDef_var first = find<CORBA::StructDef>("::S1");
-  CORBA::StructMemberSeq_var members = first->members();
+  CORBA::StructMemberSeq_var members = last->members();
   ASSERT_EQ(members->length(), 2u);
   CORBA::Contained_var element = CORBA::Contained::_narrow(members[1u].type_def.in());
   CORBA::String_var id = element->id();
-  EXPECT_STREQ(id.in(), "IDL:S0:1.0");
+  EXPECT_STREQ(id.in(), "IDL:S39:1.0");
 }
 
 }  // namespace
