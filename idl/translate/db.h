@@ -120,7 +120,9 @@ class DB {
   std::string toplevel_fname_;
   std::multimap<std::string, PseudoRepoId> anonym_types_;
   std::map<std::string, bool> implicits_;
-  std::vector<std::vector<std::string>> scopes_;
+  // The simple names of the enclosing scopes, outermost first.
+  std::vector<std::string> scopes_;
+  // One prefix per open scope and include level; the last is in force.
   std::vector<std::string> prefixes_;
   std::vector<PragmaEntry> versions_;
   std::vector<PragmaEntry> ids_;

@@ -39,6 +39,8 @@ class IDLParser {
   char* gen_scoped_name(ParseNode* node);
   // The repository id of the node's identifier, recorded with the node's file; a new string the caller frees.
   char* gen_repo_id(ParseNode* node);
+  // The id that gen_repo_id forms, without recording it.
+  std::string repo_id_of(ParseNode* node);
   // True when this translator has fully defined the struct, union, interface or value of that absolute name.
   bool is_iface_defined(const char* name) const;
   // The node at which an exception raised by the repository is reported.
@@ -72,6 +74,10 @@ class IDLParser {
   // duplicate or a recursion at the member that causes it.
   void collectStructMemberDeclarator(CORBA::Container_ptr container, ParseNode* node, CORBA::IDLType_ptr type,
                                      CORBA::StructMemberSeq& members);
+  // The common start of a struct or union: the placeholder it completes or the definition it creates, with its
+  // scope entered; for an included one, the definition the repository holds (or nil), with the scope left again.
+  // A new reference.
+  CORBA::Contained_ptr begin_constructed(CORBA::Container_ptr container, ParseNode* node);
   // A new reference; nil for a union of an included file that the repository does not hold.
   CORBA::UnionDef_ptr collectUnion(CORBA::Container_ptr container, ParseNode* node);
   // The discriminator as written (a typedef stays one); a new reference.

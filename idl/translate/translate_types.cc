@@ -1,0 +1,202 @@
+// Type references, enums and constant expressions: the small pieces of a declaration, resolved from the scope in
+// which it stands.
+#include <zorv/base/assert.h>
+#include <zorv/mapping/exception.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "syntax/idl_error.h"
+#include "syntax/parse_node.h"
+#include "translate/const_expression.h"
+#include "translate/db.h"
+#include "translate/idl_parser.h"
+#include "translate/type_bounds.h"
+
+namespace {
+
+CORBA::PrimitiveKind primitive_kind(ParseNodeType type) {
+  switch (type) {
+    case t_void:
+      return CORBA::pk_void;
+    case t_short:
+      return CORBA::pk_short;
+    case t_long:
+      return CORBA::pk_long;
+    case t_unsigned_short:
+      return CORBA::pk_ushort;
+    case t_unsigned_long:
+      return CORBA::pk_ulong;
+    case t_float:
+      return CORBA::pk_float;
+    case t_double:
+      return CORBA::pk_double;
+    case t_boolean:
+      return CORBA::pk_boolean;
+    case t_char:
+      return CORBA::pk_char;
+    case t_octet:
+      return CORBA::pk_octet;
+    case t_any:
+      return CORBA::pk_any;
+    case t_object:
+      return CORBA::pk_objref;
+    case t_longlong:
+      return CORBA::pk_longlong;
+    case t_unsigned_longlong:
+      return CORBA::pk_ulonglong;
+    case t_long_double:
+      return CORBA::pk_longdouble;
+    case t_wide_char:
+      return CORBA::pk_wchar;
+    case t_valuebase:
+      return CORBA::pk_value_base;
+    default:
+      return CORBA::pk_null;
+  }
+}
+
+// Named constants of an expression, resolved by the translator in the expression's scope.
+class ScopeConstants : public ConstantNames {
+ public:
+  explicit ScopeConstants(std::function<CORBA::Any*(ParseNode*)> lookup) : lookup_(std::move(lookup)) {}
+  CORBA::Any* constant_value(ParseNode* name) override { return lookup_(name); }
+
+ private:
+  std::function<CORBA::Any*(ParseNode*)> lookup_;
+};
+
+}  // namespace
+
+CORBA::IDLType_ptr IDLParser::collectType(CORBA::Container_ptr container, ParseNode* node) {
+  switch (const ParseNodeType type = node->getType()) {
+    case t_string:
+    case t_wide_string: {
+      if (!node->getBranch(1))
+        return repository->get_primitive(type == t_string ? CORBA::pk_string : CORBA::pk_wstring);
+      const CORBA::ULong bound = string_bound(collectConst(container, node->getBranch(1)));
+      CORBA::IDLType_var made;
+      if (type == t_string)
+        made = repository->create_string(bound);
+      else
+        made = repository->create_wstring(bound);
+      db.register_anonym_type(node, made);
+      return made._retn();
+    }
+    case t_sequence: {
+      CORBA::IDLType_var element = collectType(container, node->getBranch(1));
+      const CORBA::ULong bound =
+          node->getBranch(2) ? sequence_bound(collectConst(container, node->getBranch(2))) : CORBA::ULong{0};
+      CORBA::IDLType_var made = repository->create_sequence(bound, element);
+      db.register_anonym_type(node, made);
+      return made._retn();
+    }
+    case fixed_pt_type: {
+      ZORV_ASSERT(node->getBranch(1));
+      const FixedShape shape =
+          fixed_shape(collectConst(container, node->getBranch(1)), node->getIntegerLiteral(), node);
+      CORBA::IDLType_var made = repository->create_fixed(shape.digits, shape.scale);
+      db.register_anonym_type(node, made);
+      return made._retn();
+    }
+    case struct_type:
+      return collectStruct(container, node);
+    case union_type:
+      return collectUnion(container, node);
+    case enum_type:
+      return collectEnum(container, node);
+    case scoped_name: {
+      const char* name = collectScopedName(node);
+      CORBA::Contained_var def = container->lookup(name);
+      if (!CORBA::is_nil(def)) {
+        CORBA::IDLType_ptr type_def = CORBA::IDLType::_narrow(def);
+        if (CORBA::is_nil(type_def)) IDLError(7, node, {name}).report();
+        return type_def;
+      }
+      if (is_TypeCode(node)) return repository->get_primitive(CORBA::pk_TypeCode);
+      if (is_Principal(node)) return repository->get_primitive(CORBA::pk_Principal);
+      IDLError(2, node, {name}).report();
+    }
+    default: {
+      const CORBA::PrimitiveKind kind = primitive_kind(type);
+      ZORV_ASSERT(kind != CORBA::pk_null);
+      return repository->get_primitive(kind);
+    }
+  }
+}
+
+const char* IDLParser::collectScopedName(ParseNode* node) {
+  current_node = node;
+  return node->getIdent();
+}
+
+bool IDLParser::is_TypeCode(ParseNode* node) {
+  return std::strcmp(node->getIdent(), "TypeCode") == 0 || std::strcmp(node->getIdent(), "CORBA::TypeCode") == 0;
+}
+
+bool IDLParser::is_Principal(ParseNode* node) { return std::strcmp(node->getIdent(), "CORBA::Principal") == 0; }
+
+CORBA::EnumDef_ptr IDLParser::collectEnum(CORBA::Container_ptr container, ParseNode* node) {
+  CORBA::String_var id = gen_repo_id(node);
+  CORBA::EnumDef_var def = container->create_enum(id, node->getIdent(), version.c_str(), CORBA::EnumMemberSeq());
+  collectEnumMembers(container, def, node->getBranch(1));
+  current_node = node;
+  return def._retn();
+}
+
+void IDLParser::collectEnumMembers(CORBA::Container_ptr container, CORBA::EnumDef_ptr def, ParseNode* node) {
+  std::vector<ParseNode*> items;
+  std::function<void(ParseNode*)> walk = [&](ParseNode* n) {
+    if (!n) return;
+    switch (n->getType()) {
+      case enumerator:
+        items.push_back(n);
+        return;
+      case enumerators:
+        walk(n->getBranch(1));
+        walk(n->getBranch(2));
+        return;
+      case t_pragma:
+      case t_typeid:
+      case t_typeprefix:
+        // Enumerators are no definitions, so a pragma among them sees the same scope wherever they stand.
+        collectPragma(container, n);
+        return;
+      default:
+        ZORV_UNREACHABLE();
+    }
+  };
+  walk(node);
+
+  CORBA::EnumMemberSeq members;
+  members.length(static_cast<CORBA::ULong>(items.size()));
+  for (CORBA::ULong i = 0; i < members.length(); i++) members[i] = CORBA::string_dup(items[i]->getIdent());
+  // The list goes over at once, as one update of the scope's names. A refused list is handed over again one
+  // enumerator at a time (the repository has kept none of it), so that the error names the enumerator at fault.
+  try {
+    def->members(members);
+  } catch (const CORBA::SystemException&) {
+    CORBA::EnumMemberSeq prefix;
+    for (CORBA::ULong i = 0; i < members.length(); i++) {
+      prefix.length(i + 1);
+      prefix[i] = CORBA::string_dup(members[i].in());
+      current_node = items[i];
+      def->members(prefix);
+    }
+    throw;
+  }
+}
+
+Const IDLParser::collectConst(CORBA::Container_ptr container, ParseNode* node) {
+  ScopeConstants names([this, container](ParseNode* name_node) -> CORBA::Any* {
+    const char* name = collectScopedName(name_node);
+    CORBA::Contained_var def = container->lookup(name);
+    if (CORBA::is_nil(def)) IDLError(2, name_node, {name}).report();
+    CORBA::ConstantDef_var constant = CORBA::ConstantDef::_narrow(def);
+    if (CORBA::is_nil(constant)) IDLError(24, name_node, {name}).report();
+    return constant->value();
+  });
+  return evaluate_const(node, names);
+}
