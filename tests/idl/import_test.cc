@@ -14,7 +14,7 @@ using idltest::RepositoryServer;
 
 TEST_F(ProgramTest, AnImportFoundNowhereListsTheLocationsTried) {
   write("work/x.idl", "import ::A::B;\n");
-  const idltest::Outcome run = compile({"--feed-ir", "-I", "idl", "-I", ".", "x.idl"});
+  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "-I", "idl", "-I", ".", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err,
             "x.idl:1: cannot import '::A::B': no entry in Repository and no file\n"
@@ -26,7 +26,7 @@ TEST_F(ProgramTest, AnImportFoundNowhereListsTheLocationsTried) {
 TEST_F(ProgramTest, AnImportBelowTheFileLevelIsRefused) {
   write("work/A.idl", "module A { struct S { long x; }; };\n");
   write("work/x.idl", "module M {\n  import ::A;\n};\n");
-  const idltest::Outcome run = compile({"--feed-ir", "-I.", "x.idl"});
+  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "-I.", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err, "x.idl:2: import statement not at toplevel\n");
 }
@@ -61,7 +61,7 @@ TEST_F(ProgramTest, ImportedFilesAreTranslatedOnceWithPrefixesOfTheirOwn) {
 
 TEST_F(ProgramTest, ARepositoryIdIsImportedOnlyFromTheOrbsRepository) {
   write("work/x.idl", "import \"IDL:A:1.0\";\n");
-  const idltest::Outcome run = compile({"--feed-ir", "x.idl"});
+  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err, "x.idl:1: cannot import 'IDL:A:1.0': no Interface Repository\n");
 

@@ -28,7 +28,11 @@ TEST_F(ProgramTest, OptionsThatEndTheRunSayWhy) {
       {{"-ORBGIOPVersion", "1.2", "--version"}, 0, "ZORV Version " ZORV_VERSION "\n", ""},
       // Without a file the repository the ORB names is read, and there is none.
       {{"--codegen-idl", "--name", "n"}, 1, "", "error: no file given and no Interface Repository to read\n"},
+      {{"--feed-ir", "x.idl"}, 1, "", "error: no Interface Repository to feed\n"},
+      // The C++ back end is the default one.
+      {{"x.idl"}, 1, "", "error: this compiler has no c++ back end\n"},
   };
+  write("work/x.idl", "interface I {};\n");
   for (const Case& c : cases) {
     const idltest::Outcome run = compile(c.arguments);
     SCOPED_TRACE(c.arguments.front());
@@ -69,6 +73,15 @@ TEST_F(ProgramTest, AStructDeclaredAndNeverDefinedIsListed) {
             "    ::S\n"
             "Error: Not all forward declarations have been defined\n");
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+}
+
+// Another preprocessor ("--cpp") may write markers that leave files never entered: they are refused, not obeyed.
+TEST_F(ProgramTest, AMarkerLeavingAFileNeverEnteredIsRefused) {
+  write("work/cpp.sh", "printf '# 1 \"x.idl\"\\ninterface I {};\\n# 3 \"x.idl\" 2\\n'\n");
+  write("work/x.idl", "interface I {};\n");
+  const idltest::Outcome run = compile({"--cpp", "sh cpp.sh", "--name", "x", "--codegen-idl", "x.idl"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.err, "x.idl:3: line marker returns from a file that was never entered\n");
 }
 
 // The ids of a file with a prefix pragma that includes another: the included file starts without the prefix, and

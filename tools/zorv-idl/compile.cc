@@ -100,6 +100,11 @@ int compile(CORBA::ORB_ptr orb, IDLParam& param) {
     repository = named_repository(orb);
     if (CORBA::is_nil(repository)) fail("no file given and no Interface Repository to read");
   } else {
+    CORBA::Repository_var target;
+    if (param.feed_ir) {
+      target = named_repository(orb);
+      if (CORBA::is_nil(target)) fail("no Interface Repository to feed");
+    }
     // The top-level file is known by the name the preprocessor gets, which its line markers repeat.
     const std::string name = Preprocessor::source_name(param.input_file);
     db.set_toplevel_fname(name);
@@ -112,11 +117,7 @@ int compile(CORBA::ORB_ptr orb, IDLParam& param) {
     IDLParser(db, param).collect(repository.in(), parser.getRootNode());
     db.set_repoids(repository.in());
 
-    if (param.feed_ir) {
-      CORBA::Repository_var target = named_repository(orb);
-      if (CORBA::is_nil(target)) fail("no Interface Repository to feed");
-      CORBA::Container_var copy = IRCopier(db, param, target.in(), repository.in());
-    }
+    if (param.feed_ir) CORBA::Container_var fed = IRCopier(db, param, target.in(), repository.in());
   }
 
   CORBA::Container_var container = chosen_container(repository.in(), param);
