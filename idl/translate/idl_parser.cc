@@ -104,6 +104,10 @@ void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
     case component_dcl:
     case component_forward_dcl:
     case home_dcl:
+    // An included struct or union creates nothing, but completes a forward declaration of the one the repository
+    // holds.
+    case struct_type:
+    case union_type:
       break;
     default:
       if (!feeds(node)) return;

@@ -184,13 +184,18 @@ void IDLParser::collectConstFixedDcl(CORBA::Container_ptr container, ParseNode* 
     IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() +
                            "' needs a fixed-point or floating-point value")
         .report();
-  FixedBase fixed(number);
-  // The digits must be the literal's own: a value the type would round is refused rather than changed.
-  if (static_cast<CORBA::LongDouble>(fixed) != number)
-    IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() + "' can not be held exactly").report();
   // Zero has one digit, so that its type and its text are not empty.
-  const CORBA::UShort digits = fixed.fixed_digits() == 0 ? 1 : fixed.fixed_digits();
-  const CORBA::Short scale = fixed.fixed_digits() == 0 ? 0 : fixed.fixed_scale();
+  CORBA::UShort digits = 1;
+  CORBA::Short scale = 0;
+  if (number != 0) {
+    const FixedBase fixed(number);
+    // The digits must be the literal's own: a value the type would round is refused rather than changed.
+    if (static_cast<CORBA::LongDouble>(fixed) != number)
+      IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() + "' can not be held exactly")
+          .report();
+    digits = fixed.fixed_digits();
+    scale = fixed.fixed_scale();
+  }
   CORBA::FixedDef_var type = repository->create_fixed(digits, scale);
   db.register_anonym_type(node->getBranch(1), type);
   CORBA::TypeCode_var tc = type->type();

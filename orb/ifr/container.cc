@@ -90,6 +90,42 @@ void Container_impl::insert_contained(Contained_impl* contained, const char* id,
   }
 }
 
+void Container_impl::replace_reserved(const std::vector<std::string>& old_names,
+                                      const std::vector<std::string>& new_names) {
+  for (const std::string& name : old_names) unregister_reserved(name.c_str());
+  size_t registered = 0;
+  try {
+    for (; registered < new_names.size(); registered++) register_name(new_names[registered].c_str(), nullptr);
+  } catch (const CORBA::BAD_PARAM&) {
+    while (registered > 0) unregister_reserved(new_names[--registered].c_str());
+    for (const std::string& name : old_names) register_name(name.c_str(), nullptr);
+    throw;
+  }
+  note_write();
+}
+
+std::vector<std::string> member_names(const CORBA::StructMemberSeq& members) {
+  std::vector<std::string> names;
+  for (CORBA::ULong i = 0; i < members.length(); i++) names.emplace_back(members[i].name.in());
+  return names;
+}
+
+std::vector<Contained_impl*> Container_impl::own_definitions(CORBA::DefinitionKind kind) const {
+  std::vector<Contained_impl*> found;
+  for (const NameEntry& entry : _entries)
+    if (entry.contained && entry.contained->def_kind() == kind) found.push_back(entry.contained);
+  return found;
+}
+
+void Container_impl::check_member_name(const char* name) {
+  CORBA::ContainedSeq_var found = lookup_name(name, 1, CORBA::dk_all, FALSE);
+  for (CORBA::ULong i = 0; i < found->length(); i++) {
+    const CORBA::DefinitionKind kind = found[i]->def_kind();
+    if (kind == CORBA::dk_Attribute || kind == CORBA::dk_Operation || kind == CORBA::dk_ValueMember)
+      zorv_throw(CORBA::BAD_PARAM(omg(3), CORBA::COMPLETED_NO));
+  }
+}
+
 bool Container_impl::is_interface_kind() const {
   return _kind == CORBA::dk_Interface || _kind == CORBA::dk_AbstractInterface || _kind == CORBA::dk_LocalInterface;
 }

@@ -3,7 +3,7 @@
 #include <zorv/throw.h>
 
 #include <initializer_list>
-#include <memory>
+#include <type_traits>
 
 #include "ifr/ir_servants.h"
 
@@ -17,20 +17,22 @@ void require_kind(CORBA::DefinitionKind kind, std::initializer_list<CORBA::Defin
   zorv_throw(CORBA::BAD_PARAM(0x4F4D0000 + 4, CORBA::COMPLETED_NO));
 }
 
-// Builds a definition in container: fill gives it its content, then its name and id are registered; a failure of
-// either deletes the servant, which was never active. Returns the new definition's reference.
-template <class Servant, class Fill>
-auto create_definition(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
-                       const char* version, Fill fill) {
-  auto servant = std::make_unique<Servant>(container, repository, id, name, version);
-  fill(*servant);
-  container->insert_contained(servant.get(), id, name);
-  Servant* made = servant.release();
-  IRObject_impl::keep(made);
-  return made->_this();
+// The content of a new value, in the order the setters' rules expect.
+template <class Initializers>
+void fill_value(ValueDef_impl& v, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value,
+                CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values,
+                const CORBA::InterfaceDefSeq& supported_interfaces, const Initializers& initializers) {
+  v.is_custom(is_custom);
+  v.is_abstract(is_abstract);
+  v.base_value(base_value);
+  v.is_truncatable(is_truncatable);
+  v.abstract_base_values(abstract_base_values);
+  v.supported_interfaces(supported_interfaces);
+  if constexpr (std::is_same_v<Initializers, CORBA::InitializerSeq>)
+    v.initializers(initializers);
+  else
+    v.ext_initializers(initializers);
 }
-
-[[noreturn]] void not_built() { zorv_throw(CORBA::NO_IMPLEMENT(0, CORBA::COMPLETED_NO)); }
 
 }  // namespace
 
@@ -136,23 +138,40 @@ CORBA::UnionDef_ptr Container_impl::create_union(const char* id, const char* nam
   });
 }
 
-// The definitions below are made by servants still to come.
-
-CORBA::ValueDef_ptr Container_impl::create_value(const char*, const char*, const char*, CORBA::Boolean, CORBA::Boolean,
-                                                 CORBA::ValueDef_ptr, CORBA::Boolean, const CORBA::ValueDefSeq&,
-                                                 const CORBA::InterfaceDefSeq&, const CORBA::InitializerSeq&) {
-  not_built();
+CORBA::ValueDef_ptr Container_impl::create_value(const char* id, const char* name, const char* version,
+                                                 CORBA::Boolean is_custom, CORBA::Boolean is_abstract,
+                                                 CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable,
+                                                 const CORBA::ValueDefSeq& abstract_base_values,
+                                                 const CORBA::InterfaceDefSeq& supported_interfaces,
+                                                 const CORBA::InitializerSeq& initializers) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<ValueDef_impl>(this, _repository, id, name, version, [&](ValueDef_impl& v) {
+    fill_value(v, is_custom, is_abstract, base_value, is_truncatable, abstract_base_values, supported_interfaces,
+               initializers);
+  });
 }
 
-CORBA::ExtValueDef_ptr Container_impl::create_ext_value(const char*, const char*, const char*, CORBA::Boolean,
-                                                        CORBA::Boolean, CORBA::ValueDef_ptr, CORBA::Boolean,
-                                                        const CORBA::ValueDefSeq&, const CORBA::InterfaceDefSeq&,
-                                                        const CORBA::ExtInitializerSeq&) {
-  not_built();
+CORBA::ExtValueDef_ptr Container_impl::create_ext_value(const char* id, const char* name, const char* version,
+                                                        CORBA::Boolean is_custom, CORBA::Boolean is_abstract,
+                                                        CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable,
+                                                        const CORBA::ValueDefSeq& abstract_base_values,
+                                                        const CORBA::InterfaceDefSeq& supported_interfaces,
+                                                        const CORBA::ExtInitializerSeq& initializers) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<ValueDef_impl>(this, _repository, id, name, version, [&](ValueDef_impl& v) {
+    fill_value(v, is_custom, is_abstract, base_value, is_truncatable, abstract_base_values, supported_interfaces,
+               initializers);
+  });
 }
 
-CORBA::ValueBoxDef_ptr Container_impl::create_value_box(const char*, const char*, const char*, CORBA::IDLType_ptr) {
-  not_built();
+CORBA::ValueBoxDef_ptr Container_impl::create_value_box(const char* id, const char* name, const char* version,
+                                                        CORBA::IDLType_ptr original_type_def) {
+  IfrLock lock;
+  require_kind(_kind, {CORBA::dk_Repository, CORBA::dk_Module});
+  return create_definition<ValueBoxDef_impl>(this, _repository, id, name, version,
+                                             [&](ValueBoxDef_impl& b) { b.original_type_def(original_type_def); });
 }
 
 }  // namespace ZORV::IFR

@@ -1,5 +1,4 @@
-// Enum definitions, whose enumerators are names of the enclosing scope, and the exchange of reserved names that
-// enums and exceptions share.
+// Enum definitions, whose enumerators are names of the enclosing scope, and native definitions.
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
@@ -20,20 +19,6 @@ std::vector<std::string> names_of(const CORBA::EnumMemberSeq& seq) {
 
 }  // namespace
 
-void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
-                            const std::vector<std::string>& new_names) {
-  for (const std::string& name : old_names) scope->unregister_reserved(name.c_str());
-  size_t registered = 0;
-  try {
-    for (; registered < new_names.size(); registered++) scope->register_name(new_names[registered].c_str(), nullptr);
-  } catch (const CORBA::BAD_PARAM&) {
-    while (registered > 0) scope->unregister_reserved(new_names[--registered].c_str());
-    for (const std::string& name : old_names) scope->register_name(name.c_str(), nullptr);
-    throw;
-  }
-  note_write();
-}
-
 EnumDef_impl::EnumDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
                            const char* version)
     : IRObject_impl(CORBA::dk_Enum),
@@ -47,7 +32,7 @@ CORBA::EnumMemberSeq* EnumDef_impl::members() {
 
 void EnumDef_impl::members(const CORBA::EnumMemberSeq& value) {
   IfrLock lock;
-  replace_reserved_names(_container, names_of(_members), names_of(value));
+  _container->replace_reserved(names_of(_members), names_of(value));
   _members = value;
 }
 

@@ -9,16 +9,6 @@
 
 namespace ZORV::IFR {
 
-namespace {
-
-std::vector<std::string> names_of(const CORBA::StructMemberSeq& seq) {
-  std::vector<std::string> names;
-  for (CORBA::ULong i = 0; i < seq.length(); i++) names.emplace_back(seq[i].name.in());
-  return names;
-}
-
-}  // namespace
-
 ExceptionDef_impl::ExceptionDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
                                      const char* name, const char* version)
     : IRObject_impl(CORBA::dk_Exception),
@@ -49,7 +39,7 @@ void ExceptionDef_impl::members(const CORBA::StructMemberSeq& value) {
     if (!*value[i].name.in() || CORBA::is_nil(value[i].type_def)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
     if (same_name(value[i].name.in(), _name)) zorv_throw(CORBA::BAD_PARAM(0x4F4D0000 + 3, CORBA::COMPLETED_NO));
   }
-  replace_reserved_names(this, names_of(_members), names_of(value));
+  replace_reserved(member_names(_members), member_names(value));
   _members = value;
 }
 

@@ -39,18 +39,6 @@ bool reaches(CORBA::InterfaceDef_ptr base, const InterfaceDef_impl* self) {
   return false;
 }
 
-// Makes a member of an interface or value: fill sets its content, then it is registered; a failure deletes it.
-template <class Servant, class Fill>
-auto create_member(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
-                   const char* version, Fill fill) {
-  auto servant = std::make_unique<Servant>(container, repository, id, name, version);
-  fill(*servant);
-  container->insert_contained(servant.get(), id, name);
-  Servant* made = servant.release();
-  IRObject_impl::keep(made);
-  return made->_this();
-}
-
 }  // namespace
 
 CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type) {
@@ -156,33 +144,13 @@ CORBA::InterfaceDef::FullInterfaceDescription* InterfaceDef_impl::full_descripti
   for (CORBA::ULong i = 0; i < _base_interfaces.length(); i++) full->base_interfaces[i] = _base_interfaces[i]->id();
   full->type = type();
 
-  // What the bases hold comes from their servers: each element is checked, never trusted.
   CORBA::ContainedSeq_var operations = contents(CORBA::dk_Operation, FALSE);
-  full->operations.length(operations->length());
-  for (CORBA::ULong i = 0; i < operations->length(); i++) {
-    CORBA::Contained::Description_var description = operations[i]->describe();
-    const CORBA::OperationDescription* op = nullptr;
-    if (description->kind != CORBA::dk_Operation || !(description->value >>= op)) inconsistent();
-    full->operations[i] = *op;
-  }
+  full->operations = describe_operations(operations.in());
   CORBA::ContainedSeq_var attributes = contents(CORBA::dk_Attribute, FALSE);
-  if (extended_attributes) {
-    extended->length(attributes->length());
-    for (CORBA::ULong i = 0; i < attributes->length(); i++) {
-      CORBA::ExtAttributeDef_var attribute = CORBA::ExtAttributeDef::_narrow(attributes[i].in());
-      if (CORBA::is_nil(attribute)) inconsistent();
-      CORBA::ExtAttributeDescription_var one = attribute->describe_attribute();
-      (*extended)[i] = one.in();
-    }
-  } else {
-    full->attributes.length(attributes->length());
-    for (CORBA::ULong i = 0; i < attributes->length(); i++) {
-      CORBA::Contained::Description_var description = attributes[i]->describe();
-      const CORBA::AttributeDescription* attribute = nullptr;
-      if (description->kind != CORBA::dk_Attribute || !(description->value >>= attribute)) inconsistent();
-      full->attributes[i] = *attribute;
-    }
-  }
+  if (extended_attributes)
+    *extended = describe_ext_attributes(attributes.in());
+  else
+    full->attributes = describe_attributes(attributes.in());
   return full.release();
 }
 
@@ -207,14 +175,6 @@ CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* InterfaceDef_impl::d
   return ext;
 }
 
-void InterfaceDef_impl::check_member_name(const char* name) {
-  CORBA::ContainedSeq_var found = lookup_name(name, 1, CORBA::dk_all, FALSE);
-  for (CORBA::ULong i = 0; i < found->length(); i++) {
-    const CORBA::DefinitionKind kind = found[i]->def_kind();
-    if (kind == CORBA::dk_Attribute || kind == CORBA::dk_Operation) bad_param(0x4F4D0000 + 3);
-  }
-}
-
 CORBA::ExtAttributeDef_ptr InterfaceDef_impl::create_ext_attribute(const char* id, const char* name,
                                                                    const char* version, CORBA::IDLType_ptr type,
                                                                    CORBA::AttributeMode mode,
@@ -222,13 +182,8 @@ CORBA::ExtAttributeDef_ptr InterfaceDef_impl::create_ext_attribute(const char* i
                                                                    const CORBA::ExceptionDefSeq& set_exceptions) {
   IfrLock lock;
   check_member_name(name);
-  return create_member<AttributeDef_impl>(this, Contained_impl::_repository, id, name, version,
-                                          [&](AttributeDef_impl& a) {
-                                            a.type_def(type);
-                                            a.mode(mode);
-                                            a.get_exceptions(get_exceptions);
-                                            a.set_exceptions(set_exceptions);
-                                          });
+  return create_attribute_in(this, Contained_impl::_repository, id, name, version, type, mode, get_exceptions,
+                             set_exceptions);
 }
 
 CORBA::AttributeDef_ptr InterfaceDef_impl::create_attribute(const char* id, const char* name, const char* version,
@@ -243,21 +198,8 @@ CORBA::OperationDef_ptr InterfaceDef_impl::create_operation(const char* id, cons
                                                             const CORBA::ContextIdSeq& contexts) {
   IfrLock lock;
   check_member_name(name);
-  if (mode == CORBA::OP_ONEWAY) {
-    if (CORBA::is_nil(result)) bad_param(0);
-    CORBA::TypeCode_var result_type = result->type();
-    bool broken = result_type->kind() != CORBA::tk_void || exceptions.length() != 0;
-    for (CORBA::ULong i = 0; i < params.length() && !broken; i++) broken = params[i].mode != CORBA::PARAM_IN;
-    if (broken) zorv_throw(CORBA::INTF_REPOS(106, CORBA::COMPLETED_NO));
-  }
-  return create_member<OperationDef_impl>(this, Contained_impl::_repository, id, name, version,
-                                          [&](OperationDef_impl& op) {
-                                            op.result_def(result);
-                                            op.params(params);
-                                            op.mode(mode);
-                                            op.contexts(contexts);
-                                            op.exceptions(exceptions);
-                                          });
+  return create_operation_in(this, Contained_impl::_repository, id, name, version, result, mode, params, exceptions,
+                             contexts);
 }
 
 void InterfaceDef_impl::deactivate() {

@@ -11,12 +11,15 @@
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 
+#include <functional>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace ZORV::IFR {
 
@@ -124,6 +127,9 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   void unregister_reserved(const char* name);
   // Registers a new definition's name (unless empty) and id (unless empty), both or neither.
   void insert_contained(Contained_impl* contained, const char* id, const char* name);
+  // Registers new_names as reserved names in place of old_names (the members of a struct, union or exception, the
+  // enumerators of an enum); on a clash everything is as before and BAD_PARAM OMG 3 is raised.
+  void replace_reserved(const std::vector<std::string>& old_names, const std::vector<std::string>& new_names);
 
   Container_impl* enclosing() const { return _enclosing; }
   void enclosing(Container_impl* container) { _enclosing = container; }
@@ -146,6 +152,10 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   bool is_interface_kind() const;
   // The scopes this one inherits from, in order, when it is an interface or a value.
   std::vector<CORBA::Container_var> inherited_scopes();
+  // Raises BAD_PARAM OMG 3 when the scope defines or inherits an attribute, operation or value member of the name.
+  void check_member_name(const char* name);
+  // The definitions of one kind registered here, in the order of registration.
+  std::vector<Contained_impl*> own_definitions(CORBA::DefinitionKind kind) const;
 
   Container_impl* _enclosing = nullptr;
   Repository_impl* _repository = nullptr;
@@ -192,10 +202,28 @@ class Contained_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   std::string _version;
 };
 
+// Every write that can change a TypeCode advances the repository generation; a cached TypeCode older than it is
+// built again. Guarded by the repository lock.
+void note_write();
+unsigned long long write_generation();
+
 // Every definition that denotes a type.
 class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDLType {
  public:
   IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
+
+ protected:
+  // The TypeCode of a type that may hold itself (a struct, union, value or value box), made by build from the
+  // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
+  // type stands for itself by a recursion placeholder for id, which raises BAD_INV_ORDER minor 0 when id is empty:
+  // such a placeholder could never connect. A TypeCode built inside another's may hold placeholders for the outer
+  // types, so only the outermost build is cached or answered from the cache. The caller holds the repository lock.
+  CORBA::TypeCode_ptr cached_type(const std::string& id, const std::function<CORBA::TypeCode_ptr()>& build);
+
+ private:
+  CORBA::TypeCode_var _type;
+  unsigned long long _type_generation = 0;
+  bool _visiting = false;
 };
 
 class Repository_impl : public virtual Container_impl, public virtual POA_CORBA::Repository {
@@ -335,8 +363,6 @@ class InterfaceDef_impl : public virtual Container_impl,
   CORBA::ExtInterfaceDef_ptr _this() { return POA_CORBA::ExtInterfaceDef::_this(); }
 
  private:
-  // Raises BAD_PARAM OMG 3 when the interface defines or inherits an attribute or operation of the name.
-  void check_member_name(const char* name);
   CORBA::InterfaceDef::FullInterfaceDescription* full_description(bool extended_attributes,
                                                                   CORBA::ExtAttrDescriptionSeq* extended);
 
@@ -412,16 +438,46 @@ class OperationDef_impl : public virtual Contained_impl, public virtual POA_CORB
   CORBA::ExceptionDefSeq _exceptions;
 };
 
+// Builds a definition in container: fill gives it its content, then its name and id are registered; a failure of
+// either deletes the servant, which was never active. Returns the new definition's reference.
+template <class Servant, class Fill>
+auto create_definition(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                       const char* version, Fill fill) {
+  auto servant = std::make_unique<Servant>(container, repository, id, name, version);
+  fill(*servant);
+  container->insert_contained(servant.get(), id, name);
+  Servant* made = servant.release();
+  IRObject_impl::keep(made);
+  return made->_this();
+}
+
+// The attributes and operations of interfaces and values, made in container once its own name rules have passed;
+// an operation under the oneway rules raises INTF_REPOS 106.
+CORBA::ExtAttributeDef_ptr create_attribute_in(Container_impl* container, Repository_impl* repository, const char* id,
+                                               const char* name, const char* version, CORBA::IDLType_ptr type,
+                                               CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions,
+                                               const CORBA::ExceptionDefSeq& set_exceptions);
+CORBA::OperationDef_ptr create_operation_in(Container_impl* container, Repository_impl* repository, const char* id,
+                                            const char* name, const char* version, CORBA::IDLType_ptr result,
+                                            CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params,
+                                            const CORBA::ExceptionDefSeq& exceptions,
+                                            const CORBA::ContextIdSeq& contexts);
+
+// What a scope holds and inherits of operations and attributes, described; each element is checked, since a base
+// served elsewhere may answer anything (INTF_REPOS minor 0).
+CORBA::OpDescriptionSeq describe_operations(const CORBA::ContainedSeq& operations);
+CORBA::AttrDescriptionSeq describe_attributes(const CORBA::ContainedSeq& attributes);
+CORBA::ExtAttrDescriptionSeq describe_ext_attributes(const CORBA::ContainedSeq& attributes);
+CORBA::ValueMemberSeq describe_value_members(const CORBA::ContainedSeq& members);
+
+// The names of struct or exception members, in order.
+std::vector<std::string> member_names(const CORBA::StructMemberSeq& members);
+
 // The descriptions of exception definitions that a peer may supply: another kind, or a value that does not
 // extract, raises INTF_REPOS minor 0.
 CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& exceptions);
 // The current TypeCode of a type definition; BAD_INV_ORDER minor 0 for nil.
 CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type);
-
-// Every write that can change a TypeCode advances the repository generation; a cached TypeCode older than it is
-// built again. Guarded by the repository lock.
-void note_write();
-unsigned long long write_generation();
 
 // Raises INTF_REPOS 105 when type, about to become part of owner, would make owner contain itself along one of two
 // walks: through aliases, struct members and array elements (contain), or through aliases, sequences and arrays
@@ -518,9 +574,6 @@ class StructDef_impl : public virtual TypedefDef_impl,
 
  private:
   CORBA::StructMemberSeq _members;
-  CORBA::TypeCode_var _type;
-  unsigned long long _type_generation = 0;
-  bool _visiting = false;
 };
 
 class ConstantDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ConstantDef {
@@ -594,11 +647,6 @@ class ExceptionDef_impl : public virtual Contained_impl,
   CORBA::StructMemberSeq _members;
 };
 
-// Registers the names of the new members as reserved names of scope in place of the old ones; on a clash
-// everything is as before and BAD_PARAM OMG 3 is raised.
-void replace_reserved_names(Container_impl* scope, const std::vector<std::string>& old_names,
-                            const std::vector<std::string>& new_names);
-
 // A union: its members share names only with equal types, its labels differ, and its TypeCode is cached and
 // recursive as a struct's.
 class UnionDef_impl : public virtual TypedefDef_impl,
@@ -626,13 +674,113 @@ class UnionDef_impl : public virtual TypedefDef_impl,
 
   CORBA::IDLType_var _discriminator;
   CORBA::UnionMemberSeq _members;
-  CORBA::TypeCode_var _type;
-  unsigned long long _type_generation = 0;
-  bool _visiting = false;
 };
 
-// How many struct and union TypeCodes are being built at the moment; guarded by the repository lock. A TypeCode
-// built inside another's build may hold a placeholder for the outer type, so only the outermost build is cached.
-int& builds_in_progress();
+// A value type: its bases, supported interfaces, initializers and state members, and its TypeCode, cached and
+// recursive as a struct's. Its state members, attributes and operations are definitions of its own scope.
+class ValueDef_impl : public virtual Container_impl,
+                      public virtual Contained_impl,
+                      public virtual IDLType_impl,
+                      public virtual POA_CORBA::ExtValueDef {
+ public:
+  ValueDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                const char* version);
+
+  CORBA::InterfaceDefSeq* supported_interfaces() override;
+  // Refuses, keeping the old list: a nil element (BAD_PARAM 0) and a second plain interface (BAD_PARAM OMG 12).
+  void supported_interfaces(const CORBA::InterfaceDefSeq& value) override;
+  // Without their exceptions.
+  CORBA::InitializerSeq* initializers() override;
+  // Drops the exceptions stored before.
+  void initializers(const CORBA::InitializerSeq& value) override;
+  CORBA::ValueDef_ptr base_value() override;
+  // Nil for none; a value that is or derives from this one raises BAD_PARAM 0.
+  void base_value(CORBA::ValueDef_ptr value) override;
+  CORBA::ValueDefSeq* abstract_base_values() override;
+  // Refuses nil and a value that is or derives from this one (BAD_PARAM 0), keeping the old list.
+  void abstract_base_values(const CORBA::ValueDefSeq& value) override;
+  CORBA::Boolean is_abstract() override;
+  void is_abstract(CORBA::Boolean value) override;
+  CORBA::Boolean is_custom() override;
+  void is_custom(CORBA::Boolean value) override;
+  CORBA::Boolean is_truncatable() override;
+  void is_truncatable(CORBA::Boolean value) override;
+  CORBA::Boolean is_a(const char* id) override;
+  CORBA::ValueDef::FullValueDescription* describe_value() override;
+  CORBA::ValueMemberDef_ptr create_value_member(const char* id, const char* name, const char* version,
+                                                CORBA::IDLType_ptr type, CORBA::Visibility access) override;
+  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
+  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version,
+                                           CORBA::IDLType_ptr result, CORBA::OperationMode mode,
+                                           const CORBA::ParDescriptionSeq& params,
+                                           const CORBA::ExceptionDefSeq& exceptions,
+                                           const CORBA::ContextIdSeq& contexts) override;
+  // The initializers' member types are those of their definitions now; a nil definition raises BAD_INV_ORDER 0.
+  CORBA::ExtInitializerSeq* ext_initializers() override;
+  // Refuses a member without a type definition (BAD_PARAM 0).
+  void ext_initializers(const CORBA::ExtInitializerSeq& value) override;
+  CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() override;
+  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version,
+                                                  CORBA::IDLType_ptr type, CORBA::AttributeMode mode,
+                                                  const CORBA::ExceptionDefSeq& get_exceptions,
+                                                  const CORBA::ExceptionDefSeq& set_exceptions) override;
+  // The value's own state members; the concrete base's are in its own TypeCode. More than one of abstract, custom
+  // and truncatable has no modifier: BAD_INV_ORDER 0.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::Contained::Description* describe() override;
+  void deactivate() override;
+  CORBA::ExtValueDef_ptr _this() { return POA_CORBA::ExtValueDef::_this(); }
+
+  CORBA::ValueDef_ptr stored_base() const { return _base_value.in(); }
+  const CORBA::ValueDefSeq& stored_abstract_bases() const { return _abstract_base_values; }
+
+ private:
+  CORBA::ValueDef::FullValueDescription* full_description(CORBA::ExtAttrDescriptionSeq* extended);
+
+  CORBA::Boolean _is_custom = FALSE;
+  CORBA::Boolean _is_abstract = FALSE;
+  CORBA::ValueDef_var _base_value;
+  CORBA::Boolean _is_truncatable = FALSE;
+  CORBA::ValueDefSeq _abstract_base_values;
+  CORBA::InterfaceDefSeq _supported_interfaces;
+  CORBA::ExtInitializerSeq _initializers;
+};
+
+// A state member of a value type.
+class ValueMemberDef_impl : public virtual Contained_impl, public virtual POA_CORBA::ValueMemberDef {
+ public:
+  ValueMemberDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                      const char* version);
+
+  // BAD_INV_ORDER minor 0 while there is no type.
+  CORBA::TypeCode_ptr type() override;
+  CORBA::IDLType_ptr type_def() override;
+  void type_def(CORBA::IDLType_ptr value) override;
+  CORBA::Visibility access() override;
+  void access(CORBA::Visibility value) override;
+  CORBA::Contained::Description* describe() override;
+  CORBA::ValueMemberDef_ptr _this() { return POA_CORBA::ValueMemberDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _type_def;
+  CORBA::Visibility _access = CORBA::PRIVATE_MEMBER;
+};
+
+// A value box: a value type that holds one value of another type.
+class ValueBoxDef_impl : public virtual TypedefDef_impl, public virtual POA_CORBA::ValueBoxDef {
+ public:
+  ValueBoxDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
+                   const char* version);
+
+  CORBA::IDLType_ptr original_type_def() override;
+  // Refuses nil (BAD_PARAM 0) and the box itself (INTF_REPOS 105).
+  void original_type_def(CORBA::IDLType_ptr value) override;
+  CORBA::TypeCode_ptr type() override;
+  CORBA::ValueBoxDef_ptr _this() { return POA_CORBA::ValueBoxDef::_this(); }
+
+ private:
+  CORBA::IDLType_var _original;
+};
 
 }  // namespace ZORV::IFR

@@ -6,6 +6,83 @@
 
 namespace ZORV::IFR {
 
+namespace {
+
+[[noreturn]] void inconsistent() { zorv_throw(CORBA::INTF_REPOS(0, CORBA::COMPLETED_NO)); }
+
+// One description of each definition, of the kind and structure expected.
+template <class Seq, class Description>
+Seq described(const CORBA::ContainedSeq& found, CORBA::DefinitionKind kind) {
+  Seq result;
+  result.length(found.length());
+  for (CORBA::ULong i = 0; i < found.length(); i++) {
+    CORBA::Contained::Description_var description = found[i]->describe();
+    const Description* one = nullptr;
+    if (description->kind != kind || !(description->value >>= one)) inconsistent();
+    result[i] = *one;
+  }
+  return result;
+}
+
+}  // namespace
+
+CORBA::OpDescriptionSeq describe_operations(const CORBA::ContainedSeq& operations) {
+  return described<CORBA::OpDescriptionSeq, CORBA::OperationDescription>(operations, CORBA::dk_Operation);
+}
+
+CORBA::AttrDescriptionSeq describe_attributes(const CORBA::ContainedSeq& attributes) {
+  return described<CORBA::AttrDescriptionSeq, CORBA::AttributeDescription>(attributes, CORBA::dk_Attribute);
+}
+
+CORBA::ValueMemberSeq describe_value_members(const CORBA::ContainedSeq& members) {
+  return described<CORBA::ValueMemberSeq, CORBA::ValueMember>(members, CORBA::dk_ValueMember);
+}
+
+CORBA::ExtAttrDescriptionSeq describe_ext_attributes(const CORBA::ContainedSeq& attributes) {
+  CORBA::ExtAttrDescriptionSeq result;
+  result.length(attributes.length());
+  for (CORBA::ULong i = 0; i < attributes.length(); i++) {
+    CORBA::ExtAttributeDef_var attribute = CORBA::ExtAttributeDef::_narrow(attributes[i].in());
+    if (CORBA::is_nil(attribute)) inconsistent();
+    CORBA::ExtAttributeDescription_var one = attribute->describe_attribute();
+    result[i] = one.in();
+  }
+  return result;
+}
+
+CORBA::ExtAttributeDef_ptr create_attribute_in(Container_impl* container, Repository_impl* repository, const char* id,
+                                               const char* name, const char* version, CORBA::IDLType_ptr type,
+                                               CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions,
+                                               const CORBA::ExceptionDefSeq& set_exceptions) {
+  return create_definition<AttributeDef_impl>(container, repository, id, name, version, [&](AttributeDef_impl& a) {
+    a.type_def(type);
+    a.mode(mode);
+    a.get_exceptions(get_exceptions);
+    a.set_exceptions(set_exceptions);
+  });
+}
+
+CORBA::OperationDef_ptr create_operation_in(Container_impl* container, Repository_impl* repository, const char* id,
+                                            const char* name, const char* version, CORBA::IDLType_ptr result,
+                                            CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params,
+                                            const CORBA::ExceptionDefSeq& exceptions,
+                                            const CORBA::ContextIdSeq& contexts) {
+  if (mode == CORBA::OP_ONEWAY) {
+    if (CORBA::is_nil(result)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
+    CORBA::TypeCode_var result_type = result->type();
+    bool broken = result_type->kind() != CORBA::tk_void || exceptions.length() != 0;
+    for (CORBA::ULong i = 0; i < params.length() && !broken; i++) broken = params[i].mode != CORBA::PARAM_IN;
+    if (broken) zorv_throw(CORBA::INTF_REPOS(106, CORBA::COMPLETED_NO));
+  }
+  return create_definition<OperationDef_impl>(container, repository, id, name, version, [&](OperationDef_impl& op) {
+    op.result_def(result);
+    op.params(params);
+    op.mode(mode);
+    op.contexts(contexts);
+    op.exceptions(exceptions);
+  });
+}
+
 AttributeDef_impl::AttributeDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
                                      const char* name, const char* version)
     : IRObject_impl(CORBA::dk_Attribute), Contained_impl(container, repository, id, name, version) {}

@@ -6,6 +6,7 @@
 #include <zorv/poa/servant.h>
 #include <zorv/throw.h>
 #include <zorv/types/dii.h>
+#include <zorv/types/value_standard.h>
 
 #include "core/orb_impl.h"
 #include "core/repository_types.h"
@@ -34,6 +35,13 @@ CORBA::InterfaceDef_ptr lookup_interface_id(const char* repoid) {
   return CORBA::InterfaceDef::_narrow(found.in());
 }
 
+CORBA::ValueDef_ptr lookup_value_id(const char* repoid) {
+  CORBA::Repository_var repository = process_repository();
+  if (CORBA::is_nil(repository)) return CORBA::ValueDef::_nil();
+  CORBA::Contained_var found = repository->lookup_id(repoid);
+  return CORBA::ValueDef::_narrow(found.in());
+}
+
 CORBA::Boolean interface_is_a(CORBA::InterfaceDef_ptr def, const char* repoid) { return def->is_a(repoid); }
 
 void release_interface(CORBA::InterfaceDef_ptr def) { CORBA::release(def); }
@@ -45,6 +53,7 @@ constexpr ZORV::InterfaceRepositoryHooks hooks{lookup_interface_id, interface_is
 void ZORV::install_interface_repository_client() {
   ZORV::RepositoryTypes::install(narrow_interface);
   ZORV::install_interface_repository_hooks(&hooks);
+  ZORV::install_value_def_lookup(lookup_value_id);
 }
 
 void CORBA::ORB::create_operation_list(OperationDef_ptr op, NVList_out list) {

@@ -2,16 +2,12 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <string>
 #include <vector>
 
 #include "ifr/ir_servants.h"
 
 namespace ZORV::IFR {
-
-int& builds_in_progress() {
-  static int count = 0;
-  return count;
-}
 
 StructDef_impl::StructDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
                                const char* version)
@@ -35,53 +31,22 @@ void StructDef_impl::members(const CORBA::StructMemberSeq& value) {
     if (CORBA::is_nil(value[i].type_def)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
     check_containment(this, value[i].type_def.in(), true, false);
   }
-  for (CORBA::ULong i = 0; i < _members.length(); i++) unregister_name(_members[i].name.in());
-  CORBA::ULong registered = 0;
-  try {
-    for (; registered < value.length(); registered++) register_name(value[registered].name.in(), nullptr);
-  } catch (const CORBA::BAD_PARAM&) {
-    while (registered > 0) unregister_name(value[--registered].name.in());
-    for (CORBA::ULong i = 0; i < _members.length(); i++) register_name(_members[i].name.in(), nullptr);
-    throw;
-  }
+  replace_reserved(member_names(_members), member_names(value));
   _members = value;
   note_write();
 }
 
 CORBA::TypeCode_ptr StructDef_impl::type() {
   IfrLock lock;
-  if (_visiting) {
-    // Reached again from inside its own build: the placeholder names this struct by its id.
-    if (_id.empty()) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
-    return CORBA::TypeCode::create_recursive_tc(_id.c_str());
-  }
-  const bool outermost = builds_in_progress() == 0;
-  if (outermost && _type.in() && _type_generation == write_generation()) return CORBA::TypeCode::_duplicate(_type.in());
-
-  struct Visit {
-    StructDef_impl& s;
-    explicit Visit(StructDef_impl& self) : s(self) {
-      s._visiting = true;
-      builds_in_progress()++;
+  return cached_type(_id, [this] {
+    std::vector<CORBA::TypeCode_var> types;
+    std::vector<ZORV::TypeCodeMember> fields;
+    for (CORBA::ULong i = 0; i < _members.length(); i++) {
+      types.emplace_back(type_of(_members[i].type_def.in()));
+      fields.push_back({_members[i].name.in(), types.back().in()});
     }
-    ~Visit() {
-      s._visiting = false;
-      builds_in_progress()--;
-    }
-  };
-  CORBA::StructMemberSeq members = _members;
-  {
-    Visit visit(*this);
-    for (CORBA::ULong i = 0; i < members.length(); i++) members[i].type = type_of(members[i].type_def.in());
-  }
-  std::vector<ZORV::TypeCodeMember> fields;
-  for (CORBA::ULong i = 0; i < members.length(); i++) fields.push_back({members[i].name.in(), members[i].type.in()});
-  CORBA::TypeCode_var made = CORBA::TypeCode::create_struct_tc(_id.c_str(), _name.c_str(), fields);
-  if (outermost) {
-    _type = CORBA::TypeCode::_duplicate(made.in());
-    _type_generation = write_generation();
-  }
-  return made._retn();
+    return CORBA::TypeCode::create_struct_tc(_id.c_str(), _name.c_str(), fields);
+  });
 }
 
 void StructDef_impl::deactivate() {

@@ -13,6 +13,7 @@ namespace ZORV::IFR {
 namespace {
 
 unsigned long long generation = 1;  // guarded by the repository lock
+int builds_in_progress = 0;         // cached_type builds under way; guarded by the repository lock
 
 [[noreturn]] void no_type_yet() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
@@ -32,6 +33,39 @@ IDLType_impl* local_type(CORBA::IDLType_ptr type) {
 
 void note_write() { generation++; }
 unsigned long long write_generation() { return generation; }
+
+CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
+                                              const std::function<CORBA::TypeCode_ptr()>& build) {
+  if (_visiting) {
+    if (id.empty()) no_type_yet();
+    return CORBA::TypeCode::create_recursive_tc(id.c_str());
+  }
+  const bool outermost = builds_in_progress == 0;
+  if (outermost && _type.in() && _type_generation == generation) return CORBA::TypeCode::_duplicate(_type.in());
+
+  // Cleared on every way out: a member whose type raises must not leave the type a bare placeholder for good.
+  struct Visit {
+    bool& visiting;
+    explicit Visit(bool& flag) : visiting(flag) {
+      visiting = true;
+      builds_in_progress++;
+    }
+    ~Visit() {
+      visiting = false;
+      builds_in_progress--;
+    }
+  };
+  CORBA::TypeCode_var made;
+  {
+    Visit visit(_visiting);
+    made = build();
+  }
+  if (outermost) {
+    _type = CORBA::TypeCode::_duplicate(made.in());
+    _type_generation = generation;
+  }
+  return made._retn();
+}
 
 void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element) {
   if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));

@@ -121,44 +121,18 @@ void UnionDef_impl::members(const CORBA::UnionMemberSeq& value) {
   }
   const std::vector<std::string> old_names = distinct_names(_members);
   const std::vector<std::string> new_names = distinct_names(value);
-  for (const std::string& name : old_names) unregister_name(name.c_str());
-  size_t registered = 0;
-  try {
-    for (; registered < new_names.size(); registered++) register_name(new_names[registered].c_str(), nullptr);
-  } catch (const CORBA::BAD_PARAM&) {
-    while (registered > 0) unregister_name(new_names[--registered].c_str());
-    for (const std::string& name : old_names) register_name(name.c_str(), nullptr);
-    throw;
-  }
+  replace_reserved(old_names, new_names);
   _members = value;
   note_write();
 }
 
 CORBA::TypeCode_ptr UnionDef_impl::type() {
   IfrLock lock;
-  if (_visiting) {
-    if (_id.empty()) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
-    return CORBA::TypeCode::create_recursive_tc(_id.c_str());
-  }
-  const bool outermost = builds_in_progress() == 0;
-  if (outermost && _type.in() && _type_generation == write_generation()) return CORBA::TypeCode::_duplicate(_type.in());
-
-  CORBA::TypeCode_var discriminator = type_of(_discriminator.in());
-  if (!can_discriminate(discriminator->unalias()->kind())) bad_param(0);
-  struct Visit {
-    UnionDef_impl& u;
-    explicit Visit(UnionDef_impl& self) : u(self) {
-      u._visiting = true;
-      builds_in_progress()++;
-    }
-    ~Visit() {
-      u._visiting = false;
-      builds_in_progress()--;
-    }
-  };
-  CORBA::UnionMemberSeq members = _members;
-  {
-    Visit visit(*this);
+  return cached_type(_id, [this] {
+    // Inside the build, so that a union that discriminates by itself meets its own placeholder, not itself again.
+    CORBA::TypeCode_var discriminator = type_of(_discriminator.in());
+    if (!can_discriminate(discriminator->unalias()->kind())) bad_param(0);
+    CORBA::UnionMemberSeq members = _members;
     for (CORBA::ULong i = 0; i < members.length(); i++) {
       members[i].type = type_of(members[i].type_def.in());
       // A label of the discriminator's enum takes the enum's current TypeCode.
@@ -166,15 +140,10 @@ CORBA::TypeCode_ptr UnionDef_impl::type() {
       if (label->kind() != CORBA::tk_octet && label->equivalent(discriminator.in()))
         members[i].label.type(discriminator.in());
     }
-  }
-  CORBA::ORB_var orb = ZORV::ProcessOrb::get();
-  if (CORBA::is_nil(orb)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
-  CORBA::TypeCode_var made = orb->create_union_tc(_id.c_str(), _name.c_str(), discriminator.in(), members);
-  if (outermost) {
-    _type = CORBA::TypeCode::_duplicate(made.in());
-    _type_generation = write_generation();
-  }
-  return made._retn();
+    CORBA::ORB_var orb = ZORV::ProcessOrb::get();
+    if (CORBA::is_nil(orb)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
+    return orb->create_union_tc(_id.c_str(), _name.c_str(), discriminator.in(), members);
+  });
 }
 
 void UnionDef_impl::deactivate() {

@@ -3,6 +3,8 @@
 #include <zorv/types/static.h>
 #include <zorv/types/value_standard.h>
 
+#include <atomic>
+
 namespace CORBA {
 
 TypeCodeConst _tc_StringValue{
@@ -22,6 +24,21 @@ TypeCodeConst _tc_CustomMarshal{
     "000e000000437573746f6d4d61727368616c0002000000000000000000"};
 
 }  // namespace CORBA
+
+namespace {
+
+constinit std::atomic<ZORV::ValueDefLookup> value_def_lookup{nullptr};
+
+}  // namespace
+
+void ZORV::install_value_def_lookup(ValueDefLookup lookup) {
+  value_def_lookup.store(lookup, std::memory_order_release);
+}
+
+CORBA::ValueDef_ptr ZORV::lookup_value_def(const char* repoid) {
+  ValueDefLookup lookup = value_def_lookup.load(std::memory_order_acquire);
+  return lookup ? lookup(repoid) : nullptr;
+}
 
 namespace {
 

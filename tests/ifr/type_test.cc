@@ -272,6 +272,26 @@ TEST_F(TypeTest, UnionMembersAreCheckedInTheOrderTheCompilerReports) {
   CORBA::StructDef_var st = repo->create_struct("IDL:St:1.0", "St", "1.0", {});
   open->discriminator_type_def(st);
   expect_raises<CORBA::BAD_PARAM>([&] { CORBA::TypeCode_var(open->type()); }, 0);
+  open->discriminator_type_def(open);  // meets its own placeholder, which cannot discriminate
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::TypeCode_var(open->type()); }, 0);
+}
+
+TEST_F(TypeTest, ABuildThatFailsLeavesNoPlaceholderBehind) {
+  // U's TypeCode fails at its label, after S, which holds a sequence of U, was built inside it.
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::StructDef_var s = repo->create_struct("IDL:S:1.0", "S", "1.0", {});
+  CORBA::Any text;
+  text <<= "not a long";
+  CORBA::UnionDef_var u = repo->create_union("IDL:U:1.0", "U", "1.0", l, arms({{"s", text, s}}));
+  CORBA::SequenceDef_var of_u = repo->create_sequence(0, u);
+  s->members(members({{"us", of_u.in()}}));
+  for (int round = 0; round < 2; round++) {
+    EXPECT_THROW(CORBA::TypeCode_var(u->type()), CORBA::BAD_PARAM);
+    EXPECT_THROW(CORBA::TypeCode_var(s->type()), CORBA::BAD_PARAM);
+  }
+  u->members(arms({{"s", long_label(1), s}}));
+  CORBA::TypeCode_var fixed = s->type();
+  EXPECT_TRUE(CORBA::TypeCode_var(round_trip(fixed))->equivalent(fixed));
 }
 
 TEST_F(TypeTest, AnEnumDiscriminatorCarriesItsLaterId) {

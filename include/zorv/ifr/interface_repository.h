@@ -15,7 +15,8 @@ namespace ZORV {
 CORBA::Repository_ptr create_interface_repository(CORBA::ORB_ptr orb, CORBA::Boolean persistent);
 
 // Lets the layers below reach a repository through its client side: CORBA::Object::_get_interface narrows what the
-// object answers to an InterfaceDef, and servants find their definitions in the ORB's "InterfaceRepository".
+// object answers to an InterfaceDef, and servants and the standard abstract values find their definitions in the
+// ORB's "InterfaceRepository".
 // Idempotent; ORB start-up calls it.
 void install_interface_repository_client();
 

@@ -144,8 +144,16 @@ class DataInputStream;
 
 namespace ZORV {
 
-// What the three abstract valuetypes share: no members, marshalled as their id alone. Their value definition is
-// looked up in the interface repository, which lies above this runtime: until the ORB offers one it is nil.
+// How values find their definitions in the interface repository, whose client lies above this runtime and installs
+// the look-up when the ORB starts. Any thread may install; the function must stay valid for the process's life.
+using ValueDefLookup = CORBA::ValueDef_ptr (*)(const char* repoid);
+void install_value_def_lookup(ValueDefLookup lookup);
+// The definition of repoid, a new reference; nil while no look-up is installed, when the ORB names no repository or
+// when it does not know the id. Failures of the look-up itself reach the caller.
+CORBA::ValueDef_ptr lookup_value_def(const char* repoid);
+
+// What the three abstract valuetypes share: no members, marshalled as their id alone, and a value definition looked
+// up in the interface repository.
 template <class Abstract>
 class AbstractValue : public virtual CORBA::ValueBase {
  public:
@@ -159,7 +167,7 @@ class AbstractValue : public virtual CORBA::ValueBase {
   // ab must not be null.
   static Abstract* _downcast(CORBA::AbstractBase* ab) { return _downcast(ab->_to_value()); }
 
-  CORBA::ValueDef_ptr get_value_def() override { return nullptr; }
+  CORBA::ValueDef_ptr get_value_def() override { return lookup_value_def(Abstract::_repoid); }
   void _get_marshal_info(std::vector<std::string>& repoids, CORBA::Boolean& chunked) override {
     repoids.emplace_back(Abstract::_repoid);
     chunked = FALSE;

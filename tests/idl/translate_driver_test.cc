@@ -1,0 +1,163 @@
+// The translator's walk: repository ids, the check of forward declarations, the numbered errors that the
+// repository's refusals become, and definitions of included files.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "translate_support.h"
+
+namespace {
+
+using idltest::TranslateTest;
+
+TEST_F(TranslateTest, AnEmptySpecificationCreatesNothing) {
+  translate("");
+  CORBA::ContainedSeq_var all = repo->contents(CORBA::dk_all, true);
+  EXPECT_EQ(all->length(), 0u);
+}
+
+TEST_F(TranslateTest, IdsFollowTheScopesAndThePrefixInForce) {
+  translate("interface I {}; module M { interface J { struct S { long a; }; }; }; interface _Module {};");
+  EXPECT_EQ(id_of("::I"), "IDL:I:1.0");
+  EXPECT_EQ(id_of("::M"), "IDL:M:1.0");
+  EXPECT_EQ(id_of("::M::J"), "IDL:M/J:1.0");
+  EXPECT_EQ(id_of("::M::J::S"), "IDL:M/J/S:1.0");
+  // An escaped identifier is written without its underscore.
+  EXPECT_EQ(id_of("::Module"), "IDL:Module:1.0");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:M/J/S:1.0"), "x.idl");
+  EXPECT_EQ(db.get_current_scope(), "::");
+}
+
+TEST_F(TranslateTest, APrefixLeadsTheEnclosingScopeNames) {
+  db.switch_prefix("omg.org");
+  translate("module M { interface I {}; }; interface K {};");
+  EXPECT_EQ(id_of("::M::I"), "IDL:omg.org/M/I:1.0");
+  EXPECT_EQ(id_of("::K"), "IDL:omg.org/K:1.0");
+}
+
+TEST_F(TranslateTest, AStructDeclaredForwardAndNeverDefinedIsListed) {
+  EXPECT_EXIT(translate("struct S;"), testing::ExitedWithCode(1),
+              "^undefined forward references:\n    ::S\nError: Not all forward declarations have been defined\n$");
+  // One heading, the names in byte order.
+  EXPECT_EXIT(translate("union B; module A { struct X; };"), testing::ExitedWithCode(1),
+              "^undefined forward references:\n    ::A::X\n    ::B\nError: Not all");
+}
+
+TEST_F(TranslateTest, ForwardDeclarationsThatAreCompletedPass) {
+  translate(
+      "struct S; struct S { long a; }; union U; union U switch (long) { case 1: long a; };"
+      "interface X; interface X; interface Y; interface X {}; interface X;");
+  EXPECT_TRUE(db.get_forward_dcls().count("::Y") == 1);
+  // An interface declared forward only stays an empty interface.
+  CORBA::InterfaceDef_var y = find<CORBA::InterfaceDef>("::Y");
+  CORBA::ContainedSeq_var contents = y->contents(CORBA::dk_all, true);
+  EXPECT_EQ(contents->length(), 0u);
+  CORBA::StructDef_var s = find<CORBA::StructDef>("::S");
+  CORBA::StructMemberSeq_var members = s->members();
+  EXPECT_EQ(members->length(), 1u);
+}
+
+struct ErrorCase {
+  const char* idl;
+  const char* message;
+};
+
+class TranslateError : public TranslateTest, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(TranslateError, EndsTheCompilationAtTheNode) { expect_error(GetParam().idl, GetParam().message); }
+
+INSTANTIATE_TEST_SUITE_P(
+    RepositoryAndTranslator, TranslateError,
+    testing::Values(
+        ErrorCase{"interface A;\ninterface B : A {};", "^x.idl:2: base interface 'A' is not yet defined\n$"},
+        ErrorCase{"interface I {\n oneway long f(); };",
+                  "^x.idl:2: oneway operation 'f' can not have result, out-parameters or raises-expressions\n$"},
+        ErrorCase{"union U switch(long){case 1: long a; case 1: long b;};",
+                  "^x.idl:1: union 'U' has duplicate labels\n$"},
+        ErrorCase{"const short s = 70000;", "^x.idl:1: can not coerce 'long long' to 'short'\n$"},
+        // Names compare without regard to case; the second definition is at fault.
+        ErrorCase{"struct A { long x; };\ntypedef long a;", "^x.idl:2: identifier 'a' defined twice in this scope\n$"},
+        ErrorCase{"struct S {\n long a;\n short a; };", "^x.idl:3: identifier 'a' defined twice in this scope\n$"},
+        ErrorCase{"struct S { long a; };\nstruct S { long b; };", "^x.idl:2: identifier 'S' defined twice"},
+        ErrorCase{"struct S;\nstruct S { long a;\n S b; };", "^x.idl:3: bad kind of recursion in constructed type 'b'"},
+        ErrorCase{"union U switch (boolean) { case TRUE: long a; case FALSE: long b; default: long c; };",
+                  "^x.idl:1: no value for default case from discriminator type available\n$"},
+        ErrorCase{"enum E { a, b,\n a };", "^x.idl:2: identifier 'a' defined twice in this scope\n$"},
+        ErrorCase{"interface I {};\ninterface I {};", "^x.idl:2: identifier 'I' defined twice in this scope\n$"},
+        ErrorCase{"module M {};", "^x.idl:1: parse error"},
+        ErrorCase{"typedef string<0> S;", "^x.idl:1: string bound must be positive\n$"},
+        ErrorCase{"typedef long a[-1];", "^x.idl:1: array size must be positive\n$"},
+        ErrorCase{"const long x = 1/0;", "^x.idl:1: division by zero\n$"}));
+
+TEST_F(TranslateTest, ComponentsAreRefused) {
+  EXPECT_EXIT(translate("component C {};"), testing::ExitedWithCode(1), "x.idl:[0-9]+: 'component_dcl' declarations");
+}
+
+TEST_F(TranslateTest, IncludedDefinitionsAreOnlyLookedUpWhenNotFed) {
+  param.feed_included_defs = false;
+  IDLParser fresh(db, param);
+  // A marker without a flag moves the scanner to the included file and back without a node of its own.
+  translate(
+      "interface T {};\n# 1 \"inc.idl\"\ninterface A; interface A { void f(); }; typedef long L;"
+      " module N { const long C = 1; struct S; struct S { long a; }; };\n# 3 \"x.idl\"\ninterface B {};");
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(repo->lookup("::T")).in()));
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(repo->lookup("::B")).in()));
+  for (const char* absent : {"::A", "::L", "::N", "::N::C", "::N::S"})
+    EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(repo->lookup(absent)).in())) << absent;
+  // Ids are still recorded, with the included file.
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:A:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:N:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:B:1.0"), "x.idl");
+}
+
+TEST_F(TranslateTest, IncludedDefinitionsTheRepositoryHoldsCompleteForwardDeclarations) {
+  // An earlier compilation of the included file has filled the repository.
+  {
+    DB earlier_db;
+    auto earlier = idltest::parse("module N { interface A {}; struct S { long a; }; };");
+    IDLParser(earlier_db, param).collect(repo.in(), earlier->getRootNode());
+  }
+  param.feed_included_defs = false;
+  translate(
+      "# 1 \"inc.idl\"\nmodule N { interface A; interface A {}; struct S; struct S { long a; }; };\n"
+      "# 2 \"x.idl\"\nmodule N { interface B : A {}; struct T { S s; }; };");
+  EXPECT_EQ(db.get_forward_dcls().size(), 0u);
+  CORBA::InterfaceDef_var b = find<CORBA::InterfaceDef>("::N::B");
+  CORBA::InterfaceDefSeq_var bases = b->base_interfaces();
+  ASSERT_EQ(bases->length(), 1u);
+  CORBA::String_var base = bases[0u]->absolute_name();
+  EXPECT_STREQ(base.in(), "::N::A");
+}
+
+TEST_F(TranslateTest, ForwardDeclarationsKeepTheFileOfTheDefinition) {
+  translate(
+      "# 1 \"inc.idl\"\ninterface A {}; struct S { long a; }; valuetype V {};\n# 1 \"x.idl\"\n"
+      "interface A; struct S; valuetype V;"
+      "\n# 1 \"later.idl\"\ninterface C;\n# 2 \"x.idl\"\ninterface C {};");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:A:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:S:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:V:1.0"), "inc.idl");
+  EXPECT_EQ(db.get_fname_for_repoid("IDL:C:1.0"), "x.idl");
+}
+
+TEST_F(TranslateTest, FortyStructsHoldingThePreviousTwiceTranslateAtOnce) {
+  std::string idl = "struct S0 { long a; };\n";
+  for (int i = 1; i <= 40; i++) {
+    const std::string prev = "S" + std::to_string(i - 1);
+    idl += "struct S" + std::to_string(i) + " { " + prev + " a; " + prev + " b; };\n";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  translate(idl);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // Asking S40 for its members would build its TypeCode, which is the repository's work, not translation's.
+  CORBA::StructDef_var last = find<CORBA::StructDef>("::S40");
+  CORBA::StructDef_var first = find<CORBA::StructDef>("::S1");
+  CORBA::StructMemberSeq_var members = first->members();
+  ASSERT_EQ(members->length(), 2u);
+  CORBA::Contained_var element = CORBA::Contained::_narrow(members[1u].type_def.in());
+  CORBA::String_var id = element->id();
+  EXPECT_STREQ(id.in(), "IDL:S0:1.0");
+}
+
+}  // namespace
