@@ -1,0 +1,31 @@
+#include "emit/code_gen.h"
+
+#include <zorv/base/assert.h>
+
+CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicate(c)) {
+  if (c->def_kind() == CORBA::dk_Repository) {
+    repo = CORBA::Repository::_narrow(c);
+  } else {
+    CORBA::Contained_var contained = CORBA::Contained::_narrow(c);
+    ZORV_ASSERT(!CORBA::is_nil(contained));
+    repo = contained->containing_repository();
+  }
+  IDLDep dep(c);
+  idl_objs = dep.build_dependencies();
+}
+
+CodeGen::~CodeGen() = default;
+
+CORBA::IDLType_ptr CodeGen::lookup_result_by_id(const char* id) {
+  CORBA::Contained_var found = repo->lookup_id(id);
+  CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(found.in());
+  ZORV_ASSERT(!CORBA::is_nil(op));
+  return op->result_def();
+}
+
+CORBA::IDLType_ptr CodeGen::lookup_attribute_by_id(const char* id) {
+  CORBA::Contained_var found = repo->lookup_id(id);
+  CORBA::AttributeDef_var attribute = CORBA::AttributeDef::_narrow(found.in());
+  ZORV_ASSERT(!CORBA::is_nil(attribute));
+  return attribute->type_def();
+}

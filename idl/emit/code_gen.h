@@ -1,0 +1,37 @@
+// The base of every back end: the repository it works on, the container to generate, that container's definitions
+// in dependency order, and the Output it writes through. A back end derives from CodeGen (virtually, when its parts
+// share one base) and implements emit. Used by the compiler's one thread.
+#pragma once
+
+#include <zorv/generated/ir.h>
+#include <zorv/mapping/object_var.h>
+
+#include <string>
+
+#include "emit/idl_dep.h"
+#include "emit/output.h"
+
+class CodeGen {
+ public:
+  // Orders the definitions of c, which is the repository or a definition in it.
+  explicit CodeGen(CORBA::Container_ptr c);
+  CodeGen(const CodeGen&) = delete;
+  CodeGen& operator=(const CodeGen&) = delete;
+  // Sends whatever the output still holds to its target.
+  virtual ~CodeGen();
+
+  // Writes the back end's files for the base name.
+  virtual void emit(std::string& name) = 0;
+
+ protected:
+  // The result type of the operation, or the type of the attribute, with that repository id; a new reference. The id
+  // must name one: the back end found it in this repository.
+  CORBA::IDLType_ptr lookup_result_by_id(const char* id);
+  CORBA::IDLType_ptr lookup_attribute_by_id(const char* id);
+
+  Output o;
+  ObjVar<CORBA::Repository> repo;
+  ObjVar<CORBA::Container> container;
+  // The definitions of container in dependency order, a copy that the back end may fold or rearrange.
+  IRObjSeq idl_objs;
+};
