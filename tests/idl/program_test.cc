@@ -203,12 +203,13 @@ TEST_F(ProgramTest, FeedingARemoteRepositoryTwiceKeepsOneCompleteCopy) {
   // The repository is no contained definition: it knows no "describe".
   CORBA::Request_var describe = server.repository()->_request("describe");
   describe->set_return_type(CORBA::_tc_any);
-  describe->invoke();
-  const CORBA::SystemException* refused = CORBA::SystemException::_downcast(describe->env()->exception());
-  ASSERT_NE(refused, nullptr);
-  EXPECT_STREQ(refused->_repoid(), "IDL:omg.org/CORBA/BAD_OPERATION:1.0");
-  EXPECT_EQ(refused->minor(), 0u);
-  EXPECT_EQ(refused->completed(), CORBA::COMPLETED_NO);
+  try {
+    describe->invoke();
+    ADD_FAILURE() << "describe answered";
+  } catch (const CORBA::BAD_OPERATION& refused) {
+    EXPECT_EQ(refused.minor(), 0u);
+    EXPECT_EQ(refused.completed(), CORBA::COMPLETED_NO);
+  }
   EXPECT_EQ(server.stop(), 0);
 }
 
