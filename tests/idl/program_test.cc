@@ -56,6 +56,24 @@ TEST_F(ProgramTest, ThePreprocessorAloneFindsTheSystemIdlAndDefinesTheCompilersM
   EXPECT_NE(run.out.find("include/orb.idl\" 1 3"), std::string::npos) << run;
 }
 
+// The library's CORBA names come from orb.idl, which the program finds without -I, with the standard ids.
+TEST_F(ProgramTest, OrbIdlDeclaresTheLibrarysCorbaNames) {
+  write("work/x.idl",
+        "#include <orb.idl>\n"
+        "interface I { CORBA::OctetSeq f(in CORBA::StringValue s, in TypeCode t) raises (CORBA::PolicyError); };\n");
+  RepositoryServer server(orb());
+  std::vector<std::string> arguments = server.options();
+  arguments.insert(arguments.end(), {"--feed-ir", "x.idl"});
+  const idltest::Outcome run = compile(arguments);
+  ASSERT_EQ(run.status, 0) << run;
+  EXPECT_EQ(server.id("::CORBA::OctetSeq"), "IDL:omg.org/CORBA/OctetSeq:1.0");
+  EXPECT_EQ(server.id("::CORBA::StringValue"), "IDL:omg.org/CORBA/StringValue:1.0");
+  EXPECT_EQ(server.id("::CORBA::Policy"), "IDL:omg.org/CORBA/Policy:1.0");
+  EXPECT_EQ(server.id("::CORBA::TypeCode"), "");
+  EXPECT_EQ(server.id("::I"), "IDL:I:1.0");
+  EXPECT_EQ(server.stop(), 0);
+}
+
 TEST_F(ProgramTest, AFailedPreprocessorStopsTheCompilationAndWritesNothing) {
   write("work/x.idl", "#include \"missing.idl\"\ninterface I {};\n");
   const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
@@ -210,6 +228,28 @@ TEST_F(ProgramTest, FeedingARemoteRepositoryTwiceKeepsOneCompleteCopy) {
     EXPECT_EQ(refused.minor(), 0u);
     EXPECT_EQ(refused.completed(), CORBA::COMPLETED_NO);
   }
+  EXPECT_EQ(server.stop(), 0);
+}
+
+// Included definitions are translated always, but fed only when asked; else the repository fed must hold them.
+TEST_F(ProgramTest, IncludedDefinitionsAreFedOnlyWhenAsked) {
+  write("work/j.idl", "struct J { long a; };\n");
+  write("work/k.idl", "#include \"j.idl\"\ninterface K { void f(in J j); };\n");
+  RepositoryServer server(orb());
+  const auto feed = [&](std::vector<std::string> options) {
+    std::vector<std::string> arguments = server.options();
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return compile(arguments);
+  };
+  const idltest::Outcome missing = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
+  EXPECT_EQ(missing.status, 1) << missing;
+  EXPECT_EQ(missing.err, "error in IR copy: IDL:J:1.0 does not exist in target\n");
+  EXPECT_EQ(server.id("::J"), "");
+
+  ASSERT_EQ(feed({"--feed-ir", "j.idl"}).status, 0);
+  const idltest::Outcome fed = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
+  EXPECT_EQ(fed.status, 0) << fed;
+  EXPECT_EQ(server.id("::K"), "IDL:K:1.0");
   EXPECT_EQ(server.stop(), 0);
 }
 

@@ -113,8 +113,12 @@ int compile(CORBA::ORB_ptr orb, IDLParam& param) {
     parser.parse();
     cpp.close();
 
+    // The process's own repository holds the included definitions too, so that the file's own can refer to them;
+    // --do-not-feed-included-defs keeps them out of the repository fed, which must hold them already.
+    IDLParam translation = param;
+    translation.feed_included_defs = true;
     repository = ZORV::create_interface_repository(orb, FALSE);
-    IDLParser(db, param).collect(repository.in(), parser.getRootNode());
+    IDLParser(db, translation).collect(repository.in(), parser.getRootNode());
     db.set_repoids(repository.in());
 
     if (param.feed_ir) CORBA::Container_var fed = IRCopier(db, param, target.in(), repository.in());
