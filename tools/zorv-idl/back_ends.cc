@@ -3,7 +3,7 @@
 #include <zorv/base/immortal.h>
 
 BackEnds& BackEnds::built_in() {
-  // The back ends join this list as they are written.
+  // Each back end of the library is added here, under the name of its option, when the list is first asked for.
   static ZORV::Immortal<BackEnds> back_ends;
   return *back_ends;
 }
