@@ -59,7 +59,7 @@ TEST_F(ProgramTest, ImportedFilesAreTranslatedOnceWithPrefixesOfTheirOwn) {
   EXPECT_EQ(server.stop(), 0);
 }
 
-TEST_F(ProgramTest, ARepositoryIdIsImportedOnlyFromTheOrbsRepository) {
+TEST_F(ProgramTest, ImportsFromTheOrbsRepositoryNeedItAndAContainerInIt) {
   write("work/x.idl", "import \"IDL:A:1.0\";\n");
   const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
@@ -71,6 +71,19 @@ TEST_F(ProgramTest, ARepositoryIdIsImportedOnlyFromTheOrbsRepository) {
   const idltest::Outcome missing = compile(arguments);
   EXPECT_EQ(missing.status, 1) << missing;
   EXPECT_EQ(missing.err, "x.idl:1: cannot import 'IDL:A:1.0': not found in Interface Repository\n");
+
+  // What the repository holds must be a container, whether named by id or by name.
+  write("work/c.idl", "const long C = 1;\n");
+  arguments.back() = "c.idl";
+  ASSERT_EQ(compile(arguments).status, 0);
+  const std::pair<const char*, const char*> imports[] = {{"\"IDL:C:1.0\"", "IDL:C:1.0"}, {"::C", "::C"}};
+  for (const auto& [import, name] : imports) {
+    write("work/x.idl", std::string("import ") + import + ";\n");
+    arguments.back() = "x.idl";
+    const idltest::Outcome constant = compile(arguments);
+    EXPECT_EQ(constant.status, 1) << constant;
+    EXPECT_EQ(constant.err, std::string("x.idl:1: cannot import '") + name + "': non-container object\n");
+  }
   EXPECT_EQ(server.stop(), 0);
 }
 
