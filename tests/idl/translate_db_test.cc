@@ -122,7 +122,9 @@ TEST_F(TranslateTest, ChangedIdsReKeyTheAnonymousTypesAndTheTypeCodes) {
   // The TypeCodes show the final ids, also where a changed type is nested.
   CORBA::AliasDef_var q = find<CORBA::AliasDef>("::M::Q");
   CORBA::TypeCode_var q_tc = q->type();
-  EXPECT_STREQ(q_tc->content_type()->content_type()->id(), "IDL:x/S:9.9");
+  CORBA::TypeCode_var sequence = q_tc->content_type();
+  CORBA::TypeCode_var element = sequence->content_type();
+  EXPECT_STREQ(element->id(), "IDL:x/S:9.9");
   CORBA::StructDef_var t = find<CORBA::StructDef>("::M::T");
   CORBA::TypeCode_var t_tc = t->type();
   EXPECT_STREQ(t_tc->id(), "IDL:M/T:3.1");

@@ -100,8 +100,12 @@ TEST_F(TranslateTest, ConstantsOfImproperTypesOrValuesAreErrors) {
 TEST_F(TranslateTest, StructAndExceptionMembersKeepTheirTypesAndScopes) {
   translate(
       "struct O { struct Inner { long a; } i; string<4> s[2]; };\nexception E { long a; O o; };\n"
-      "exception E { short b; };");
+      "exception E { short b; };\nstruct R { sequence<R> next; };");
   EXPECT_EQ(id_of("::O::Inner"), "IDL:O/Inner:1.0");
+  // A struct may hold itself through a sequence.
+  CORBA::TypeCode_var r = find<CORBA::StructDef>("::R")->type();
+  CORBA::TypeCode_var next = r->member_type(0);
+  EXPECT_EQ(next->kind(), CORBA::tk_sequence);
   CORBA::StructMemberSeq_var members = find<CORBA::StructDef>("::O")->members();
   ASSERT_EQ(members->length(), 2u);
   EXPECT_STREQ(members[0u].name.in(), "i");
@@ -144,7 +148,8 @@ TEST_F(TranslateTest, UnionCasesGiveOneMemberPerLabel) {
       "typedef long L;\nunion U switch (L) { case 1: case 2: long x; default: short d; };\n"
       "union V switch (short) { case 1: case 2: struct Pt { long a; } x; case 3: long y[2]; };\n"
       "module M { enum Color { red, green, blue }; union E switch (Color) { case red: long a; case M::green: "
-      "case ::M::blue: short b; }; };");
+      "case ::M::blue: short b; }; };\n"
+      "union W switch (enum Side { left, right }) { case left: long l; case right: short r; };");
   CORBA::UnionDef_var u = find<CORBA::UnionDef>("::U");
   EXPECT_EQ(labels(u.in()), "x=1 x=2 d=default");
   // A typedef stays the discriminator.
@@ -156,6 +161,10 @@ TEST_F(TranslateTest, UnionCasesGiveOneMemberPerLabel) {
   EXPECT_EQ(id_of("::V::Pt"), "IDL:V/Pt:1.0");
   CORBA::UnionDef_var e = find<CORBA::UnionDef>("::M::E");
   EXPECT_EQ(labels(e.in()), "a=#0 b=#1 b=#2");
+  // An enum declared as the discriminator belongs to the union.
+  CORBA::UnionDef_var w = find<CORBA::UnionDef>("::W");
+  EXPECT_EQ(labels(w.in()), "l=#0 r=#1");
+  EXPECT_EQ(id_of("::W::Side"), "IDL:W/Side:1.0");
 }
 
 TEST_F(TranslateTest, UnionDiscriminatorsAndLabelsAreChecked) {

@@ -85,6 +85,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "^x.idl:1: no value for default case from discriminator type available\n$"},
         ErrorCase{"enum E { a, b,\n a };", "^x.idl:2: identifier 'a' defined twice in this scope\n$"},
         ErrorCase{"interface I {};\ninterface I {};", "^x.idl:2: identifier 'I' defined twice in this scope\n$"},
+        ErrorCase{"interface A { typedef long T; };\ninterface B { typedef short T; };\n"
+                  "interface C : A, B { void f(in T t); };",
+                  "^x.idl:3: reference to identifier 'T' is ambiguous\n$"},
+        // An operation may not hide an inherited one.
+        ErrorCase{"interface A { void f(); };\ninterface B : A { void f(); };",
+                  "^x.idl:2: identifier 'f' defined twice in this scope\n$"},
+        // A refusal without a number of its own shows the exception.
+        ErrorCase{"local interface L {};\ninterface P : L {};",
+                  "^x.idl:2: internal error IDL:omg.org/CORBA/BAD_PARAM:1.0 \\(0, not-completed\\)\n$"},
         ErrorCase{"module M {};", "^x.idl:1: parse error"},
         ErrorCase{"typedef string<0> S;", "^x.idl:1: string bound must be positive\n$"},
         ErrorCase{"typedef long a[-1];", "^x.idl:1: array size must be positive\n$"},

@@ -29,7 +29,8 @@ TEST_F(TranslateTest, BasesComeFromTheEnclosingScopeAndTypesFromTheInterfaceOutw
   CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(f.in());
   ASSERT_FALSE(CORBA::is_nil(op.in()));
   CORBA::IDLType_var result = op->result_def();
-  CORBA::String_var result_name = CORBA::Contained::_narrow(result.in())->absolute_name();
+  CORBA::Contained_var result_def = CORBA::Contained::_narrow(result.in());
+  CORBA::String_var result_name = result_def->absolute_name();
   EXPECT_STREQ(result_name.in(), "::M::B::S");
   CORBA::InterfaceDefSeq_var bases = find<CORBA::InterfaceDef>("::M::A")->base_interfaces();
   ASSERT_EQ(bases->length(), 1u);

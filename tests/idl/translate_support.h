@@ -41,11 +41,11 @@ class TranslateTest : public testing::Test {
 
   // The definition of an absolute name; fails the test when there is none.
   template <class T = CORBA::Contained>
-  typename T::_ptr_type find(const std::string& name) {
+  typename T::_var_type find(const std::string& name) {
     CORBA::Contained_var found = repo->lookup(name.c_str());
     EXPECT_FALSE(CORBA::is_nil(found.in())) << name;
-    typename T::_ptr_type narrowed = T::_narrow(found.in());
-    EXPECT_FALSE(CORBA::is_nil(narrowed)) << name;
+    typename T::_var_type narrowed = T::_narrow(found.in());
+    EXPECT_FALSE(CORBA::is_nil(narrowed.in())) << name;
     return narrowed;
   }
 

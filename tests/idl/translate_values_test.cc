@@ -28,7 +28,8 @@ TEST_F(TranslateTest, AValueCompletesItsForwardDeclarationWithItsBody) {
   EXPECT_STREQ(initializers[0u].name.in(), "make");
   ASSERT_EQ(initializers[0u].members.length(), 2u);
   // Initializer parameters are resolved inside the value.
-  CORBA::String_var param_type = CORBA::Contained::_narrow(initializers[0u].members[0u].type_def.in())->absolute_name();
+  CORBA::Contained_var param_type_def = CORBA::Contained::_narrow(initializers[0u].members[0u].type_def.in());
+  CORBA::String_var param_type = param_type_def->absolute_name();
   EXPECT_STREQ(param_type.in(), "::V::S");
   EXPECT_EQ(find("::V::f")->def_kind(), CORBA::dk_Operation);
   EXPECT_EQ(find("::V::c")->def_kind(), CORBA::dk_Attribute);
