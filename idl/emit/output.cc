@@ -263,7 +263,8 @@ void OutputStream::write_literal(const CORBA::Any& value) {
           buffer_ << "\\n";
           after_hex = false;
         } else {
-          buffer_ << formatted(escape, static_cast<unsigned>(code & 0xFFFF));
+          // C++ takes a code of any width after "\x"; IDL reads four digits, and holds no wider code.
+          buffer_ << formatted(escape, static_cast<unsigned>(escapes_ == WideEscapes::cpp ? code : code & 0xFFFF));
           after_hex = escapes_ == WideEscapes::cpp;
         }
       }

@@ -115,9 +115,9 @@ TEST(OutputTest, CharacterLiteralsEscapeWhatACompilerWouldNotRead) {
 
 TEST(OutputTest, WideStringLiteralsEscapeEveryCodeBeyondAscii) {
   const CORBA::WChar smile_one[] = {0x263A, L'1', L'g', 0};
-  const CORBA::WChar high[] = {L'a', 0xE9, 0x90, L'"', 0};
+  const CORBA::WChar high[] = {L'a', 0xE9, 0x90, L'"', 0x1F600, L'b', 0};
   EXPECT_EQ(literal(any_of(smile_one)), "\"\\x263a\\x0031g\"");
-  EXPECT_EQ(literal(any_of(high)), "\"a\\x00e9\\x0090\\\"\"");
+  EXPECT_EQ(literal(any_of(high)), "\"a\\x00e9\\x0090\\\"\\x1f600\\x0062\"");
   EXPECT_EQ(literal(any_of(smile_one), WideEscapes::idl), "\"\\u263a1g\"");
 }
 
