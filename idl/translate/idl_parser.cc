@@ -5,8 +5,11 @@
 #include <zorv/base/assert.h>
 #include <zorv/mapping/exception.h>
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "syntax/idl_error.h"
 #include "syntax/idl_param.h"
@@ -21,15 +24,38 @@ IDLParser::~IDLParser() = default;
 void IDLParser::collect(CORBA::Container_ptr container, ParseNode* root) {
   ZORV_ASSERT(!CORBA::is_nil(container));
   repository = CORBA::Repository::_narrow(container);
+  // Into a nested container the definitions go as if written inside it, so that their scoped names are the
+  // absolute names the repository gives them.
+  std::vector<std::string> enclosing;
   if (CORBA::is_nil(repository)) {
     CORBA::Contained_var nested = CORBA::Contained::_narrow(container);
     repository = nested->containing_repository();
+    CORBA::String_var absolute = nested->absolute_name();
+    const std::string_view name = absolute.in();
+    for (size_t start = 2; start <= name.size();) {
+      const size_t end = std::min(name.find("::", start), name.size());
+      enclosing.emplace_back(name.substr(start, end - start));
+      start = end + 2;
+    }
   }
-
-  try {
-    scan(container, root);
-  } catch (const CORBA::SystemException& e) {
-    report_repository_error(e);
+  // Left again also when an exception of another kind passes through to the caller.
+  struct Scopes {
+    DB& db;
+    const std::vector<std::string>& names;
+    Scopes(DB& d, const std::vector<std::string>& n) : db(d), names(n) {
+      for (const std::string& scope : names) db.enter_scope(scope);
+    }
+    ~Scopes() {
+      for (size_t i = 0; i < names.size(); i++) db.leave_scope();
+    }
+  };
+  {
+    const Scopes scopes(db, enclosing);
+    try {
+      scan(container, root);
+    } catch (const CORBA::SystemException& e) {
+      report_repository_error(e);
+    }
   }
 
   // Interfaces and values declared forward exist as empty definitions; structs and unions left as placeholders

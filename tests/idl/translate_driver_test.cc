@@ -36,6 +36,18 @@ TEST_F(TranslateTest, APrefixLeadsTheEnclosingScopeNames) {
   EXPECT_EQ(id_of("::K"), "IDL:omg.org/K:1.0");
 }
 
+TEST_F(TranslateTest, ANestedContainerReceivesTheDefinitions) {
+  CORBA::ModuleDef_var outer = repo->create_module("IDL:Outer:1.0", "Outer", "1.0");
+  auto tree = idltest::parse("# 1 \"x.idl\"\nstruct S; struct S { long a; }; interface I { S f(); };");
+  IDLParser(db, param).collect(outer.in(), tree->getRootNode());
+  CORBA::OperationDef_var f = find<CORBA::OperationDef>("::Outer::I::f");
+  CORBA::IDLType_var result = f->result_def();
+  EXPECT_EQ(result->def_kind(), CORBA::dk_Struct);
+  EXPECT_TRUE(db.get_forward_dcls().empty());
+  EXPECT_EQ(id_of("::Outer::S"), "IDL:Outer/S:1.0");
+  EXPECT_EQ(db.get_current_scope(), "::");
+}
+
 TEST_F(TranslateTest, AStructDeclaredForwardAndNeverDefinedIsListed) {
   EXPECT_EXIT(translate("struct S;"), testing::ExitedWithCode(1),
               "^undefined forward references:\n    ::S\nError: Not all forward declarations have been defined\n$");
