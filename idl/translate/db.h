@@ -99,6 +99,10 @@ class DB {
   bool is_implicit(const std::string& name) const;
   void clear_implicits();
 
+  // The files imported in this compilation or being imported, by real path; the top-level file counts as one. True
+  // when path was not among them, and is now.
+  bool enter_imported_file(const std::string& real_path) { return imported_files_.insert(real_path).second; }
+
  private:
   struct PragmaEntry {
     std::string scoped_name;
@@ -124,4 +128,5 @@ class DB {
   std::vector<PragmaEntry> ids_;
   std::vector<PragmaEntry> type_prefixes_;
   std::set<std::string> forward_dcls_;
+  std::set<std::string> imported_files_;
 };

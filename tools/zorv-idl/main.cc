@@ -1,0 +1,30 @@
+// The IDL compiler. Its ORB serves nothing: it only calls out, to an interface repository given by the ORB's
+// options. Those options may stand anywhere on the command line; the compiler's own follow, then the file.
+#include <CORBA.h>
+#include <zorv/core/orb.h>
+
+#include "compile.h"
+#include "syntax/idl_param.h"
+
+#include <iostream>
+#include <vector>
+
+int main(int argc, char* argv[]) {
+  std::vector<char*> arguments(argv, argv + argc);
+  char no_server[] = "-ORBNoIIOPServer";
+  arguments.insert(arguments.begin() + 1, no_server);
+  arguments.push_back(nullptr);
+  int count = argc + 1;
+  try {
+    CORBA::ORB_var orb = CORBA::ORB_init(count, arguments.data());
+    IDLParam param(count, arguments.data());
+    const int status = compile(orb.in(), param);
+    orb->destroy();
+    return status;
+  } catch (const CORBA::Exception& e) {
+    std::cerr << "error: ";
+    e._print(std::cerr);
+    std::cerr << std::endl;
+    return 1;
+  }
+}
