@@ -3,22 +3,15 @@
 #include "syntax/idl_param.h"
 
 #include <unistd.h>
+#include <zorv/base/program_path.h>
+
 #include <string>
 
 namespace {
 
-// The directory of the running program's executable, with a trailing "/"; empty when it cannot be read.
-std::string program_directory() {
-  std::string path(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
-  path.resize(static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/') + 1);
-}
-
 // The installation whose bin/ the running program lies in, with a trailing "/"; empty when it is none.
 std::string program_installation() {
-  std::string dir = program_directory();
+  std::string dir = ZORV::program_directory();
   if (dir.size() < 2) return {};
   dir.pop_back();
   const auto slash = dir.rfind('/');

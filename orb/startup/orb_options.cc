@@ -2,8 +2,8 @@
 
 #include "base/log_line.h"
 
-#include <unistd.h>
 #include <zorv/base/logger.h>
+#include <zorv/base/program_path.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/inet_address.h>
 
@@ -159,11 +159,8 @@ ZORVGetOpt::Options remove_options(int& argc, char** argv, const std::map<std::s
 }
 
 std::string default_config_file() {
-  std::string path(4096, '\0');
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return {};
-  path.resize(static_cast<std::size_t>(length));
-  return path.substr(0, path.rfind('/') + 1) + ".zorvrc";
+  const std::string directory = ZORV::program_directory();
+  return directory.empty() ? std::string() : directory + ".zorvrc";
 }
 
 std::optional<CORBA::UShort> parse_version(std::string_view text) {
