@@ -6,7 +6,8 @@
 #include <zorv/ifr/interface_repository.h>
 
 #include <iostream>
-#include <thread>
+
+#include "support/serve_until_input_closes.h"
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
@@ -14,14 +15,7 @@ int main(int argc, char** argv) {
     CORBA::Repository_var repository = ZORV::create_interface_repository(orb.in(), TRUE);
     CORBA::String_var text = orb->object_to_string(repository.in());
     std::cout << "repository " << text.in() << std::endl << "end" << std::endl;
-    std::thread stopper([&orb] {
-      char octet;
-      while (::read(0, &octet, 1) > 0) {
-      }
-      orb->shutdown(FALSE);
-    });
-    orb->run();
-    stopper.join();
+    serve_until_input_closes(orb.in());
   }
   orb->destroy();
   return 0;

@@ -16,8 +16,9 @@
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/serve_until_input_closes.h"
 
 namespace {
 
@@ -138,15 +139,7 @@ int main(int argc, char** argv) {
     ior.objid("IDL:Echo:1.0");
     ior.objectkey(reinterpret_cast<const CORBA::Octet*>(echo_key), sizeof echo_key - 1);
     std::cout << ior.stringify() << std::endl;
-    // The parent closes the pipe to end the server.
-    std::thread stopper([&orb] {
-      char octet;
-      while (::read(0, &octet, 1) > 0) {
-      }
-      orb->shutdown(FALSE);
-    });
-    orb->run();
-    stopper.join();
+    serve_until_input_closes(orb.in());
   }
   orb->destroy();
   return 0;

@@ -7,7 +7,8 @@
 #include <zorv/imr/impl_repository.h>
 
 #include <iostream>
-#include <thread>
+
+#include "support/serve_until_input_closes.h"
 
 int main(int argc, char** argv) {
   // Outlives the ORB, whose root POA holds it until it is destroyed.
@@ -21,15 +22,7 @@ int main(int argc, char** argv) {
     CORBA::ImplRepository_var reference = repository._this();
     CORBA::String_var text = orb->object_to_string(reference.in());
     std::cout << "repository " << text.in() << "\nend" << std::endl;
-    // The parent closes the pipe to end the server.
-    std::thread stopper([&orb] {
-      char octet;
-      while (::read(0, &octet, 1) > 0) {
-      }
-      orb->shutdown(FALSE);
-    });
-    orb->run();
-    stopper.join();
+    serve_until_input_closes(orb.in());
   }
   orb->destroy();
   return 0;

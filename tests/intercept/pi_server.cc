@@ -31,11 +31,11 @@
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "pi_contexts.h"
+#include "support/serve_until_input_closes.h"
 
 namespace {
 
@@ -257,15 +257,7 @@ int main(int argc, char** argv) {
     std::cout << "end" << std::endl;
 
     manager->activate();
-    // The parent closes the pipe to end the server.
-    std::thread stopper([&orb] {
-      char octet;
-      while (::read(0, &octet, 1) > 0) {
-      }
-      orb->shutdown(FALSE);
-    });
-    orb->run();
-    stopper.join();
+    serve_until_input_closes(orb.in());
   }
   orb->destroy();
   return 0;

@@ -12,9 +12,9 @@
 #include <iostream>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "echo_servant.h"
+#include "support/serve_until_input_closes.h"
 
 namespace {
 
@@ -211,19 +211,7 @@ int main(int argc, char** argv) {
     std::cout << "end" << std::endl;
 
     manager->activate();
-    // The parent closes the pipe to end the server.
-    std::thread stopper([&orb] {
-      char octet;
-      while (::read(0, &octet, 1) > 0) {
-      }
-      try {
-        orb->shutdown(FALSE);
-      } catch (const CORBA::BAD_INV_ORDER&) {
-        // A servant has shut the ORB down already.
-      }
-    });
-    orb->run();
-    stopper.join();
+    serve_until_input_closes(orb.in());
   }
   orb->destroy();
   // A request run twice would be a client's re-send of an executed call.
