@@ -196,18 +196,7 @@ ZORV_DYNANY_MARSHALLER(DynamicAny_DynAnyFactory_InconsistentTypeCode)
 ZORV_DYNANY_MARSHALLER(_seq_DynamicAny_NameValuePair)
 #undef ZORV_DYNANY_MARSHALLER
 
-#define ZORV_DYNANY_ANY(name, type)                                                                           \
-  void operator<<=(CORBA::Any& any, const type& value) { ZORV::insert_copy(any, _marshaller_##name, value); } \
-  void operator<<=(CORBA::Any& any, type* value) {                                                            \
-    ZORV::insert_copy(any, _marshaller_##name, *value);                                                       \
-    delete value;                                                                                             \
-  }                                                                                                           \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, type& value) {                                            \
-    return ZORV::extract_copy(any, _marshaller_##name, value);                                                \
-  }                                                                                                           \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, const type*& value) {                                     \
-    return ZORV::extract_lent(any, _marshaller_##name, value);                                                \
-  }
+#define ZORV_DYNANY_ANY(name, type) ZORV_VALUE_ANY_OPERATORS(type, _marshaller_##name)
 ZORV_DYNANY_MARSHALLED(ZORV_DYNANY_ANY)
 #undef ZORV_DYNANY_ANY
 

@@ -323,18 +323,7 @@ ZORV_PI_STRUCTS(ZORV_MARSHALLER)
 #undef ZORV_MARSHALLER
 constinit CORBA::StaticTypeInfo* _marshaller_Messaging_SyncScope = &ZORV::sync_scope_info.value;
 
-#define ZORV_VALUE_ANY(name, type, tc)                                                                        \
-  void operator<<=(CORBA::Any& any, const type& value) { ZORV::insert_copy(any, _marshaller_##name, value); } \
-  void operator<<=(CORBA::Any& any, type* value) {                                                            \
-    ZORV::insert_copy(any, _marshaller_##name, *value);                                                       \
-    delete value;                                                                                             \
-  }                                                                                                           \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, type& value) {                                            \
-    return ZORV::extract_copy(any, _marshaller_##name, value);                                                \
-  }                                                                                                           \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, const type*& value) {                                     \
-    return ZORV::extract_lent(any, _marshaller_##name, value);                                                \
-  }
+#define ZORV_VALUE_ANY(name, type, tc) ZORV_VALUE_ANY_OPERATORS(type, _marshaller_##name)
 ZORV_PI_EXCEPTIONS(ZORV_VALUE_ANY)
 ZORV_PI_STRUCTS(ZORV_VALUE_ANY)
 #undef ZORV_VALUE_ANY

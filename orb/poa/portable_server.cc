@@ -333,19 +333,11 @@ constinit CORBA::StaticTypeInfo* _marshaller__seq_PortableServer_POA = &ZORV::po
 ZORV_PORTABLE_SERVER_ENUMS(ZORV_ENUM_ANY)
 #undef ZORV_ENUM_ANY
 
-#define ZORV_VALUE_ANY(type, info)                                                                                \
-  void operator<<=(CORBA::Any& any, const type& value) { ZORV::insert_copy(any, info, value); }                   \
-  void operator<<=(CORBA::Any& any, type* value) {                                                                \
-    ZORV::insert_copy(any, info, *value);                                                                         \
-    delete value;                                                                                                 \
-  }                                                                                                               \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, type& value) { return ZORV::extract_copy(any, info, value); } \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, const type*& value) { return ZORV::extract_lent(any, info, value); }
-#define ZORV_EXCEPTION_ANY(name, type, tc) ZORV_VALUE_ANY(PortableServer::type, _marshaller_PortableServer_##name)
+#define ZORV_EXCEPTION_ANY(name, type, tc) \
+  ZORV_VALUE_ANY_OPERATORS(PortableServer::type, _marshaller_PortableServer_##name)
 ZORV_PORTABLE_SERVER_EXCEPTIONS(ZORV_EXCEPTION_ANY)
 #undef ZORV_EXCEPTION_ANY
-ZORV_VALUE_ANY(PortableServer::POAList, _marshaller__seq_PortableServer_POA)
-#undef ZORV_VALUE_ANY
+ZORV_VALUE_ANY_OPERATORS(PortableServer::POAList, _marshaller__seq_PortableServer_POA)
 
 #define ZORV_INTERFACE_ANY(name, type, tc) \
   ZORV_DEFINE_LOCAL_INTERFACE_ANY(PortableServer::type, _marshaller_PortableServer_##name)

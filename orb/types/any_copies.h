@@ -27,3 +27,14 @@ CORBA::Boolean extract_lent(const CORBA::Any& any, CORBA::StaticTypeInfo* info, 
 }
 
 }  // namespace ZORV
+
+// The four any operators of a hand-written struct, exception or sequence type, through its marshaller info: copy in,
+// adopt, copy out and look.
+#define ZORV_VALUE_ANY_OPERATORS(type, info)                                                                      \
+  void operator<<=(CORBA::Any& any, const type& value) { ZORV::insert_copy(any, info, value); }                   \
+  void operator<<=(CORBA::Any& any, type* value) {                                                                \
+    ZORV::insert_copy(any, info, *value);                                                                         \
+    delete value;                                                                                                 \
+  }                                                                                                               \
+  CORBA::Boolean operator>>=(const CORBA::Any& any, type& value) { return ZORV::extract_copy(any, info, value); } \
+  CORBA::Boolean operator>>=(const CORBA::Any& any, const type*& value) { return ZORV::extract_lent(any, info, value); }
