@@ -6,6 +6,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/immortal.h>
 #include <zorv/core/orb.h>
+#include <zorv/ifr/interface_repository.h>
 
 #include "syntax/idl_error.h"
 #include "syntax/idl_param.h"
@@ -31,13 +32,7 @@ namespace {
 // The ORB's interface repository; nil when it names none.
 CORBA::Repository_ptr orb_repository() {
   CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", TRUE);
-  CORBA::Object_var obj;
-  try {
-    obj = orb->resolve_initial_references("InterfaceRepository");
-  } catch (const CORBA::ORB::InvalidName&) {
-    return CORBA::Repository::_nil();
-  }
-  return CORBA::Repository::_narrow(obj.in());
+  return ZORV::named_interface_repository(orb.in());
 }
 
 // ::A::B is looked for as A/B.idl.

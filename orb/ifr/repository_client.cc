@@ -19,13 +19,7 @@ CORBA::InterfaceDef_ptr narrow_interface(CORBA::Object_ptr obj) { return CORBA::
 CORBA::Repository_ptr process_repository() {
   CORBA::ORB_var orb = ZORV::ProcessOrb::get();
   if (CORBA::is_nil(orb)) return CORBA::Repository::_nil();
-  CORBA::Object_var obj;
-  try {
-    obj = orb->resolve_initial_references("InterfaceRepository");
-  } catch (const CORBA::ORB::InvalidName&) {
-    return CORBA::Repository::_nil();
-  }
-  return CORBA::Repository::_narrow(obj.in());
+  return ZORV::named_interface_repository(orb.in());
 }
 
 CORBA::InterfaceDef_ptr lookup_interface_id(const char* repoid) {
@@ -49,6 +43,16 @@ void release_interface(CORBA::InterfaceDef_ptr def) { CORBA::release(def); }
 constexpr ZORV::InterfaceRepositoryHooks hooks{lookup_interface_id, interface_is_a, release_interface};
 
 }  // namespace
+
+CORBA::Repository_ptr ZORV::named_interface_repository(CORBA::ORB_ptr orb) {
+  CORBA::Object_var obj;
+  try {
+    obj = orb->resolve_initial_references("InterfaceRepository");
+  } catch (const CORBA::ORB::InvalidName&) {
+    return CORBA::Repository::_nil();
+  }
+  return CORBA::Repository::_narrow(obj.in());
+}
 
 void ZORV::install_interface_repository_client() {
   ZORV::RepositoryTypes::install(narrow_interface);

@@ -23,16 +23,6 @@ namespace {
   std::exit(1);
 }
 
-// The repository that the ORB names "InterfaceRepository"; nil when it names none.
-CORBA::Repository_ptr named_repository(CORBA::ORB_ptr orb) {
-  try {
-    CORBA::Object_var obj = orb->resolve_initial_references("InterfaceRepository");
-    return CORBA::Repository::_narrow(obj.in());
-  } catch (const CORBA::ORB::InvalidName&) {
-    return CORBA::Repository::_nil();
-  }
-}
-
 // The preprocessor's output as the compiler's.
 int preprocess_only(IDLParam& param) {
   if (param.input_file.empty()) fail("need file name for the preprocessor");
@@ -97,12 +87,12 @@ int compile(CORBA::ORB_ptr orb, IDLParam& param) {
   DB db;
   CORBA::Repository_var repository;
   if (param.input_file.empty()) {
-    repository = named_repository(orb);
+    repository = ZORV::named_interface_repository(orb);
     if (CORBA::is_nil(repository)) fail("no file given and no Interface Repository to read");
   } else {
     CORBA::Repository_var target;
     if (param.feed_ir) {
-      target = named_repository(orb);
+      target = ZORV::named_interface_repository(orb);
       if (CORBA::is_nil(target)) fail("no Interface Repository to feed");
     }
     // The top-level file is known by the name the preprocessor gets, which its line markers repeat.

@@ -14,6 +14,10 @@ namespace ZORV {
 // reference stays valid across restarts of a server on a fixed endpoint; it can be made once per process.
 CORBA::Repository_ptr create_interface_repository(CORBA::ORB_ptr orb, CORBA::Boolean persistent);
 
+// The repository that orb names "InterfaceRepository", as a new reference; nil when it names none or that object is
+// no repository.
+CORBA::Repository_ptr named_interface_repository(CORBA::ORB_ptr orb);
+
 // Lets the layers below reach a repository through its client side: CORBA::Object::_get_interface narrows what the
 // object answers to an InterfaceDef, and servants and the standard abstract values find their definitions in the
 // ORB's "InterfaceRepository".
