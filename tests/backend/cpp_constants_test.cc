@@ -43,6 +43,19 @@ module M {
 module set {
   const unsigned short other = 1;
 };
+
+// Names written relative to the scope they are written in: an inner S hides the outer one, and A is no prefix of AB.
+module Outer {
+  enum S { early };
+  module A { enum T { tee }; };
+  module Inner {
+    enum S { late };
+    const ::Outer::S HIDDEN = ::Outer::early;
+  };
+  module AB {
+    const A::T SIBLING = A::tee;
+  };
+};
 #pragma version M::Color 2.3
 )";
 
@@ -77,6 +90,8 @@ int main() {
   CHECK(M::F == 2.5f)
   CHECK(std::strcmp(M::WHO, "me") == 0)
   CHECK(set::other == 1)
+  CHECK((std::is_same_v<decltype(Outer::Inner::HIDDEN), const Outer::S>))
+  CHECK((std::is_same_v<decltype(Outer::AB::SIBLING), const Outer::A::T>))
   M::Handle handle = 7;
   M::Handle_out out = handle;
   CHECK(out == 7)
