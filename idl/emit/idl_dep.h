@@ -5,7 +5,8 @@
 // anonymous types (strings, wide strings, sequences, arrays, fixed types) in the order a walk from the root meets them.
 //
 // An IDLDep serves one build_dependencies and owns its nodes; it works through the repository's client interface,
-// so the repository may be in this process or remote. Used by the compiler's one thread.
+// so the repository may be in this process or remote, and its exceptions pass through. Used by the compiler's one
+// thread.
 #pragma once
 
 #include <zorv/generated/ir.h>

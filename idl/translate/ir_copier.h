@@ -6,7 +6,8 @@
 //
 // The compilation's DB tells which definitions come from included files and which names are implicit; the copier
 // only reads it. An IRCopy serves the compiler's one thread and takes no locks. Nothing is undone when a copy fails:
-// what was made in the target before the failure stays there.
+// what was made in the target before the failure stays there. Exceptions that either repository raises, such as a
+// name clash in the target, pass through to the caller.
 #pragma once
 
 #include <zorv/generated/ir.h>

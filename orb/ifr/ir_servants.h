@@ -1,5 +1,5 @@
 // The servant classes of the interface repository: the common root, named definitions, scopes, types, the
-// repository itself and the definitions built so far.
+// repository itself and one class for each kind of definition.
 //
 // Servants point at one another by plain pointers (enclosing containers, the repository, the name and id tables) and
 // are never deleted once activated: destroy only takes them out of the tables and the adapter, and a process-wide
@@ -774,7 +774,7 @@ class ValueBoxDef_impl : public virtual TypedefDef_impl, public virtual POA_CORB
                    const char* version);
 
   CORBA::IDLType_ptr original_type_def() override;
-  // Refuses nil (BAD_PARAM 0) and the box itself (INTF_REPOS 105).
+  // Refuses nil (BAD_PARAM 0), and the box itself, also behind aliases and arrays (INTF_REPOS 105).
   void original_type_def(CORBA::IDLType_ptr value) override;
   CORBA::TypeCode_ptr type() override;
   CORBA::ValueBoxDef_ptr _this() { return POA_CORBA::ValueBoxDef::_this(); }

@@ -135,7 +135,10 @@ CORBA::Repository_ptr ZORV::create_interface_repository(CORBA::ORB_ptr orb, CORB
 
   CORBA::PolicyList policies;
   policies.length(2);
-  policies[0] = root->create_thread_policy(SINGLE_THREAD_MODEL);
+  // The servants serialise themselves through the repository lock, collocated callers included. A single-thread
+  // adapter would add a second lock that a servant takes again, under the first, whenever it calls a definition
+  // whose reference came from a peer: two threads could then wait on each other.
+  policies[0] = root->create_thread_policy(ORB_CTRL_MODEL);
   policies[1] = root->create_implicit_activation_policy(IMPLICIT_ACTIVATION);
   POA_var adapter;
   try {

@@ -54,6 +54,13 @@ TEST_F(ProgramTest, ThePreprocessorAloneFindsTheSystemIdlAndDefinesTheCompilersM
   EXPECT_NE(run.out.find("interface I { void unix(in long linux); };"), std::string::npos) << run;
   // The program's own directory, not a -I, found the file.
   EXPECT_NE(run.out.find("include/orb.idl\" 1 3"), std::string::npos) << run;
+
+  // -B names another installation.
+  write("work/base/include/orb.idl", "module FromBase {};\n");
+  const idltest::Outcome based = compile({"-E", "-B", "base", "x.idl"});
+  ASSERT_EQ(based.status, 0) << based;
+  EXPECT_NE(based.out.find("# 1 \"base/include/orb.idl\" 1 3"), std::string::npos) << based;
+  EXPECT_NE(based.out.find("module FromBase {};"), std::string::npos) << based;
 }
 
 // The library's CORBA names come from orb.idl, which the program finds without -I, with the standard ids.
