@@ -29,8 +29,9 @@ inline std::ostream& operator<<(std::ostream& out, const Outcome& run) {
   return out << "status " << run.status << "\nstdout:\n" << run.out << "stderr:\n" << run.err;
 }
 
-class CppBackEndTest : public testing::Test {
- protected:
+// A directory of its own in which the compiler runs and generated code is built and run.
+class Workspace {
+ public:
   void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
   std::string read(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
@@ -109,5 +110,7 @@ class CppBackEndTest : public testing::Test {
     return dir;
   }();
 };
+
+class CppBackEndTest : public testing::Test, public Workspace {};
 
 }  // namespace cpptest

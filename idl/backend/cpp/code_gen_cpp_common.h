@@ -21,6 +21,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The declarations of the entries nested directly in c, where its class body needs them.
   void emitLocalDecls(CORBA::Container_ptr c);
   void emit_ForwardDcl(CORBA::Contained_ptr d);
+  // The declarations of the attribute accessors, operations and state member accessors that c itself defines, as
+  // pure virtual functions when pure holds. Names are absolute, so that they mean the same in any class.
+  void emitPrototypes(CORBA::Container_ptr c, bool pure);
 
   // The writers of the kinds.
   void emit_Constant(CORBA::ConstantDef_ptr c);
