@@ -121,6 +121,18 @@ int main() {
   EXPECT_EQ(ran.status, 0) << ran;
 }
 
+TEST_F(CppBackEndTest, AnIncludedFileWithoutSuffixBehindADottedDirectoryKeepsItsWholeName) {
+  write("defs", "module D { enum E { a, b }; };\n");
+  std::filesystem::create_directory(path("sub"));
+  write("sub/user.idl", "#include \"../defs\"\nmodule U { const D::E LAST = D::b; };\n");
+  ASSERT_EQ(idl({"defs"}).status, 0);
+  const Outcome user = idl({"sub/user.idl"});
+  ASSERT_EQ(user.status, 0) << user;
+  write("main.cc", "#include \"user.h\"\nint main() { return U::LAST == D::b ? 0 : 1; }\n");
+  const Outcome ran = build_and_run({"defs.cc", "user.cc", "main.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+}
+
 TEST_F(CppBackEndTest, AConstructNotWrittenYetFailsTheRunByName) {
   write("s.idl", "struct S { long a; };\n");
   const Outcome generated = idl({"s.idl"});
