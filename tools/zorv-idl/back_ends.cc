@@ -2,9 +2,12 @@
 
 #include <zorv/base/immortal.h>
 
+#include "backend/cpp/code_gen_cpp.h"
+
 BackEnds& BackEnds::built_in() {
   // Each back end of the library is added here, under the name of its option, when the list is first asked for.
   static ZORV::Immortal<BackEnds> back_ends;
+  [[maybe_unused]] static const bool cpp = (back_ends->add("c++", std::make_unique<CppBackEnd<BackEnd>>()), true);
   return *back_ends;
 }
 

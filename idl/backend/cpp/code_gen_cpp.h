@@ -1,0 +1,47 @@
+// The C++ back end of the IDL compiler: writes the C++ mapping of a repository container's definitions as a header,
+// a source file (stubs, marshallers, TypeCode constants and the unit's initialiser), the POA skeletons (in the
+// source file or a file of their own) and, on request, implementation templates. Serves one emit. Used by the
+// compiler's one thread.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "backend/cpp/code_gen_cpp_common.h"
+#include "backend/cpp/code_gen_cpp_impl.h"
+#include "backend/cpp/code_gen_cpp_skel.h"
+#include "backend/cpp/code_gen_cpp_stub.h"
+
+class CodeGenCPP : virtual public CodeGenCPPCommon,
+                   virtual public CodeGenCPPStub,
+                   virtual public CodeGenCPPSkel,
+                   virtual public CodeGenCPPImpl {
+ public:
+  // db, params and container are borrowed and must outlive the back end.
+  CodeGenCPP(DB& db, IDLParam& params, CORBA::Container_ptr container);
+
+  // Writes the files for the base name; failures are "error: " lines on the standard error stream (see failed()).
+  void emit(std::string& name) override;
+
+ private:
+  class File;
+  // The implementation templates, unless either file exists already.
+  void emit_impl_files(const std::string& header, const std::string& impl_header, const std::string& impl_source,
+                       const std::string& guard, const std::function<std::string(const std::string&)>& include);
+  // The block that defines the export macro of a Windows DLL; sets the keyword strings of the declarations.
+  void emit_dll_block(std::ostream& out);
+};
+
+// The back end as the compiler program runs it: the files for params.name_prefix; false when it failed.
+bool generate_cpp(CORBA::Container_ptr container, DB& db, IDLParam& params);
+
+// The C++ back end in the shape of a compiler program's back-end interface B, a class with the virtual
+// bool generate(CORBA::Container_ptr, DB&, IDLParam&).
+template <class B>
+class CppBackEnd final : public B {
+ public:
+  bool generate(CORBA::Container_ptr container, DB& db, IDLParam& params) override {
+    return generate_cpp(container, db, params);
+  }
+};

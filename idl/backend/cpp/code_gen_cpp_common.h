@@ -1,0 +1,54 @@
+// The header writer of the C++ back end: walks the definitions in dependency order and writes, in five passes, the
+// interfaces' forward declarations, the include lines of other IDL files, every definition's declarations in its
+// module's namespace, the POA section and the OBV section. One writer per kind of definition; each lives in the file
+// of its construct. Used by the compiler's one thread.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "backend/cpp/code_gen_cpp_util.h"
+
+class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
+ public:
+  CodeGenCPPCommon(DB& db, IDLParam& params, CORBA::Container_ptr container);
+
+ protected:
+  // The whole header body.
+  void emit_common();
+  // The declarations of one entry, by its kind.
+  void emit_idl_obj(const IRObj& entry);
+  // The declarations of the entries nested directly in c, where its class body needs them.
+  void emitLocalDecls(CORBA::Container_ptr c);
+  void emit_ForwardDcl(CORBA::Contained_ptr d);
+  // The declarations of the attribute accessors, operations and state member accessors that c itself defines, as
+  // pure virtual functions when pure holds. Names are absolute, so that they mean the same in any class.
+  void emitPrototypes(CORBA::Container_ptr c, bool pure);
+
+  // The writers of the kinds.
+  void emit_Constant(CORBA::ConstantDef_ptr c);
+  void emit_Enum(CORBA::EnumDef_ptr e);
+  void emit_Native(CORBA::NativeDef_ptr n);
+  void emit_Exception(CORBA::ExceptionDef_ptr e);
+  void emit_Interface(CORBA::InterfaceDef_ptr i);
+  void emit_Alias(CORBA::AliasDef_ptr a);
+  void emit_Struct(CORBA::StructDef_ptr s);
+  void emit_Union(CORBA::UnionDef_ptr u);
+  void emit_StringDef(CORBA::StringDef_ptr s);
+  void emit_WstringDef(CORBA::WstringDef_ptr s);
+  void emit_SequenceDef(CORBA::SequenceDef_ptr s);
+  void emit_ArrayDef(CORBA::ArrayDef_ptr a);
+  void emit_FixedDef(CORBA::FixedDef_ptr f);
+  void emit_Value(CORBA::ValueDef_ptr v);
+  void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // The writers of the POA and OBV sections, which choose the entries they write.
+  void emit_poa_obj(const IRObj& entry);
+  void emit_obv_obj(const IRObj& entry);
+
+  // The repository ids declared forward already.
+  std::set<std::string> fwd_declared;
+
+ private:
+  // Whether the entry is one of this file's own definitions, which the passes write.
+  bool is_written(const IRObj& entry, bool emit_include);
+};

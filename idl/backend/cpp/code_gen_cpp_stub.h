@@ -1,0 +1,41 @@
+// The source writer of the C++ back end: walks the definitions in dependency order once and writes, for each, its
+// stubs, marshallers, TypeCode constants and class-scope definitions, with every name qualified from file scope. The
+// statements of the unit's initialiser go to stream 1. One writer per kind of definition; each lives in the file of
+// its construct. Used by the compiler's one thread.
+#pragma once
+
+#include "backend/cpp/code_gen_cpp_util.h"
+
+class CodeGenCPPStub : virtual public CodeGenCPPUtil {
+ public:
+  CodeGenCPPStub(DB& db, IDLParam& params, CORBA::Container_ptr container);
+
+ protected:
+  // The source text of every definition at module level.
+  void emit_stub();
+  void emit_contained(CORBA::IRObject_ptr d);
+  // The source text of the entries nested directly in c.
+  void emit_container(CORBA::Container_ptr c);
+
+  // The writers of the kinds.
+  void emit_Constant(CORBA::ConstantDef_ptr c);
+  void emit_Enum(CORBA::EnumDef_ptr e);
+  void emit_Exception(CORBA::ExceptionDef_ptr e);
+  void emit_Interface(CORBA::InterfaceDef_ptr i);
+  void emit_Alias(CORBA::AliasDef_ptr a);
+  void emit_Struct(CORBA::StructDef_ptr s);
+  void emit_Union(CORBA::UnionDef_ptr u);
+  void emit_StringDef(CORBA::StringDef_ptr s);
+  void emit_WstringDef(CORBA::WstringDef_ptr s);
+  void emit_SequenceDef(CORBA::SequenceDef_ptr s);
+  void emit_ArrayDef(CORBA::ArrayDef_ptr a);
+  void emit_FixedDef(CORBA::FixedDef_ptr f);
+  void emit_Value(CORBA::ValueDef_ptr v);
+  void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+
+  // A definition at namespace scope of the source: one "namespace" block per module enclosing c, and in it head,
+  // name qualified by every enclosing class, and tail.
+  void emit_var_def(CORBA::Container_ptr c, const std::string& name, const std::string& head, const std::string& tail);
+  // The TypeCode constant of a named type, defined in the source and constant-initialised from its text.
+  void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
+};

@@ -1,0 +1,119 @@
+// What every part of the C++ back end shares: the compilation's database and options, the C++ names of IDL
+// definitions (keywords escaped, names relative to the scope being written, the namespaces open in the header), the
+// one table of how a type is spelled in each role, constants' literals, and the record of errors that makes the run
+// fail. The parts derive from it virtually, so one CodeGenCPP holds one of it and one CodeGen. Used by the compiler's
+// one thread.
+#pragma once
+
+#include <zorv/generated/ir.h>
+#include <zorv/mapping/object_var.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "emit/code_gen.h"
+
+class DB;
+class IDLParam;
+
+// The roles in which generated code spells a type.
+enum class Role {
+  in,       // an in parameter
+  out,      // an out parameter
+  inout,    // an inout parameter
+  result,   // an operation's result
+  plain,    // a variable holding the bare C++ type: a pointer for strings, references and variable-length data
+  managed,  // a variable or data member that frees what it holds: _var holders, structured data by value
+};
+
+class CodeGenCPPUtil : virtual public CodeGen {
+ public:
+  // db and params are borrowed and must outlive the back end.
+  CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container);
+
+  // Whether an "error: " line was written: the compiler program then ends with status 1.
+  bool failed() const { return failed_; }
+
+  // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
+  static std::string ID(std::string_view name);
+
+ protected:
+  // One named hole of a template: "$name$" in the text is replaced by the value.
+  using Holes = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+  // Writes a raw-string template line by line through the Output, holes filled: the first line end and the last
+  // line's indentation are the raw string's frame, and the indentation common to its lines is dropped, so that the
+  // text stands where the Output's level puts it.
+  void print(Holes holes, std::string_view text);
+  // Writes "error: " and the message to the standard error stream and marks the run failed.
+  void error(const std::string& message);
+
+  // Names and scopes.
+  // The names written relative to c's scope: "::" for nil or the repository.
+  void set_name_prefix(CORBA::Container_ptr c);
+  void save_name_prefix() { saved_name_prefix = cur_name_prefix; }
+  void restore_name_prefix() { cur_name_prefix = saved_name_prefix; }
+  // Closes and opens namespaces so that those of c (the repository or a module) are open; prefix goes before the
+  // outermost one's name.
+  void enter_scope(CORBA::Container_ptr c, const std::string& prefix);
+  bool use_rel_names(bool on);
+  // The definition's C++ name as seen from cur_name_prefix, absolute when an inner scope would hide it.
+  std::string rel_name(CORBA::Contained_ptr d);
+  // The relative name while rel_names holds, else the absolute one.
+  std::string type_name(CORBA::Contained_ptr d);
+  // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
+  static std::string mangled_name(std::string_view name);
+  // True when d comes from another IDL file and gets no code here; with emit, writes that file's include line once.
+  bool check_for_included_defn(CORBA::IRObject_ptr d, bool emit);
+  // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
+  std::string header_for(const std::string& idl_file) const;
+
+  // Types.
+  // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
+  // parameter, say), which the caller reports.
+  std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
+  // The bare C++ type of basic types and aliases of them, nullopt for any other.
+  std::optional<std::string> base_type(CORBA::IDLType_ptr type);
+  // The initialiser of a plain variable of the type: " = N::_nil()", " = nullptr" or nothing.
+  std::string variable_initialization(CORBA::IDLType_ptr type);
+  // The name of the type's TypeCode constant: CORBA::_tc_long, M::_tc_E.
+  std::string type_code_name(CORBA::IDLType_ptr type);
+  // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line.
+  std::string type_code_literal(CORBA::TypeCode_ptr tc);
+  // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
+  std::string const_value(const CORBA::Any& value);
+  // The name of a named type's static marshaller pointer: _marshaller_M_E.
+  static std::string marshaller_name(CORBA::Contained_ptr d);
+
+  // The anonymous types' C++ spellings (sequences, arrays, bounded strings' TypeCodes) are not written yet; until they
+  // are, a definition that needs one makes the run fail with this message rather than produce code that is wrong.
+  std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
+  // The dispatch entry of a construct whose writer is not built yet: one "error: " line per definition, naming the
+  // construct and the definition, and the run fails, so that no one compiles a file with a hole in it.
+  void not_built(CORBA::IRObject_ptr d, const char* construct);
+
+  // The entries of the list whose scope string is scope, in list order; indexed on first use.
+  const std::vector<const IRObj*>& entries_in(const std::string& scope);
+  // Whether the database marks the contained definition implicit (written by no back end).
+  bool is_implicit(CORBA::IRObject_ptr d);
+
+  DB& db;
+  IDLParam& params;
+  std::set<std::string> included_headers;
+  std::string cur_name_prefix;
+  std::string saved_name_prefix;
+  ObjVar<CORBA::Container> cur_scope;
+  bool rel_names = true;
+
+ private:
+  bool failed_ = false;
+  std::map<std::string, std::vector<const IRObj*>> by_scope_;
+  bool indexed_ = false;
+  const std::vector<const IRObj*> none_;
+  std::set<std::string> reported_;
+};

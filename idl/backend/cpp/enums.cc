@@ -1,0 +1,161 @@
+// IDL enums become C++ enums over CORBA::ULong, so that any value from the wire is a value of the type, with their
+// TypeCode constant, Any operators and static marshaller; natives become typedefs of a type the application gives.
+#include <zorv/base/assert.h>
+
+#include "backend/cpp/code_gen_cpp_common.h"
+#include "backend/cpp/code_gen_cpp_stub.h"
+#include "syntax/idl_param.h"
+
+namespace {
+
+bool at_namespace_scope(CORBA::Contained_ptr d) {
+  ObjVar<CORBA::Container> scope = d->defined_in();
+  const CORBA::DefinitionKind kind = scope->def_kind();
+  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module;
+}
+
+}  // namespace
+
+void CodeGenCPPCommon::emit_Enum(CORBA::EnumDef_ptr e) {
+  ZORV_ASSERT(e->def_kind() == CORBA::dk_Enum);
+  CORBA::String_var simple = e->name();
+  CORBA::String_var absolute = e->absolute_name();
+  const std::string name = ID(simple.in());
+  o << "enum " << name << " : CORBA::ULong {" << std::endl << indent;
+  CORBA::EnumMemberSeq_var members = e->members();
+  for (CORBA::ULong i = 0; i < members->length(); ++i) {
+    o << ID(members[i].in()) << (i == 0 ? " = 0" : "") << (i + 1 < members->length() ? "," : "") << std::endl;
+  }
+  o << exdent << "};" << std::endl << std::endl;
+  print({{"N", name}}, R"(
+    typedef $N$& $N$_out;
+
+  )");
+  const std::string& storage = at_namespace_scope(e) ? params.extern_keyword : params.static_keyword;
+  if (params.typecode) {
+    print({{"TK", storage}, {"N", name}}, R"(
+      $TK$ CORBA::TypeCodeConst _tc_$N$;
+
+    )");
+  }
+
+  o.switchStream(1);
+  if (params.any) {
+    print({{"EP", params.export_prefix}, {"A", ID(absolute.in())}}, R"(
+      $EP$void operator<<=( CORBA::Any &a, const $A$ &e );
+
+      $EP$CORBA::Boolean operator>>=( const CORBA::Any &a, $A$ &e );
+
+    )");
+  }
+  if (!params.pseudo || params.any) {
+    print({{"EK", params.extern_keyword}, {"M", marshaller_name(e)}}, R"(
+      $EK$ CORBA::StaticTypeInfo *$M$;
+
+    )");
+  }
+  o.switchStream(0);
+}
+
+void CodeGenCPPStub::emit_Enum(CORBA::EnumDef_ptr e) {
+  ZORV_ASSERT(e->def_kind() == CORBA::dk_Enum);
+  CORBA::TypeCode_var tc = e->type();
+  emit_type_code_def(e, tc.in());
+  CORBA::String_var absolute = e->absolute_name();
+  const std::string type = ID(absolute.in()).substr(2);
+  const std::string marshaller = marshaller_name(e);
+  const std::string marshaller_class = "_M" + marshaller.substr(2);
+  if (params.any) {
+    print({{"EP", params.export_prefix}, {"T", type}, {"M", marshaller}}, R"(
+      $EP$void operator<<=( CORBA::Any &_a, const $T$ &_e )
+      {
+        CORBA::StaticAny _sa ($M$, &_e);
+        _a.from_static_any (_sa);
+      }
+
+      $EP$CORBA::Boolean operator>>=( const CORBA::Any &_a, $T$ &_e )
+      {
+        CORBA::StaticAny _sa ($M$, &_e);
+        return _a.to_static_any (_sa);
+      }
+
+    )");
+  }
+  if (params.pseudo && !params.any) return;
+
+  print({{"C", marshaller_class}, {"T", type}}, R"(
+    namespace {
+
+    class $C$ : public CORBA::StaticTypeInfo {
+      typedef $T$ _ZORV_T;
+    public:
+      CORBA::StaticValueType create() const override;
+      void assign( CORBA::StaticValueType dst, const void* src ) const override;
+      void free( CORBA::StaticValueType v ) const override;
+      CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+      void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  )");
+  if (params.any) o << "  CORBA::TypeCode_ptr typecode() override;" << std::endl;
+  print({{"C", marshaller_class}}, R"(
+    };
+
+    CORBA::StaticValueType $C$::create() const
+    {
+      return (CORBA::StaticValueType) new _ZORV_T();
+    }
+
+    void $C$::assign( CORBA::StaticValueType d, const void* s ) const
+    {
+      *(_ZORV_T*) d = *(const _ZORV_T*) s;
+    }
+
+    void $C$::free( CORBA::StaticValueType v ) const
+    {
+      delete (_ZORV_T*) v;
+    }
+
+    CORBA::Boolean $C$::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+    {
+      CORBA::ULong ul;
+      if( !dc.enumeration( ul ) )
+        return FALSE;
+      *(_ZORV_T*) v = (_ZORV_T) ul;
+      return TRUE;
+    }
+
+    void $C$::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+    {
+      ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
+    }
+
+  )");
+  if (params.any) {
+    print({{"C", marshaller_class}, {"TC", type_code_name(e)}}, R"(
+      CORBA::TypeCode_ptr $C$::typecode()
+      {
+        return $TC$;
+      }
+
+    )");
+  }
+  print({{"M", marshaller}}, R"(
+    }  // namespace
+
+    CORBA::StaticTypeInfo *$M$;
+
+  )");
+  o.switchStream(1);
+  o << marshaller << " = new " << marshaller_class << ";" << std::endl;
+  o.switchStream(0);
+}
+
+void CodeGenCPPCommon::emit_Native(CORBA::NativeDef_ptr n) {
+  CORBA::String_var absolute = n->absolute_name();
+  if (std::string_view(absolute.in()) == "::CORBA::AbstractBase") return;
+  CORBA::String_var simple = n->name();
+  print({{"G", mangled_name(absolute.in())}, {"N", ID(simple.in())}}, R"(
+    typedef ZORV_Native$G$ $N$;
+    typedef ZORV_Native$G$& $N$_out;
+
+  )");
+}

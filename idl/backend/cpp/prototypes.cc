@@ -1,0 +1,91 @@
+// The member declarations of an interface or value: attribute accessors, operations and state member accessors,
+// each spelled through the one type table.
+#include <zorv/base/assert.h>
+
+#include "backend/cpp/code_gen_cpp_common.h"
+#include "syntax/idl_param.h"
+
+namespace {
+
+Role role_of(CORBA::ParameterMode mode) {
+  switch (mode) {
+    case CORBA::PARAM_IN:
+      return Role::in;
+    case CORBA::PARAM_OUT:
+      return Role::out;
+    case CORBA::PARAM_INOUT:
+      return Role::inout;
+  }
+  ZORV_UNREACHABLE();
+}
+
+}  // namespace
+
+void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
+  const bool relative = use_rel_names(false);
+  const std::string virtual_word = pure ? "virtual " : "";
+  const std::string abstract = pure ? " = 0" : "";
+  // C++17 has no dynamic exception specifications; the list stays visible to the reader.
+  const std::string system_only = params.throw_decl ? " /* throw (CORBA::SystemException) */" : "";
+
+  CORBA::ContainedSeq_var attributes = c->contents(CORBA::dk_Attribute, TRUE);
+  for (CORBA::ULong i = 0; i < attributes->length(); ++i) {
+    ObjVar<CORBA::AttributeDef> attribute = CORBA::AttributeDef::_narrow(attributes[i].in());
+    ZORV_ASSERT(!CORBA::is_nil(attribute.in()));
+    ObjVar<CORBA::IDLType> type = attribute->type_def();
+    CORBA::String_var simple = attribute->name();
+    const std::string name = ID(simple.in());
+    const auto result = spelled(type.in(), Role::result);
+    const auto in = spelled(type.in(), Role::in);
+    if (!result || !in) {
+      CORBA::String_var absolute = attribute->absolute_name();
+      error(std::string("the attribute ") + absolute.in() + " has a type that no C++ parameter can have");
+      continue;
+    }
+    o << virtual_word << *result << " " << name << "()" << system_only << abstract << ";" << std::endl;
+    if (attribute->mode() == CORBA::ATTR_NORMAL) {
+      o << virtual_word << "void " << name << "( " << *in << " value )" << system_only << abstract << ";" << std::endl;
+    }
+  }
+  if (attributes->length() > 0) o << std::endl;
+
+  CORBA::ContainedSeq_var operations = c->contents(CORBA::dk_Operation, TRUE);
+  for (CORBA::ULong i = 0; i < operations->length(); ++i) {
+    ObjVar<CORBA::OperationDef> operation = CORBA::OperationDef::_narrow(operations[i].in());
+    ZORV_ASSERT(!CORBA::is_nil(operation.in()));
+    CORBA::String_var absolute = operation->absolute_name();
+    ObjVar<CORBA::IDLType> result_type = operation->result_def();
+    const auto result = spelled(result_type.in(), Role::result);
+    std::string parameters;
+    bool spellable = result.has_value();
+    CORBA::ParDescriptionSeq_var described = operation->params();
+    for (CORBA::ULong p = 0; p < described->length(); ++p) {
+      const auto type = spelled(described[p].type_def.in(), role_of(described[p].mode));
+      spellable = spellable && type;
+      if (type) parameters += std::string(p > 0 ? "," : "") + " " + *type + " " + ID(described[p].name.in());
+    }
+    if (!spellable) {
+      error(std::string("the operation ") + absolute.in() +
+            " has a parameter or result of an anonymous type; name the type with a typedef");
+      continue;
+    }
+    CORBA::ContextIdSeq_var contexts = operation->contexts();
+    if (contexts->length() > 0)
+      parameters += std::string(described->length() > 0 ? ", " : "") + "CORBA::Context_ptr _ctx";
+    if (!parameters.empty()) parameters += " ";
+    std::string raises;
+    if (params.throw_decl) {
+      CORBA::ExceptionDefSeq_var exceptions = operation->exceptions();
+      for (CORBA::ULong e = 0; e < exceptions->length(); ++e) raises += type_name(exceptions[e].in()) + ", ";
+      raises = " /* throw (" + raises + "CORBA::SystemException) */";
+    }
+    CORBA::String_var simple = operation->name();
+    o << virtual_word << *result << " " << ID(simple.in()) << "(" << parameters << ")" << raises << abstract << ";"
+      << std::endl;
+  }
+  if (operations->length() > 0) o << std::endl;
+
+  CORBA::ContainedSeq_var members = c->contents(CORBA::dk_ValueMember, TRUE);
+  for (CORBA::ULong i = 0; i < members->length(); ++i) not_built(members[i].in(), "value type state members");
+  use_rel_names(relative);
+}

@@ -1,0 +1,142 @@
+// Constants, enums and natives, compiled and run: each constant equals its C++ literal and has the C++ type of its
+// IDL type; enums are their own C++ types, named through keywords, with TypeCodes and Any operators that work.
+#include "backend/cpp_support.h"
+
+namespace cpptest {
+namespace {
+
+constexpr const char* constants_idl = R"(
+// Constants of each kind, as users write them: commented, in reopened modules, through typedefs of typedefs.
+#pragma something_no_compiler_knows 1 2 3
+const double PI = 3.14159265358979;  /* more digits than a default stream writes */
+const long long LOWEST = -9223372036854775807 - 1;
+const wstring CAFE = L"caf\u00e9";
+const string BYTES = "\xe9$\"\\";
+
+module M {
+  enum Color { red, green, blue };
+  typedef Color Shade;
+  typedef Shade Hue;
+  const Hue FAVOURITE = blue;
+  const Color SECOND = green;
+  // C++ keywords as IDL names.
+  enum class { requires, set };
+};
+
+module M {
+  native Handle;
+  const unsigned long long MAX = 0xFFFFFFFFFFFFFFFF;
+  const long HALF = -7/2;
+  typedef double D;
+  const D A = 1.5;
+  const D B = A*2;
+  const char QUOTE = '\'';
+  const wchar E_ACUTE = L'\u00e9';
+  const boolean YES = TRUE;
+  const long double TENTH = 0.1;
+  const float F = 2.5;
+  const class K = set;
+  typedef string Name;
+  const Name WHO = "me";
+};
+
+module set {
+  const unsigned short other = 1;
+};
+
+// Names written relative to the scope they are written in: an inner S hides the outer one, and A is no prefix of AB.
+module Outer {
+  enum S { early };
+  module A { enum T { tee }; };
+  module Inner {
+    enum S { late };
+    const ::Outer::S HIDDEN = ::Outer::early;
+  };
+  module AB {
+    const A::T SIBLING = A::tee;
+  };
+};
+#pragma version M::Color 2.3
+)";
+
+constexpr const char* checks = R"(
+#include <limits>
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <type_traits>
+
+static int failures = 0;
+#define CHECK(condition) \
+  if (!(condition)) { std::printf("not so: %s\n", #condition); ++failures; }
+
+int main() {
+  CHECK(PI == 3.14159265358979)
+  CHECK(LOWEST == std::numeric_limits<CORBA::LongLong>::min())
+  CHECK(std::wcscmp(CAFE, L"caf\u00e9") == 0)
+  CHECK(std::strcmp(BYTES, "\xe9$\"\\") == 0)
+  CHECK(M::FAVOURITE == M::blue)
+  CHECK((std::is_same_v<decltype(M::FAVOURITE), const M::Color>))
+  CHECK(M::SECOND == M::green)
+  CHECK((std::is_same_v<std::underlying_type_t<M::Color>, CORBA::ULong>))
+  CHECK(M::K == M::set && M::_cxx_requires == 0)
+  CHECK(M::MAX == 0xFFFFFFFFFFFFFFFFULL)
+  CHECK(M::HALF == -3)
+  CHECK(M::A == 1.5 && M::B == 3.0)
+  CHECK(M::QUOTE == '\'')
+  CHECK(M::E_ACUTE == L'\u00e9')
+  CHECK(M::YES)
+  CHECK(M::TENTH == 0.1L)
+  CHECK(M::F == 2.5f)
+  CHECK(std::strcmp(M::WHO, "me") == 0)
+  CHECK(set::other == 1)
+  CHECK((std::is_same_v<decltype(Outer::Inner::HIDDEN), const Outer::S>))
+  CHECK((std::is_same_v<decltype(Outer::AB::SIBLING), const Outer::A::T>))
+  M::Handle handle = 7;
+  M::Handle_out out = handle;
+  CHECK(out == 7)
+  M::Hue hue = M::red;
+  M::Hue_out hue_out = hue;
+  hue_out = M::blue;
+  CHECK(hue == M::blue)
+)";
+
+constexpr const char* any_checks = R"(
+  CHECK(std::strcmp(M::_tc_Color->id(), "IDL:M/Color:2.3") == 0)
+  CHECK(M::_tc_Hue->kind() == CORBA::tk_alias)
+  CORBA::Any any;
+  any <<= M::blue;
+  M::Color color = M::red;
+  CHECK((any >>= color) && color == M::blue)
+  M::_cxx_class other = M::set;
+  CHECK(!(any >>= other) && other == M::set)
+)";
+
+TEST_F(CppBackEndTest, ConstantsAndEnumsCompileToTheirValues) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+    bool any;
+  };
+  const Case cases[] = {
+      {{}, "c++17", false},
+      {{"--any"}, "c++20", true},
+  };
+  write("constants.idl", constants_idl);
+  write("unit.cc", "typedef int ZORV_Native_M_Handle;\n#include \"constants.cc\"\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("constants.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    write("main.cc", std::string("typedef int ZORV_Native_M_Handle;\n#include \"constants.h\"\n") + checks +
+                         (c.any ? any_checks : "") + "  return failures;\n}\n");
+    const Outcome ran = build_and_run({"unit.cc", "main.cc"}, c.standard);
+    EXPECT_EQ(ran.status, 0) << ran;
+    EXPECT_EQ(ran.out, "");
+  }
+}
+
+}  // namespace
+}  // namespace cpptest

@@ -1,0 +1,116 @@
+// What the tests of the C++ back end share: a directory of the test's own in which the compiler runs, the generated
+// files are compiled with a main program against the built library, and that program runs.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch_dir.h"
+
+namespace cpptest {
+
+// What one child process did.
+struct Outcome {
+  int status = -1;  // the exit status, or 256 plus the signal that ended it
+  std::string out;
+  std::string err;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Outcome& run) {
+  return out << "status " << run.status << "\nstdout:\n" << run.out << "stderr:\n" << run.err;
+}
+
+// A directory of its own in which the compiler runs and generated code is built and run.
+class Workspace {
+ public:
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string path(const std::string& name) const { return work_ + name; }
+
+  // The files the test's directory holds, sorted.
+  std::vector<std::string> files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(work_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // Runs the IDL compiler in the test's directory.
+  Outcome idl(std::vector<std::string> arguments) const {
+    arguments.insert(arguments.begin(), ZORV_IDL);
+    return run(arguments);
+  }
+
+  // Compiles the sources of the test's directory with the project's warnings as errors, as the standard names
+  // (c++17 or c++20), links them against the library and runs the program; a failed compilation is a test failure.
+  Outcome build_and_run(const std::vector<std::string>& sources, const char* standard = "c++20") const {
+    std::vector<std::string> words{CXX,       std::string("-std=") + standard,
+                                   "-Wall",   "-Wextra",
+                                   "-Werror", "-O0",
+                                   "-I",      work_,
+                                   "-I",      ZORV_INCLUDE,
+                                   "-I",      ZORV_BUILD_INCLUDE};
+    std::istringstream sanitize(SANITIZE_FLAGS);
+    for (std::string flag; sanitize >> flag;) words.push_back(flag);
+    for (const std::string& source : sources) words.push_back(path(source));
+    words.insert(words.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", path("program")});
+    const Outcome compiled = run(words);
+    if (compiled.status != 0) {
+      ADD_FAILURE() << "the generated code does not compile:\n" << compiled;
+      return compiled;
+    }
+    return run({path("program")});
+  }
+
+ private:
+  Outcome run(const std::vector<std::string>& arguments) const {
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const std::string out = scratch_.path("stdout"), err = scratch_.path("stderr");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, work_.c_str());
+    pid_t pid = -1;
+    Outcome outcome;
+    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+      ADD_FAILURE() << "cannot start " << argv[0];
+    } else {
+      int status = 0;
+      EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+      outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
+      std::ifstream o(out), e(err);
+      outcome.out.assign(std::istreambuf_iterator<char>(o), {});
+      outcome.err.assign(std::istreambuf_iterator<char>(e), {});
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return outcome;
+  }
+
+  ScratchDir scratch_;
+  const std::string work_ = [this] {
+    const std::string dir = scratch_.path("work/");
+    std::filesystem::create_directory(dir);
+    return dir;
+  }();
+};
+
+class CppBackEndTest : public testing::Test, public Workspace {};
+
+}  // namespace cpptest
