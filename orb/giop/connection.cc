@@ -248,10 +248,19 @@ void GIOPConn::read_failed() {
 }
 
 void GIOPConn::close_connection() {
-  if (!init_shutdown()) return;
+  // The close must be counted among the owner's pending messages before the owner can end this connection and stop
+  // waiting: an owner that ends it waits for the active use, which is given back before the close is handed on, as
+  // the close may run at once in this thread and end the connection itself.
+  ConnectionOwner::Pending pending;
+  {
+    if (!active_ref()) return;
+    ActiveUse use(this);
+    if (!init_shutdown()) return;
+    pending = ConnectionOwner::Pending(owner_);
+  }
   log_giop("ZORV::GIOPConn::close_connection()");
   put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
-                                 ORBMsg{ConnectionRef(this), ConnectionOwner::Pending(owner_), ORBMsg::CloseConn})));
+                                 ORBMsg{ConnectionRef(this), std::move(pending), ORBMsg::CloseConn})));
 }
 
 void GIOPConn::terminate() {

@@ -108,6 +108,7 @@ IIOPServer::~IIOPServer() {
   {
     ZORVMT::AutoLock lock(mutex_);
     taking_ = false;
+    while (starting_ != 0) answered_.wait();
     for (auto& [rec, record] : served_) served.push_back(std::move(record));
     served_.clear();
     by_request_.clear();
@@ -381,6 +382,7 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   CORBA::ORBRequest* const held = duplicate_counted(request);
   if (enter(served)) {
+    const StartedOnExit starting(*this);
     if (in.sync_with_server()) {
       // The peer waits for word that the request has arrived; then it runs as a oneway.
       GIOPOutContext out(conn->codec(), in.version());
@@ -413,6 +415,7 @@ void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   served->target = CORBA::Object::_duplicate(target.in());
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   if (enter(served)) {
+    const StartedOnExit starting(*this);
     orb_->locate_async(target.in(), this, rec);
   }
   CORBA::ORBInvokeRec::_release(rec);
@@ -441,7 +444,13 @@ bool IIOPServer::enter(ServedPtr& served) {
   ++busy_[conn];
   CORBA::ORBInvokeRec* const rec = served->rec;
   served_.emplace(rec, std::move(served));
+  ++starting_;
   return true;
+}
+
+void IIOPServer::started() {
+  ZORVMT::AutoLock lock(mutex_);
+  if (--starting_ == 0) answered_.broadcast();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {

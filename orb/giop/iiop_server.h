@@ -123,7 +123,20 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void handle_cancel(GIOPConn* conn, GIOPInContext& in);
   ServedPtr make_served(GIOPConn* conn, Kind kind, CORBA::ULong request_id, CORBA::UShort version);
   // Takes the record into the tables; FALSE, leaving it to the caller, when the server no longer takes requests.
+  // After TRUE the caller hands the record to the ORB and then calls started, also when that raises.
   bool enter(ServedPtr& served);
+  void started();
+  // Calls started when the hand-over ends, however it ends.
+  class StartedOnExit {
+   public:
+    explicit StartedOnExit(IIOPServer& server) : server_(server) {}
+    StartedOnExit(const StartedOnExit&) = delete;
+    StartedOnExit& operator=(const StartedOnExit&) = delete;
+    ~StartedOnExit() { server_.started(); }
+
+   private:
+    IIOPServer& server_;
+  };
   // Takes the record of rec, or of the client's request id on conn, out of the tables; null when there is none.
   ServedPtr pull(CORBA::ORBInvokeRec* rec);
   ServedPtr pull(const GIOPConn* conn, CORBA::ULong request_id);
@@ -161,6 +174,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   bool taking_ = true;        // accepting connections and requests
   bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
   int answering_ = 0;         // answers of the ORB being written, which the destructor waits for
+  // Requests entered in the tables whose handler has not yet handed them to the ORB: the destructor waits for these
+  // before it cancels, since a record is cancelled only once the ORB knows it.
+  int starting_ = 0;
   ZORVMT::CondVar answered_{&mutex_};
 };
 
