@@ -236,6 +236,48 @@ class RoundTrip : public ProgramTest {
   }
 };
 
+// The whole file for one interface: banner, guard, the forward declarations of the first pass, then the definitions.
+TEST_F(RoundTrip, TheFileForOneInterfaceIsExactlyThis) {
+  write("work/x.idl", "module M { interface I { void op(in long x); }; };\n");
+  const idltest::Outcome run = compile({"--codegen-idl", "--name", "ifrepo-db", "x.idl"});
+  ASSERT_EQ(run.status, 0) << run;
+  EXPECT_EQ(read("ifrepo-db.idl"), R"(/*
+ *  ZORV --- an Open Source CORBA implementation
+ *  IDL written back from an interface repository
+ *
+ *  This file was automatically generated. DO NOT EDIT!
+ */
+
+#ifndef __IFREPO_DB_IDL__
+#define __IFREPO_DB_IDL__
+
+
+
+module M {
+
+  interface I;
+
+};
+
+
+
+
+
+
+module M {
+
+  interface I
+  {
+    void op( in long x );
+  };
+
+};
+
+
+#endif
+)");
+}
+
 TEST_F(RoundTrip, WrittenIdlReadsBackToTheSameRepository) {
   write("work/x.idl", kSource);
   const idltest::Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", "out", "x.idl"});
