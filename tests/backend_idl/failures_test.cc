@@ -37,6 +37,12 @@ TEST_F(IdlBackEndFailures, DefinitionsIdlCannotExpressAreLeftOutAndReported) {
   CORBA::Repository_ptr repository = server.repository();
   CORBA::StructDef_var empty = repository->create_struct("IDL:Empty:1.0", "Empty", "1.0", CORBA::StructMemberSeq());
   CORBA::EnumDef_var none = repository->create_enum("IDL:None:1.0", "None", "1.0", CORBA::EnumMemberSeq());
+  CORBA::StructMemberSeq members(1);
+  members.length(1);
+  members[0].name = CORBA::string_dup("e");
+  members[0].type = empty->type();
+  members[0].type_def = CORBA::IDLType::_duplicate(empty.in());
+  CORBA::StructDef_var user = repository->create_struct("IDL:User:1.0", "User", "1.0", members);
   CORBA::InterfaceDef_var i = repository->create_interface("IDL:I:1.0", "I", "1.0", CORBA::InterfaceDefSeq());
   CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
   CORBA::AliasDef_var alias = repository->create_alias("IDL:L:1.0", "L", "1.0", long_type);
@@ -47,7 +53,8 @@ TEST_F(IdlBackEndFailures, DefinitionsIdlCannotExpressAreLeftOutAndReported) {
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err,
             "error: cannot write ::Empty as IDL: a struct needs a member\n"
-            "error: cannot write ::None as IDL: an enum needs an enumerator\n")
+            "error: cannot write ::None as IDL: an enum needs an enumerator\n"
+            "error: cannot write ::User as IDL: it uses ::Empty, which is left out\n")
       << run;
   std::ifstream in(work() + "/out.idl");
   const std::string text(std::istreambuf_iterator<char>(in), {});
@@ -55,6 +62,7 @@ TEST_F(IdlBackEndFailures, DefinitionsIdlCannotExpressAreLeftOutAndReported) {
   EXPECT_NE(text.find("typedef long L;"), std::string::npos) << text;
   EXPECT_EQ(text.find("Empty"), std::string::npos) << text;
   EXPECT_EQ(text.find("None"), std::string::npos) << text;
+  EXPECT_EQ(text.find("User"), std::string::npos) << text;
   EXPECT_EQ(server.stop(), 0);
 }
 

@@ -260,17 +260,34 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (left_out_.count(name)) return false;
   std::string why;
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
+  // The first type among those the definition uses that was itself left out.
+  std::string missing;
+  auto uses = [&](CORBA::IDLType_ptr type) {
+    if (missing.empty() && !CORBA::is_nil(type)) missing = left_out_user_of(type);
+  };
+  auto uses_members = [&](const CORBA::StructMemberSeq& members) {
+    for (CORBA::ULong i = 0; i < members.length(); ++i) uses(members[i].type_def.in());
+  };
   switch (definition->def_kind()) {
     case CORBA::dk_Struct: {
       CORBA::StructDef_var s = CORBA::StructDef::_narrow(definition);
       CORBA::StructMemberSeq_var members = s->members();
       if (members->length() == 0) why = "a struct needs a member";
+      uses_members(members.in());
+      break;
+    }
+    case CORBA::dk_Exception: {
+      CORBA::ExceptionDef_var e = CORBA::ExceptionDef::_narrow(definition);
+      CORBA::StructMemberSeq_var members = e->members();
+      uses_members(members.in());
       break;
     }
     case CORBA::dk_Union: {
       CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
       CORBA::UnionMemberSeq_var members = u->members();
       if (members->length() == 0) why = "a union needs a member";
+      uses(CORBA::IDLType_var(u->discriminator_type_def()));
+      for (CORBA::ULong i = 0; i < members->length(); ++i) uses(members[i].type_def.in());
       break;
     }
     case CORBA::dk_Enum: {
@@ -279,13 +296,49 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
       if (members->length() == 0) why = "an enum needs an enumerator";
       break;
     }
+    case CORBA::dk_Alias:
+      uses(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_ValueBox:
+      uses(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_Constant:
+      uses(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Attribute:
+      uses(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_ValueMember:
+      uses(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Operation: {
+      CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
+      uses(CORBA::IDLType_var(op->result_def()));
+      CORBA::ParDescriptionSeq_var params = op->params();
+      for (CORBA::ULong i = 0; i < params->length(); ++i) uses(params[i].type_def.in());
+      break;
+    }
     default:
       break;
   }
+  if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;
   std::cerr << "error: cannot write " << name << " as IDL: " << why << std::endl;
   left_out_.insert(name);
   return false;
+}
+
+std::string CodeGenIDL::left_out_user_of(CORBA::IDLType_ptr type) {
+  CORBA::Contained_var named = CORBA::Contained::_narrow(type);
+  if (!CORBA::is_nil(named)) {
+    const std::string name = text_of(named->absolute_name());
+    return left_out_.count(name) ? name : std::string();
+  }
+  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(type); !CORBA::is_nil(s))
+    return left_out_user_of(CORBA::IDLType_var(s->element_type_def()));
+  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(a))
+    return left_out_user_of(CORBA::IDLType_var(a->element_type_def()));
+  return {};
 }
 
 void CodeGenIDL::emitLocal(CORBA::Contained_ptr definition, bool standalone) {
