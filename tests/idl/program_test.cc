@@ -270,21 +270,22 @@ TEST_F(ProgramTest, WithoutAFileTheNamedRepositoryIsRead) {
 
   struct Case {
     const char* repo_id;
+    int status;
     const char* err;
   };
   const Case cases[] = {
-      {"IDL:M:1.0", "error: this compiler has no idl back end\n"},
-      {"IDL:M/I:1.0", "error: this compiler has no idl back end\n"},
-      {"IDL:nowhere:1.0", "error: no module, interface or value type has the repository id IDL:nowhere:1.0\n"},
+      {"IDL:M:1.0", 0, ""},
+      {"IDL:M/I:1.0", 0, ""},
+      {"IDL:nowhere:1.0", 1, "error: no module, interface or value type has the repository id IDL:nowhere:1.0\n"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> arguments = server.options();
     arguments.insert(arguments.end(), {"--codegen-idl", "--name", "n", "--repo-id", c.repo_id});
     const idltest::Outcome run = compile(arguments);
-    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.status, c.status) << run;
     EXPECT_EQ(run.err, c.err);
   }
-  EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+  EXPECT_EQ(files(), (std::vector<std::string>{"n.idl", "x.idl"}));
   EXPECT_EQ(server.stop(), 0);
 }
 

@@ -3,11 +3,33 @@
 #include <zorv/base/immortal.h>
 
 #include "backend/cpp/code_gen_cpp.h"
+#include "backend/idl/code_gen_idl.h"
+
+namespace {
+
+// A back end of the compiler library, which is one function.
+class FunctionBackEnd : public BackEnd {
+ public:
+  using Generate = bool (*)(CORBA::Container_ptr, DB&, IDLParam&);
+  explicit FunctionBackEnd(Generate generate) : generate_(generate) {}
+  bool generate(CORBA::Container_ptr container, DB& db, IDLParam& param) override {
+    return generate_(container, db, param);
+  }
+
+ private:
+  Generate generate_;
+};
+
+}  // namespace
 
 BackEnds& BackEnds::built_in() {
   // Each back end of the library is added here, under the name of its option, when the list is first asked for.
   static ZORV::Immortal<BackEnds> back_ends;
-  [[maybe_unused]] static const bool cpp = (back_ends->add("c++", std::make_unique<CppBackEnd<BackEnd>>()), true);
+  [[maybe_unused]] static const bool added = [] {
+    back_ends->add("c++", std::make_unique<FunctionBackEnd>(generate_cpp));
+    back_ends->add("idl", std::make_unique<FunctionBackEnd>(generate_idl));
+    return true;
+  }();
   return *back_ends;
 }
 

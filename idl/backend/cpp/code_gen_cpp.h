@@ -35,13 +35,3 @@ class CodeGenCPP : virtual public CodeGenCPPCommon,
 
 // The back end as the compiler program runs it: the files for params.name_prefix; false when it failed.
 bool generate_cpp(CORBA::Container_ptr container, DB& db, IDLParam& params);
-
-// The C++ back end in the shape of a compiler program's back-end interface B, a class with the virtual
-// bool generate(CORBA::Container_ptr, DB&, IDLParam&).
-template <class B>
-class CppBackEnd final : public B {
- public:
-  bool generate(CORBA::Container_ptr container, DB& db, IDLParam& params) override {
-    return generate_cpp(container, db, params);
-  }
-};

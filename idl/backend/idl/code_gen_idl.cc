@@ -1,0 +1,448 @@
+#include "backend/idl/code_gen_idl.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zorv/base/assert.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <sstream>
+#include <utility>
+
+#include "syntax/idl_param.h"
+#include "syntax/keyword_map.h"
+#include "translate/db.h"
+
+namespace {
+
+bool is_interface_kind(CORBA::DefinitionKind kind) {
+  return kind == CORBA::dk_Interface || kind == CORBA::dk_AbstractInterface || kind == CORBA::dk_LocalInterface;
+}
+
+bool is_identifier(const std::string& name) {
+  if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return false;
+  for (char c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  }
+  return name != "_";
+}
+
+// Writes text to path through a temporary file beside it, so that a failure at any step leaves the old file.
+bool replace_file(const std::string& path, const std::string& text) {
+  std::string temporary = path + ".XXXXXX";
+  const int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool written = ::fchmod(fd, 0644) == 0;
+  for (size_t done = 0; written && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    written = n > 0;
+    if (written) done += static_cast<size_t>(n);
+  }
+  written = written && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  written = written && ::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!written) ::unlink(temporary.c_str());
+  return written;
+}
+
+}  // namespace
+
+void CodeGenIDL::put(Holes holes, std::string_view text) {
+  std::string line;
+  auto flush = [&] {
+    if (!line.empty()) o << line;
+    line.clear();
+  };
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      flush();
+      o << std::endl;
+    } else if (text[i] == '$') {
+      const size_t end = text.find('$', i + 1);
+      ZORV_ASSERT(end != std::string_view::npos);
+      const std::string_view hole = text.substr(i + 1, end - i - 1);
+      bool filled = false;
+      for (const auto& [name, value] : holes) {
+        if (hole == name) {
+          line += value;
+          filled = true;
+        }
+      }
+      ZORV_ASSERT(filled);
+      i = end;
+    } else {
+      line += text[i];
+    }
+  }
+  flush();
+}
+
+std::string CodeGenIDL::text_of(char* s) {
+  CORBA::String_var owned = s;
+  return owned.in();
+}
+
+CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
+    : CodeGen(container), db(db), param(param) {
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) by_scope_[idl_objs[i]->scope].push_back(&idl_objs[i].in());
+}
+
+CodeGenIDL::~CodeGenIDL() = default;
+
+std::string CodeGenIDL::identifier(const std::string& name) {
+  if (name.empty()) return name;
+  if (name[0] == '_' || KeywordMap::instance().find(name.c_str())) return "_" + name;
+  return name;
+}
+
+std::string CodeGenIDL::scoped(const std::string& name) {
+  std::string result;
+  size_t start = 0;
+  if (name.compare(0, 2, "::") == 0) {
+    result = "::";
+    start = 2;
+  }
+  while (true) {
+    const size_t end = name.find("::", start);
+    result += identifier(name.substr(start, end - start));
+    if (end == std::string::npos) break;
+    result += "::";
+    start = end + 2;
+  }
+  return result;
+}
+
+std::string CodeGenIDL::included_idl_name(const std::string& file) {
+  const size_t slash = file.rfind('/');
+  const size_t dot = file.rfind('.');
+  const bool in_last = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return (in_last ? file.substr(0, dot) : file) + ".idl";
+}
+
+void CodeGenIDL::emit(std::string& name) {
+  std::string guard = name;
+  for (char& c : guard)
+    c = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_';
+  left_out_.clear();
+  std::ostringstream text;
+  text << R"(/*
+ *  ZORV --- an Open Source CORBA implementation
+ *  IDL written back from an interface repository
+ *
+ *  This file was automatically generated. DO NOT EDIT!
+ */
+
+)";
+  text << "#ifndef __" << guard << "_IDL__\n#define __" << guard << "_IDL__\n\n";
+  o.start_output(text, 2, WideEscapes::idl);
+  emitIDL();
+  o.stop_output();
+  text << "#endif\n";
+  const std::string file = name + ".idl";
+  file_written_ = replace_file(file, text.str());
+  if (!file_written_) std::cerr << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
+}
+
+std::string CodeGenIDL::emit(CORBA::IRObject_ptr object) {
+  CORBA::Contained_var definition = CORBA::Contained::_narrow(object);
+  if (CORBA::is_nil(definition)) return {};
+  std::ostringstream text;
+  o.start_output(text, 2, WideEscapes::idl);
+  put({{"id", text_of(definition->id())}}, "/*\n * $id$\n */\n\n");
+  emitLocal(definition, true);
+  o.stop_output();
+  return text.str();
+}
+
+void CodeGenIDL::emitIDL() {
+  current_scope = CORBA::Container::_duplicate(container.in());
+  auto implicit = [&](CORBA::Contained_ptr c) { return db.is_implicit(text_of(c->absolute_name())); };
+  const std::vector<const IRObj*>& top = by_scope_[""];
+  for (const IRObj* entry : top) {
+    CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
+    if (CORBA::is_nil(c) || check_for_included_defn(entry->object, false) || implicit(c) ||
+        !is_interface_kind(c->def_kind()) || !expressible(c))
+      continue;
+    CORBA::Container_var in = c->defined_in();
+    enter_scope(in);
+    emitForwardDcl(c);
+  }
+  enter_scope(container);
+  o << std::endl;
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) check_for_included_defn(idl_objs[i]->object, true);
+  o << std::endl;
+  for (const IRObj* entry : top) {
+    CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
+    if (CORBA::is_nil(c) || check_for_included_defn(entry->object, true) || implicit(c)) continue;
+    if (!expressible(c)) continue;
+    CORBA::Container_var in = c->defined_in();
+    enter_scope(in);
+    if (entry->forward) {
+      emitForwardDcl(c);
+    } else {
+      emitLocal(c, true);
+    }
+  }
+  enter_scope(container);
+}
+
+void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
+  auto chain = [](CORBA::Container_ptr from) {
+    std::vector<ObjVar<CORBA::Contained>> modules;
+    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(from);
+    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
+      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
+      ZORV_ASSERT(!CORBA::is_nil(c));
+      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
+      at = c->defined_in();
+    }
+    return modules;
+  };
+  const auto old_chain = chain(current_scope), new_chain = chain(target);
+  size_t common = 0;
+  while (common < old_chain.size() && common < new_chain.size() &&
+         old_chain[common]->_is_equivalent(new_chain[common].in()))
+    ++common;
+  for (size_t i = old_chain.size(); i > common; --i) {
+    o << exdent;
+    put({}, "};\n");
+    emit_repoid(old_chain[i - 1]);
+  }
+  if (old_chain.size() > common || new_chain.size() > common) put({}, "\n\n");
+  for (size_t i = common; i < new_chain.size(); ++i) {
+    put({{"name", identifier(text_of(new_chain[i]->name()))}}, "module $name$ {\n");
+    o << indent;
+  }
+  if (new_chain.size() > common) o << std::endl;
+  current_scope = CORBA::Container::_duplicate(target);
+}
+
+bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) {
+  std::string key;
+  CORBA::Contained_var c = CORBA::Contained::_narrow(object);
+  if (!CORBA::is_nil(c)) {
+    key = text_of(c->id());
+  } else {
+    CORBA::IDLType_var type = CORBA::IDLType::_narrow(object);
+    if (CORBA::is_nil(type)) return false;
+    key = db.gen_pseudo_repoid(type);
+  }
+  if (param.gen_included_defs || db.get_toplevel_fname().empty()) return false;
+  if (!db.is_repoid_defined(key)) return true;
+  const std::string file = db.get_fname_for_repoid(key);
+  if (file == db.get_toplevel_fname()) return false;
+  if (emit) {
+    const std::string name = included_idl_name(file);
+    if (included_files.insert(name).second && !param.zorv_core) {
+      const char* open = param.use_quotes ? "\"" : "<";
+      const char* close = param.use_quotes ? "\"" : ">";
+      put({{"open", open}, {"path", param.rewrite_include_path(name)}, {"close", close}},
+          "#include $open$$path$$close$\n");
+    }
+  }
+  return true;
+}
+
+void CodeGenIDL::emit_repoid(CORBA::Contained_ptr definition, const std::string& scope) {
+  if (!param.emit_repoids) return;
+  const std::string name = identifier(text_of(definition->name()));
+  put({{"name", scope.empty() ? name : identifier(scope) + "::" + name}, {"id", text_of(definition->id())}},
+      "#pragma ID $name$ \"$id$\"\n\n");
+}
+
+bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
+  const std::string name = text_of(definition->absolute_name());
+  if (left_out_.count(name)) return false;
+  std::string why;
+  if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
+  // The first type among those the definition uses that was itself left out.
+  std::string missing;
+  auto uses = [&](CORBA::IDLType_ptr type) {
+    if (missing.empty() && !CORBA::is_nil(type)) missing = left_out_user_of(type);
+  };
+  auto uses_members = [&](const CORBA::StructMemberSeq& members) {
+    for (CORBA::ULong i = 0; i < members.length(); ++i) uses(members[i].type_def.in());
+  };
+  switch (definition->def_kind()) {
+    case CORBA::dk_Struct: {
+      CORBA::StructDef_var s = CORBA::StructDef::_narrow(definition);
+      CORBA::StructMemberSeq_var members = s->members();
+      if (members->length() == 0) why = "a struct needs a member";
+      uses_members(members.in());
+      break;
+    }
+    case CORBA::dk_Exception: {
+      CORBA::ExceptionDef_var e = CORBA::ExceptionDef::_narrow(definition);
+      CORBA::StructMemberSeq_var members = e->members();
+      uses_members(members.in());
+      break;
+    }
+    case CORBA::dk_Union: {
+      CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
+      CORBA::UnionMemberSeq_var members = u->members();
+      if (members->length() == 0) why = "a union needs a member";
+      uses(CORBA::IDLType_var(u->discriminator_type_def()));
+      for (CORBA::ULong i = 0; i < members->length(); ++i) uses(members[i].type_def.in());
+      break;
+    }
+    case CORBA::dk_Enum: {
+      CORBA::EnumDef_var e = CORBA::EnumDef::_narrow(definition);
+      CORBA::EnumMemberSeq_var members = e->members();
+      if (members->length() == 0) why = "an enum needs an enumerator";
+      break;
+    }
+    case CORBA::dk_Alias:
+      uses(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_ValueBox:
+      uses(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_Constant:
+      uses(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Attribute:
+      uses(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_ValueMember:
+      uses(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Operation: {
+      CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
+      uses(CORBA::IDLType_var(op->result_def()));
+      CORBA::ParDescriptionSeq_var params = op->params();
+      for (CORBA::ULong i = 0; i < params->length(); ++i) uses(params[i].type_def.in());
+      break;
+    }
+    default:
+      break;
+  }
+  if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
+  if (why.empty()) return true;
+  std::cerr << "error: cannot write " << name << " as IDL: " << why << std::endl;
+  left_out_.insert(name);
+  return false;
+}
+
+std::string CodeGenIDL::left_out_user_of(CORBA::IDLType_ptr type) {
+  CORBA::Contained_var named = CORBA::Contained::_narrow(type);
+  if (!CORBA::is_nil(named)) {
+    const std::string name = text_of(named->absolute_name());
+    return left_out_.count(name) ? name : std::string();
+  }
+  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(type); !CORBA::is_nil(s))
+    return left_out_user_of(CORBA::IDLType_var(s->element_type_def()));
+  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(a))
+    return left_out_user_of(CORBA::IDLType_var(a->element_type_def()));
+  return {};
+}
+
+void CodeGenIDL::emitLocal(CORBA::Contained_ptr definition, bool standalone) {
+  const std::string name = text_of(definition->absolute_name());
+  if (db.is_implicit(name)) return;
+  if (db.is_in_forward_dcl(name)) {
+    emitForwardDcl(definition);
+    return;
+  }
+  switch (definition->def_kind()) {
+    case CORBA::dk_Attribute:
+      emitAttribute(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Constant:
+      emitIDLConstant(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Exception:
+      emitIDLException(CORBA::ExceptionDef_var(CORBA::ExceptionDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_LocalInterface:
+      emitIDLInterface(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Operation:
+      emitOperation(CORBA::OperationDef_var(CORBA::OperationDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Alias:
+      emitIDLAlias(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Struct:
+      emitIDLStruct(CORBA::StructDef_var(CORBA::StructDef::_narrow(definition)), standalone);
+      break;
+    case CORBA::dk_Union:
+      emitIDLUnion(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(definition)), standalone);
+      break;
+    case CORBA::dk_Enum:
+      emitIDLEnum(CORBA::EnumDef_var(CORBA::EnumDef::_narrow(definition)), standalone);
+      break;
+    case CORBA::dk_Value:
+      emitIDLValue(CORBA::ValueDef_var(CORBA::ValueDef::_narrow(definition)));
+      break;
+    case CORBA::dk_ValueBox:
+      emitIDLValueBox(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition)));
+      break;
+    case CORBA::dk_ValueMember:
+      emitValueMember(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition)));
+      break;
+    case CORBA::dk_Native:
+      emitIDLNative(CORBA::NativeDef_var(CORBA::NativeDef::_narrow(definition)));
+      break;
+    default:
+      ZORV_ASSERT(false);
+  }
+  if (standalone) emit_repoid(definition);
+}
+
+void CodeGenIDL::emitLocalDecls(CORBA::Container_ptr c) {
+  CORBA::Contained_var contained = CORBA::Contained::_narrow(c);
+  ZORV_ASSERT(!CORBA::is_nil(contained));
+  const auto found = by_scope_.find(text_of(contained->absolute_name()));
+  if (found == by_scope_.end()) return;
+  for (const IRObj* entry : found->second) {
+    CORBA::Contained_var d = CORBA::Contained::_narrow(entry->object.in());
+    if (CORBA::is_nil(d) || !expressible(d)) continue;
+    if (entry->forward) {
+      emitForwardDcl(d);
+    } else {
+      emitLocal(d, true);
+    }
+  }
+}
+
+void CodeGenIDL::emitForwardDcl(CORBA::Contained_ptr definition) {
+  const char* kind = nullptr;
+  switch (definition->def_kind()) {
+    case CORBA::dk_Interface:
+      kind = "interface";
+      break;
+    case CORBA::dk_AbstractInterface:
+      kind = "abstract interface";
+      break;
+    case CORBA::dk_LocalInterface:
+      kind = "local interface";
+      break;
+    case CORBA::dk_Value:
+      kind =
+          CORBA::ValueDef_var(CORBA::ValueDef::_narrow(definition))->is_abstract() ? "abstract valuetype" : "valuetype";
+      break;
+    case CORBA::dk_Struct:
+      kind = "struct";
+      break;
+    case CORBA::dk_Union:
+      kind = "union";
+      break;
+    default:
+      ZORV_ASSERT(false);
+  }
+  put({{"kind", kind}, {"name", identifier(text_of(definition->name()))}}, "$kind$ $name$;\n\n");
+}
+
+bool generate_idl(CORBA::Container_ptr container, DB& db, IDLParam& param) {
+  CodeGenIDL gen(db, param, container);
+  std::string name = param.name_prefix;
+  gen.emit(name);
+  return gen.succeeded();
+}
