@@ -2,10 +2,7 @@
 // files are compiled with a main program against the built library, and that program runs.
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,21 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
 #include "support/scratch_dir.h"
 
 namespace cpptest {
 
 // What one child process did.
-struct Outcome {
-  int status = -1;  // the exit status, or 256 plus the signal that ended it
-  std::string out;
-  std::string err;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Outcome& run) {
-  return out << "status " << run.status << "\nstdout:\n" << run.out << "stderr:\n" << run.err;
-}
-
 // A directory of its own in which the compiler runs and generated code is built and run.
 class Workspace {
  public:
@@ -76,31 +64,7 @@ class Workspace {
 
  private:
   Outcome run(const std::vector<std::string>& arguments) const {
-    std::vector<std::string> words = arguments;
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const std::string out = scratch_.path("stdout"), err = scratch_.path("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, work_.c_str());
-    pid_t pid = -1;
-    Outcome outcome;
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      ADD_FAILURE() << "cannot start " << argv[0];
-    } else {
-      int status = 0;
-      EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-      outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
-      std::ifstream o(out), e(err);
-      outcome.out.assign(std::istreambuf_iterator<char>(o), {});
-      outcome.err.assign(std::istreambuf_iterator<char>(e), {});
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return outcome;
+    return run_program(arguments, work_, scratch_.path("stdout"), scratch_.path("stderr"));
   }
 
   ScratchDir scratch_;

@@ -20,12 +20,12 @@ TEST_F(IdlBackEndFailures, AFileThatCannotBeReplacedStaysAsItWas) {
   write("work/x.idl", "interface I {};\n");
   // The target is a directory, so the finished text cannot be renamed over it.
   write("work/out.idl/keep", "kept");
-  const idltest::Outcome run = compile({"--codegen-idl", "--name", "out", "x.idl"});
+  const Outcome run = compile({"--codegen-idl", "--name", "out", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_NE(run.err.find("error: cannot write out.idl"), std::string::npos) << run;
   EXPECT_EQ(files(), (std::vector<std::string>{"out.idl", "out.idl/keep", "x.idl"}));
 
-  const idltest::Outcome nowhere = compile({"--codegen-idl", "--name", "no/such/dir/out", "x.idl"});
+  const Outcome nowhere = compile({"--codegen-idl", "--name", "no/such/dir/out", "x.idl"});
   EXPECT_EQ(nowhere.status, 1) << nowhere;
   EXPECT_NE(nowhere.err.find("error: cannot write no/such/dir/out.idl"), std::string::npos) << nowhere;
 }
@@ -49,7 +49,7 @@ TEST_F(IdlBackEndFailures, DefinitionsIdlCannotExpressAreLeftOutAndReported) {
 
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--codegen-idl", "--name", "out"});
-  const idltest::Outcome run = compile(arguments);
+  const Outcome run = compile(arguments);
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err,
             "error: cannot write ::Empty as IDL: a struct needs a member\n"

@@ -209,7 +209,7 @@ class RoundTrip : public ProgramTest {
 
   // The file as the compiler's front end enters it into a repository of this process.
   void enter(Compiled& into, const std::string& file) {
-    const idltest::Outcome preprocessed = compile({"-E", file});
+    const Outcome preprocessed = compile({"-E", file});
     ASSERT_EQ(preprocessed.status, 0) << preprocessed;
     std::FILE* input = ::fmemopen(const_cast<char*>(preprocessed.out.data()), preprocessed.out.size(), "r");
     ASSERT_NE(input, nullptr);
@@ -239,7 +239,7 @@ class RoundTrip : public ProgramTest {
 // The whole file for one interface: banner, guard, the forward declarations of the first pass, then the definitions.
 TEST_F(RoundTrip, TheFileForOneInterfaceIsExactlyThis) {
   write("work/x.idl", "module M { interface I { void op(in long x); }; };\n");
-  const idltest::Outcome run = compile({"--codegen-idl", "--name", "ifrepo-db", "x.idl"});
+  const Outcome run = compile({"--codegen-idl", "--name", "ifrepo-db", "x.idl"});
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_EQ(read("ifrepo-db.idl"), R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -280,7 +280,7 @@ module M {
 
 TEST_F(RoundTrip, WrittenIdlReadsBackToTheSameRepository) {
   write("work/x.idl", kSource);
-  const idltest::Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", "out", "x.idl"});
+  const Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", "out", "x.idl"});
   ASSERT_EQ(written.status, 0) << written;
   expect_equal_repositories("x.idl", "out.idl");
   const std::string text = read("out.idl");
@@ -298,7 +298,7 @@ TEST_F(RoundTrip, WithoutRepositoryIdsTheDefinitionsComeBackUnderDerivedIds) {
   std::string source = kSource;
   source.erase(0, source.find('\n') + 1);
   write("work/x.idl", source);
-  const idltest::Outcome written = compile({"--codegen-idl", "--name", "out", "x.idl"});
+  const Outcome written = compile({"--codegen-idl", "--name", "out", "x.idl"});
   ASSERT_EQ(written.status, 0) << written;
   expect_equal_repositories("x.idl", "out.idl");
 }

@@ -14,7 +14,7 @@ using idltest::RepositoryServer;
 
 TEST_F(ProgramTest, AnImportFoundNowhereListsTheLocationsTried) {
   write("work/x.idl", "import ::A::B;\n");
-  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "-I", "idl", "-I", ".", "x.idl"});
+  const Outcome run = compile({"--name", "x", "--codegen-idl", "-I", "idl", "-I", ".", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err,
             "x.idl:1: cannot import '::A::B': no entry in Repository and no file\n"
@@ -26,7 +26,7 @@ TEST_F(ProgramTest, AnImportFoundNowhereListsTheLocationsTried) {
 TEST_F(ProgramTest, AnImportBelowTheFileLevelIsRefused) {
   write("work/A.idl", "module A { struct S { long x; }; };\n");
   write("work/x.idl", "module M {\n  import ::A;\n};\n");
-  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "-I.", "x.idl"});
+  const Outcome run = compile({"--name", "x", "--codegen-idl", "-I.", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err, "x.idl:2: import statement not at toplevel\n");
 }
@@ -46,7 +46,7 @@ TEST_F(ProgramTest, ImportedFilesAreTranslatedOnceWithPrefixesOfTheirOwn) {
   RepositoryServer server(orb());
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--feed-ir", "-I", "idl", "x.idl"});
-  const idltest::Outcome run = compile(arguments);
+  const Outcome run = compile(arguments);
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_EQ(server.id("::A::SA"), "IDL:a.org/A/SA:1.0");
   EXPECT_EQ(server.id("::B::SB"), "IDL:B/SB:1.0");
@@ -54,21 +54,21 @@ TEST_F(ProgramTest, ImportedFilesAreTranslatedOnceWithPrefixesOfTheirOwn) {
 
   // The second time the ORB's repository holds both modules: they are copied from there, not read again.
   std::filesystem::remove_all(work() + "/idl");
-  const idltest::Outcome again = compile(arguments);
+  const Outcome again = compile(arguments);
   EXPECT_EQ(again.status, 0) << again;
   EXPECT_EQ(server.stop(), 0);
 }
 
 TEST_F(ProgramTest, ImportsFromTheOrbsRepositoryNeedItAndAContainerInIt) {
   write("work/x.idl", "import \"IDL:A:1.0\";\n");
-  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
+  const Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err, "x.idl:1: cannot import 'IDL:A:1.0': no Interface Repository\n");
 
   RepositoryServer server(orb());
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--feed-ir", "x.idl"});
-  const idltest::Outcome missing = compile(arguments);
+  const Outcome missing = compile(arguments);
   EXPECT_EQ(missing.status, 1) << missing;
   EXPECT_EQ(missing.err, "x.idl:1: cannot import 'IDL:A:1.0': not found in Interface Repository\n");
 
@@ -80,7 +80,7 @@ TEST_F(ProgramTest, ImportsFromTheOrbsRepositoryNeedItAndAContainerInIt) {
   for (const auto& [import, name] : imports) {
     write("work/x.idl", std::string("import ") + import + ";\n");
     arguments.back() = "x.idl";
-    const idltest::Outcome constant = compile(arguments);
+    const Outcome constant = compile(arguments);
     EXPECT_EQ(constant.status, 1) << constant;
     EXPECT_EQ(constant.err, std::string("x.idl:1: cannot import '") + name + "': non-container object\n");
   }

@@ -3,10 +3,7 @@
 #pragma once
 
 #include <CORBA.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <zorv/core/orb.h>
 #include <zorv/generated/ir.h>
 
@@ -19,20 +16,10 @@
 #include <vector>
 
 #include "support/child_server.h"
+#include "support/run_program.h"
 #include "support/scratch_dir.h"
 
 namespace idltest {
-
-// What one run of the compiler did.
-struct Outcome {
-  int status = -1;  // the exit status, or 256 plus the signal that ended it
-  std::string out;
-  std::string err;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Outcome& run) {
-  return out << "status " << run.status << "\nstdout:\n" << run.out << "stderr:\n" << run.err;
-}
 
 class ProgramTest : public testing::Test {
  protected:
@@ -75,37 +62,10 @@ class ProgramTest : public testing::Test {
   Outcome compile(const std::vector<std::string>& arguments) const {
     std::vector<std::string> words{ZORV_IDL};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const std::string out = scratch_.path("stdout"), err = scratch_.path("stderr");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, work_.c_str());
-    pid_t pid = -1;
-    Outcome run;
-    if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
-      ADD_FAILURE() << "cannot start " << ZORV_IDL;
-    } else {
-      int status = 0;
-      EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-      run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
-      run.out = read(out);
-      run.err = read(err);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
+    return run_program(words, work_, scratch_.path("stdout"), scratch_.path("stderr"));
   }
 
  private:
-  static std::string read(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
   CORBA::ORB_var orb_;
   ScratchDir scratch_;
   // Where the compiler runs; what it writes on its standard streams goes beside it.

@@ -34,7 +34,7 @@ TEST_F(ProgramTest, OptionsThatEndTheRunSayWhy) {
   };
   write("work/x.idl", "interface I {};\n");
   for (const Case& c : cases) {
-    const idltest::Outcome run = compile(c.arguments);
+    const Outcome run = compile(c.arguments);
     SCOPED_TRACE(c.arguments.front());
     EXPECT_EQ(run.status, c.status) << run;
     EXPECT_EQ(run.out, c.out);
@@ -48,7 +48,7 @@ TEST_F(ProgramTest, ThePreprocessorAloneFindsTheSystemIdlAndDefinesTheCompilersM
         "#ifdef __ZORV_IDL__\n"
         "interface I { void unix(in long linux); };\n"
         "#endif\n");
-  const idltest::Outcome run = compile({"-E", "x.idl"});
+  const Outcome run = compile({"-E", "x.idl"});
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_NE(run.out.find("typedef sequence<octet> OctetSeq;"), std::string::npos) << run;
   EXPECT_NE(run.out.find("interface I { void unix(in long linux); };"), std::string::npos) << run;
@@ -57,7 +57,7 @@ TEST_F(ProgramTest, ThePreprocessorAloneFindsTheSystemIdlAndDefinesTheCompilersM
 
   // -B names another installation.
   write("work/base/include/orb.idl", "module FromBase {};\n");
-  const idltest::Outcome based = compile({"-E", "-B", "base", "x.idl"});
+  const Outcome based = compile({"-E", "-B", "base", "x.idl"});
   ASSERT_EQ(based.status, 0) << based;
   EXPECT_NE(based.out.find("# 1 \"base/include/orb.idl\" 1 3"), std::string::npos) << based;
   EXPECT_NE(based.out.find("module FromBase {};"), std::string::npos) << based;
@@ -71,7 +71,7 @@ TEST_F(ProgramTest, OrbIdlDeclaresTheLibrarysCorbaNames) {
   RepositoryServer server(orb());
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--feed-ir", "x.idl"});
-  const idltest::Outcome run = compile(arguments);
+  const Outcome run = compile(arguments);
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_EQ(server.id("::CORBA::OctetSeq"), "IDL:omg.org/CORBA/OctetSeq:1.0");
   EXPECT_EQ(server.id("::CORBA::StringValue"), "IDL:omg.org/CORBA/StringValue:1.0");
@@ -83,7 +83,7 @@ TEST_F(ProgramTest, OrbIdlDeclaresTheLibrarysCorbaNames) {
 
 TEST_F(ProgramTest, AFailedPreprocessorStopsTheCompilationAndWritesNothing) {
   write("work/x.idl", "#include \"missing.idl\"\ninterface I {};\n");
-  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
+  const Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_NE(run.err.find("error: preprocessor failed\n"), std::string::npos) << run;
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
@@ -91,7 +91,7 @@ TEST_F(ProgramTest, AFailedPreprocessorStopsTheCompilationAndWritesNothing) {
 
 TEST_F(ProgramTest, AStructDeclaredAndNeverDefinedIsListed) {
   write("work/x.idl", "struct S;\n");
-  const idltest::Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
+  const Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err,
             "undefined forward references:\n"
@@ -104,7 +104,7 @@ TEST_F(ProgramTest, AStructDeclaredAndNeverDefinedIsListed) {
 TEST_F(ProgramTest, AMarkerLeavingAFileNeverEnteredIsRefused) {
   write("work/cpp.sh", "printf '# 1 \"x.idl\"\\ninterface I {};\\n# 3 \"x.idl\" 2\\n'\n");
   write("work/x.idl", "interface I {};\n");
-  const idltest::Outcome run = compile({"--cpp", "sh cpp.sh", "--name", "x", "--codegen-idl", "x.idl"});
+  const Outcome run = compile({"--cpp", "sh cpp.sh", "--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
   EXPECT_EQ(run.err, "x.idl:3: line marker returns from a file that was never entered\n");
 }
@@ -121,7 +121,7 @@ TEST_F(ProgramTest, APrefixPragmaEndsWithItsFileAndIncludedFilesStartWithout) {
   RepositoryServer server(orb());
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--feed-ir", "a b;c/x.idl"});
-  const idltest::Outcome run = compile(arguments);
+  const Outcome run = compile(arguments);
   ASSERT_EQ(run.status, 0) << run;
   EXPECT_EQ(server.id("::M::I"), "IDL:omg.org/M/I:1.0");
   EXPECT_EQ(server.id("::J"), "IDL:J:1.0");
@@ -166,7 +166,7 @@ TEST_F(ProgramTest, RepositoryIdPragmasAndDeclarationsTakeEffectOrAreRefused) {
     RepositoryServer server(orb());
     std::vector<std::string> arguments = server.options();
     arguments.insert(arguments.end(), {"--feed-ir", "x.idl"});
-    const idltest::Outcome run = compile(arguments);
+    const Outcome run = compile(arguments);
     if (c.error) {
       EXPECT_EQ(run.status, 1) << run;
       EXPECT_THAT(run.err, testing::MatchesRegex(std::string("x\\.idl:[0-9]+: ") + c.error + "\n"));
@@ -192,7 +192,7 @@ TEST_F(ProgramTest, FeedingARemoteRepositoryTwiceKeepsOneCompleteCopy) {
   std::vector<std::string> arguments = server.options();
   arguments.insert(arguments.end(), {"--feed-ir", "x.idl"});
   for (int round = 0; round < 2; round++) {
-    const idltest::Outcome run = compile(arguments);
+    const Outcome run = compile(arguments);
     ASSERT_EQ(run.status, 0) << run;
   }
   CORBA::ContainedSeq_var all = server.repository()->contents(CORBA::dk_all, FALSE);
@@ -248,13 +248,13 @@ TEST_F(ProgramTest, IncludedDefinitionsAreFedOnlyWhenAsked) {
     arguments.insert(arguments.end(), options.begin(), options.end());
     return compile(arguments);
   };
-  const idltest::Outcome missing = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
+  const Outcome missing = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
   EXPECT_EQ(missing.status, 1) << missing;
   EXPECT_EQ(missing.err, "error in IR copy: IDL:J:1.0 does not exist in target\n");
   EXPECT_EQ(server.id("::J"), "");
 
   ASSERT_EQ(feed({"--feed-ir", "j.idl"}).status, 0);
-  const idltest::Outcome fed = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
+  const Outcome fed = feed({"--do-not-feed-included-defs", "--feed-ir", "k.idl"});
   EXPECT_EQ(fed.status, 0) << fed;
   EXPECT_EQ(server.id("::K"), "IDL:K:1.0");
   EXPECT_EQ(server.stop(), 0);
@@ -281,7 +281,7 @@ TEST_F(ProgramTest, WithoutAFileTheNamedRepositoryIsRead) {
   for (const Case& c : cases) {
     std::vector<std::string> arguments = server.options();
     arguments.insert(arguments.end(), {"--codegen-idl", "--name", "n", "--repo-id", c.repo_id});
-    const idltest::Outcome run = compile(arguments);
+    const Outcome run = compile(arguments);
     EXPECT_EQ(run.status, c.status) << run;
     EXPECT_EQ(run.err, c.err);
   }
