@@ -91,6 +91,23 @@ void DynAny_impl::drop_all() {
   for (DynAnyVar& component : held) drop(component);
 }
 
+DynamicAny::AnySeq* DynAny_impl::component_values() const {
+  auto* values = new DynamicAny::AnySeq;
+  values->length(static_cast<CORBA::ULong>(components_.size()));
+  for (CORBA::ULong i = 0; i < values->length(); ++i) {
+    CORBA::Any_var value = components_[i]->to_any();
+    (*values)[i] = value.in();
+  }
+  return values;
+}
+
+DynamicAny::DynAnySeq* DynAny_impl::component_copies() const {
+  auto* copies = new DynamicAny::DynAnySeq;
+  copies->length(static_cast<CORBA::ULong>(components_.size()));
+  for (CORBA::ULong i = 0; i < copies->length(); ++i) (*copies)[i] = components_[i]->copy();
+  return copies;
+}
+
 DynamicAny::DynAnyFactory_ptr DynAny_impl::_factory() {
   // Made once, whichever thread asks first, and kept by this reference for the whole process.
   static DynAnyFactory_impl* const factory = new DynAnyFactory_impl;

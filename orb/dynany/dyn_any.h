@@ -125,6 +125,9 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   // The composed any, or CORBA::MARSHAL when a component's value did not fit its place: the any is deleted then.
   static CORBA::Any* finish(CORBA::Any* any, bool ok);
   void drop_all();
+  // The values of the components, and copies of them: a sequence's or array's elements.
+  DynamicAny::AnySeq* component_values() const;
+  DynamicAny::DynAnySeq* component_copies() const;
   // The unaliased TypeCode, owned by type_code_.
   CORBA::TypeCode_ptr unaliased() const { return type_code_.in()->unalias(); }
 

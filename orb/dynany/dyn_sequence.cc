@@ -71,21 +71,12 @@ void DynSequence_impl::set_length(CORBA::ULong length) {
 
 DynamicAny::AnySeq* DynSequence_impl::get_elements() {
   live();
-  auto* elements = new DynamicAny::AnySeq;
-  elements->length(static_cast<CORBA::ULong>(components_.size()));
-  for (CORBA::ULong i = 0; i < elements->length(); ++i) {
-    CORBA::Any_var value = components_[i]->to_any();
-    (*elements)[i] = value.in();
-  }
-  return elements;
+  return component_values();
 }
 
 DynamicAny::DynAnySeq* DynSequence_impl::get_elements_as_dyn_any() {
   live();
-  auto* elements = new DynamicAny::DynAnySeq;
-  elements->length(static_cast<CORBA::ULong>(components_.size()));
-  for (CORBA::ULong i = 0; i < elements->length(); ++i) (*elements)[i] = components_[i]->copy();
-  return elements;
+  return component_copies();
 }
 
 // The new elements are all made before the old ones go, so that a failure changes nothing.
@@ -178,21 +169,12 @@ DynArray_impl::DynArray_impl(const CORBA::Any& value) {
 
 DynamicAny::AnySeq* DynArray_impl::get_elements() {
   live();
-  auto* elements = new DynamicAny::AnySeq;
-  elements->length(static_cast<CORBA::ULong>(components_.size()));
-  for (CORBA::ULong i = 0; i < elements->length(); ++i) {
-    CORBA::Any_var value = components_[i]->to_any();
-    (*elements)[i] = value.in();
-  }
-  return elements;
+  return component_values();
 }
 
 DynamicAny::DynAnySeq* DynArray_impl::get_elements_as_dyn_any() {
   live();
-  auto* elements = new DynamicAny::DynAnySeq;
-  elements->length(static_cast<CORBA::ULong>(components_.size()));
-  for (CORBA::ULong i = 0; i < elements->length(); ++i) (*elements)[i] = components_[i]->copy();
-  return elements;
+  return component_copies();
 }
 
 void DynArray_impl::set_elements(const DynamicAny::AnySeq& value) {
