@@ -41,6 +41,11 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
+  void emit_marshal_prototype(CORBA::IRObject_ptr type);
+  // The explicit default members of a struct, union or exception class named name.
+  void emit_DefaultMembers(const std::string& name);
+
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);
   void emit_obv_obj(const IRObj& entry);

@@ -33,6 +33,12 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
 
+  // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
+  void emit_marshaller(CORBA::IRObject_ptr type);
+  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
+  void emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level);
+  void emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level);
+
   // A definition at namespace scope of the source: one "namespace" block per module enclosing c, and in it head,
   // name qualified by every enclosing class, and tail.
   void emit_var_def(CORBA::Container_ptr c, const std::string& name, const std::string& head, const std::string& tail);

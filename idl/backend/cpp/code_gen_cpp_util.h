@@ -90,6 +90,31 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
 
+  // Marshallers.
+  // Whether a marshaller can exist for the type: not when it holds a local interface.
+  bool is_marshallable(CORBA::IRObject_ptr type);
+  // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
+  // or of any).
+  bool is_base_sequence(CORBA::SequenceDef_ptr s);
+  // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
+  // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
+  std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
+  // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
+  // nothing for every other type.
+  std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
+
+  // Statements.
+  // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
+  void emit_release(CORBA::IDLType_ptr type, const std::string& variable);
+  // The statement that copies source into target, with its line end; arrays element by element.
+  void emit_assignment(const std::string& target, const std::string& source, CORBA::IDLType_ptr type);
+
+  // Valuetypes in data.
+  // Whether a value of the type can hold a valuetype at any depth.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type);
+  // Whether values of the type may take part in a reference cycle through their state.
+  bool check_for_possible_circle(CORBA::ValueDef_ptr root);
+
   // The anonymous types' C++ spellings (sequences, arrays, bounded strings' TypeCodes) are not written yet; until they
   // are, a definition that needs one makes the run fail with this message rather than produce code that is wrong.
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);

@@ -39,6 +39,54 @@ ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces"
 
 #undef ZORV_PENDING
 
+// The shared pieces whose owners are not built yet.
+bool CodeGenCPPUtil::is_marshallable(CORBA::IRObject_ptr type) {
+  not_built(type, "marshallers");
+  return false;
+}
+
+bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
+  not_built(s, "anonymous sequence and array types");
+  return false;
+}
+
+std::string CodeGenCPPUtil::marshaller_ref(CORBA::IRObject_ptr type, bool) {
+  not_built(type, "marshallers");
+  return {};
+}
+
+std::string CodeGenCPPUtil::marshaller_suffix(CORBA::IRObject_ptr type, bool) {
+  not_built(type, "marshallers");
+  return {};
+}
+
+void CodeGenCPPCommon::emit_marshal_prototype(CORBA::IRObject_ptr type) { not_built(type, "marshallers"); }
+void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) { not_built(type, "marshallers"); }
+
+void CodeGenCPPUtil::emit_release(CORBA::IDLType_ptr type, const std::string&) { not_built(type, "releases"); }
+void CodeGenCPPUtil::emit_assignment(const std::string&, const std::string&, CORBA::IDLType_ptr type) {
+  not_built(type, "assignments");
+}
+
+void CodeGenCPPCommon::emit_DefaultMembers(const std::string&) {}
+
+bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type) {
+  not_built(type, "valuetypes in data");
+  return false;
+}
+
+bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {
+  not_built(root, "value types");
+  return false;
+}
+
+void CodeGenCPPStub::emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string&, int) {
+  not_built(type, "valuetypes in data");
+}
+void CodeGenCPPStub::emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string&, int) {
+  not_built(type, "valuetypes in data");
+}
+
 // The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
 void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
   if (entry.object->def_kind() == CORBA::dk_Interface) not_built(entry.object.in(), "interfaces");
