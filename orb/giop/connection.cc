@@ -251,16 +251,20 @@ void GIOPConn::close_connection() {
   // The close must be counted among the owner's pending messages before the owner can end this connection and stop
   // waiting: an owner that ends it waits for the active use, which is given back before the close is handed on, as
   // the close may run at once in this thread and end the connection itself.
+  // The message's reference is taken under the active use too: once the use is given back, the owner may end the
+  // connection and drop the last reference, and a reference taken then would bring a deleted connection back.
   ConnectionOwner::Pending pending;
+  ConnectionRef ref;
   {
     if (!active_ref()) return;
     ActiveUse use(this);
     if (!init_shutdown()) return;
     pending = ConnectionOwner::Pending(owner_);
+    ref = ConnectionRef(this);
   }
   log_giop("ZORV::GIOPConn::close_connection()");
   put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
-                                 ORBMsg{ConnectionRef(this), std::move(pending), ORBMsg::CloseConn})));
+                                 ORBMsg{std::move(ref), std::move(pending), ORBMsg::CloseConn})));
 }
 
 void GIOPConn::terminate() {

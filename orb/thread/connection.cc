@@ -7,7 +7,11 @@ namespace ZORV {
 ConnectionBase::~ConnectionBase() = default;
 
 ConnectionRef::ConnectionRef(ConnectionBase* conn) : conn_(conn) {
-  if (conn_ != nullptr) conn_->holders_.fetch_add(1, std::memory_order_relaxed);
+  // Only a holder, or a thread inside the connection that its holders wait for, may add one: a count of zero means
+  // the connection is being deleted.
+  if (conn_ == nullptr) return;
+  const CORBA::Long before = conn_->holders_.fetch_add(1, std::memory_order_relaxed);
+  ZORV_ASSERT(before > 0);
 }
 
 ConnectionRef ConnectionRef::adopt(ConnectionBase* conn) {
