@@ -7,7 +7,10 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ ${PROJECT_BINARY_DIR}/include/ 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zorv)
 install(EXPORT ZorvTargets NAMESPACE Zorv:: DESTINATION ${package_dir})
 write_basic_package_version_file(ZorvConfigVersion.cmake COMPATIBILITY SameMinorVersion)
-install(FILES cmake/ZorvConfig.cmake ${PROJECT_BINARY_DIR}/ZorvConfigVersion.cmake DESTINATION ${package_dir})
+file(RELATIVE_PATH include_from_package_dir /${package_dir} /${CMAKE_INSTALL_INCLUDEDIR})
+configure_file(cmake/ZorvConfig.cmake.in ZorvConfig.cmake @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/ZorvConfig.cmake cmake/ZorvIdl.cmake ${PROJECT_BINARY_DIR}/ZorvConfigVersion.cmake
+        DESTINATION ${package_dir})
 
 set(pkgconfig_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 file(RELATIVE_PATH prefix_from_pkgconfig_dir /${pkgconfig_dir} /)
