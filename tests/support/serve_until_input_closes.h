@@ -6,7 +6,8 @@
 
 #include <thread>
 
-// Runs orb until the standard input closes, then shuts it down; a servant may have shut it down already.
+// Runs orb until the standard input closes, then shuts it down; a servant may have shut it down already, even before
+// it ran.
 inline void serve_until_input_closes(CORBA::ORB_ptr orb) {
   std::thread stopper([orb] {
     char octet;
@@ -17,6 +18,11 @@ inline void serve_until_input_closes(CORBA::ORB_ptr orb) {
     } catch (const CORBA::BAD_INV_ORDER&) {
     }
   });
-  orb->run();
+  // Requests are served before run is entered (by connection threads, say), so a servant may shut the ORB down
+  // first, and run then refuses a shut-down ORB.
+  try {
+    orb->run();
+  } catch (const CORBA::BAD_INV_ORDER&) {
+  }
   stopper.join();
 }
