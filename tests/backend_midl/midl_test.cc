@@ -186,7 +186,8 @@ TEST_F(MidlBackEnd, DefinitionsAreWrittenAsComIdl) {
       "typedef long Arm_Count;\n\ntypedef Arm_Count Arm_Steps;\n\n",
       "typedef [string, unique] char (* Arm_Name) [10];\n\ntypedef Arm_Name Arm_Label;\n\n",
       "typedef [string, unique] wchar_t * Arm_WText;\n",
-      "typedef struct {\n  unsigned long cbLengthUsed;\n  [length_is(cbLengthUsed)]\n      long Value[4];\n}  Arm_Quad;\n",
+      "typedef struct {\n  unsigned long cbLengthUsed;\n  [length_is(cbLengthUsed)]\n      long Value[4];\n}  "
+      "Arm_Quad;\n",
       "typedef IArm_Joint* Arm_Ref;\n\n\n",
       // A struct with a bounded string member, a nested struct and an enum written where they are used.
       R"(typedef struct  _Arm_Pose {

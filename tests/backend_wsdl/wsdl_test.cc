@@ -73,7 +73,8 @@ class WsdlBackEnd : public ProgramTest {
   // The document's check by an XML parser of its own: its complaints, empty when it is well-formed.
   std::string not_well_formed(const std::string& file) const {
     if (std::string(XMLLINT).empty()) return "xmllint is not installed";
-    const Outcome run = run_program({XMLLINT, "--noout", file}, work(), work() + "/../lint.out", work() + "/../lint.err");
+    const Outcome run =
+        run_program({XMLLINT, "--noout", file}, work(), work() + "/../lint.out", work() + "/../lint.err");
     return run.status == 0 ? std::string() : run.err + "status " + std::to_string(run.status);
   }
 
@@ -292,7 +293,8 @@ TEST_F(WsdlBackEnd, AMapPlacesObjectsAtServiceAddresses) {
     ASSERT_LE(start, end) << text;
     EXPECT_EQ(text.substr(start, end - start), row.services);
   }
-  const std::string text = document({"--wsdl-map", "missing"}, "Failed to open missing\nSkipping WSDL service output\n");
+  const std::string text =
+      document({"--wsdl-map", "missing"}, "Failed to open missing\nSkipping WSDL service output\n");
   EXPECT_EQ(text.find("<service"), std::string::npos);
 }
 

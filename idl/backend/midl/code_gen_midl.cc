@@ -292,8 +292,7 @@ library $name$Lib
     [default] interface I$name$;
 )");
     CORBA::InterfaceDefSeq_var bases = i->base_interfaces();
-    for (CORBA::ULong n = 0; n < bases->length(); ++n)
-      put({{"base", midl_name(bases[n])}}, "    interface I$base$;\n");
+    for (CORBA::ULong n = 0; n < bases->length(); ++n) put({{"base", midl_name(bases[n])}}, "    interface I$base$;\n");
     put({}, "  };\n");
   }
   put({}, "};\n");

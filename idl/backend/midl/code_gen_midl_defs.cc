@@ -232,7 +232,10 @@ void CodeGenMIDL::emitIDLAlias(CORBA::AliasDef_ptr a) {
       no_translation("Alias", a);
       return;
     }
-    const std::string referred = of_typedef ? typedef_name() : interface ? midl_name(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(original))) : "IUnknown *";
+    const std::string referred =
+        of_typedef  ? typedef_name()
+        : interface ? midl_name(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(original)))
+                    : "IUnknown *";
     o << "typedef ";
     if (interface) {
       o << "I";

@@ -19,8 +19,8 @@ std::string new_guid() {
   octets[6] = static_cast<std::uint8_t>((octets[6] & 0x0F) | 0x40);
   octets[8] = static_cast<std::uint8_t>((octets[8] & 0x3F) | 0x80);
   char text[39];
-  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                octets[0], octets[1], octets[2], octets[3], octets[4], octets[5], octets[6], octets[7], octets[8],
-                octets[9], octets[10], octets[11], octets[12], octets[13], octets[14], octets[15]);
+  std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}", octets[0],
+                octets[1], octets[2], octets[3], octets[4], octets[5], octets[6], octets[7], octets[8], octets[9],
+                octets[10], octets[11], octets[12], octets[13], octets[14], octets[15]);
   return text;
 }

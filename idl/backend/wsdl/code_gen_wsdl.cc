@@ -18,8 +18,7 @@ struct NoMapping {
 
 }  // namespace
 
-CodeGenWSDL::CodeGenWSDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
-    : CodeGen(container), db(db), param(param) {}
+CodeGenWSDL::CodeGenWSDL(DB&, IDLParam& param, CORBA::Container_ptr container) : CodeGen(container), param(param) {}
 
 CodeGenWSDL::~CodeGenWSDL() {
   implicit_types.clear();
@@ -46,9 +45,7 @@ std::string CodeGenWSDL::idlNameToPfxWsdl(const std::string& name, const std::st
   return result;
 }
 
-std::string CodeGenWSDL::absolute_name(CORBA::Contained_ptr definition) {
-  return text_of(definition->absolute_name());
-}
+std::string CodeGenWSDL::absolute_name(CORBA::Contained_ptr definition) { return text_of(definition->absolute_name()); }
 
 void CodeGenWSDL::emit(std::string& name) {
   std::ostringstream text;
@@ -182,7 +179,7 @@ $ref$   </complexType>
    </complexType>
    <!-- Types from the source IDL -->
 )");
-  // The structured types come last, in descending order of their absolute names.
+  // Named types in dependency order, the anonymous ones as first met, the structured ones by descending name.
   std::map<std::string, ObjVar<CORBA::Contained>> structured;
   for (CORBA::ULong n = 0; n < idl_objs.length(); ++n) {
     CORBA::Contained_var c = CORBA::Contained::_narrow(idl_objs[n]->object.in());
@@ -191,6 +188,13 @@ $ref$   </complexType>
     if (kind == CORBA::dk_Exception || kind == CORBA::dk_Struct || kind == CORBA::dk_Union || kind == CORBA::dk_Value)
       structured.emplace(absolute_name(c), CORBA::Contained::_duplicate(c.in()));
   }
+  emitSimpleTypes();
+  emitImplicitTypes();
+  for (auto it = structured.rbegin(); it != structured.rend(); ++it) emitStructuredType(it->second.in());
+  put({}, "  </schema>\n </types>\n");
+}
+
+void CodeGenWSDL::emitSimpleTypes() {
   for (CORBA::ULong n = 0; n < idl_objs.length(); ++n) {
     CORBA::IRObject_ptr object = idl_objs[n]->object.in();
     switch (object->def_kind()) {
@@ -207,6 +211,9 @@ $ref$   </complexType>
         break;
     }
   }
+}
+
+void CodeGenWSDL::emitImplicitTypes() {
   for (CORBA::ULong n = 0; n < idl_objs.length(); ++n) {
     CORBA::IRObject_ptr object = idl_objs[n]->object.in();
     switch (object->def_kind()) {
@@ -223,7 +230,8 @@ $ref$   </complexType>
         checkImplicit(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(object))->original_type_def()));
         break;
       case CORBA::dk_Struct:
-        checkMembers(CORBA::StructMemberSeq_var(CORBA::StructDef_var(CORBA::StructDef::_narrow(object))->members()).in());
+        checkMembers(
+            CORBA::StructMemberSeq_var(CORBA::StructDef_var(CORBA::StructDef::_narrow(object))->members()).in());
         break;
       case CORBA::dk_Exception:
         checkMembers(
@@ -246,24 +254,23 @@ $ref$   </complexType>
         break;
     }
   }
-  for (auto it = structured.rbegin(); it != structured.rend(); ++it) {
-    CORBA::Contained_ptr c = it->second.in();
-    switch (c->def_kind()) {
-      case CORBA::dk_Struct:
-        emitStructdef(CORBA::StructDef_var(CORBA::StructDef::_narrow(c)));
-        break;
-      case CORBA::dk_Exception:
-        emitExceptiondef(CORBA::ExceptionDef_var(CORBA::ExceptionDef::_narrow(c)));
-        break;
-      case CORBA::dk_Value:
-        emitValuedef(CORBA::ValueDef_var(CORBA::ValueDef::_narrow(c)));
-        break;
-      default:
-        emitUniondef(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(c)));
-        break;
-    }
+}
+
+void CodeGenWSDL::emitStructuredType(CORBA::Contained_ptr c) {
+  switch (c->def_kind()) {
+    case CORBA::dk_Struct:
+      emitStructdef(CORBA::StructDef_var(CORBA::StructDef::_narrow(c)));
+      break;
+    case CORBA::dk_Exception:
+      emitExceptiondef(CORBA::ExceptionDef_var(CORBA::ExceptionDef::_narrow(c)));
+      break;
+    case CORBA::dk_Value:
+      emitValuedef(CORBA::ValueDef_var(CORBA::ValueDef::_narrow(c)));
+      break;
+    default:
+      emitUniondef(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(c)));
+      break;
   }
-  put({}, "  </schema>\n </types>\n");
 }
 
 void CodeGenWSDL::emitMemberdef(const char* member, CORBA::IDLType_ptr type, bool nillable) {
@@ -328,7 +335,8 @@ void CodeGenWSDL::emitUniondef(CORBA::UnionDef_ptr u) {
 }
 
 void CodeGenWSDL::emitEnumdef(CORBA::EnumDef_ptr e) {
-  put({{"n", idlNameToWsdl(absolute_name(e))}}, "   <simpleType name=\"$n$\">\n    <restriction base=\"xsd:string\">\n");
+  put({{"n", idlNameToWsdl(absolute_name(e))}},
+      "   <simpleType name=\"$n$\">\n    <restriction base=\"xsd:string\">\n");
   CORBA::EnumMemberSeq_var members = e->members();
   for (CORBA::ULong n = 0; n < members->length(); ++n)
     put({{"value", members[n].in()}}, "     <enumeration value=\"$value$\"/>\n");

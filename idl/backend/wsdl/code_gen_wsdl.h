@@ -43,6 +43,11 @@ class CodeGenWSDL : public CodeGen {
   bool document(std::ostream& target);
   void emitWSDL();
   void emitTypes();
+  // The parts of the types section: aliases, enums and value boxes; the anonymous types that definitions use; one
+  // struct, exception, value type or union.
+  void emitSimpleTypes();
+  void emitImplicitTypes();
+  void emitStructuredType(CORBA::Contained_ptr c);
   void emitMemberdef(const char* member, CORBA::IDLType_ptr type, bool nillable);
   void emitStructdef(CORBA::StructDef_ptr s);
   void emitExceptiondef(CORBA::ExceptionDef_ptr e);
@@ -77,9 +82,13 @@ class CodeGenWSDL : public CodeGen {
   void emitOperation(CORBA::OperationDef_ptr op);
   void emitAttribute(CORBA::AttributeDef_ptr a);
   void emitPortTypes();
+  // The operations of an interface's port type by name, its own and its bases'; they point into `operations`.
+  using Gathered = std::map<std::string, const Operation*>;
+  Gathered gather_operations(CORBA::InterfaceDef_ptr interface);
+  void emitPortType(const std::string& name, const Gathered& gathered);
+  void emitBinding(const std::string& wsdl_name, const Gathered& gathered);
   void emitServices();
 
-  DB& db;
   IDLParam& param;
   // The port-type operations of each interface, by its WSDL name, as the messages were written.
   std::map<std::string, std::list<Operation>> operations;

@@ -160,58 +160,68 @@ void CodeGenWSDL::emitPortTypes() {
     interfaces.emplace(absolute_name(i), CORBA::InterfaceDef::_duplicate(i.in()));
   }
   for (const auto& [name, interface] : interfaces) {
-    const std::string wsdl_name = idlNameToWsdl(name);
-    // Own operations first, then the bases' breadth first; a name met again is the first one's.
-    std::map<std::string, const Operation*> gathered;
-    std::deque<ObjVar<CORBA::InterfaceDef>> to_visit{CORBA::InterfaceDef::_duplicate(interface.in())};
-    std::set<std::string> visited;
-    while (!to_visit.empty()) {
-      ObjVar<CORBA::InterfaceDef> at = to_visit.front();
-      to_visit.pop_front();
-      const std::string at_name = absolute_name(at.in());
-      if (!visited.insert(at_name).second) continue;
-      for (const Operation& record : operations[idlNameToWsdl(at_name)]) {
-        if (!gathered.emplace(record.name, &record).second)
-          std::cerr << "warning: " << record.name << " ambiguous in " << name << std::endl;
-      }
-      CORBA::InterfaceDefSeq_var bases = at->base_interfaces();
-      for (CORBA::ULong n = 0; n < bases->length(); ++n)
-        to_visit.emplace_back(CORBA::InterfaceDef::_duplicate(bases[n]));
-    }
+    const Gathered gathered = gather_operations(interface.in());
+    emitPortType(name, gathered);
+    emitBinding(idlNameToWsdl(name), gathered);
+  }
+}
 
-    put({{"name", name}, {"i", wsdl_name}}, "\n <!-- Interface $name$ -->\n <portType name=\"$i$\">\n");
-    for (const auto& [operation, record] : gathered) {
-      put({{"name", operation}}, "  <operation name=\"$name$\">\n");
-      for (const std::string& entry : record->inputs) put({{"m", entry}}, "   <input message=\"$m$\"/>\n");
-      for (const std::string& entry : record->outputs) put({{"m", entry}}, "   <output message=\"$m$\"/>\n");
-      for (const std::string& entry : record->faults) put({{"m", entry}}, "   <fault message=\"$m$\"/>\n");
-      put({}, "   <fault message=\"tns:_exception.CORBA.SystemException\"/>\n  </operation>\n");
+CodeGenWSDL::Gathered CodeGenWSDL::gather_operations(CORBA::InterfaceDef_ptr interface) {
+  const std::string name = absolute_name(interface);
+  // Own operations first, then the bases' breadth first; a name met again is the first one's.
+  Gathered gathered;
+  std::deque<ObjVar<CORBA::InterfaceDef>> to_visit{CORBA::InterfaceDef::_duplicate(interface)};
+  std::set<std::string> visited;
+  while (!to_visit.empty()) {
+    ObjVar<CORBA::InterfaceDef> at = to_visit.front();
+    to_visit.pop_front();
+    const std::string at_name = absolute_name(at.in());
+    if (!visited.insert(at_name).second) continue;
+    for (const Operation& record : operations[idlNameToWsdl(at_name)]) {
+      if (!gathered.emplace(record.name, &record).second)
+        std::cerr << "warning: " << record.name << " ambiguous in " << name << std::endl;
     }
-    put({}, " </portType>\n");
+    CORBA::InterfaceDefSeq_var bases = at->base_interfaces();
+    for (CORBA::ULong n = 0; n < bases->length(); ++n) to_visit.emplace_back(CORBA::InterfaceDef::_duplicate(bases[n]));
+  }
+  return gathered;
+}
 
-    const std::string body =
-        param.wsi_wsdl ? "<soap:body namespace=\"" + wsdl_name + "\" use=\"literal\"/>"
-                       : "<soap:body encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" namespace=\"" +
-                             wsdl_name + "\" use=\"encoded\"/>";
-    put({{"i", wsdl_name}}, R"( <binding name="$i$Binding" type="tns:$i$">
+void CodeGenWSDL::emitPortType(const std::string& name, const Gathered& gathered) {
+  put({{"name", name}, {"i", idlNameToWsdl(name)}}, "\n <!-- Interface $name$ -->\n <portType name=\"$i$\">\n");
+  for (const auto& [operation, record] : gathered) {
+    put({{"name", operation}}, "  <operation name=\"$name$\">\n");
+    for (const std::string& entry : record->inputs) put({{"m", entry}}, "   <input message=\"$m$\"/>\n");
+    for (const std::string& entry : record->outputs) put({{"m", entry}}, "   <output message=\"$m$\"/>\n");
+    for (const std::string& entry : record->faults) put({{"m", entry}}, "   <fault message=\"$m$\"/>\n");
+    put({}, "   <fault message=\"tns:_exception.CORBA.SystemException\"/>\n  </operation>\n");
+  }
+  put({}, " </portType>\n");
+}
+
+void CodeGenWSDL::emitBinding(const std::string& i, const Gathered& gathered) {
+  const std::string body = param.wsi_wsdl
+                               ? "<soap:body namespace=\"" + i + "\" use=\"literal\"/>"
+                               : "<soap:body encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\" namespace=\"" +
+                                     i + "\" use=\"encoded\"/>";
+  put({{"i", i}}, R"( <binding name="$i$Binding" type="tns:$i$">
   <soap:binding style="rpc" transport="http://schemas.xmlsoap.org/soap/http"/>
 )");
-    for (const auto& [operation, record] : gathered) {
-      put({{"i", wsdl_name}, {"name", operation}, {"body", body}}, R"(  <operation name="$name$">
+  // Every operation answers here, a oneway one too.
+  for (const auto& [operation, record] : gathered) {
+    put({{"i", i}, {"name", operation}, {"body", body}}, R"(  <operation name="$name$">
    <soap:operation soapAction="$i$#$name$"/>
    <input>$body$</input>
    <output>$body$</output>
 )");
-      for (const std::string& entry : record->faults) {
-        put({{"i", wsdl_name}, {"m", entry}},
-            "   <fault><soap:fault namespace=\"$i$\" use=\"literal\" name=\"$m$\"/></fault>\n");
-      }
-      put({{"i", wsdl_name}}, R"(   <fault><soap:fault namespace="$i$" use="literal" name="tns:_exception.CORBA.SystemException"/></fault>
+    for (const std::string& entry : record->faults)
+      put({{"i", i}, {"m", entry}}, "   <fault><soap:fault namespace=\"$i$\" use=\"literal\" name=\"$m$\"/></fault>\n");
+    put({{"i", i}},
+        R"(   <fault><soap:fault namespace="$i$" use="literal" name="tns:_exception.CORBA.SystemException"/></fault>
   </operation>
 )");
-    }
-    put({}, " </binding>\n");
   }
+  put({}, " </binding>\n");
 }
 
 void CodeGenWSDL::emitServices() {
