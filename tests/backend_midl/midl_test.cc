@@ -29,6 +29,7 @@ module Arm {
   typedef Name Label;
   typedef wstring WText;
   typedef sequence<long, 4> Quad;
+  typedef sequence<string<8> > Names;
 
   interface Joint;            // used before it is defined
   valuetype Snapshot;
@@ -157,13 +158,10 @@ library demoLib
 
 TEST_F(MidlBackEnd, TwoRunsDifferOnlyInTheirFreshGuids) {
   write("work/robot.idl", kRobot);
-  ASSERT_EQ(compile({"--codegen-midl", "--name", "first", "robot.idl"}).status, 0);
-  ASSERT_EQ(compile({"--codegen-midl", "--name", "first", "robot.idl"}).status, 0);
-  const std::string again = read("first.midl");
-  ASSERT_EQ(compile({"--codegen-midl", "--name", "second", "robot.idl"}).status, 0);
-  const std::string second = read("second.midl");
-  // Only the library's name and help string come from the file's name.
-  std::string first = std::regex_replace(again, std::regex("first"), "second");
+  ASSERT_EQ(compile({"--codegen-midl", "--name", "demo", "robot.idl"}).status, 0);
+  const std::string first = read("demo.midl");
+  ASSERT_EQ(compile({"--codegen-midl", "--name", "demo", "robot.idl"}).status, 0);
+  const std::string second = read("demo.midl");
   EXPECT_NE(first, second);
   EXPECT_EQ(without_guids(first), without_guids(second));
 
@@ -189,6 +187,8 @@ TEST_F(MidlBackEnd, DefinitionsAreWrittenAsComIdl) {
       "typedef struct {\n  unsigned long cbLengthUsed;\n  [length_is(cbLengthUsed)]\n      long Value[4];\n}  "
       "Arm_Quad;\n",
       "typedef IArm_Joint* Arm_Ref;\n\n\n",
+      // A bounded string element keeps its bound.
+      "      [string] char (* * pValue) [8];\n}  Arm_Names;\n",
       // A struct with a bounded string member, a nested struct and an enum written where they are used.
       R"(typedef struct  _Arm_Pose {
   Arm_Steps set[ 3 ];
