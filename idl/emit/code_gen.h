@@ -6,7 +6,10 @@
 #include <zorv/generated/ir.h>
 #include <zorv/mapping/object_var.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "emit/idl_dep.h"
 #include "emit/output.h"
@@ -28,6 +31,13 @@ class CodeGen {
   // must name one: the back end found it in this repository.
   CORBA::IDLType_ptr lookup_result_by_id(const char* id);
   CORBA::IDLType_ptr lookup_attribute_by_id(const char* id);
+
+  // Writes a template: each "$hole$" is replaced by its text and each line break ends the line, so that the
+  // output's indentation applies to every line.
+  using Holes = std::initializer_list<std::pair<const char*, std::string>>;
+  void put(Holes holes, std::string_view text);
+  // The text of a string that the repository returned, freed.
+  static std::string text_of(char* s);
 
   Output o;
   ObjVar<CORBA::Repository> repo;

@@ -4,6 +4,8 @@
 
 #include "backend/cpp/code_gen_cpp.h"
 #include "backend/idl/code_gen_idl.h"
+#include "backend/midl/code_gen_midl.h"
+#include "backend/wsdl/code_gen_wsdl.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ BackEnds& BackEnds::built_in() {
   [[maybe_unused]] static const bool added = [] {
     back_ends->add("c++", std::make_unique<FunctionBackEnd>(generate_cpp));
     back_ends->add("idl", std::make_unique<FunctionBackEnd>(generate_idl));
+    back_ends->add("midl", std::make_unique<FunctionBackEnd>(generate_midl));
+    back_ends->add("wsdl", std::make_unique<FunctionBackEnd>(generate_wsdl));
     return true;
   }();
   return *back_ends;

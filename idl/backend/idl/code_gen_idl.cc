@@ -1,9 +1,7 @@
 #include "backend/idl/code_gen_idl.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zorv/base/assert.h>
+#include <zorv/base/replace_file.h>
 
 #include <cctype>
 #include <cerrno>
@@ -31,61 +29,7 @@ bool is_identifier(const std::string& name) {
   return name != "_";
 }
 
-// Writes text to path through a temporary file beside it, so that a failure at any step leaves the old file.
-bool replace_file(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool written = ::fchmod(fd, 0644) == 0;
-  for (size_t done = 0; written && done < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    written = n > 0;
-    if (written) done += static_cast<size_t>(n);
-  }
-  written = written && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  written = written && ::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!written) ::unlink(temporary.c_str());
-  return written;
-}
-
 }  // namespace
-
-void CodeGenIDL::put(Holes holes, std::string_view text) {
-  std::string line;
-  auto flush = [&] {
-    if (!line.empty()) o << line;
-    line.clear();
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      flush();
-      o << std::endl;
-    } else if (text[i] == '$') {
-      const size_t end = text.find('$', i + 1);
-      ZORV_ASSERT(end != std::string_view::npos);
-      const std::string_view hole = text.substr(i + 1, end - i - 1);
-      bool filled = false;
-      for (const auto& [name, value] : holes) {
-        if (hole == name) {
-          line += value;
-          filled = true;
-        }
-      }
-      ZORV_ASSERT(filled);
-      i = end;
-    } else {
-      line += text[i];
-    }
-  }
-  flush();
-}
-
-std::string CodeGenIDL::text_of(char* s) {
-  CORBA::String_var owned = s;
-  return owned.in();
-}
 
 CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
     : CodeGen(container), db(db), param(param) {
@@ -144,7 +88,7 @@ void CodeGenIDL::emit(std::string& name) {
   o.stop_output();
   text << "#endif\n";
   const std::string file = name + ".idl";
-  file_written_ = replace_file(file, text.str());
+  file_written_ = ZORV::replace_file(file, text.str());
   if (!file_written_) std::cerr << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
 }
 

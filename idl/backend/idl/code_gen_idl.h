@@ -103,13 +103,6 @@ class CodeGenIDL : public CodeGen {
     ObjVar<CORBA::Container> saved_;
   };
 
-  // Writes a template: each "$hole$" is replaced by its text and each line break ends the line, so that the
-  // output's indentation applies to every line.
-  using Holes = std::initializer_list<std::pair<const char*, std::string>>;
-  void put(Holes holes, std::string_view text);
-  // The text of a string that the repository returned, freed.
-  static std::string text_of(char* s);
-
   DB& db;
   IDLParam& param;
   std::set<std::string> included_files;
