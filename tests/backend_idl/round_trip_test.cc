@@ -4,11 +4,13 @@
 #include <zorv/ifr/interface_repository.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "idl/program_support.h"
 #include "syntax/idl_param.h"
@@ -223,8 +225,8 @@ class RoundTrip : public ProgramTest {
     std::fclose(input);
   }
 
-  // Both ways: every definition of each repository is in the other, the same.
-  void expect_equal_repositories(const std::string& file, const std::string& written) {
+  // Both ways: every definition of each repository is in the other, the same; at least `least` of them.
+  void expect_equal_repositories(const std::string& file, const std::string& written, size_t least = 51) {
     Compiled original, copy;
     enter(original, file);
     enter(copy, written);
@@ -232,7 +234,7 @@ class RoundTrip : public ProgramTest {
     expect_same(original.repository.in(), copy.repository.in(), ids);
     expect_same(copy.repository.in(), original.repository.in(), their_ids);
     EXPECT_EQ(ids, their_ids);
-    EXPECT_GT(ids.size(), 50u);
+    EXPECT_GE(ids.size(), least) << file;
   }
 };
 
@@ -301,6 +303,34 @@ TEST_F(RoundTrip, WithoutRepositoryIdsTheDefinitionsComeBackUnderDerivedIds) {
   const Outcome written = compile({"--codegen-idl", "--name", "out", "x.idl"});
   ASSERT_EQ(written.status, 0) << written;
   expect_equal_repositories("x.idl", "out.idl");
+}
+
+// The IDL files of the project, wherever they lie in its source tree; build trees and hidden folders aside.
+std::vector<std::string> project_idl_files() {
+  std::vector<std::string> files;
+  const std::filesystem::path root = ZORV_SOURCE_DIR;
+  for (auto entry = std::filesystem::recursive_directory_iterator(root);
+       entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+    const std::string name = entry->path().filename().string();
+    if (entry->is_directory() && (name.starts_with(".") || name.starts_with("build"))) {
+      entry.disable_recursion_pending();
+    } else if (entry->is_regular_file() && entry->path().extension() == ".idl") {
+      files.push_back(entry->path().string());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST_F(RoundTrip, EveryIdlFileOfTheProjectReadsBackTheSame) {
+  const std::vector<std::string> files = project_idl_files();
+  ASSERT_GE(files.size(), 5u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", "out", file});
+    ASSERT_EQ(written.status, 0) << written;
+    expect_equal_repositories(file, "out.idl", 1);
+  }
 }
 
 }  // namespace
