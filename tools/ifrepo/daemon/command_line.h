@@ -27,8 +27,8 @@ class OrbArguments {
 };
 
 struct Options {
-  std::string db_name;         // the database is db_name + ".idl"; empty: none
-  std::string ior;             // where the reference goes: "-" for the standard output; empty: nowhere
+  std::string db_name;  // the database is db_name + ".idl"; empty: none
+  std::string ior;      // where the reference goes: "-" for the standard output; empty: nowhere
 };
 
 // The daemon's own options, read after the ORB has taken its own. An option error, "--help" or a word left over
