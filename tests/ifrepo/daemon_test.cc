@@ -175,9 +175,13 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
     // Ids and versions that clients chose, not those the names give.
     CORBA::AliasDef_var chosen = repository->create_alias("LOCAL:the chosen one", "Chosen", "1.0", long_type);
     CORBA::AliasDef_var versioned = repository->create_alias("IDL:Versioned:3.4", "Versioned", "3.4", long_type);
+    // An id that would end its pragma line early and start one of its own.
+    CORBA::AliasDef_var injected =
+        repository->create_alias("LOCAL:x\"\n#pragma ID Thing \"LOCAL:stolen", "Injected", "1.0", long_type);
   }
   EXPECT_EQ(first->stop(SIGTERM), 1);
   EXPECT_NE(first->err().find("warning: cannot save ::Empty\n"), std::string::npos) << first->err();
+  EXPECT_NE(first->err().find("warning: cannot save ::Injected\n"), std::string::npos) << first->err();
   EXPECT_EQ(first->err().find("done."), std::string::npos) << first->err();
   const std::string saved = read("db.idl");
 
