@@ -208,6 +208,16 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
   EXPECT_FALSE(exists("db.idl.bak.new"));
 }
 
+TEST_F(IfrepoDaemon, ASaveThatCannotBeWrittenFailsTheStop) {
+  std::filesystem::create_directory(path("gone"));
+  auto daemon = start({"--db", "gone/db"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  std::filesystem::remove(path("gone"));
+  EXPECT_EQ(daemon->stop(SIGTERM), 1);
+  EXPECT_NE(daemon->err().find("error: cannot save database gone/db.idl\n"), std::string::npos) << daemon->err();
+  EXPECT_EQ(daemon->err().find("done."), std::string::npos) << daemon->err();
+}
+
 // What a client was told is done is in the database, however close to the stop it came: the daemon stops taking
 // requests, lets those under way finish and only then saves.
 TEST_F(IfrepoDaemon, ChangesConfirmedBeforeTheStopAreSaved) {

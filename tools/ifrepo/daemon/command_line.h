@@ -6,10 +6,10 @@
 
 namespace ifrepo {
 
-// The arguments the ORB is started with: those given, then "-POAImplName InterfaceRepository" unless a value of
-// -POAImplName is given, so that the repository's persistent reference names this server. The words come before
-// the given ones that make the repository carry wide characters: profiles of IIOP 1.2, unless -ORBIIOPVersion says
-// otherwise. The vector owns the words; argv() points into it.
+// The arguments the ORB is started with. Ahead of those given stands "-ORBIIOPVersion 1.2", so that the
+// repository's profiles carry wide characters unless the command line asks for another version; behind them
+// "-POAImplName InterfaceRepository", unless a value of -POAImplName is given, so that the repository's persistent
+// reference names this server. The object owns the words; argv() points into it. Used by main's thread.
 class OrbArguments {
  public:
   OrbArguments(int argc, char** argv);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <set>
 #include <sstream>
 
 #include "backend/idl/code_gen_idl.h"
@@ -32,6 +34,25 @@ std::string hold_previous(const std::string& file) {
   const std::string held = file + ".bak.new";
   if (::unlink(held.c_str()) != 0 && errno != ENOENT) return {};
   return ::link(file.c_str(), held.c_str()) == 0 ? held : std::string();
+}
+
+// Writes the repository to name + ".idl" through the IDL back end, keeping the ids that clients chose; answers the
+// definitions left out, or nothing when the file was not written and the old one stays.
+std::optional<std::set<std::string>> write_database(CORBA::Repository_ptr repository, std::string name,
+                                                    std::ostream& report) {
+  try {
+    IDLParam param;
+    DB db;
+    CodeGenIDL writer(db, param, repository);
+    writer.keep_chosen_ids(true);
+    writer.report_to(report);
+    writer.emit(name);
+    if (writer.wrote_file()) return writer.left_out();
+  } catch (const CORBA::Exception& e) {
+    e._print(report);
+    report << std::endl;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -63,33 +84,15 @@ bool save_database(CORBA::Repository_ptr repository, const std::string& db_name)
   const std::string file = db_name + ".idl";
   std::cerr << "saving database " << file << " ... " << std::flush;
   const std::string previous = hold_previous(file);
-  IDLParam param;
-  DB db;
-  CodeGenIDL writer(db, param, repository);
-  writer.keep_chosen_ids(true);
   std::ostringstream report;
-  writer.report_to(report);
-  std::string name = db_name;
-  bool written = false;
-  try {
-    writer.emit(name);
-    written = writer.wrote_file();
-  } catch (const CORBA::Exception& e) {
-    e._print(report);
-    report << std::endl;
-  }
+  const std::optional<std::set<std::string>> left_out = write_database(repository, db_name, report);
   if (!report.str().empty()) std::cerr << std::endl << report.str();
-  if (!written) {
+  if (!left_out || left_out->empty()) {
     if (!previous.empty()) ::unlink(previous.c_str());
-    std::cerr << "error: cannot save database " << file << std::endl;
-    return false;
+    std::cerr << (left_out ? "done." : "error: cannot save database " + file) << std::endl;
+    return left_out.has_value();
   }
-  if (writer.left_out().empty()) {
-    if (!previous.empty()) ::unlink(previous.c_str());
-    std::cerr << "done." << std::endl;
-    return true;
-  }
-  for (const std::string& left_out : writer.left_out()) std::cerr << "warning: cannot save " << left_out << std::endl;
+  for (const std::string& name : *left_out) std::cerr << "warning: cannot save " << name << std::endl;
   if (!previous.empty() && ::rename(previous.c_str(), (file + ".bak").c_str()) != 0)
     std::cerr << "error: cannot keep " << file << " as " << file << ".bak: " << std::strerror(errno) << std::endl;
   return false;
