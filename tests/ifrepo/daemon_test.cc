@@ -127,7 +127,9 @@ TEST_F(IfrepoDaemon, ARestartServesTheSameIdsTypeCodesAndValues) {
   EXPECT_EQ(std::wstring(w ? w : L""), L"\u20ac");
   // The shadowed ::T stays the long, and the member escaped in the file keeps its name.
   CORBA::Contained_var s = restarted->lookup_id("IDL:x.org/M/S:1.0");
-  CORBA::StructMemberSeq_var members = CORBA::StructDef::_narrow(s.in())->members();
+  CORBA::StructDef_var s_def = CORBA::StructDef::_narrow(s.in());
+  ASSERT_FALSE(CORBA::is_nil(s_def.in()));
+  CORBA::StructMemberSeq_var members = s_def->members();
   ASSERT_EQ(members->length(), 5u);
   EXPECT_EQ(members[0].type->unalias()->kind(), CORBA::tk_long);
   EXPECT_EQ(members[1].type->unalias()->kind(), CORBA::tk_string);
