@@ -45,6 +45,8 @@ function(zorv_idl_sources target)
   foreach(idl IN LISTS arg_UNPARSED_ARGUMENTS)
     get_filename_component(idl ${idl} ABSOLUTE)
     get_filename_component(name ${idl} NAME_WE)
+    # The file's own directory is searched first, so that the include line of a file beside it names no directory.
+    get_filename_component(idl_dir ${idl} DIRECTORY)
     set(header ${output_dir}/${name}.${header_suffix})
     set(outputs ${header} ${output_dir}/${name}.${source_suffix})
     if(skeleton)
@@ -53,9 +55,9 @@ function(zorv_idl_sources target)
     set(depfile ${output_dir}/${name}.idl.d)
     add_custom_command(
       OUTPUT ${outputs}
-      COMMAND ${ZORV_CPP} -M -MT ${header} -MF ${depfile} -D__ZORV_IDL__ ${includes} -isystem ${ZORV_IDL_INCLUDE_DIR}
-              ${idl}
-      COMMAND Zorv::zorv-idl ${arg_OPTIONS} ${includes} ${idl}
+      COMMAND ${ZORV_CPP} -M -MT ${header} -MF ${depfile} -D__ZORV_IDL__ -I${idl_dir} ${includes}
+              -isystem ${ZORV_IDL_INCLUDE_DIR} ${idl}
+      COMMAND Zorv::zorv-idl ${arg_OPTIONS} -I${idl_dir} ${includes} ${idl}
       MAIN_DEPENDENCY ${idl}
       DEPENDS Zorv::zorv-idl
       DEPFILE ${depfile}

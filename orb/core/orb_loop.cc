@@ -188,6 +188,34 @@ void ORB::shutdown(Boolean wait_for_completion) {
   while (impl_->shutdown_state != 2) impl_->shutdown_changed.wait();
 }
 
+void ORB::stop_remote_requests() {
+  std::vector<ObjectAdapter*> servers;
+  for (ObjectAdapter* oa : *impl_->adapters_snapshot()) {
+    if (oa->serves_peers()) servers.push_back(oa);
+  }
+  auto waiting = [&] {
+    for (ObjectAdapter* oa : servers) {
+      const auto& pending = impl_->adapters_in_shutdown;
+      if (std::find(pending.begin(), pending.end(), oa) != pending.end()) return true;
+    }
+    return false;
+  };
+  {
+    ZORVMT::AutoLock lock(impl_->shutdown_lock);
+    for (ObjectAdapter* oa : servers) impl_->adapters_in_shutdown.push_back(oa);
+  }
+  // Each server answers once its last reply is written, and that answer wakes the dispatcher, which may have to
+  // carry the replies itself.
+  for (ObjectAdapter* oa : servers) oa->shutdown(TRUE);
+  for (;;) {
+    {
+      ZORVMT::AutoLock lock(impl_->shutdown_lock);
+      if (!waiting()) break;
+    }
+    impl_->dispatcher->run(FALSE);
+  }
+}
+
 void ORB::do_shutdown() {
   std::shared_ptr<const Impl::AdapterList> adapters;
   bool wait;

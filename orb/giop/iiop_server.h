@@ -73,6 +73,7 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   const char* get_oaid() const override { return "zorv-iiop-server"; }
   CORBA::Boolean has_object(CORBA::Object_ptr) override { return FALSE; }
   CORBA::Boolean is_local() const override { return FALSE; }
+  CORBA::Boolean serves_peers() const override { return TRUE; }
   CORBA::Boolean invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::Principal_ptr,
                         CORBA::Boolean) override;
   CORBA::Boolean bind(CORBA::ORBInvokeRec*, const char*, const SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>&,

@@ -4,7 +4,7 @@
 #include <iostream>
 
 int main() {
-  std::cout << Palette::name << " " << static_cast<int>(Palette::favourite) << " "
+  std::cout << Palette::title << " " << static_cast<int>(Palette::favourite) << " "
             << CORBA::String_var(Palette::_tc_Colour->id()).in() << "\n";
   return 0;
 }

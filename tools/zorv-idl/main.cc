@@ -1,5 +1,7 @@
 // The IDL compiler. Its ORB serves nothing: it only calls out, to an interface repository given by the ORB's
-// options. Those options may stand anywhere on the command line; the compiler's own follow, then the file.
+// options. Those options may stand anywhere on the command line; the compiler's own follow, then the file. It
+// speaks GIOP 1.2 unless -ORBGIOPVersion says otherwise, since constants may hold wide strings, which GIOP 1.0
+// cannot carry.
 #include <CORBA.h>
 #include <zorv/core/orb.h>
 
@@ -11,10 +13,10 @@
 
 int main(int argc, char* argv[]) {
   std::vector<char*> arguments(argv, argv + argc);
-  char no_server[] = "-ORBNoIIOPServer";
-  arguments.insert(arguments.begin() + 1, no_server);
+  char no_server[] = "-ORBNoIIOPServer", giop[] = "-ORBGIOPVersion", giop_version[] = "1.2";
+  arguments.insert(arguments.begin() + 1, {no_server, giop, giop_version});
   arguments.push_back(nullptr);
-  int count = argc + 1;
+  int count = argc + 3;
   try {
     CORBA::ORB_var orb = CORBA::ORB_init(count, arguments.data());
     IDLParam param(count, arguments.data());

@@ -29,6 +29,20 @@ bool is_identifier(const std::string& name) {
   return name != "_";
 }
 
+// A version that "#pragma version" can give: a digit, a ".", a digit.
+bool is_pragma_version(const std::string& version) {
+  return version.size() == 3 && std::isdigit(static_cast<unsigned char>(version[0])) && version[1] == '.' &&
+         std::isdigit(static_cast<unsigned char>(version[2]));
+}
+
+// Whether id can stand between the double quotes of a pragma line and be read back as it is.
+bool is_pragma_text(const std::string& id) {
+  for (char c : id) {
+    if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
@@ -73,6 +87,7 @@ void CodeGenIDL::emit(std::string& name) {
   for (char& c : guard)
     c = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_';
   left_out_.clear();
+  ids_kept_.clear();
   std::ostringstream text;
   text << R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -89,7 +104,7 @@ void CodeGenIDL::emit(std::string& name) {
   text << "#endif\n";
   const std::string file = name + ".idl";
   file_written_ = ZORV::replace_file(file, text.str());
-  if (!file_written_) std::cerr << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
+  if (!file_written_) *report_ << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
 }
 
 std::string CodeGenIDL::emit(CORBA::IRObject_ptr object) {
@@ -193,10 +208,26 @@ bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) 
 }
 
 void CodeGenIDL::emit_repoid(CORBA::Contained_ptr definition, const std::string& scope) {
-  if (!param.emit_repoids) return;
-  const std::string name = identifier(text_of(definition->name()));
-  put({{"name", scope.empty() ? name : identifier(scope) + "::" + name}, {"id", text_of(definition->id())}},
-      "#pragma ID $name$ \"$id$\"\n\n");
+  if (!param.emit_repoids && !keep_chosen_ids_) return;
+  std::string name = identifier(text_of(definition->name()));
+  if (!scope.empty()) name = identifier(scope) + "::" + name;
+  if (!param.emit_repoids) return emit_chosen_id(definition, name);
+  put({{"name", name}, {"id", text_of(definition->id())}}, "#pragma ID $name$ \"$id$\"\n\n");
+}
+
+void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::string& name) {
+  if (!ids_kept_.insert(text_of(definition->absolute_name())).second) return;
+  const std::string id = text_of(definition->id()), version = text_of(definition->version());
+  // The id the front end gives a definition of a file without prefix pragmas.
+  std::string derived = "IDL:" + text_of(definition->absolute_name()).substr(2);
+  for (size_t at; (at = derived.find("::")) != std::string::npos;) derived.replace(at, 2, "/");
+  // Versions are applied before ids when the file is read, so a chosen id may follow a version.
+  std::string derived_version = "1.0";
+  if (is_pragma_version(version) && version != derived_version) {
+    put({{"name", name}, {"version", version}}, "#pragma version $name$ $version$\n\n");
+    derived_version = version;
+  }
+  if (id != derived + ":" + derived_version) put({{"name", name}, {"id", id}}, "#pragma ID $name$ \"$id$\"\n\n");
 }
 
 bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
@@ -204,6 +235,8 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (left_out_.count(name)) return false;
   std::string why;
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
+  if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
+    why = "its repository id cannot be written in a pragma";
   // The first type among those the definition uses that was itself left out.
   std::string missing;
   auto uses = [&](CORBA::IDLType_ptr type) {
@@ -267,7 +300,7 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   }
   if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;
-  std::cerr << "error: cannot write " << name << " as IDL: " << why << std::endl;
+  *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
   left_out_.insert(name);
   return false;
 }

@@ -9,6 +9,7 @@
 #include <zorv/mapping/object_var.h>
 
 #include <initializer_list>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -34,8 +35,17 @@ class CodeGenIDL : public CodeGen {
 
   // The last emit wrote its file and every definition; false after a write failure or a definition left out.
   bool succeeded() const { return file_written_ && left_out_.empty(); }
+  // The last emit replaced its file, with all or some of the definitions.
+  bool wrote_file() const { return file_written_; }
   // The absolute names of the definitions that IDL cannot express and that were therefore not written.
   const std::set<std::string>& left_out() const { return left_out_; }
+
+  // Keeps every repository id and version that the front end would not derive from the names again: the file then
+  // holds a "#pragma version" and a "#pragma ID" line for each such definition, once. For a repository that clients
+  // fill, whose ids are theirs to choose; without --emit-repoids the file otherwise holds no pragma.
+  void keep_chosen_ids(bool keep) { keep_chosen_ids_ = keep; }
+  // Where the lines on what cannot be written go; the error stream unless said otherwise. The stream is borrowed.
+  void report_to(std::ostream& report) { report_ = &report; }
 
   // The text of an identifier in IDL: with the escape "_" when it equals a keyword in any case or begins with "_".
   static std::string identifier(const std::string& name);
@@ -48,8 +58,10 @@ class CodeGenIDL : public CodeGen {
   void emitIDL();
   void enter_scope(CORBA::Container_ptr target);
   bool check_for_included_defn(CORBA::IRObject_ptr object, bool emit);
-  // The "#pragma ID" line of a definition, its name scoped by scope when that is not empty.
+  // The "#pragma ID" line of a definition, its name scoped by scope when that is not empty. When chosen ids are
+  // kept, the version and ID lines of a definition whose id the front end would not derive.
   void emit_repoid(CORBA::Contained_ptr definition, const std::string& scope = {});
+  void emit_chosen_id(CORBA::Contained_ptr definition, const std::string& name);
   void emitLocal(CORBA::Contained_ptr definition, bool standalone);
   void emitLocalDecls(CORBA::Container_ptr container);
   void emitForwardDcl(CORBA::Contained_ptr definition);
@@ -113,6 +125,10 @@ class CodeGenIDL : public CodeGen {
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::set<std::string> left_out_;
   bool file_written_ = false;
+  bool keep_chosen_ids_ = false;
+  // The absolute names whose chosen id is written already: a reopened module is closed more than once.
+  std::set<std::string> ids_kept_;
+  std::ostream* report_ = &std::cerr;
 };
 
 // The IDL back end of the compiler: writes the definitions under container to param.name_prefix + ".idl". False when

@@ -31,6 +31,8 @@ class ObjectAdapter {
   virtual Boolean has_object(Object_ptr obj) = 0;
   // TRUE for adapters that serve objects of this process.
   virtual Boolean is_local() const = 0;
+  // TRUE for an adapter through which requests of other processes enter the ORB.
+  virtual Boolean serves_peers() const { return FALSE; }
   virtual Boolean invoke(ORBInvokeRec* rec, Object_ptr obj, ORBRequest* req, Principal_ptr pr,
                          Boolean response_expected) = 0;
   // FALSE when this adapter does not take the bind.

@@ -166,6 +166,10 @@ class ORB : public ServerlessObject {
   // Stops run and shuts the adapters down, waiting for each when asked. CORBA::BAD_INV_ORDER minor 3 when asked to
   // wait by a thread that serves a request.
   void shutdown(Boolean wait_for_completion);
+  // Refuses requests from other processes from now on and returns once those in progress have been answered. The
+  // process's own objects stay served, so that its own calls on them go on: a daemon saves its state after this.
+  // Called by the thread that drives the main loop, outside any request.
+  void stop_remote_requests();
   // Ends the process ORB: shuts down when run was entered and no shutdown asked for, destroys the interceptors, and
   // frees the ORB with its last reference.
   void destroy();

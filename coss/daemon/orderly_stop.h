@@ -1,0 +1,22 @@
+// How a service daemon ends. SIGINT and SIGTERM only ask for the stop; the daemon's loop notices it between two
+// passes of the dispatcher, and from then on no request of another process is served, while the daemon saves its
+// state through its own objects. A stop asked for at any moment after the handlers are installed is kept, also one
+// that arrives while the daemon still loads its state. Process-wide; the main thread runs the loop.
+#pragma once
+
+#include <CORBA.h>
+
+namespace ZORV {
+
+// Installs the stop handler for SIGINT and SIGTERM. System calls that a signal interrupts are restarted, so that
+// reading and writing the daemon's files goes on undisturbed.
+void install_stop_handlers();
+
+// Whether a stop signal has arrived since install_stop_handlers.
+bool stop_requested();
+
+// Runs the ORB's dispatcher until a stop is asked for, then refuses requests from other processes and returns once
+// those in progress have been answered. The daemon's objects still answer the daemon's own calls.
+void serve_until_stopped(CORBA::ORB_ptr orb);
+
+}  // namespace ZORV

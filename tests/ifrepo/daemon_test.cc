@@ -1,0 +1,296 @@
+// The interface repository daemon keeps its repository in an IDL file between runs: what one run loads, or what
+// clients define in it, the next run serves the same, ids, TypeCodes and values included.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ifrepo/daemon.h"
+#include "support/run_program.h"
+#include "support/same_repository.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+// A user's database as a user would keep it.
+constexpr const char* kDatabase = R"(// Types of the line controller, kept by the repository daemon.
+#pragma prefix "x.org"
+#pragma ident "line controller 4.2"
+
+typedef long T;                         // hidden inside M by M::T
+
+const double D=3.141592653589793;       // every digit counts
+const wstring W=L"\u20ac";
+
+module M {
+  typedef string T;
+
+  // Members named like keywords of other languages, or escaped.
+  struct S { ::T count; T label; long _component; short linux; string set; };
+};
+
+module M {                              // reopened
+  interface I {
+    struct Node;                        // recursive, declared ahead
+    typedef sequence<Node> Nodes;
+    struct Node { long v; Nodes children; };
+    Node walk(in Node from, out ::T steps);
+  };
+#pragma version I 2.1
+  typedef I other;
+};
+)";
+
+class IfrepoDaemon : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (!CORBA::is_nil(orb_.in())) orb_->destroy();
+  }
+
+  // A client ORB that speaks GIOP 1.2, so that wide strings can pass.
+  CORBA::ORB_ptr orb() {
+    if (CORBA::is_nil(orb_.in())) {
+      int argc = 4;
+      char name[] = "ifrepo_tests", no_server[] = "-ORBNoIIOPServer", giop[] = "-ORBGIOPVersion", v12[] = "1.2";
+      char* argv[] = {name, no_server, giop, v12, nullptr};
+      orb_ = CORBA::ORB_init(argc, argv);
+    }
+    return orb_.in();
+  }
+
+  std::string path(const std::string& name) const { return scratch_.path("work/" + name); }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name));
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+
+  std::unique_ptr<Daemon> start(const std::vector<std::string>& options) {
+    return std::make_unique<Daemon>(work_, options, scratch_.path("err" + std::to_string(++runs_)));
+  }
+
+ private:
+  CORBA::ORB_var orb_;
+  ScratchDir scratch_;
+  const std::string work_ = [this] {
+    std::filesystem::create_directory(scratch_.path("work"));
+    return scratch_.path("work");
+  }();
+  int runs_ = 0;
+};
+
+CORBA::Any_var constant_value(CORBA::Repository_ptr repository, const char* id) {
+  CORBA::Contained_var found = repository->lookup_id(id);
+  CORBA::ConstantDef_var constant = CORBA::ConstantDef::_narrow(found.in());
+  if (CORBA::is_nil(constant)) return new CORBA::Any;
+  return constant->value();
+}
+
+TEST_F(IfrepoDaemon, ARestartServesTheSameIdsTypeCodesAndValues) {
+  write("my db.idl", kDatabase);
+  write("copy.idl", kDatabase);
+  auto first = start({"--db", "my db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+  EXPECT_EQ(first->err(), "reading in database my db.idl ... done.\nsaving database my db.idl ... done.\n");
+  EXPECT_NE(read("my db.idl"), kDatabase);
+
+  // The saved file, read by a second run, against the user's file, read by a daemon that has not saved it.
+  auto saved = start({"--db", "my db"});
+  auto original = start({"--db", "copy"});
+  ASSERT_FALSE(saved->reference().empty()) << saved->err();
+  ASSERT_FALSE(original->reference().empty()) << original->err();
+  CORBA::Repository_var restarted = saved->repository(orb()), loaded = original->repository(orb());
+  std::set<std::string> ids, their_ids;
+  repotest::expect_same(loaded.in(), restarted.in(), ids);
+  repotest::expect_same(restarted.in(), loaded.in(), their_ids);
+  EXPECT_EQ(ids, their_ids);
+  for (const char* id : {"IDL:x.org/M/S:1.0", "IDL:x.org/M/I:2.1", "IDL:x.org/M/I/Node:1.0", "IDL:x.org/M/I/walk:1.0",
+                         "IDL:x.org/M/other:1.0"})
+    EXPECT_TRUE(ids.count(id)) << id;
+
+  CORBA::Double d = 0;
+  EXPECT_TRUE(constant_value(restarted.in(), "IDL:x.org/D:1.0").in() >>= d);
+  EXPECT_EQ(d, 3.141592653589793);
+  const CORBA::WChar* w = nullptr;
+  CORBA::Any_var wide = constant_value(restarted.in(), "IDL:x.org/W:1.0");
+  EXPECT_TRUE(wide.in() >>= w);
+  EXPECT_EQ(std::wstring(w ? w : L""), L"\u20ac");
+  // The shadowed ::T stays the long, and the member escaped in the file keeps its name.
+  CORBA::Contained_var s = restarted->lookup_id("IDL:x.org/M/S:1.0");
+  CORBA::StructDef_var s_def = CORBA::StructDef::_narrow(s.in());
+  ASSERT_FALSE(CORBA::is_nil(s_def.in()));
+  CORBA::StructMemberSeq_var members = s_def->members();
+  ASSERT_EQ(members->length(), 5u);
+  EXPECT_EQ(members[0].type->unalias()->kind(), CORBA::tk_long);
+  EXPECT_EQ(members[1].type->unalias()->kind(), CORBA::tk_string);
+  EXPECT_STREQ(members[2].name.in(), "component");
+  EXPECT_STREQ(members[3].name.in(), "linux");
+  EXPECT_EQ(saved->stop(SIGINT), 0) << saved->err();
+  EXPECT_EQ(original->stop(SIGTERM), 0) << original->err();
+}
+
+// A database that cannot be read ends the daemon before it serves, and the file stays as it was.
+TEST_F(IfrepoDaemon, ADatabaseThatCannotBeReadEndsTheDaemonAndIsKept) {
+  const struct {
+    const char* db;
+    const char* file;
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"lost", "lost.idl", "#include \"absent.idl\"\ninterface Kept {};\n", "error: preprocessor failed"},
+      {"broken", "broken.idl", "interface Kept {};\ninterface {\n", "error"},
+      {"plain/db", "plain", "not a directory", "error: cannot read database plain/db.idl"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.db);
+    write(c.file, c.text);
+    auto daemon = start({"--db", c.db});
+    EXPECT_EQ(daemon->reference(), "");
+    EXPECT_EQ(daemon->end(), 1);
+    EXPECT_NE(daemon->err().find(c.error), std::string::npos) << daemon->err();
+    EXPECT_EQ(daemon->err().find("saving"), std::string::npos) << daemon->err();
+    EXPECT_EQ(read(c.file), c.text);
+    EXPECT_FALSE(exists(std::string(c.file) + ".bak"));
+  }
+}
+
+TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  EXPECT_EQ(first->err(), "warning: database db.idl does not exist.\n");
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::StructDef_var empty = repository->create_struct("IDL:Empty:1.0", "Empty", "1.0", CORBA::StructMemberSeq());
+    CORBA::InterfaceDef_var thing =
+        repository->create_interface("IDL:Thing:1.0", "Thing", "1.0", CORBA::InterfaceDefSeq());
+    // Ids and versions that clients chose, not those the names give.
+    CORBA::AliasDef_var chosen = repository->create_alias("LOCAL:the chosen one", "Chosen", "1.0", long_type);
+    CORBA::AliasDef_var versioned = repository->create_alias("IDL:Versioned:3.4", "Versioned", "3.4", long_type);
+    // An id that would end its pragma line early and start one of its own.
+    CORBA::AliasDef_var injected =
+        repository->create_alias("LOCAL:x\"\n#pragma ID Thing \"LOCAL:stolen", "Injected", "1.0", long_type);
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1);
+  EXPECT_NE(first->err().find("warning: cannot save ::Empty\n"), std::string::npos) << first->err();
+  EXPECT_NE(first->err().find("warning: cannot save ::Injected\n"), std::string::npos) << first->err();
+  EXPECT_EQ(first->err().find("done."), std::string::npos) << first->err();
+  const std::string saved = read("db.idl");
+
+  auto second = start({"--db", "db"});
+  ASSERT_FALSE(second->reference().empty()) << second->err();
+  {
+    CORBA::Repository_var repository = second->repository(orb());
+    for (const char* id : {"IDL:Thing:1.0", "LOCAL:the chosen one", "IDL:Versioned:3.4"}) {
+      CORBA::Contained_var found = repository->lookup_id(id);
+      EXPECT_FALSE(CORBA::is_nil(found.in())) << id;
+    }
+    CORBA::Contained_var versioned = repository->lookup_id("IDL:Versioned:3.4");
+    if (!CORBA::is_nil(versioned.in())) {
+      EXPECT_STREQ(CORBA::String_var(versioned->version()).in(), "3.4");
+    }
+    CORBA::Contained_var empty = repository->lookup("Empty");
+    EXPECT_TRUE(CORBA::is_nil(empty.in()));
+    // Left out again: the file of the first run stays beside the new one.
+    CORBA::StructDef_var again = repository->create_struct("IDL:Void:1.0", "Void", "1.0", CORBA::StructMemberSeq());
+  }
+  EXPECT_EQ(second->stop(SIGTERM), 1);
+  EXPECT_EQ(read("db.idl.bak"), saved);
+  EXPECT_NE(read("db.idl").find("interface Thing"), std::string::npos);
+  EXPECT_FALSE(exists("db.idl.bak.new"));
+}
+
+TEST_F(IfrepoDaemon, ASaveThatCannotBeWrittenFailsTheStop) {
+  std::filesystem::create_directory(path("gone"));
+  auto daemon = start({"--db", "gone/db"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  std::filesystem::remove(path("gone"));
+  EXPECT_EQ(daemon->stop(SIGTERM), 1);
+  EXPECT_NE(daemon->err().find("error: cannot save database gone/db.idl\n"), std::string::npos) << daemon->err();
+  EXPECT_EQ(daemon->err().find("done."), std::string::npos) << daemon->err();
+}
+
+// What a client was told is done is in the database, however close to the stop it came: the daemon stops taking
+// requests, lets those under way finish and only then saves.
+TEST_F(IfrepoDaemon, ChangesConfirmedBeforeTheStopAreSaved) {
+  // Each connection read and served in a thread of its own, so that requests run while the main thread saves.
+  auto daemon = start({"--db", "busy", "-ORBThreadPerConnection"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CORBA::Repository_var repository = daemon->repository(orb());
+  CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+  std::mutex mutex;
+  std::condition_variable changed;
+  int confirmed = 0;
+  std::thread writer([&] {
+    for (int n = 0;; ++n) {
+      const std::string name = "A" + std::to_string(n), id = "IDL:" + name + ":1.0";
+      try {
+        CORBA::AliasDef_var alias = repository->create_alias(id.c_str(), name.c_str(), "1.0", long_type);
+      } catch (const CORBA::SystemException&) {
+        return;
+      }
+      std::lock_guard<std::mutex> lock(mutex);
+      confirmed = n + 1;
+      changed.notify_all();
+    }
+  });
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    changed.wait(lock, [&] { return confirmed >= 20; });
+  }
+  EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+  writer.join();
+
+  auto restarted = start({"--db", "busy"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var reloaded = restarted->repository(orb());
+  for (int n = 0; n < confirmed; ++n) {
+    const std::string id = "IDL:A" + std::to_string(n) + ":1.0";
+    CORBA::Contained_var found = reloaded->lookup_id(id.c_str());
+    EXPECT_FALSE(CORBA::is_nil(found.in())) << id << " of " << confirmed;
+  }
+}
+
+// Wide characters need GIOP 1.2 on both sides: the compiler speaks it, the daemon publishes it.
+TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
+  write("wide.idl", "module M { const wstring W = L\"\\u20ac\\u00fc\"; const wchar C = L'\\u00e9'; };\n");
+  auto daemon = start({});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  const ScratchDir streams;
+  const Outcome fed = run_program({ZORV_IDL, "-ORBIfaceRepoIOR", daemon->reference(), "--feed-ir", "wide.idl"},
+                                  path(""), streams.path("out"), streams.path("err"));
+  ASSERT_EQ(fed.status, 0) << fed;
+  CORBA::Repository_var repository = daemon->repository(orb());
+  const CORBA::WChar* w = nullptr;
+  CORBA::Any_var wide = constant_value(repository.in(), "IDL:M/W:1.0");
+  EXPECT_TRUE(wide.in() >>= w);
+  EXPECT_EQ(std::wstring(w ? w : L""), L"\u20ac\u00fc");
+  CORBA::WChar c = 0;
+  EXPECT_TRUE(constant_value(repository.in(), "IDL:M/C:1.0").in() >>= CORBA::Any::to_wchar(c));
+  EXPECT_EQ(c, L'\u00e9');
+  EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+}
+
+TEST_F(IfrepoDaemon, ABadCommandLineGivesTheUsageText) {
+  const std::vector<std::vector<std::string>> cases = {{"--help"}, {"stray"}, {"--unknown"}, {"--db"}};
+  for (const auto& options : cases) {
+    SCOPED_TRACE(options[0]);
+    auto daemon = start(options);
+    EXPECT_EQ(daemon->reference(), "");
+    EXPECT_EQ(daemon->end(), 1);
+    EXPECT_NE(daemon->err().find("usage: "), std::string::npos) << daemon->err();
+    EXPECT_NE(daemon->err().find("    --db <idl database file>\n    --ior <IOR ref file>\n"), std::string::npos);
+  }
+}
+
+}  // namespace
