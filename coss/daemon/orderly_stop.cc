@@ -12,7 +12,16 @@ namespace {
 std::atomic<bool> stop_flag{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
-extern "C" void on_stop_signal(int) { stop_flag.store(true, std::memory_order_relaxed); }
+// The dispatcher the loop waits in, once it runs. A signal taken by another thread, or arriving just before the wait
+// began, would otherwise be seen only when the dispatcher's idle wait ends; its wake-up is a write to an eventfd,
+// which a signal handler may make.
+std::atomic<CORBA::Dispatcher*> waiting_dispatcher{nullptr};
+static_assert(std::atomic<CORBA::Dispatcher*>::is_always_lock_free);
+
+extern "C" void on_stop_signal(int) {
+  stop_flag.store(true, std::memory_order_relaxed);
+  if (CORBA::Dispatcher* dispatcher = waiting_dispatcher.load(std::memory_order_acquire)) dispatcher->wake();
+}
 
 }  // namespace
 
@@ -32,8 +41,10 @@ void install_stop_handlers() {
 bool stop_requested() { return stop_flag.load(std::memory_order_relaxed); }
 
 void serve_until_stopped(CORBA::ORB_ptr orb) {
-  // A signal ends the dispatcher's wait, so the flag is seen at the end of the pass it arrives in.
+  // The signal wakes the dispatcher, so the flag is seen at the end of the pass it arrives in.
+  waiting_dispatcher.store(orb->dispatcher(), std::memory_order_release);
   while (!stop_requested()) orb->perform_work();
+  waiting_dispatcher.store(nullptr, std::memory_order_release);
   orb->stop_remote_requests();
 }
 
