@@ -103,6 +103,31 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // nothing for every other type.
   std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
 
+  // Parameter passing in the static invocation.
+  // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
+  // string, reference, TypeCode or valuetype.
+  static bool is_variable_for_sii(CORBA::TypeCode_ptr tc);
+  // Whether an inout value of the type is a pointer that the callee may replace: strings, references, TypeCodes and
+  // valuetypes.
+  static bool is_var_inout(CORBA::IDLType_ptr type);
+
+  // Interfaces.
+  // The direct bases of an interface: their C++ names in order, the kinds among them, and whether an abstract
+  // interface is among all the ancestors.
+  struct InterfaceBases {
+    std::vector<std::string> names;
+    bool plain = false;
+    bool abstract = false;
+    bool local = false;
+    bool abstract_ancestor = false;
+  };
+  static InterfaceBases bases_of(CORBA::InterfaceDef_ptr i);
+  // Whether a collocated call may pass the parameters to the servant directly: no abstract interface among them, and
+  // no valuetype except as a parameter's own type.
+  bool check_simple_clp_call(const CORBA::OperationDescription& d);
+  // Whether a plain or local interface's class answers _to_object itself: when it has an abstract ancestor.
+  static bool answers_to_object(CORBA::InterfaceDef_ptr i);
+
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
   void emit_release(CORBA::IDLType_ptr type, const std::string& variable);

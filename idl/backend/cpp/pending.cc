@@ -10,7 +10,6 @@
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
 ZORV_PENDING(CodeGenCPPCommon, emit_Exception, ExceptionDef, "exceptions")
-ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPCommon, emit_Struct, StructDef, "structs")
 ZORV_PENDING(CodeGenCPPCommon, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPCommon, emit_StringDef, StringDef, "bounded string types")
@@ -22,7 +21,6 @@ ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
 ZORV_PENDING(CodeGenCPPStub, emit_Exception, ExceptionDef, "exceptions")
-ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPStub, emit_Struct, StructDef, "structs")
 ZORV_PENDING(CodeGenCPPStub, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPStub, emit_StringDef, StringDef, "bounded string types")
