@@ -73,7 +73,14 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
   std::string header_for(const std::string& idl_file) const;
 
+  // The skeleton class's name in its scope: "POA_" and the name at file scope, the name in a module's POA_ namespace.
+  static std::string poa_class_name(CORBA::Contained_ptr d);
+  // The first interface that the value supports and that is neither abstract nor local, a new reference; nil if none.
+  static CORBA::InterfaceDef_ptr supporting_interface(CORBA::ValueDef_ptr v);
+
   // Types.
+  // The role of a parameter of the mode.
+  static Role role_of(CORBA::ParameterMode mode);
   // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
   // parameter, say), which the caller reports.
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
@@ -102,6 +109,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
   // nothing for every other type.
   std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
+
+  // Whether the type is of variable length and none of string, wide string, reference, TypeCode, value and abstract
+  // interface: a static any of it takes its value as a pointer, handed over after the call.
+  bool is_variable_for_sii(CORBA::IDLType_ptr type);
 
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.

@@ -33,9 +33,6 @@ ZORV_PENDING(CodeGenCPPStub, emit_FixedDef, FixedDef, "fixed-point types")
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPSkel, emit_skel_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPImpl, emit_impl_h_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces")
 
 #undef ZORV_PENDING
 
@@ -68,6 +65,14 @@ void CodeGenCPPUtil::emit_assignment(const std::string&, const std::string&, COR
   not_built(type, "assignments");
 }
 
+bool CodeGenCPPUtil::is_variable_for_sii(CORBA::IDLType_ptr type) {
+  CORBA::TypeCode_var tc = type->type();
+  if (tc->is_string() || tc->is_wstring() || tc->is_objref() || tc->is_type_code() || tc->is_valuetype() ||
+      tc->is_abstract_interface())
+    return false;
+  return tc->is_variable();
+}
+
 void CodeGenCPPCommon::emit_DefaultMembers(const std::string&) {}
 
 bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type) {
@@ -87,11 +92,7 @@ void CodeGenCPPStub::emit_ValueReleaser(CORBA::IRObject_ptr type, const std::str
   not_built(type, "valuetypes in data");
 }
 
-// The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
-void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
-  if (entry.object->def_kind() == CORBA::dk_Interface) not_built(entry.object.in(), "interfaces");
-}
-
+// The OBV section holds the OBV classes of values.
 void CodeGenCPPCommon::emit_obv_obj(const IRObj& entry) {
   if (entry.object->def_kind() == CORBA::dk_Value) not_built(entry.object.in(), "value types");
 }
