@@ -41,6 +41,11 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // Of an interface: its any operators and marshaller declaration at file scope, and its stub classes.
+  void emit_interface_file_scope(CORBA::InterfaceDef_ptr i);
+  void emit_stub_classes(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
+  // The four any operators of a sequence or fixed type, declared; v names the value parameter.
+  void emit_any_declarations(const std::string& type, const std::string& v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.

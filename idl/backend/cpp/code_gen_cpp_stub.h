@@ -4,7 +4,13 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_util.h"
+
+enum class MarshalKind;
 
 class CodeGenCPPStub : virtual public CodeGenCPPUtil {
  public:
@@ -33,8 +39,44 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
 
+  // Of an interface.
+  // One stub method to write: the name the request carries, the call as the repository describes it (attribute
+  // accessors as operations named like the attribute), and the result type.
+  struct Operation {
+    std::string wire_name;
+    CORBA::OperationDescription description;
+    ObjVar<CORBA::IDLType> result;
+  };
+  // The interface's own attribute accessors, then its own operations, in repository order.
+  std::vector<Operation> operations_of(CORBA::InterfaceDef_ptr i);
+  // "( type _par_a, ... )", or "()"; nullopt when a parameter has no C++ type, which the header reported.
+  std::optional<std::string> parameter_list(const CORBA::OperationDescription& d);
+  // The parameters' names after prefix, then "_ctx" when the call takes a context: "_par_a, _par_b".
+  static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
+  void emit_interface_base(CORBA::InterfaceDef_ptr i);
+  void emit_interface_any(CORBA::InterfaceDef_ptr i);
+  void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
+  void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
+  // The stub method that sends one call as a static request, and the collocated one that calls a servant of this
+  // process directly when it can.
+  void emit_sii_stub_method(const std::string& stub, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  void emit_poa_stub_method(const std::string& q, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  // The collocated method's parts: copying valuetypes in and out, so that the servant never shares the caller's.
+  void emit_clp_copies_in(const CORBA::OperationDescription& d);
+  void emit_clp_copies_out(const CORBA::OperationDescription& d);
+  void emit_clp_release_copies(const CORBA::OperationDescription& d);
+  void emit_clp_return(CORBA::IDLType_ptr result);
+  // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
+  std::string value_type_name(CORBA::IDLType_ptr type);
+
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
+  // The four any operators of a sequence or fixed type over its marshaller; weak for an anonymous type.
+  void emit_any_operators(const std::string& type, const std::string& marshaller, bool weak);
+  // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
+  void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
   // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
   void emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level);
   void emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level);
@@ -44,4 +86,19 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_var_def(CORBA::Container_ptr c, const std::string& name, const std::string& head, const std::string& tail);
   // The TypeCode constant of a named type, defined in the source and constant-initialised from its text.
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
+
+ private:
+  // The parts of a marshaller.
+  std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
+  bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
+  std::string named_type_code(CORBA::IRObject_ptr type);
+  void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
+  void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal);
+  void emit_sequence_demarshal(CORBA::IRObject_ptr type);
+  void emit_interface_demarshal(CORBA::IRObject_ptr type);
+  void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
+  void emit_union_demarshal(CORBA::IRObject_ptr type);
+  void emit_union_marshal(CORBA::IRObject_ptr type);
 };

@@ -63,16 +63,6 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
   }
 }
 
-std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) {
-  CORBA::String_var absolute = d->absolute_name();
-  return "_marshaller" + mangled_name(absolute.in());
-}
-
-std::optional<std::string> CodeGenCPPUtil::anonymous_type(CORBA::IDLType_ptr type) {
-  not_built(type, "anonymous sequence and array types");
-  return std::nullopt;
-}
-
 void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {
   std::string name = "an anonymous type";
   if (ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(d); !CORBA::is_nil(contained.in())) {
