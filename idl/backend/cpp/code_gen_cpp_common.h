@@ -58,6 +58,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);
   void emit_obv_obj(const IRObj& entry);
+  // The skeleton class of an interface or a value that supports one; the tie template of an interface.
+  void emit_poa_skel(CORBA::Container_ptr c);
+  void emit_poa_ties(CORBA::Container_ptr c);
 
   // The repository ids declared forward already.
   std::set<std::string> fwd_declared;
@@ -65,4 +68,6 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
  private:
   // Whether the entry is one of this file's own definitions, which the passes write.
   bool is_written(const IRObj& entry, bool emit_include);
+  // The tie's definitions of the attribute accessors and operations the interface itself defines.
+  void emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name);
 };

@@ -91,7 +91,14 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
   std::string header_for(const std::string& idl_file) const;
 
+  // The skeleton class's name in its scope: "POA_" and the name at file scope, the name in a module's POA_ namespace.
+  static std::string poa_class_name(CORBA::Contained_ptr d);
+  // The first interface that the value supports and that is neither abstract nor local, a new reference; nil if none.
+  static CORBA::InterfaceDef_ptr supporting_interface(CORBA::ValueDef_ptr v);
+
   // Types.
+  // The role of a parameter of the mode.
+  static Role role_of(CORBA::ParameterMode mode);
   // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
   // parameter, say), which the caller reports.
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
@@ -119,6 +126,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
   // string, reference, TypeCode or valuetype.
   static bool is_variable_for_sii(CORBA::TypeCode_ptr tc);
+  static bool is_variable_for_sii(CORBA::IDLType_ptr type);
   // Whether an inout value of the type is a pointer that the callee may replace: strings, references, TypeCodes and
   // valuetypes.
   static bool is_var_inout(CORBA::IDLType_ptr type);
