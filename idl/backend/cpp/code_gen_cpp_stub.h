@@ -77,7 +77,6 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_any_operators(const std::string& type, const std::string& marshaller, bool weak);
   // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
   void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
-  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
   // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
   // nesting level of generated loops (0 for a member itself). _count_refs has its parameter _seen and adds to the
   // local named count_refs_sum; the caller writes the heads, that local and the return.

@@ -126,6 +126,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
   // string, reference, TypeCode or valuetype.
   static bool is_variable_for_sii(CORBA::TypeCode_ptr tc);
+  static bool is_variable_for_sii(CORBA::IDLType_ptr type);
   // Whether an inout value of the type is a pointer that the callee may replace: strings, references, TypeCodes and
   // valuetypes.
   static bool is_var_inout(CORBA::IDLType_ptr type);
