@@ -386,7 +386,9 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
     if (allocated_result) {
       o << "CORBA::StaticAny __res( " << marshaller_ref(result) << " );" << std::endl;
     } else {
-      o << *spelled(result, Role::plain) << " _res" << variable_initialization(result) << ";" << std::endl;
+      const std::string initialization = variable_initialization(result);
+      o << *spelled(result, Role::plain) << " _res" << (initialization.empty() ? "{}" : initialization) << ";"
+        << std::endl;
       o << "CORBA::StaticAny __res( " << marshaller_ref(result) << ", &_res );" << std::endl;
     }
   }
