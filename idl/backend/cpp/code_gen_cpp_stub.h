@@ -54,13 +54,32 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
-  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
+  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
+  // nesting level of generated loops (0 for a member itself). _count_refs has its parameter _seen and adds to the
+  // local named count_refs_sum; the caller writes the heads, that local and the return.
   void emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level);
   void emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level);
+  // The explicit default members of a struct or exception named name in scope ("M::"), whose members are copied
+  // one by one; base is the base class that the copies copy too, empty for none.
+  void emit_StructDefaultMembers(const std::string& name, const std::string& scope,
+                                 const CORBA::StructMemberSeq& members, const std::string& base);
+  // The four Any operators of a struct or exception, named by its qualified name, through its marshaller.
+  void emit_any_operators(const std::string& qualified, const std::string& marshaller);
 
   // A definition at namespace scope of the source: one "namespace" block per module enclosing c, and in it head,
   // name qualified by every enclosing class, and tail.
   void emit_var_def(CORBA::Container_ptr c, const std::string& name, const std::string& head, const std::string& tail);
   // The TypeCode constant of a named type, defined in the source and constant-initialised from its text.
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
+
+ private:
+  // _count_refs and _release_members of a struct that holds a value.
+  void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
+  // The member-wise constructor of an exception, and the operations through which the ORB handles it.
+  void emit_member_constructor(const std::string& qualified, const std::string& name,
+                               const CORBA::StructMemberSeq& members);
+  void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
+                                 bool marshallable);
+  // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
+  void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include <vector>
+
+#include "syntax/idl_param.h"
 #include "translate/db.h"
 
 CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container)
@@ -66,6 +68,12 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
 std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) {
   CORBA::String_var absolute = d->absolute_name();
   return "_marshaller" + mangled_name(absolute.in());
+}
+
+const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) const {
+  ObjVar<CORBA::Container> scope = d->defined_in();
+  const CORBA::DefinitionKind kind = scope->def_kind();
+  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
 }
 
 std::optional<std::string> CodeGenCPPUtil::anonymous_type(CORBA::IDLType_ptr type) {

@@ -40,6 +40,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether an "error: " line was written: the compiler program then ends with status 1.
   bool failed() const { return failed_; }
 
+  // The types a walk over a type graph has examined, compared by equivalence; it ends recursive types.
+  using VisitedTypes = std::vector<ObjVar<CORBA::IRObject>>;
+
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
 
@@ -79,6 +82,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
   // The bare C++ type of basic types and aliases of them, nullopt for any other.
   std::optional<std::string> base_type(CORBA::IDLType_ptr type);
+  // The type with every alias followed to the type it names.
+  static ObjVar<CORBA::IDLType> resolve_alias(CORBA::IDLType_ptr type);
+  // Whether the type is the native CORBA::AbstractBase, the base of abstract interfaces, or an alias of it.
+  static bool is_abstract_base(CORBA::IDLType_ptr type);
   // The initialiser of a plain variable of the type: " = N::_nil()", " = nullptr" or nothing.
   std::string variable_initialization(CORBA::IDLType_ptr type);
   // The name of the type's TypeCode constant: CORBA::_tc_long, M::_tc_E.
@@ -87,6 +94,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_literal(CORBA::TypeCode_ptr tc);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
+  // The storage word of the declaration of d's TypeCode constant: extern_keyword at file scope and in a module,
+  // static_keyword in a class.
+  const std::string& type_code_storage(CORBA::Contained_ptr d) const;
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
 
@@ -102,6 +112,11 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
   // nothing for every other type.
   std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
+
+  // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
+  std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
+  // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
+  std::string member_parameters(const CORBA::StructMemberSeq& members);
 
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
@@ -128,14 +143,30 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::optional<std::string> member_declarator(CORBA::IDLType_ptr type, const std::string& name);
 
   // Valuetypes in data.
-  // Whether a value of the type can hold a valuetype at any depth.
-  bool contains_a_valuetype(CORBA::IRObject_ptr type);
+  // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can
+  // take these, so a member named res or i0 stays itself.
+  static constexpr const char* count_refs_sum = "__z_res";
+  static constexpr const char* count_refs_index = "__z_i";
+  // Whether a value of the type can hold a valuetype at any depth; the walk shares visited, or a list of its own
+  // when it is null.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited = nullptr);
   // Whether values of the type may take part in a reference cycle through their state.
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
+  // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
+  bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
 
   // The anonymous types' C++ spellings (sequences, arrays, bounded strings' TypeCodes) are not written yet; until they
   // are, a definition that needs one makes the run fail with this message rather than produce code that is wrong.
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
+  // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
+  std::string array_element_type(CORBA::IDLType_ptr type);
+  // The type with every alias and array stripped, as written in managed storage.
+  std::string array_innermost_type(CORBA::IDLType_ptr type);
+  // "[ 10 ][ 5 ]": the dimensions of the type's TypeCode up to the first alias; the slice form leaves out the first.
+  static std::string array_suffix(CORBA::IDLType_ptr type);
+  static std::string array_slice_suffix(CORBA::IDLType_ptr type);
+  // The number of innermost elements, through aliases: 50 for long[10][5].
+  static unsigned long array_element_count(CORBA::TypeCode_ptr tc);
   // The dispatch entry of a construct whose writer is not built yet: one "error: " line per definition, naming the
   // construct and the definition, and the run fails, so that no one compiles a file with a hole in it.
   void not_built(CORBA::IRObject_ptr d, const char* construct);

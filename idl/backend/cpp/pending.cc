@@ -9,9 +9,7 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_Exception, ExceptionDef, "exceptions")
 ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPCommon, emit_Struct, StructDef, "structs")
 ZORV_PENDING(CodeGenCPPCommon, emit_StringDef, StringDef, "bounded string types")
 ZORV_PENDING(CodeGenCPPCommon, emit_WstringDef, WstringDef, "bounded wide string types")
 ZORV_PENDING(CodeGenCPPCommon, emit_SequenceDef, SequenceDef, "anonymous sequence and array types")
@@ -20,9 +18,7 @@ ZORV_PENDING(CodeGenCPPCommon, emit_FixedDef, FixedDef, "fixed-point types")
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPStub, emit_Exception, ExceptionDef, "exceptions")
 ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPStub, emit_Struct, StructDef, "structs")
 ZORV_PENDING(CodeGenCPPStub, emit_StringDef, StringDef, "bounded string types")
 ZORV_PENDING(CodeGenCPPStub, emit_WstringDef, WstringDef, "bounded wide string types")
 ZORV_PENDING(CodeGenCPPStub, emit_SequenceDef, SequenceDef, "anonymous sequence and array types")
@@ -61,29 +57,19 @@ std::string CodeGenCPPUtil::marshaller_suffix(CORBA::IRObject_ptr type, bool) {
 void CodeGenCPPCommon::emit_marshal_prototype(CORBA::IRObject_ptr type) { not_built(type, "marshallers"); }
 void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) { not_built(type, "marshallers"); }
 
-void CodeGenCPPUtil::emit_release(CORBA::IDLType_ptr type, const std::string&) { not_built(type, "releases"); }
-void CodeGenCPPUtil::emit_assignment(const std::string&, const std::string&, CORBA::IDLType_ptr type) {
-  not_built(type, "assignments");
+std::string CodeGenCPPUtil::array_element_type(CORBA::IDLType_ptr type) {
+  not_built(type, "anonymous sequence and array types");
+  return {};
 }
 
-void CodeGenCPPCommon::emit_DefaultMembers(const std::string&) {}
-
-bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type) {
-  not_built(type, "valuetypes in data");
-  return false;
+std::string CodeGenCPPUtil::array_innermost_type(CORBA::IDLType_ptr type) {
+  not_built(type, "anonymous sequence and array types");
+  return {};
 }
 
-bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {
-  not_built(root, "value types");
-  return false;
-}
-
-void CodeGenCPPStub::emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string&, int) {
-  not_built(type, "valuetypes in data");
-}
-void CodeGenCPPStub::emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string&, int) {
-  not_built(type, "valuetypes in data");
-}
+std::string CodeGenCPPUtil::array_suffix(CORBA::IDLType_ptr) { return {}; }
+std::string CodeGenCPPUtil::array_slice_suffix(CORBA::IDLType_ptr) { return {}; }
+unsigned long CodeGenCPPUtil::array_element_count(CORBA::TypeCode_ptr) { return 0; }
 
 // The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
 void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
