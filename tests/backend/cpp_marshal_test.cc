@@ -41,6 +41,17 @@ module M {
   struct First { sequence<S> items; fixed<5,2> price; };
   struct Second { sequence<S> items; sequence<long> plain; Brief name; };
   struct class { Two requires; Grid set; Longer other; };
+
+  enum Colour { red, green, blue };
+  union U switch (Colour) {
+    case red: long a;
+    case green:
+    case blue: string s;   // two labels, one member
+  };
+  union W switch (long) {
+    case 1: S one;
+    default: Grid rest;
+  };
 };
 )";
 
@@ -163,6 +174,19 @@ TEST_F(CppMarshalTest, SequencesArraysAndFixedTypesRoundTrip) {
     f.items.length(1);
     M::First f2;
     CHECK(round_trip(_marshaller_M_First, f, f2) && f2.price == f.price && f2.items.length() == 1)
+
+    M::U u;
+    u.a(5);
+    CHECK(octets(_marshaller_M_U, &u) == be(0) + be(5))
+    u.s("hi");
+    M::U u2;
+    CHECK(round_trip(_marshaller_M_U, u, u2) && u2._d() == M::green && std::strcmp(u2.s(), "hi") == 0)
+    M::W w;
+    w.one(ss[1]);
+    M::W w2;
+    CHECK(round_trip(_marshaller_M_W, w, w2) && w2._d() == 1 && std::strcmp(w2.one().c, "second") == 0)
+    // A discriminator value beyond the enumerators is kept, and selects no member.
+    CHECK(decode(_marshaller_M_U, be(7), &u2) && u2._d() == M::Colour(7))
 
     // A copy through the marshaller copies every element of a multi-dimensional array.
     CORBA::StaticValueType copy = _marshaller__a2__a10__a5_long->copy(g);

@@ -10,12 +10,10 @@
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
 ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPCommon, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
 ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPStub, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
@@ -26,8 +24,6 @@ ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces"
 #undef ZORV_PENDING
 
 // The shared pieces whose owners are not built yet.
-void CodeGenCPPStub::emit_union_demarshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-void CodeGenCPPStub::emit_union_marshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
 
 // The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
 void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
