@@ -41,6 +41,8 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // The four any operators of a sequence or fixed type, declared; v names the value parameter.
+  void emit_any_declarations(const std::string& type, const std::string& v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.

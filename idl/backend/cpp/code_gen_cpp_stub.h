@@ -6,6 +6,8 @@
 
 #include "backend/cpp/code_gen_cpp_util.h"
 
+enum class MarshalKind;
+
 class CodeGenCPPStub : virtual public CodeGenCPPUtil {
  public:
   CodeGenCPPStub(DB& db, IDLParam& params, CORBA::Container_ptr container);
@@ -35,6 +37,10 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
+  // The four any operators of an anonymous sequence or fixed type over its marshaller, weak.
+  void emit_weak_any_operators(const std::string& type, const std::string& marshaller);
+  // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
+  void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
   // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
   // nesting level of generated loops (0 for a member itself). _count_refs has its parameter _seen and adds to the
   // local named count_refs_sum; the caller writes the heads, that local and the return.
@@ -54,6 +60,19 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
 
  private:
+  // The parts of a marshaller.
+  std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
+  bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
+  std::string named_type_code(CORBA::IRObject_ptr type);
+  void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
+  void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal);
+  void emit_sequence_demarshal(CORBA::IRObject_ptr type);
+  void emit_interface_demarshal(CORBA::IRObject_ptr type);
+  void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
+  void emit_union_demarshal(CORBA::IRObject_ptr type);
+  void emit_union_marshal(CORBA::IRObject_ptr type);
   // _count_refs and _release_members of a struct that holds a value.
   void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
   // The member-wise constructor of an exception, and the operations through which the ORB handles it.

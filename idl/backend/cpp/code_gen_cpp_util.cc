@@ -65,20 +65,10 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
   }
 }
 
-std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) {
-  CORBA::String_var absolute = d->absolute_name();
-  return "_marshaller" + mangled_name(absolute.in());
-}
-
 const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) const {
   ObjVar<CORBA::Container> scope = d->defined_in();
   const CORBA::DefinitionKind kind = scope->def_kind();
   return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
-}
-
-std::optional<std::string> CodeGenCPPUtil::anonymous_type(CORBA::IDLType_ptr type) {
-  not_built(type, "anonymous sequence and array types");
-  return std::nullopt;
 }
 
 void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {

@@ -45,6 +45,23 @@ class CodeGenCPPUtil : virtual public CodeGen {
 
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
+  // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
+  static std::string mangled_name(std::string_view name);
+
+  // Marshallers.
+  // Whether a marshaller can exist for the type: not when it holds a local interface.
+  static bool is_marshallable(CORBA::IRObject_ptr type);
+  // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
+  // or of any).
+  static bool is_base_sequence(CORBA::SequenceDef_ptr s);
+  // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
+  // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
+  static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
+  // For an element kind that the encoder moves as one block, the name after put_ and get_ ("longs"); else nullopt.
+  static std::optional<std::string> block_transfer(CORBA::TypeCode_ptr element);
+  // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
+  // nothing for every other type.
+  static std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
 
  protected:
   // One named hole of a template: "$name$" in the text is replaced by the value.
@@ -69,8 +86,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string rel_name(CORBA::Contained_ptr d);
   // The relative name while rel_names holds, else the absolute one.
   std::string type_name(CORBA::Contained_ptr d);
-  // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
-  static std::string mangled_name(std::string_view name);
   // True when d comes from another IDL file and gets no code here; with emit, writes that file's include line once.
   bool check_for_included_defn(CORBA::IRObject_ptr d, bool emit);
   // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
@@ -100,19 +115,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
 
-  // Marshallers.
-  // Whether a marshaller can exist for the type: not when it holds a local interface.
-  bool is_marshallable(CORBA::IRObject_ptr type);
-  // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
-  // or of any).
-  bool is_base_sequence(CORBA::SequenceDef_ptr s);
-  // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
-  // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
-  std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
-  // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
-  // nothing for every other type.
-  std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
-
   // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
   std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
   // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
@@ -137,18 +139,24 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
   bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
 
-  // The anonymous types' C++ spellings (sequences, arrays, bounded strings' TypeCodes) are not written yet; until they
-  // are, a definition that needs one makes the run fail with this message rather than produce code that is wrong.
+  // Anonymous types.
+  // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
+  std::string sequence_type(CORBA::IDLType_ptr type);
   // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
   std::string array_element_type(CORBA::IDLType_ptr type);
   // The type with every alias and array stripped, as written in managed storage.
   std::string array_innermost_type(CORBA::IDLType_ptr type);
+  static std::string fixed_type(CORBA::IDLType_ptr type);
   // "[ 10 ][ 5 ]": the dimensions of the type's TypeCode up to the first alias; the slice form leaves out the first.
   static std::string array_suffix(CORBA::IDLType_ptr type);
   static std::string array_slice_suffix(CORBA::IDLType_ptr type);
   // The number of innermost elements, through aliases: 50 for long[10][5].
   static unsigned long array_element_count(CORBA::TypeCode_ptr tc);
+  // The right-hand side of an any insertion (insert) or extraction of the expression, a value of the type.
+  std::string any_param(CORBA::IDLType_ptr type, const std::string& expression, bool insert);
+  // Element-wise any transfer of the array _s into or out of the any _a; no writer calls it.
+  void emit_array_marshalling(CORBA::ArrayDef_ptr array, bool insert, int depth);
   // The dispatch entry of a construct whose writer is not built yet: one "error: " line per definition, naming the
   // construct and the definition, and the run fails, so that no one compiles a file with a hole in it.
   void not_built(CORBA::IRObject_ptr d, const char* construct);
