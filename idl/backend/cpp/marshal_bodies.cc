@@ -82,7 +82,9 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
       o << "dc.struct_end();" << std::endl << exdent;
       return;
     case MarshalKind::exception:
-      o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
+      // An exception without members reads nothing into its value.
+      o << "std::string repoid;" << std::endl << "static_cast<void>(v);" << std::endl;
+      o << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
       o << std::endl;
       emit_member_chain(type, true);
       o << "dc.except_end();" << std::endl << exdent;
@@ -330,7 +332,7 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
     case MarshalKind::exception: {
       ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
       CORBA::String_var id = named->id();
-      o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
+      o << "static_cast<void>(v);" << std::endl << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
       emit_member_chain(type, false);
       o << "ec.except_end();" << std::endl;
       return;
