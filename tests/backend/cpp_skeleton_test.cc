@@ -121,13 +121,15 @@ std::string echo_program() {
 #include <cwchar>
 #include <iostream>
 
+#include <zorv/core/orb.h>
+
 #include "echo.h"
 #include "support/serve_until_input_closes.h"
 
 namespace {
 
-template <class T, class Out, class InOut>
-T echo_value(T a, Out b, InOut c) {
+template <class T>
+T echo_value(T a, T& b, T& c) {
   b = c;
   c = a;
   return a;
@@ -232,8 +234,8 @@ int main(int argc, char** argv) {
     serve_until_input_closes(orb);
   } else {
     calls(m);
+    root->deactivate_object(oid);
   }
-  root->deactivate_object(oid);
   orb->destroy();
   return 0;
 }
@@ -254,10 +256,11 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
   EXPECT_EQ(collocated.status, 0) << collocated;
   EXPECT_EQ(collocated.out, expected) << collocated;
 
-  ChildServer server(program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  // Wide characters need GIOP 1.2 (1.0 has none): the server's profile and the client's messages say so.
+  ChildServer server(program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPVersion", "1.2"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));
-  const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer"});
+  const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2"});
   EXPECT_EQ(remote.status, 0) << remote;
   EXPECT_EQ(remote.out, expected + "unknown ok\nbad operation ok\n") << remote;
   EXPECT_EQ(server.stop(), 0);
