@@ -238,7 +238,7 @@ int main() {
 }
 )";
 
-std::string program(const std::string& extra) {
+std::string plant_program(const std::string& extra) {
   return std::string("#include \"plant.h\"\n") + checks_prelude + common_checks + extra + common_main;
 }
 
@@ -287,7 +287,7 @@ TEST_F(CppBackEndTest, StructsExceptionsAndTypedefsWorkWithAnyOperators) {
   write("plant.idl", plant_idl);
   const Outcome generated = idl({"--any", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
-  write("main.cc", program(any_checks));
+  write("main.cc", plant_program(any_checks));
   const Outcome ran = build_and_run({"plant.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << ran;
@@ -335,7 +335,7 @@ TEST_F(CppBackEndTest, TheExplicitDefaultMembersCopyAsTheImplicitOnesDo) {
   const Outcome generated = idl({"--pseudo", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("plant_ops.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n#include \"plant.cc\"\n");
-  write("main.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n" + program(explicit_copy_checks));
+  write("main.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n" + plant_program(explicit_copy_checks));
   const Outcome ran = build_and_run({"plant_ops.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << ran;

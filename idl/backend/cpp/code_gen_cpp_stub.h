@@ -4,6 +4,10 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_util.h"
 
 enum class MarshalKind;
@@ -34,6 +38,38 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+
+  // Of an interface.
+  // One stub method to write: the name the request carries, the call as the repository describes it (attribute
+  // accessors as operations named like the attribute), and the result type.
+  struct Operation {
+    std::string wire_name;
+    CORBA::OperationDescription description;
+    ObjVar<CORBA::IDLType> result;
+  };
+  // The interface's own attribute accessors, then its own operations, in repository order.
+  std::vector<Operation> operations_of(CORBA::InterfaceDef_ptr i);
+  // "( type _par_a, ... )", or "()"; nullopt when a parameter has no C++ type, which the header reported.
+  std::optional<std::string> parameter_list(const CORBA::OperationDescription& d);
+  // The parameters' names after prefix, then "_ctx" when the call takes a context: "_par_a, _par_b".
+  static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
+  void emit_interface_base(CORBA::InterfaceDef_ptr i);
+  void emit_interface_any(CORBA::InterfaceDef_ptr i);
+  void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
+  void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
+  // The stub method that sends one call as a static request, and the collocated one that calls a servant of this
+  // process directly when it can.
+  void emit_sii_stub_method(const std::string& stub, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  void emit_poa_stub_method(const std::string& q, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  // The collocated method's parts: copying valuetypes in and out, so that the servant never shares the caller's.
+  void emit_clp_copies_in(const CORBA::OperationDescription& d);
+  void emit_clp_copies_out(const CORBA::OperationDescription& d);
+  void emit_clp_release_copies(const CORBA::OperationDescription& d);
+  void emit_clp_return(CORBA::IDLType_ptr result);
+  // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
+  std::string value_type_name(CORBA::IDLType_ptr type);
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
