@@ -464,5 +464,59 @@ TEST_F(CppBackEndTest, ADeclaredExceptionTravelsWithItsMembers) {
   EXPECT_NE(ran.out.find("arrived"), std::string::npos) << ran;
 }
 
+// What the options change: the TypeCode constants, the Any operators and marshallers, and how exceptions are
+// thrown. Each row's program compiles against the fixture's code and checks what its options promise.
+struct OptionCase {
+  std::vector<std::string> options;
+  const char* checks;
+};
+
+const OptionCase option_cases[] = {
+    {{"--typecode"}, R"(
+      // TypeCode constants without any operators.
+      CHECK(std::strcmp(Plant::_tc_Fault->id(), "IDL:Plant/Fault:1.0") == 0)
+      CHECK(std::strcmp(Plant::_tc_Triple->id(), "IDL:Plant/Triple:1.0") == 0)
+      CHECK(!insertable<Plant::Reading> && !insertable<Plant::Triple_forany>)
+    )"},
+    {{"--pseudo", "--any"}, R"(
+      // No wire form, but anys.
+      Plant::Reading r{1, 2.0};
+      CORBA::Any any;
+      any <<= r;
+      Plant::Reading back{};
+      CHECK((any >>= back) && back.sensor == 1)
+      ZORV::CDREncoder encoder;
+      try { Outside("x")._encode(encoder); CHECK(false) } catch (const CORBA::MARSHAL&) {}
+      Outside("y")._encode_any(any);
+      Outside o;
+      CHECK((any >>= o) && std::strcmp(o.what, "y") == 0)
+    )"},
+    {{"--no-exceptions"}, R"(
+      // Exceptions are still recognised and copied; raising one would end the program.
+      Outside o("z");
+      CORBA::Exception* copy = o._clone();
+      CHECK(Outside::_downcast(copy) && std::strcmp(Outside::_downcast(copy)->what, "z") == 0)
+      delete copy;
+    )"},
+};
+
+TEST_F(CppBackEndTest, EachOptionGivesWhatItPromises) {
+  write("plant.idl", plant_idl);
+  for (const OptionCase& row : option_cases) {
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--no-poa", "plant.idl"});
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << row.options[0] << generated;
+    write("main.cc",
+          std::string("#include \"plant.h\"\n#include <zorv/cdr/cdr.h>\n") + checks_prelude +
+              "template <class T> constexpr bool insertable = requires(CORBA::Any& a, const T& t) { a <<= t; };\n"
+              "int main() {\n" +
+              row.checks + "\n  std::printf(\"%d failures\\n\", failures);\n  return failures;\n}\n");
+    const Outcome ran = build_and_run({"plant.cc", "main.cc"});
+    EXPECT_EQ(ran.status, 0) << row.options[0] << ran;
+    EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << row.options[0] << ran;
+  }
+}
+
 }  // namespace
 }  // namespace cpptest
