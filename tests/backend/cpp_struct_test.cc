@@ -94,10 +94,11 @@ module Plant {
   struct Drawing { Shape s; };
 };
 
-// Values held in structs, directly, in sequences, in arrays and in a nested struct.
+// Values held in structs, directly, in sequences, in arrays and in a nested struct; the members take the names of
+// the counting function's own locals.
 struct Holder {
-  ValueBase one;
-  sequence<ValueBase> many;
+  ValueBase res;
+  sequence<ValueBase> i0;
   ValueBase pair[2];
   Plant::Note note;
   CORBA::StringValue direct;
@@ -169,17 +170,17 @@ static void values_in_structs_are_counted_and_released() {
   CORBA::StringValue* two = new CORBA::StringValue("two");
   {
     Nest n;
-    n.h.one = one;
+    n.h.res = one;
     one->_add_ref();
-    n.h.many.length(2);
-    n.h.many[1] = two;
+    n.h.i0.length(2);
+    n.h.i0[1] = two;
     two->_add_ref();
     n.h.pair[0] = one;
     one->_add_ref();
     CHECK(n._count_refs() >= 0)
     CHECK(one->_refcount_value() == 3 && two->_refcount_value() == 2)
     n._release_members();
-    CHECK(!n.h.one.in() && !n.h.many[1].in() && !n.h.pair[0].in())
+    CHECK(!n.h.res.in() && !n.h.i0[1].in() && !n.h.pair[0].in())
     CHECK(one->_refcount_value() == 1 && two->_refcount_value() == 1)
   }
   one->_remove_ref();
