@@ -43,6 +43,48 @@ const EchoRow echo_rows[] = {
     ZORV_ECHO_VALUE("octet", "octet", "CORBA::Octet", "CORBA::Octet(255)", "CORBA::Octet(0)"),
     ZORV_ECHO_VALUE("colour", "Colour", "Echo::Colour", "Echo::blue", "Echo::green"),
     ZORV_ECHO_VALUE("alias", "Count", "Echo::Count", "Echo::Count(11)", "Echo::Count(12)"),
+    ZORV_ECHO_VALUE("fixed", "Money", "Echo::Money", "Echo::Money(\"123.45\")", "Echo::Money(\"-0.01\")"),
+    {"point", "Point", "Echo::Point echo_point(const Echo::Point& a, Echo::Point& b, Echo::Point& c)",
+     "return echo_value(a, b, c);",
+     "{ Echo::Point a{1, 2}, b{}, c{3, 4}; Echo::Point r = m->echo_point(a, b, c);"
+     "  check(r.x == 1 && r.y == 2 && b.x == 3 && b.y == 4 && c.x == 1 && c.y == 2, \"point\"); }"},
+    {"named", "Named", "Echo::Named* echo_named(const Echo::Named& a, Echo::Named_out b, Echo::Named& c)",
+     "b = new Echo::Named(c); c = a; return new Echo::Named(a);",
+     "{ Echo::Named a, c; a.name = CORBA::string_dup(\"a\"); a.values.length(2); a.values[1] = 5;"
+     "  c.name = CORBA::string_dup(\"c\"); Echo::Named_var b;"
+     "  Echo::Named_var r = m->echo_named(a, b.out(), c);"
+     "  check(!strcmp(r->name, \"a\") && r->values.length() == 2 && r->values[1] == 5 && !strcmp(b->name, \"c\") &&"
+     "        b->values.length() == 0 && !strcmp(c.name, \"a\") && c.values[1] == 5, \"named\"); }"},
+    {"sequence", "MoreLongs",
+     "Echo::MoreLongs* echo_sequence(const Echo::MoreLongs& a, Echo::MoreLongs_out b, Echo::MoreLongs& c)",
+     "b = new Echo::MoreLongs(c); c = a; return new Echo::MoreLongs(a);",
+     "{ Echo::MoreLongs a, c; a.length(3); a[2] = 9; c.length(1); c[0] = 4; Echo::MoreLongs_var b;"
+     "  Echo::MoreLongs_var r = m->echo_sequence(a, b.out(), c);"
+     "  check(r->length() == 3 && (*r)[2] == 9 && b->length() == 1 && (*b)[0] == 4 && c.length() == 3 && c[2] == 9,"
+     "        \"sequence\"); }"},
+    {"array", "TripleToo",
+     "Echo::TripleToo_slice* echo_array(const Echo::TripleToo a, Echo::TripleToo_out b, Echo::TripleToo c)",
+     "Echo::TripleToo_copy(b, c); Echo::TripleToo_copy(c, a); return Echo::TripleToo_dup(a);",
+     "{ Echo::TripleToo a = {1, 2, 3}, b = {}, c = {4, 5, 6}; Echo::TripleToo_var r = m->echo_array(a, b, c);"
+     "  check(r[2] == 3 && b[0] == 4 && b[2] == 6 && c[1] == 2, \"array\"); }"},
+    {"strings", "Names", "Echo::Names_slice* echo_strings(const Echo::Names a, Echo::Names_out b, Echo::Names c)",
+     "b = Echo::Names_dup(c); Echo::Names_copy(c, a); return Echo::Names_dup(a);",
+     "{ Echo::Names a, c; a[0] = CORBA::string_dup(\"a0\"); a[1] = CORBA::string_dup(\"a1\");"
+     "  c[0] = CORBA::string_dup(\"c0\"); c[1] = CORBA::string_dup(\"c1\"); Echo::Names_var b;"
+     "  Echo::Names_var r = m->echo_strings(a, b.out(), c);"
+     "  check(!strcmp(r[1], \"a1\") && !strcmp(b[0], \"c0\") && !strcmp(c[0], \"a0\"), \"strings\"); }"},
+    {"union", "Choice", "Echo::Choice* echo_union(const Echo::Choice& a, Echo::Choice_out b, Echo::Choice& c)",
+     "b = new Echo::Choice(c); c = a; return new Echo::Choice(a);",
+     "{ Echo::Choice a, c; a.number(5); c.text(\"c\"); Echo::Choice_var b;"
+     "  Echo::Choice_var r = m->echo_union(a, b.out(), c);"
+     "  check(r->_d() == 1 && r->number() == 5 && b->_d() == 2 && !strcmp(b->text(), \"c\") && c.number() == 5,"
+     "        \"union\"); }"},
+    {"any", "any", "CORBA::Any* echo_any(const CORBA::Any& a, CORBA::Any_out b, CORBA::Any& c)",
+     "b = new CORBA::Any(c); c = a; return new CORBA::Any(a);",
+     "{ CORBA::Any a, c; a <<= CORBA::Long(17); c <<= \"text\"; CORBA::Any_var b;"
+     "  CORBA::Any_var r = m->echo_any(a, b.out(), c); CORBA::Long l = 0, l2 = 0; const char* t = nullptr;"
+     "  check((r.in() >>= l) && l == 17 && (b.in() >>= t) && !strcmp(t, \"text\") && (c >>= l2) && l2 == 17,"
+     "        \"any\"); }"},
     {"string", "string", "char* echo_string(const char* a, CORBA::String_out b, char*& c)",
      "b = CORBA::string_dup(c); CORBA::string_free(c); c = CORBA::string_dup(a); return CORBA::string_dup(a);",
      "{ CORBA::String_var b, c = CORBA::string_dup(\"in and out\");"
@@ -85,6 +127,21 @@ module Echo {
   enum Colour { red, green, blue };
   typedef long Number;
   typedef Number Count;  // a typedef of a typedef
+  typedef fixed<5,2> Money;
+  struct Point { long x; long y; };  // of fixed length
+  typedef sequence<long> Longs;
+  typedef Longs MoreLongs;
+  struct Named {  // of variable length
+    string name;
+    Longs values;
+  };
+  typedef long Triple[3];
+  typedef Triple TripleToo;  // a typedef of an array typedef
+  typedef string Names[2];
+  union Choice switch (long) {
+    case 1: long number;
+    case 2: string text;
+  };
   exception Busy {
     long code;
     string why;
@@ -257,7 +314,7 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
   EXPECT_EQ(collocated.out, expected) << collocated;
 
   // Wide characters need GIOP 1.2 (1.0 has none): the server's profile and the client's messages say so.
-  ChildServer server(program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPVersion", "1.2"});
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBIIOPVersion", "1.2"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));
   const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2"});
