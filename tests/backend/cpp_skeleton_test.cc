@@ -323,5 +323,95 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
+  write("shop.idl", R"(
+    // A described interface and one derived from it, whose skeleton answers for both and for the provider.
+    module Shop {
+      interface Described {
+        attribute long size;
+        string name(in long id);
+      };
+      interface Till : Described { void open(); };
+    };
+  )");
+  const Outcome generated = idl({"--reflection", "shop.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", R"(
+    #include <zorv/core/orb.h>
+
+    #include <cstring>
+    #include <iostream>
+
+    #include "shop.h"
+    #include "support/serve_until_input_closes.h"
+
+    class Till_impl : public virtual POA_Shop::Till {
+     public:
+      CORBA::Long size() override { return 1; }
+      void size(CORBA::Long) override {}
+      char* name(CORBA::Long) override { return CORBA::string_dup("till"); }
+      void open() override {}
+    };
+
+    void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAILED") << std::endl; }
+
+    void calls(Shop::Till_ptr till) {
+      CORBA::Any_var metadata = till->omg_get_ifr_metadata();
+      CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription description;
+      check((metadata.in() >>= description) && !strcmp(description.id, "IDL:Shop/Till:1.0") &&
+                description.base_interfaces.length() == 1 &&
+                !strcmp(description.base_interfaces[0], "IDL:Shop/Described:1.0"),
+            "description");
+      try {
+        CORBA::String_var xml = till->omg_get_xml_metadata();
+        check(false, "no xml");
+      } catch (const Reflection::FormatNotSupported&) {
+        check(true, "no xml");
+      }
+      check(till->_is_a("IDL:omg.org/Reflection/IFRProvider:1.0") && till->_is_a("IDL:Shop/Described:1.0") &&
+                till->_is_a("IDL:omg.org/CORBA/Object:1.0") && !till->_is_a("IDL:Shop/Other:1.0"),
+            "is a");
+    }
+
+    int main(int argc, char** argv) {
+      CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+      const std::string mode = argc > 1 ? argv[1] : "";
+      if (mode == "client") {
+        CORBA::Object_var obj = orb->string_to_object(argv[2]);
+        Shop::Till_var till = Shop::Till::_narrow(obj);
+        calls(till);
+      } else {
+        CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+        PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+        PortableServer::POAManager_var(root->the_POAManager())->activate();
+        Till_impl servant;
+        PortableServer::ObjectId_var oid = root->activate_object(&servant);
+        CORBA::Object_var obj = root->id_to_reference(oid);
+        Shop::Till_var till = Shop::Till::_narrow(obj);
+        if (mode == "serve") {
+          CORBA::String_var ior = orb->object_to_string(obj);
+          std::cout << ior.in() << std::endl;
+          serve_until_input_closes(orb);
+        } else {
+          calls(till);
+          root->deactivate_object(oid);
+        }
+      }
+      orb->destroy();
+      return 0;
+    }
+  )");
+  ASSERT_EQ(build({"main.cc", "shop.cc"}).status, 0);
+  const std::string expected = "description ok\nno xml ok\nis a ok\n";
+  const Outcome collocated = run_built({"collocated", "-ORBNoIIOPServer"});
+  EXPECT_EQ(collocated.out, expected) << collocated;
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  std::string ior;
+  ASSERT_TRUE(server.read_line(ior));
+  const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer"});
+  EXPECT_EQ(remote.out, expected) << remote;
+  EXPECT_EQ(server.stop(), 0);
+}
+
 }  // namespace
 }  // namespace cpptest
