@@ -3,6 +3,7 @@
 // its callers meet them; the dispatcher's form; the reflection provider; and the implementation templates.
 #include <map>
 
+#include "backend/cpp/code_gen_cpp_skel.h"
 #include "backend/cpp_support.h"
 #include "support/child_server.h"
 
@@ -411,6 +412,86 @@ TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
   const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer"});
   EXPECT_EQ(remote.out, expected) << remote;
   EXPECT_EQ(server.stop(), 0);
+}
+
+TEST(SkeletonDispatch, TheHashModulusIsTheSmallestPrimeNotBelowOneAndAHalfTimesTheEntries) {
+  const struct {
+    CORBA::ULong entries, modulus;
+  } rows[] = {{4, 7}, {5, 7}, {6, 11}, {8, 13}, {10, 17}, {20, 31}, {100, 151}, {1000, 1511}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(CodeGenCPPSkel::get_prime_number(row.entries + row.entries / 2), row.modulus) << row.entries;
+  }
+  // Below four the modulus is the count itself; the dispatcher compares names there.
+  EXPECT_EQ(CodeGenCPPSkel::get_prime_number(3), 3u);
+}
+
+TEST_F(CppBackEndTest, FourOperationsAreFoundThroughTheHashAndThreeByTheirNames) {
+  write("ops.idl", R"(
+    interface Four { void abc(); void d(); void e(); void f(); };
+    interface Three { void x(); void y(); void z(); };
+  )");
+  const Outcome generated = idl({"--c++-skel", "ops.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  const std::string skeleton = read("ops_skel.cc");
+  const auto dispatcher = [&](const std::string& name) {
+    const auto from = skeleton.find("POA_" + name + "::dispatch");
+    return skeleton.substr(from, skeleton.find("POA_" + name + "::invoke") - from);
+  };
+  const std::string four = dispatcher("Four"), three = dispatcher("Three");
+  EXPECT_NE(four.find("switch (zorv_string_hash (__req->op_name(), 7))"), std::string::npos) << four;
+  // "abc" hashes to 26499, which is 4 modulo 7.
+  const auto case_4 = four.find("case 4:");
+  ASSERT_NE(case_4, std::string::npos) << four;
+  const auto abc = four.find("\"abc\"");
+  EXPECT_GT(abc, case_4);
+  EXPECT_LT(abc, four.find("case ", case_4 + 1));
+  EXPECT_EQ(three.find("switch"), std::string::npos) << three;
+  EXPECT_LT(three.find("\"x\""), three.find("\"y\""));
+  EXPECT_LT(three.find("\"y\""), three.find("\"z\""));
+}
+
+TEST_F(CppBackEndTest, AnUneditedImplementationTemplateRaisesNoImplement) {
+  write("bank.idl", R"(
+    // A template implements what its abstract base declares, and inherits the rest from its plain base's.
+    module Bank {
+      exception Closed { string why; };
+      abstract interface Named { string label(); };
+      interface Account : Named {
+        attribute long balance;
+        readonly attribute string owner;
+        long deposit(in long amount, out long total, inout string note) raises (Closed);
+      };
+      interface Savings : Account { double rate(); };
+    };
+  )");
+  const Outcome generated = idl({"--c++-impl", "bank.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", R"(
+    #include "bank_impl.h"
+
+    template <class F>
+    int raises_no_implement(F f) {
+      try {
+        f();
+      } catch (const CORBA::NO_IMPLEMENT&) {
+        return 1;
+      }
+      return 0;
+    }
+
+    int main() {
+      Savings_impl savings;
+      CORBA::Long total = 0;
+      CORBA::String_var note = CORBA::string_dup("n");
+      const int raised = raises_no_implement([&] { savings.rate(); }) +
+                         raises_no_implement([&] { savings.deposit(1, total, note.inout()); }) +
+                         raises_no_implement([&] { CORBA::String_var l = savings.label(); }) +
+                         raises_no_implement([&] { savings.balance(2); });
+      return raised == 4 ? 0 : 1;
+    }
+  )");
+  const Outcome ran = build_and_run({"main.cc", "bank.cc", "bank_impl.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
 }
 
 }  // namespace
