@@ -307,7 +307,11 @@ constexpr const char* draw_program = R"cc(
       CORBA::String_var ior = orb->object_to_string(obj);
       std::cout << ior.in() << std::endl;
       serve_until_input_closes(orb);
-    } else {
+      // Shutting the ORB down has destroyed the POA with its objects.
+      orb->destroy();
+      return 0;
+    }
+    {
       // Every direct call gives back the servant it took, whether the servant returned or threw.
       const int refs = impl.refs_;
       calls(orb, obj, true);
@@ -347,7 +351,7 @@ TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   EXPECT_EQ(collocated.out, std::string(common_lines) + "servant references ok\noneway ok\nlocal interface ok\n")
       << collocated;
 
-  ChildServer server(program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));
   const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer"});
