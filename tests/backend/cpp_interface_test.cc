@@ -360,5 +360,54 @@ TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+// Each option that changes an interface's declarations or stubs gives a header and source that compile together
+// and narrow; with --any the references go into anys and come out again.
+TEST_F(CppBackEndTest, InterfaceDeclarationsCompileUnderEachOption) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {{}, "c++17"},
+      {{"--any", "--poa-ties"}, "c++20"},
+      {{"--no-poa-stubs"}, "c++20"},
+      {{"--no-poa"}, "c++20"},
+      {{"--pseudo"}, "c++20"},
+      {{"--pseudo", "--any"}, "c++20"},
+      {{"--throw-decl"}, "c++20"},
+      {{"--no-exceptions"}, "c++20"},
+      {{"--reflection"}, "c++20"},
+  };
+  write("draw.idl", draw_idl);
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& option : c.options) name += option + " ";
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("draw.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    const bool any = std::find(c.options.begin(), c.options.end(), "--any") != c.options.end();
+    write("main.cc", std::string(any ? "#define WITH_ANY 1\n" : "") + R"cc(
+#include "draw.h"
+
+      int main() {
+        Draw::Canvas_var none = Draw::Canvas::_narrow(CORBA::Object::_nil());
+        Draw::Named_var no_name = Draw::Named::_narrow(CORBA::AbstractBase::_nil());
+        if (!CORBA::is_nil(none.in()) || !CORBA::is_nil(no_name.in())) return 1;
+#ifdef WITH_ANY
+        CORBA::Any a;
+        a <<= none.in();
+        Draw::Canvas_ptr back = Draw::Canvas::_nil();
+        if (!(a >>= back) || !CORBA::is_nil(back) || !a.type()->equal(Draw::_tc_Canvas)) return 2;
+#endif
+        return 0;
+      }
+    )cc");
+    const Outcome ran = build_and_run({"main.cc", "draw.cc"}, c.standard);
+    EXPECT_EQ(ran.status, 0) << ran;
+  }
+}
+
 }  // namespace
 }  // namespace cpptest
