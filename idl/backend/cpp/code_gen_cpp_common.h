@@ -47,6 +47,10 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.
   void emit_DefaultMembers(const std::string& name);
+  // The declarations of the four Any operators of a struct or exception, named by its absolute name.
+  void emit_any_declarations(const std::string& absolute);
+  // The typedefs and functions of a typedef of an array or of an array typedef.
+  void emit_array_alias(CORBA::AliasDef_ptr a, CORBA::IDLType_ptr original);
 
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);

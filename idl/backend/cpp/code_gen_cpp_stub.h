@@ -4,6 +4,9 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "backend/cpp/code_gen_cpp_util.h"
 
 enum class MarshalKind;
@@ -35,15 +38,39 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
 
+  // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
+  void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
+                                const CORBA::UnionMemberSeq& entries);
+  // Writes the entry's label text (union_case_label), without a line end.
+  void emit_union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                             const CORBA::UnionMemberSeq& entries);
+  // The definitions of one member's modifiers and accessors in class klass, reaching the stored member as prefix
+  // followed by its name. With a discriminator, every modifier first stores the label of entries[index].
+  void emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
+                                  std::string_view prefix = "_m.", CORBA::IDLType_ptr discriminator = nullptr,
+                                  const CORBA::UnionMemberSeq* entries = nullptr, CORBA::ULong index = 0);
+  // The statement that stores source in the member reached as prefix followed by its name: strings adopted or
+  // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
+  void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
+                                  std::string_view source = "_p");
+
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
   // The four any operators of a sequence or fixed type over its marshaller; weak for an anonymous type.
   void emit_any_operators(const std::string& type, const std::string& marshaller, bool weak);
   // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
   void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
-  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
+  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
+  // nesting level of generated loops (0 for a member itself). _count_refs has its parameter _seen and adds to the
+  // local named count_refs_sum; the caller writes the heads, that local and the return.
   void emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level);
   void emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level);
+  // The explicit default members of a struct or exception named name in scope ("M::"), whose members are copied
+  // one by one; base is the base class that the copies copy too, empty for none.
+  void emit_StructDefaultMembers(const std::string& name, const std::string& scope,
+                                 const CORBA::StructMemberSeq& members, const std::string& base);
+  // The four Any operators of a struct or exception, named by its qualified name, through its marshaller.
+  void emit_any_operators(const std::string& qualified, const std::string& marshaller);
 
   // A definition at namespace scope of the source: one "namespace" block per module enclosing c, and in it head,
   // name qualified by every enclosing class, and tail.
@@ -65,4 +92,13 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
   void emit_union_demarshal(CORBA::IRObject_ptr type);
   void emit_union_marshal(CORBA::IRObject_ptr type);
+  // _count_refs and _release_members of a struct that holds a value.
+  void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
+  // The member-wise constructor of an exception, and the operations through which the ORB handles it.
+  void emit_member_constructor(const std::string& qualified, const std::string& name,
+                               const CORBA::StructMemberSeq& members);
+  void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
+                                 bool marshallable);
+  // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
+  void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };

@@ -5,6 +5,8 @@
 #include <iostream>
 
 #include <vector>
+
+#include "syntax/idl_param.h"
 #include "translate/db.h"
 
 CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container)
@@ -61,6 +63,12 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
     }
     o << filled << std::endl;
   }
+}
+
+const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) const {
+  ObjVar<CORBA::Container> scope = d->defined_in();
+  const CORBA::DefinitionKind kind = scope->def_kind();
+  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
 }
 
 void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {

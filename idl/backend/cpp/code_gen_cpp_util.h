@@ -40,6 +40,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether an "error: " line was written: the compiler program then ends with status 1.
   bool failed() const { return failed_; }
 
+  // The types a walk over a type graph has examined, compared by equivalence; it ends recursive types.
+  using VisitedTypes = std::vector<ObjVar<CORBA::IRObject>>;
+
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
   // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
@@ -94,6 +97,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
   // The bare C++ type of basic types and aliases of them, nullopt for any other.
   std::optional<std::string> base_type(CORBA::IDLType_ptr type);
+  // The type with every alias followed to the type it names.
+  static ObjVar<CORBA::IDLType> resolve_alias(CORBA::IDLType_ptr type);
+  // Whether the type is the native CORBA::AbstractBase, the base of abstract interfaces, or an alias of it.
+  static bool is_abstract_base(CORBA::IDLType_ptr type);
   // The initialiser of a plain variable of the type: " = N::_nil()", " = nullptr" or nothing.
   std::string variable_initialization(CORBA::IDLType_ptr type);
   // The name of the type's TypeCode constant: CORBA::_tc_long, M::_tc_E.
@@ -102,8 +109,16 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_literal(CORBA::TypeCode_ptr tc);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
+  // The storage word of the declaration of d's TypeCode constant: extern_keyword at file scope and in a module,
+  // static_keyword in a class.
+  const std::string& type_code_storage(CORBA::Contained_ptr d) const;
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
+
+  // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
+  std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
+  // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
+  std::string member_parameters(const CORBA::StructMemberSeq& members);
 
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
@@ -111,11 +126,36 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The statement that copies source into target, with its line end; arrays element by element.
   void emit_assignment(const std::string& target, const std::string& source, CORBA::IDLType_ptr type);
 
+  // Unions. An entry is one case label; the default entry carries an octet label.
+  // The first value of the discriminator type that no entry's label uses, as C++ text (enumerators with their
+  // absolute scope); empty when every value is used or the type cannot have one.
+  std::string generate_union_default_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMemberSeq& entries);
+  // Whether some entry's label is value; aliases on either side do not matter.
+  bool is_union_case_defined(const CORBA::UnionMemberSeq& entries, const CORBA::Any& value);
+  // The C++ text of the entry's label, as a case label and as the value a modifier stores: the implicit default for
+  // the default entry, enumerators with their scope, wide characters in decimal, 64-bit values with their suffix.
+  std::string union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                               const CORBA::UnionMemberSeq& entries);
+
+  // The functions through which a member of a union, a valuetype's state member or a member of a boxed struct is
+  // read and written: their declarations, pure virtual when pure holds.
+  void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
+  // The declarator of a data member of the type: its member type and name, with the dimensions of a member declared
+  // as an array; nullopt where the type has no spelling (reported already).
+  std::optional<std::string> member_declarator(CORBA::IDLType_ptr type, const std::string& name);
+
   // Valuetypes in data.
-  // Whether a value of the type can hold a valuetype at any depth.
-  bool contains_a_valuetype(CORBA::IRObject_ptr type);
+  // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can
+  // take these, so a member named res or i0 stays itself.
+  static constexpr const char* count_refs_sum = "__z_res";
+  static constexpr const char* count_refs_index = "__z_i";
+  // Whether a value of the type can hold a valuetype at any depth; the walk shares visited, or a list of its own
+  // when it is null.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited = nullptr);
   // Whether values of the type may take part in a reference cycle through their state.
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
+  // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
+  bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
 
   // Anonymous types.
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).

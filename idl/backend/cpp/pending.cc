@@ -9,17 +9,11 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_Exception, ExceptionDef, "exceptions")
 ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPCommon, emit_Struct, StructDef, "structs")
-ZORV_PENDING(CodeGenCPPCommon, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPStub, emit_Exception, ExceptionDef, "exceptions")
 ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPStub, emit_Struct, StructDef, "structs")
-ZORV_PENDING(CodeGenCPPStub, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
@@ -32,30 +26,6 @@ ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces"
 // The shared pieces whose owners are not built yet.
 void CodeGenCPPStub::emit_union_demarshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
 void CodeGenCPPStub::emit_union_marshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-
-void CodeGenCPPUtil::emit_release(CORBA::IDLType_ptr type, const std::string&) { not_built(type, "releases"); }
-void CodeGenCPPUtil::emit_assignment(const std::string&, const std::string&, CORBA::IDLType_ptr type) {
-  not_built(type, "assignments");
-}
-
-void CodeGenCPPCommon::emit_DefaultMembers(const std::string&) {}
-
-bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type) {
-  not_built(type, "valuetypes in data");
-  return false;
-}
-
-bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {
-  not_built(root, "value types");
-  return false;
-}
-
-void CodeGenCPPStub::emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string&, int) {
-  not_built(type, "valuetypes in data");
-}
-void CodeGenCPPStub::emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string&, int) {
-  not_built(type, "valuetypes in data");
-}
 
 // The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
 void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
