@@ -43,6 +43,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
   // The four any operators of a sequence or fixed type, declared; v names the value parameter.
   void emit_any_declarations(const std::string& type, const std::string& v);
+  // A valuetype's class, and the factory class of its initializers.
+  void emit_value_class(CORBA::ValueDef_ptr v, bool marshallable);
+  void emit_value_factory_class(CORBA::ValueDef_ptr v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.
@@ -55,6 +58,8 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);
   void emit_obv_obj(const IRObj& entry);
+  // The OBV_ class of one concrete valuetype.
+  void emit_obv_skel(CORBA::ValueDef_ptr v);
 
   // The repository ids declared forward already.
   std::set<std::string> fwd_declared;
