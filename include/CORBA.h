@@ -18,6 +18,7 @@
 #include <zorv/mapping/var.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/reference/local_interface.h>
+#include <zorv/reference/mixed_base.h>
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>

@@ -54,11 +54,15 @@ void CodeGenCPPCommon::emit_Alias(CORBA::AliasDef_ptr a) {
       typedef CORBA::TypeCode_out $N$_out;
     )");
   } else if (tc->is_objref() || tc->is_valuetype() || is_abstract_base(original.in())) {
-    // References of every kind, values and value boxes: the aliased type's five names under the new name.
-    print({{"G", holder_base(original.in(), is_abstract_base(original.in()))}, {"N", name}}, R"(
+    // References of every kind, values and value boxes: the aliased type's five names under the new name. Values
+    // and boxes, ValueBase and the standard boxes among them, are held by plain pointers, and not every reference
+    // type has a Ref name, so both are spelled out.
+    const std::string base = holder_base(original.in(), is_abstract_base(original.in()));
+    const std::string pointer = tc->is_valuetype() ? base + "*" : base + "_ptr";
+    print({{"G", base}, {"P", pointer}, {"N", name}}, R"(
       typedef $G$ $N$;
-      typedef $G$_ptr $N$_ptr;
-      typedef $G$Ref $N$Ref;
+      typedef $P$ $N$_ptr;
+      typedef $N$_ptr $N$Ref;
       typedef $G$_var $N$_var;
       typedef $G$_out $N$_out;
 

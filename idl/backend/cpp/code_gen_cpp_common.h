@@ -41,6 +41,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // Of an interface: its any operators and marshaller declaration at file scope, and its stub classes.
+  void emit_interface_file_scope(CORBA::InterfaceDef_ptr i);
+  void emit_stub_classes(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
   // The four any operators of a sequence or fixed type, declared; v names the value parameter.
   void emit_any_declarations(const std::string& type, const std::string& v);
   // A valuetype's class, and the factory class of its initializers.
@@ -60,6 +63,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_obv_obj(const IRObj& entry);
   // The OBV_ class of one concrete valuetype.
   void emit_obv_skel(CORBA::ValueDef_ptr v);
+  // The skeleton class of an interface or a value that supports one; the tie template of an interface.
+  void emit_poa_skel(CORBA::Container_ptr c);
+  void emit_poa_ties(CORBA::Container_ptr c);
 
   // The repository ids declared forward already.
   std::set<std::string> fwd_declared;
@@ -67,4 +73,6 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
  private:
   // Whether the entry is one of this file's own definitions, which the passes write.
   bool is_written(const IRObj& entry, bool emit_include);
+  // The tie's definitions of the attribute accessors and operations the interface itself defines.
+  void emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name);
 };

@@ -4,8 +4,10 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
 
@@ -40,6 +42,38 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
 
+  // Of an interface.
+  // One stub method to write: the name the request carries, the call as the repository describes it (attribute
+  // accessors as operations named like the attribute), and the result type.
+  struct Operation {
+    std::string wire_name;
+    CORBA::OperationDescription description;
+    ObjVar<CORBA::IDLType> result;
+  };
+  // The interface's own attribute accessors, then its own operations, in repository order.
+  std::vector<Operation> operations_of(CORBA::InterfaceDef_ptr i);
+  // "( type _par_a, ... )", or "()"; nullopt when a parameter has no C++ type, which the header reported.
+  std::optional<std::string> parameter_list(const CORBA::OperationDescription& d);
+  // The parameters' names after prefix, then "_ctx" when the call takes a context: "_par_a, _par_b".
+  static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
+  void emit_interface_base(CORBA::InterfaceDef_ptr i);
+  void emit_interface_any(CORBA::InterfaceDef_ptr i);
+  void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
+  void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
+  // The stub method that sends one call as a static request, and the collocated one that calls a servant of this
+  // process directly when it can.
+  void emit_sii_stub_method(const std::string& stub, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  void emit_poa_stub_method(const std::string& q, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  // The collocated method's parts: copying valuetypes in and out, so that the servant never shares the caller's.
+  void emit_clp_copies_in(const CORBA::OperationDescription& d);
+  void emit_clp_copies_out(const CORBA::OperationDescription& d);
+  void emit_clp_release_copies(const CORBA::OperationDescription& d);
+  void emit_clp_return(CORBA::IDLType_ptr result);
+  // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
+  std::string value_type_name(CORBA::IDLType_ptr type);
+
   // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
   void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
                                 const CORBA::UnionMemberSeq& entries);
@@ -69,8 +103,8 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
-  // The four any operators of a sequence or fixed type over its marshaller; weak for an anonymous type.
-  void emit_any_operators(const std::string& type, const std::string& marshaller, bool weak);
+  // The four any operators of an anonymous sequence or fixed type over its marshaller, weak.
+  void emit_weak_any_operators(const std::string& type, const std::string& marshaller);
   // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
   void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
   // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
@@ -103,8 +137,7 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
-  void emit_union_demarshal(CORBA::IRObject_ptr type);
-  void emit_union_marshal(CORBA::IRObject_ptr type);
+  void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);
   // _count_refs and _release_members of a struct that holds a value.
   void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
   // The member-wise constructor of an exception, and the operations through which the ORB handles it.

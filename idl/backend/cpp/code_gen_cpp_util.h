@@ -92,7 +92,14 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
   std::string header_for(const std::string& idl_file) const;
 
+  // The skeleton class's name in its scope: "POA_" and the name at file scope, the name in a module's POA_ namespace.
+  static std::string poa_class_name(CORBA::Contained_ptr d);
+  // The first interface that the value supports and that is neither abstract nor local, a new reference; nil if none.
+  static CORBA::InterfaceDef_ptr supporting_interface(CORBA::ValueDef_ptr v);
+
   // Types.
+  // The role of a parameter of the mode.
+  static Role role_of(CORBA::ParameterMode mode);
   // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
   // parameter, say), which the caller reports.
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
@@ -115,6 +122,32 @@ class CodeGenCPPUtil : virtual public CodeGen {
   const std::string& type_code_storage(CORBA::Contained_ptr d) const;
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
+
+  // Parameter passing in the static invocation.
+  // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
+  // string, reference, TypeCode or valuetype.
+  static bool is_variable_for_sii(CORBA::TypeCode_ptr tc);
+  static bool is_variable_for_sii(CORBA::IDLType_ptr type);
+  // Whether an inout value of the type is a pointer that the callee may replace: strings, references, TypeCodes and
+  // valuetypes.
+  static bool is_var_inout(CORBA::IDLType_ptr type);
+
+  // Interfaces.
+  // The direct bases of an interface: their C++ names in order, the kinds among them, and whether an abstract
+  // interface is among all the ancestors.
+  struct InterfaceBases {
+    std::vector<std::string> names;
+    bool plain = false;
+    bool abstract = false;
+    bool local = false;
+    bool abstract_ancestor = false;
+  };
+  static InterfaceBases bases_of(CORBA::InterfaceDef_ptr i);
+  // Whether a collocated call may pass the parameters to the servant directly: no abstract interface among them, and
+  // no valuetype except as a parameter's own type.
+  bool check_simple_clp_call(const CORBA::OperationDescription& d);
+  // Whether a plain or local interface's class answers _to_object itself: when it has an abstract ancestor.
+  static bool answers_to_object(CORBA::InterfaceDef_ptr i);
 
   // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
   std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
@@ -145,9 +178,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The functions through which a member of a union, a valuetype's state member or a member of a boxed struct is
   // read and written: their declarations, pure virtual when pure holds.
   void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
-  // The declarator of a data member of the type: its member type and name, with the dimensions of a member declared
-  // as an array; nullopt where the type has no spelling (reported already).
-  std::optional<std::string> member_declarator(CORBA::IDLType_ptr type, const std::string& name);
 
   // Valuetypes in data.
   // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can

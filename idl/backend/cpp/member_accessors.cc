@@ -4,8 +4,6 @@
 // reached and, for unions, which discriminator value a modifier stores first.
 #include <zorv/base/assert.h>
 
-#include <vector>
-
 #include "backend/cpp/code_gen_cpp_stub.h"
 
 namespace {
@@ -37,73 +35,12 @@ MemberKind member_kind(CORBA::IDLType_ptr type) {
   return MemberKind::other;
 }
 
-// The dimensions written with a member declared directly as an array, and the element they leave.
-struct ArrayShape {
-  std::vector<CORBA::ULong> dimensions;
-  ObjVar<CORBA::IDLType> element;
-};
-
-ArrayShape anonymous_shape(CORBA::IDLType_ptr type) {
-  ArrayShape shape{{}, CORBA::IDLType::_duplicate(type)};
-  while (shape.element->def_kind() == CORBA::dk_Array) {
-    ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(shape.element.in());
-    shape.dimensions.push_back(array->length());
-    shape.element = array->element_type_def();
-  }
-  return shape;
-}
-
-std::string suffix(const std::vector<CORBA::ULong>& dimensions, std::size_t from) {
-  std::string text;
-  for (std::size_t i = from; i < dimensions.size(); ++i) text += "[ " + std::to_string(dimensions[i]) + " ]";
-  return text;
-}
-
-// The innermost element of an array, through array typedefs and arrays of them: the copy is one flat run of it.
-ObjVar<CORBA::IDLType> innermost_element(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::IDLType> at = CORBA::IDLType::_duplicate(type);
-  for (;;) {
-    if (at->def_kind() == CORBA::dk_Alias) {
-      at = ObjVar<CORBA::AliasDef>(CORBA::AliasDef::_narrow(at.in()))->original_type_def();
-    } else if (at->def_kind() == CORBA::dk_Array) {
-      at = ObjVar<CORBA::ArrayDef>(CORBA::ArrayDef::_narrow(at.in()))->element_type_def();
-    } else {
-      return at;
-    }
-  }
-}
-
-// The number of innermost elements of an array type, through aliases.
-CORBA::ULong element_count(CORBA::IDLType_ptr type) {
-  CORBA::TypeCode_var declared = type->type();
-  CORBA::TypeCode_var tc = CORBA::TypeCode::_duplicate(declared->unalias());
-  CORBA::ULong count = 1;
-  while (tc->kind() == CORBA::tk_array) {
-    count *= tc->length();
-    CORBA::TypeCode_var content = tc->content_type();
-    tc = CORBA::TypeCode::_duplicate(content->unalias());
-  }
-  return count;
-}
-
 bool is_primitive_object(CORBA::IDLType_ptr type) {
   ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
   return !CORBA::is_nil(primitive.in()) && primitive->kind() == CORBA::pk_objref;
 }
 
 }  // namespace
-
-std::optional<std::string> CodeGenCPPUtil::member_declarator(CORBA::IDLType_ptr type, const std::string& name) {
-  if (member_kind(type) != MemberKind::anonymous_array) {
-    const auto managed = spelled(type, Role::managed);
-    if (!managed) return std::nullopt;
-    return *managed + " " + name;
-  }
-  const ArrayShape shape = anonymous_shape(type);
-  const auto element = spelled(shape.element.in(), Role::managed);
-  if (!element) return std::nullopt;
-  return *element + " " + name + suffix(shape.dimensions, 0);
-}
 
 void CodeGenCPPUtil::emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure) {
   const std::string n = ID(name);
@@ -126,15 +63,12 @@ void CodeGenCPPUtil::emit_union_member_decl(CORBA::IDLType_ptr type, const char*
       return;
     }
     case MemberKind::anonymous_array: {
-      const ArrayShape shape = anonymous_shape(type);
-      const auto element = spelled(shape.element.in(), Role::managed);
-      if (!element) return;
       print({{"V", v},
              {"Z", z},
              {"n", n},
-             {"E", *element},
-             {"SS", suffix(shape.dimensions, 1)},
-             {"AS", suffix(shape.dimensions, 0)}},
+             {"E", array_element_type(type)},
+             {"SS", array_slice_suffix(type)},
+             {"AS", array_suffix(type)}},
             R"(
         typedef $E$ _$n$_slice$SS$;
         $V$void $n$(const $E$ _p$AS$ )$Z$;
@@ -225,11 +159,8 @@ void CodeGenCPPStub::emit_union_member_accessor(const std::string& klass, CORBA:
       return;
     }
     case MemberKind::anonymous_array: {
-      const ArrayShape shape = anonymous_shape(type);
-      const auto element = spelled(shape.element.in(), Role::managed);
-      if (!element) return;
       const std::string slice = klass + "::_" + n + "_slice*";
-      modifier("void " + at + "(const " + *element + " _p" + suffix(shape.dimensions, 0) + " )");
+      modifier("void " + at + "(const " + array_element_type(type) + " _p" + array_suffix(type) + " )");
       accessor("const " + slice + " " + at + "() const", "return " + target + ";");
       accessor(slice + " " + at + "()", "return " + target + ";");
       return;
@@ -274,10 +205,14 @@ void CodeGenCPPStub::emit_union_member_assigner(CORBA::IDLType_ptr type, const c
   switch (member_kind(type)) {
     case MemberKind::anonymous_array:
     case MemberKind::named_array: {
-      const ObjVar<CORBA::IDLType> innermost = innermost_element(type);
-      const auto element = spelled(innermost.in(), Role::managed);
-      if (!element) return;
-      print({{"E", *element}, {"n", n}, {"X", x}, {"Y", y}, {"COUNT", std::to_string(element_count(type))}}, R"(
+      // One flat run of the innermost elements, whatever array typedefs the type is made of.
+      CORBA::TypeCode_var tc = type->type();
+      print({{"E", array_innermost_type(type)},
+             {"n", n},
+             {"X", x},
+             {"Y", y},
+             {"COUNT", std::to_string(array_element_count(tc))}},
+            R"(
         $E$* _dest_$n$ = ($E$*) $X$;
         $E$* _src_$n$ = ($E$*) $Y$;
         for( int _i_$n$ = 0; _i_$n$ < $COUNT$; _i_$n$++ )

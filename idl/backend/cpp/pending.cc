@@ -9,23 +9,8 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPSkel, emit_skel_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPImpl, emit_impl_h_Interface, InterfaceDef, "interfaces")
-ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces")
-
 #undef ZORV_PENDING
-
-// The shared pieces whose owners are not built yet.
-void CodeGenCPPStub::emit_union_demarshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-void CodeGenCPPStub::emit_union_marshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-
-// The POA section holds the skeleton classes of interfaces.
-void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
-  if (entry.object->def_kind() == CORBA::dk_Interface) not_built(entry.object.in(), "interfaces");
-}

@@ -5,9 +5,7 @@
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "syntax/idl_param.h"
 
-namespace {
-
-Role role_of(CORBA::ParameterMode mode) {
+Role CodeGenCPPUtil::role_of(CORBA::ParameterMode mode) {
   switch (mode) {
     case CORBA::PARAM_IN:
       return Role::in;
@@ -18,8 +16,6 @@ Role role_of(CORBA::ParameterMode mode) {
   }
   ZORV_UNREACHABLE();
 }
-
-}  // namespace
 
 void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
   const bool relative = use_rel_names(false);

@@ -146,6 +146,7 @@ void CodeGenCPPStub::emit_StructDefaultMembers(const std::string& name, const st
   )");
   o << indent;
   copy_members();
+  o << exdent;
   print({{"Q", qualified}, {"X", name}}, R"(
     }
 

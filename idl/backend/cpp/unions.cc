@@ -29,12 +29,6 @@ bool has_explicit_default(const CORBA::UnionMemberSeq& entries) {
   return false;
 }
 
-bool at_namespace_scope(CORBA::Contained_ptr d) {
-  ObjVar<CORBA::Container> scope = d->defined_in();
-  const CORBA::DefinitionKind kind = scope->def_kind();
-  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module;
-}
-
 }  // namespace
 
 void CodeGenCPPCommon::emit_Union(CORBA::UnionDef_ptr u) {
@@ -63,7 +57,7 @@ void CodeGenCPPCommon::emit_Union(CORBA::UnionDef_ptr u) {
   o << *disc_member << " _discriminator{};" << std::endl << std::endl;
   o << "struct __m {" << std::endl << indent;
   for (const CORBA::ULong i : distinct_entries(entries.in())) {
-    const auto declarator = member_declarator(entries[i].type_def.in(), ID(entries[i].name.in()));
+    const auto declarator = member_declaration(entries[i].type_def.in(), ID(entries[i].name.in()));
     if (declarator) o << *declarator << ";" << std::endl;
   }
   o << exdent << "} _m{};" << std::endl << std::endl;
@@ -92,24 +86,14 @@ void CodeGenCPPCommon::emit_Union(CORBA::UnionDef_ptr u) {
   o << exdent << exdent << "};" << std::endl << std::endl;
   CORBA::TypeCode_var tc = u->type();
   if (params.typecode && tc->is_freestanding()) {
-    o << (at_namespace_scope(u) ? params.extern_keyword : params.static_keyword) << " CORBA::TypeCodeConst _tc_" << name
-      << ";" << std::endl
-      << std::endl;
+    o << type_code_storage(u) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
   }
 
   if (!is_marshallable(u)) return;
   o.switchStream(1);
   save_name_prefix();
   set_name_prefix(CORBA::Container::_nil());
-  if (params.any) {
-    print({{"EP", params.export_prefix}, {"A", ID(absolute.in())}}, R"(
-      $EP$void operator<<=( CORBA::Any &_a, const $A$ &_u );
-      $EP$void operator<<=( CORBA::Any &_a, $A$ *_u );
-      $EP$CORBA::Boolean operator>>=( const CORBA::Any &_a, $A$ &_u );
-      $EP$CORBA::Boolean operator>>=( const CORBA::Any &_a, const $A$ *&_u );
-
-    )");
-  }
+  if (params.any) emit_any_declarations(ID(absolute.in()));
   if (!params.pseudo || params.any) emit_marshal_prototype(u);
   restore_name_prefix();
   o.switchStream(0);
@@ -163,17 +147,18 @@ void CodeGenCPPStub::emit_Union(CORBA::UnionDef_ptr u) {
   }
   if (contains_a_valuetype(u)) {
     // A member with several labels is one member: counted once, or a value still referenced would be freed.
-    print({{"U", qualified}}, R"(
+    print({{"U", qualified}, {"R", count_refs_sum}}, R"(
       CORBA::Long
       $U$::_count_refs (CORBA::ValueBase::visited * _seen)
       {
-        CORBA::Long res = 0;
+        CORBA::Long $R$ = 0;
+        static_cast<void>(_seen);
     )");
     o << indent;
     for (const CORBA::ULong i : distinct) {
       emit_ValueRekCheck(entries[i].type_def.in(), "_m." + ID(entries[i].name.in()), 0);
     }
-    o << "return res;" << std::endl << exdent << "}" << std::endl << std::endl;
+    o << "return " << count_refs_sum << ";" << std::endl << exdent << "}" << std::endl << std::endl;
     print({{"U", qualified}}, R"(
       void
       $U$::_release_members ()
@@ -189,31 +174,7 @@ void CodeGenCPPStub::emit_Union(CORBA::UnionDef_ptr u) {
   if (!is_marshallable(u)) return;
   emit_marshaller(u);
   if (!params.any) return;
-  print({{"EP", params.export_prefix}, {"U", qualified}, {"M", marshaller_ref(u)}}, R"(
-    $EP$void operator<<=( CORBA::Any &_a, const $U$ &_u )
-    {
-      CORBA::StaticAny _sa ($M$, &_u);
-      _a.from_static_any (_sa);
-    }
-
-    $EP$void operator<<=( CORBA::Any &_a, $U$ *_s )
-    {
-      _a <<= *_s;
-      delete _s;
-    }
-
-    $EP$CORBA::Boolean operator>>=( const CORBA::Any &_a, $U$ &_u )
-    {
-      CORBA::StaticAny _sa ($M$, &_u);
-      return _a.to_static_any (_sa);
-    }
-
-    $EP$CORBA::Boolean operator>>=( const CORBA::Any &_a, const $U$ *&_u )
-    {
-      return _a.to_static_any ($M$, (void *&)_u);
-    }
-
-  )");
+  emit_any_operators(qualified, marshaller_ref(u));
 }
 
 void CodeGenCPPStub::emit_UnionDefaultMembers(const std::string& name, const std::string& scope,

@@ -92,7 +92,7 @@ void CodeGenCPPCommon::emit_obv_skel(CORBA::ValueDef_ptr v) {
   o << std::endl << exdent << "private:" << std::endl << indent;
   o << "struct _M {" << std::endl << indent;
   for (const StateMember& member : own) {
-    if (const auto declarator = member_declarator(member.type.in(), member.name)) o << *declarator << ";" << std::endl;
+    if (const auto declarator = member_declaration(member.type.in(), member.name)) o << *declarator << ";" << std::endl;
   }
   o << exdent << "} _m;" << std::endl;
   o << exdent << exdent << "};" << std::endl << std::endl;
