@@ -196,8 +196,9 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   emit_release_guard(releases);
 
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    const char* direction = parameter.mode == CORBA::PARAM_IN ? "in" : parameter.mode == CORBA::PARAM_OUT ? "out"
-                                                                                                          : "inout";
+    const char* direction = parameter.mode == CORBA::PARAM_IN    ? "in"
+                            : parameter.mode == CORBA::PARAM_OUT ? "out"
+                                                                 : "inout";
     o << "__req->add_" << direction << "_arg( &_sa_" << ID(parameter.name.in()) << " );" << std::endl;
   }
   if (has_result) o << "__req->set_result( &__res );" << std::endl;
