@@ -70,6 +70,20 @@ module Shapes {
 
 #pragma another_unknown_pragma
 valuetype Loose { public short s; };
+
+// Values that travel through operations, and values that support interfaces.
+module Shapes {
+  interface Canvas {
+    // Each value may be null: a gets back as the result and as c, the old c comes back as b.
+    Node pass (in Node a, out Node b, inout Node c);
+  };
+
+  abstract interface Drawable { string draw (); };
+  valuetype Sprite supports Drawable { public string look; };
+
+  interface Painter { long paint (); };
+  valuetype Brush supports Painter { public long strokes; };
+};
 )";
 
 // The application's side: implementation classes, counted, and their factories.
@@ -319,6 +333,110 @@ constexpr const char* any_checks = R"(
   CHECK(live == 0)
 )";
 
+// A servant in the caller's own process, reached through collocated stubs that copy every value passed.
+constexpr const char* collocated_program = R"(
+#include "values.h"
+#include <zorv/core/orb.h>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+static int failures = 0;
+#define CHECK(condition) \
+  if (!(condition)) { std::printf("%d: not so: %s\n", __LINE__, #condition); ++failures; }
+
+static int live = 0;
+template <class OBV>
+struct Impl : OBV, CORBA::DefaultValueRefCountBase {
+  Impl() { ++live; }
+  ~Impl() override { --live; }
+};
+
+struct NodeFactory : CORBA::ValueFactoryBase {
+  CORBA::ValueBase* create_for_unmarshal() override { return new Impl<OBV_Shapes::Node>; }
+};
+
+struct Canvas_impl : virtual POA_Shapes::Canvas {
+  Shapes::Node* pass(Shapes::Node* a, Shapes::Node_out b, Shapes::Node*& c) override {
+    b = c;
+    CORBA::add_ref(a);
+    c = a;
+    CORBA::add_ref(a);
+    return a;
+  }
+};
+
+struct Sprite : Impl<OBV_Shapes::Sprite> {
+  char* draw() override { return CORBA::string_dup(look()); }
+};
+
+// A value that is also the servant of the interface it supports; one count serves both.
+struct Brush : POA_Shapes::Brush, Impl<OBV_Shapes::Brush> {
+  void _add_ref() override { Impl::_add_ref(); }
+  void _remove_ref() override { Impl::_remove_ref(); }
+  CORBA::Long paint() override { return strokes() * 10; }
+};
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+  PortableServer::POAManager_var manager = root->the_POAManager();
+  manager->activate();
+  // A copy is made by the factory of the value's type, as a receiver's value is.
+  CORBA::ValueFactoryBase_var factory = new NodeFactory;
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Shapes/Node:1.0", factory);
+  {
+    Canvas_impl canvas_servant;
+    PortableServer::ObjectId_var oid = root->activate_object(&canvas_servant);
+    CORBA::Object_var obj = root->id_to_reference(oid);
+    Shapes::Canvas_var canvas = Shapes::Canvas::_narrow(obj);
+
+    // Null goes in and comes out as null in every direction.
+    Shapes::Node_var b, c;
+    Shapes::Node_var r = canvas->pass(nullptr, b.out(), c.inout());
+    CHECK(r.in() == nullptr && b.in() == nullptr && c.in() == nullptr)
+
+    // Values come back as copies, and the caller's old inout value is given back.
+    Shapes::Node_var a = new Impl<OBV_Shapes::Node>;
+    a->res(5);
+    c = new Impl<OBV_Shapes::Node>;
+    c->res(6);
+    r = canvas->pass(a.in(), b.out(), c.inout());
+    CHECK(r.in() != nullptr && r.in() != a.in() && r->res() == 5)
+    CHECK(b.in() != nullptr && b->res() == 6)
+    CHECK(c.in() != nullptr && c.in() != a.in() && c->res() == 5)
+    r = canvas->pass(nullptr, b.out(), c.inout());
+    CHECK(r.in() == nullptr && b->res() == 5 && c.in() == nullptr)
+    root->deactivate_object(oid);
+  }
+  CHECK(live == 0)
+  {
+    // A value that supports an abstract interface is one, and is found behind it.
+    Shapes::Sprite_var sprite = new Sprite;
+    sprite->look("star");
+    Shapes::Drawable_ptr drawable = sprite.in();
+    CHECK(drawable->_to_value() == static_cast<CORBA::ValueBase*>(sprite.in()))
+    CHECK(Shapes::Sprite::_downcast(drawable) == sprite.in())
+    CORBA::String_var drawn = drawable->draw();
+    CHECK(std::strcmp(drawn, "star") == 0)
+
+    // A value that supports a concrete interface serves its operations through its skeleton.
+    Brush* brush = new Brush;
+    brush->strokes(4);
+    PortableServer::ObjectId_var oid = root->activate_object(brush);
+    CORBA::Object_var obj = root->id_to_reference(oid);
+    Shapes::Painter_var painter = Shapes::Painter::_narrow(obj);
+    CHECK(painter->paint() == 40)
+    root->deactivate_object(oid);
+    brush->_remove_ref();
+  }
+  CHECK(live == 0)
+  orb->destroy();
+  return failures;
+}
+)";
+
 TEST_F(CppBackEndTest, ValuesCopyCrossStreamsAsGraphsAndAreFreed) {
   write("values.idl", values_idl);
   const Outcome generated = idl({"--any", "values.idl"});
@@ -330,5 +448,16 @@ TEST_F(CppBackEndTest, ValuesCopyCrossStreamsAsGraphsAndAreFreed) {
   EXPECT_EQ(ran.out, "");
 }
 
+TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
+  write("values.idl", values_idl);
+  const Outcome generated = idl({"values.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", collocated_program);
+  const Outcome ran = build_and_run({"values.cc", "main.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out, "");
+}
+
 }  // namespace
 }  // namespace cpptest
+
