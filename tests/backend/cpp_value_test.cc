@@ -49,6 +49,9 @@ module Shapes {
     public long own;
   };
 
+  // A node whose cycles run through the member it inherits.
+  valuetype Leaf : Node { public long depth; };
+
   // Value members, which may be null.
   valuetype Holder {
     public Shape one;
@@ -80,6 +83,7 @@ module Shapes {
 
   abstract interface Drawable { string draw (); };
   valuetype Sprite supports Drawable { public string look; };
+  valuetype Frame { public Drawable content; };
 
   interface Painter { long paint (); };
   valuetype Brush supports Painter { public long strokes; };
@@ -240,6 +244,13 @@ constexpr const char* graph_checks = R"(
     CHECK(live == 4)
   }
   // Both cycles are freed once nothing outside them holds a node.
+  CHECK(live == 0)
+  {
+    Shapes::Leaf_var first = new Impl<OBV_Shapes::Leaf>;
+    Shapes::Leaf_var second = new Impl<OBV_Shapes::Leaf>;
+    first->next(second.in());
+    second->next(first.in());
+  }
   CHECK(live == 0)
   {
     // A value met twice in one graph stays one value.
@@ -420,6 +431,9 @@ int main(int argc, char** argv) {
     CHECK(Shapes::Sprite::_downcast(drawable) == sprite.in())
     CORBA::String_var drawn = drawable->draw();
     CHECK(std::strcmp(drawn, "star") == 0)
+    Shapes::Frame_var frame = new Impl<OBV_Shapes::Frame>;
+    frame->content(drawable);
+    CHECK(frame->content()->_to_value() == static_cast<CORBA::ValueBase*>(sprite.in()))
 
     // A value that supports a concrete interface serves its operations through its skeleton.
     Brush* brush = new Brush;
@@ -458,6 +472,29 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
   EXPECT_EQ(ran.out, "");
 }
 
+// The options that leave parts of a value out leave none of their uses behind: without POA classes, a value that
+// supports an interface has no skeleton to narrow; under --pseudo no marshaller exists to write state with.
+TEST_F(CppBackEndTest, ValuesCompileUnderTheOptionsThatLeaveTheirPartsOut) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {{}, "c++17"},
+      {{"--no-poa"}, "c++20"},
+      {{"--pseudo"}, "c++20"},
+  };
+  write("values.idl", values_idl);
+  write("main.cc", "#include \"values.h\"\nint main() { return 0; }\n");
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("values.idl");
+    SCOPED_TRACE(arguments.front());
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    EXPECT_EQ(build({"values.cc", "main.cc"}, c.standard).status, 0);
+  }
+}
+
 }  // namespace
 }  // namespace cpptest
-
