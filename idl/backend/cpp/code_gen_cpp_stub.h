@@ -79,6 +79,15 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
 
  private:
+  // The definitions of a value box's members, by box kind, then those every box has.
+  void emit_value_box_held(const ValueBoxParts& box);
+  void emit_value_box_array(const ValueBoxParts& box);
+  void emit_value_box_string(const ValueBoxParts& box);
+  void emit_value_box_sequence(const ValueBoxParts& box);
+  void emit_value_box_simple(const ValueBoxParts& box);
+  void emit_value_box_common(const ValueBoxParts& box);
+  void emit_value_box_marshalling(const ValueBoxParts& box);
+  void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // _count_refs and _release_members of a struct that holds a value.
   void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
   // The member-wise constructor of an exception, and the operations through which the ORB handles it.

@@ -11,11 +11,9 @@
 
 ZORV_PENDING(CodeGenCPPCommon, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
 ZORV_PENDING(CodeGenCPPStub, emit_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
 ZORV_PENDING(CodeGenCPPSkel, emit_skel_Interface, InterfaceDef, "interfaces")
 ZORV_PENDING(CodeGenCPPImpl, emit_impl_h_Interface, InterfaceDef, "interfaces")
