@@ -245,41 +245,20 @@ void CodeGenCPPStub::emit_WstringDef(CORBA::WstringDef_ptr s) {
   o << std::endl;
 }
 
-void CodeGenCPPStub::emit_any_operators(const std::string& type, const std::string& marshaller, bool weak) {
-  const std::string head = (weak ? "__attribute__((weak)) " : "") + params.export_prefix;
-  print({{"H", head}, {"T", type}, {"M", marshaller}}, R"(
-    $H$void operator<<=( CORBA::Any &_a, const $T$ &_s )
-    {
-      CORBA::StaticAny _sa ($M$, &_s);
-      _a.from_static_any (_sa);
-    }
-
-    $H$void operator<<=( CORBA::Any &_a, $T$ *_s )
-    {
-      _a <<= *_s;
-      delete _s;
-    }
-
-    $H$CORBA::Boolean operator>>=( const CORBA::Any &_a, $T$ &_s )
-    {
-      CORBA::StaticAny _sa ($M$, &_s);
-      return _a.to_static_any (_sa);
-    }
-
-    $H$CORBA::Boolean operator>>=( const CORBA::Any &_a, const $T$ *&_s )
-    {
-      return _a.to_static_any ($M$, (void *&)_s);
-    }
-
-
-  )");
+void CodeGenCPPStub::emit_weak_any_operators(const std::string& type, const std::string& marshaller) {
+  // Every unit that uses the type defines its operators, so the definitions are weak.
+  const std::string exported = params.export_prefix;
+  params.export_prefix = "__attribute__((weak)) " + exported;
+  emit_any_operators(type, marshaller);
+  params.export_prefix = exported;
+  o << std::endl;
 }
 
 void CodeGenCPPStub::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
   if (is_base_sequence(s) || !is_marshallable(s)) return;
   emit_marshaller(s);
-  if (params.any) emit_any_operators(sequence_type(s), marshaller_ref(s), true);
+  if (params.any) emit_weak_any_operators(sequence_type(s), marshaller_ref(s));
 }
 
 void CodeGenCPPStub::emit_FixedDef(CORBA::FixedDef_ptr f) {
@@ -288,7 +267,7 @@ void CodeGenCPPStub::emit_FixedDef(CORBA::FixedDef_ptr f) {
   emit_anonymous_type_code_def(fixed_name(f, "fixed_"), tc.in());
   o << std::endl;
   emit_marshaller(f);
-  if (params.any) emit_any_operators(fixed_type(f), marshaller_ref(f), true);
+  if (params.any) emit_weak_any_operators(fixed_type(f), marshaller_ref(f));
 }
 
 void CodeGenCPPStub::emit_ArrayDef(CORBA::ArrayDef_ptr a) {

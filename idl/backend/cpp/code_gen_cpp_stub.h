@@ -56,8 +56,8 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
-  // The four any operators of a sequence or fixed type over its marshaller; weak for an anonymous type.
-  void emit_any_operators(const std::string& type, const std::string& marshaller, bool weak);
+  // The four any operators of an anonymous sequence or fixed type over its marshaller, weak.
+  void emit_weak_any_operators(const std::string& type, const std::string& marshaller);
   // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
   void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
   // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
@@ -88,15 +88,6 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_box_common(const ValueBoxParts& box);
   void emit_value_box_marshalling(const ValueBoxParts& box);
   void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
-  // _count_refs and _release_members of a struct that holds a value.
-  void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
-  // The member-wise constructor of an exception, and the operations through which the ORB handles it.
-  void emit_member_constructor(const std::string& qualified, const std::string& name,
-                               const CORBA::StructMemberSeq& members);
-  void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
-                                 bool marshallable);
-  // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
-  void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
   bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
@@ -108,6 +99,14 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
-  void emit_union_demarshal(CORBA::IRObject_ptr type);
-  void emit_union_marshal(CORBA::IRObject_ptr type);
+  void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);
+  // _count_refs and _release_members of a struct that holds a value.
+  void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
+  // The member-wise constructor of an exception, and the operations through which the ORB handles it.
+  void emit_member_constructor(const std::string& qualified, const std::string& name,
+                               const CORBA::StructMemberSeq& members);
+  void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
+                                 bool marshallable);
+  // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
+  void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };

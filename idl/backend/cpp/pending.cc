@@ -22,8 +22,6 @@ ZORV_PENDING(CodeGenCPPImpl, emit_impl_cpp_Interface, InterfaceDef, "interfaces"
 #undef ZORV_PENDING
 
 // The shared pieces whose owners are not built yet.
-void CodeGenCPPStub::emit_union_demarshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-void CodeGenCPPStub::emit_union_marshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
 
 // The POA section holds the skeleton classes of interfaces, the OBV section the OBV classes of values.
 void CodeGenCPPCommon::emit_poa_obj(const IRObj& entry) {
