@@ -407,7 +407,7 @@ void CodeGenCPPStub::emit_value_box_held(const ValueBoxParts& box) {
     }
 
     $Q$::$N$ (const $N$& _p)
-      : ::CORBA::ServerlessObject (_p), ::CORBA::ValueBase (_p), ::CORBA::DefaultValueRefCountBase (_p)
+      : ::CORBA::ValueBase (_p), ::CORBA::ServerlessObject (_p), ::CORBA::DefaultValueRefCountBase (_p)
     {
       __z_value = new $AT$ (*_p.__z_value);
     }
@@ -473,7 +473,7 @@ void CodeGenCPPStub::emit_value_box_array(const ValueBoxParts& box) {
     }
 
     $Q$::$N$ (const $N$& _p)
-      : ::CORBA::ServerlessObject (_p), ::CORBA::ValueBase (_p), ::CORBA::DefaultValueRefCountBase (_p)
+      : ::CORBA::ValueBase (_p), ::CORBA::ServerlessObject (_p), ::CORBA::DefaultValueRefCountBase (_p)
     {
       __z_value = $TN$_dup (_p.__z_value.in());
     }
@@ -550,7 +550,7 @@ void CodeGenCPPStub::emit_value_box_string(const ValueBoxParts& box) {
     }
 
     $Q$::$N$ (const $N$& _p)
-      : ::CORBA::ServerlessObject (_p), ::CORBA::ValueBase (_p), ::CORBA::DefaultValueRefCountBase (_p)
+      : ::CORBA::ValueBase (_p), ::CORBA::ServerlessObject (_p), ::CORBA::DefaultValueRefCountBase (_p)
     {
       __z_value = _p.__z_value;
     }
@@ -632,7 +632,7 @@ void CodeGenCPPStub::emit_value_box_sequence(const ValueBoxParts& box) {
     }
 
     $Q$::$N$ (const $N$& _p)
-      : ::CORBA::ServerlessObject (_p), ::CORBA::ValueBase (_p), ::CORBA::DefaultValueRefCountBase (_p)
+      : ::CORBA::ValueBase (_p), ::CORBA::ServerlessObject (_p), ::CORBA::DefaultValueRefCountBase (_p)
     {
       __z_value = new _value_type (*_p.__z_value);
     }
@@ -754,7 +754,7 @@ void CodeGenCPPStub::emit_value_box_simple(const ValueBoxParts& box) {
     }
 
     $Q$::$N$ (const $N$& _p)
-      : ::CORBA::ServerlessObject (_p), ::CORBA::ValueBase (_p), ::CORBA::DefaultValueRefCountBase (_p)
+      : ::CORBA::ValueBase (_p), ::CORBA::ServerlessObject (_p), ::CORBA::DefaultValueRefCountBase (_p)
     {
       __z_value = _p.__z_value;
     }
@@ -849,7 +849,8 @@ void CodeGenCPPStub::emit_value_box_common(const ValueBoxParts& box) {
     ::CORBA::ValueDef_ptr
     $Q$::get_value_def ()
     {
-      return ::CORBA::ValueDef::_nil ();
+      // The repository's ValueDef is not known where generated code is compiled; its nil is the null pointer.
+      return nullptr;
     }
 
   )");
