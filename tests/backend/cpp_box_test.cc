@@ -196,5 +196,12 @@ TEST_F(CppBackEndTest, ValueBoxesHoldTheirValueCopyItAndMarshalIt) {
   }
 }
 
+TEST_F(CppBackEndTest, ValueBoxOfANativeIsOneErrorAndFailsTheRun) {
+  write("native.idl", "// A native type has no value to box.\nnative Handle;\nvaluetype Boxed Handle;\n");
+  const Outcome generated = idl({"native.idl"});
+  EXPECT_EQ(generated.status, 1);
+  EXPECT_EQ(generated.err, "error: a value box cannot hold the type it names: ::Boxed\n");
+}
+
 }  // namespace
 }  // namespace cpptest
