@@ -409,5 +409,111 @@ TEST_F(CppBackEndTest, InterfaceDeclarationsCompileUnderEachOption) {
   }
 }
 
+// Valuetypes reach a servant of the caller's process as copies, so that neither side sees the other change them;
+// one value passed or handed out twice stays one value, and a call that raises gives its copies back.
+TEST_F(CppBackEndTest, ValuesReachACollocatedServantAsCopiesThatKeepTheirSharing) {
+  write("keep.idl", R"(
+// A keeper of nodes, which callers in its own process hand values to.
+module Store {
+  valuetype Node {
+    public long n;
+  };
+  exception Full {};
+
+  interface Keeper {
+    // Whether a and b reach the servant as one value, and whether that is the caller's.
+    boolean same(in Node a, in Node b);
+    // Hands a back as both b and c.
+    void split(in Node a, out Node b, out Node c);
+    // Raises Full once it holds a.
+    void keep(in Node a, inout Node b) raises (Full);
+  };
+};
+)");
+  const Outcome generated = idl({"keep.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", R"cc(
+#include <cstdio>
+
+#include "keep.h"
+
+    static int failures = 0;
+#define CHECK(condition)                                   \
+      if (!(condition)) {                                      \
+        std::printf("%d: not so: %s\n", __LINE__, #condition); \
+        ++failures;                                            \
+      }
+
+    // The values alive, so that a copy left behind shows.
+    static int live = 0;
+    struct Node_impl : OBV_Store::Node, CORBA::DefaultValueRefCountBase {
+      Node_impl() { ++live; }
+      ~Node_impl() override { --live; }
+    };
+    struct NodeFactory : CORBA::ValueFactoryBase {
+      CORBA::ValueBase* create_for_unmarshal() override { return new Node_impl; }
+    };
+
+    static Store::Node* caller_value = nullptr;
+
+    struct Keeper_impl : virtual POA_Store::Keeper {
+      CORBA::Boolean same(Store::Node* a, Store::Node* b) override {
+        return a == b && a != caller_value && a && a->n() == 1;
+      }
+      void split(Store::Node* a, Store::Node_out b, Store::Node_out c) override {
+        CORBA::add_ref(a);
+        b = a;
+        CORBA::add_ref(a);
+        c = a;
+      }
+      void keep(Store::Node*, Store::Node*&) override { throw Store::Full(); }
+    };
+
+    int main(int argc, char** argv) {
+      CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+      CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+      PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+      PortableServer::POAManager_var manager = root->the_POAManager();
+      manager->activate();
+      CORBA::ValueFactoryBase_var factory = new NodeFactory;
+      CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Store/Node:1.0", factory);
+      {
+        Keeper_impl servant;
+        PortableServer::ObjectId_var oid = root->activate_object(&servant);
+        CORBA::Object_var obj = root->id_to_reference(oid);
+        Store::Keeper_var keeper = Store::Keeper::_narrow(obj);
+
+        // One value passed twice reaches the servant as one copy.
+        Store::Node_var a = new Node_impl;
+        a->n(1);
+        caller_value = a.in();
+        CHECK(keeper->same(a, a))
+
+        // One value handed out twice comes back as one copy.
+        Store::Node_var b, c;
+        keeper->split(a, b.out(), c.out());
+        CHECK(b.in() && b.in() == c.in() && b.in() != a.in() && b->n() == 1)
+
+        // The copies of a call that raises are given back, and the caller's inout value stays.
+        Store::Node_var held = new Node_impl;
+        Store::Node* kept = held.in();
+        try {
+          keeper->keep(a, held.inout());
+          CHECK(false)
+        } catch (const Store::Full&) {
+        }
+        CHECK(held.in() == kept)
+        root->deactivate_object(oid);
+      }
+      CHECK(live == 0)
+      orb->destroy();
+      return failures;
+    }
+  )cc");
+  const Outcome ran = build_and_run({"main.cc", "keep.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out, "");
+}
+
 }  // namespace
 }  // namespace cpptest
