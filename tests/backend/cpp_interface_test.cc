@@ -51,6 +51,7 @@ module Draw {
     string colour() context("colour");
     oneway void requires(in long other);
     attribute string class;
+    Named pass_on(in Named n);  // a received abstract reference, passed on
   };
 
   interface Layer : Canvas {};  // an abstract interface two levels up
@@ -150,6 +151,7 @@ constexpr const char* draw_program = R"cc(
       other_ = other;
       if (other == 0) throw Draw::Refused("oneway", 0);
     }
+    Draw::Named_ptr pass_on(Draw::Named_ptr n) override { return Draw::Named::_duplicate(n); }
     char* _cxx_class() override { return CORBA::string_dup(class_.in()); }
     void _cxx_class(const char* value) override { class_ = value; }
 
@@ -275,6 +277,11 @@ constexpr const char* draw_program = R"cc(
     Draw::Named_var from_abstract = Draw::Named::_narrow(static_cast<CORBA::AbstractBase_ptr>(c));
     CORBA::String_var again = from_abstract->label();
     check(!strcmp(again, "canvas"), "narrowed from abstract");
+    // A reference passed as an abstract interface travels as the object it is, also when it arrived as one.
+    Draw::Named_var passed = c->pass_on(c);
+    CORBA::String_var passed_label = passed->label();
+    Draw::Named_var passed_again = c->pass_on(passed.in());
+    check(!strcmp(passed_label, "canvas") && passed_again->_to_object()->_is_equivalent(c), "passed on");
   }
 
   void calls(CORBA::ORB_ptr orb, CORBA::Object_ptr obj, bool collocated) {
@@ -337,7 +344,8 @@ constexpr const char* draw_program = R"cc(
 
 const char* const common_lines =
     "tag ok\npoint ok\npath ok\nany ok\ncorners ok\nlabels ok\ndeclared ok\nundeclared ok\n"
-    "context and attributes ok\nmixed reference ok\nnull abstract ok\nabstract stub ok\nnarrowed from abstract ok\n";
+    "context and attributes ok\nmixed reference ok\nnull abstract ok\nabstract stub ok\nnarrowed from abstract ok\n"
+    "passed on ok\n";
 
 TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   write("draw.idl", draw_idl);
