@@ -150,7 +150,12 @@ module Echo {
 };
 
 module Echo {
-  interface Mirror {
+  // The servant of Mirror answers this one's operation through its base skeleton.
+  interface Base {
+    long ping(in long other);
+  };
+
+  interface Mirror : Base {
 )";
   for (const EchoRow& row : echo_rows) {
     idl += std::string("    ") + row.idl + " echo_" + row.name + "(in " + row.idl + " a, out " + row.idl + " b, inout " +
@@ -162,6 +167,8 @@ module Echo {
     attribute string class;      // a C++ keyword as an attribute
     readonly attribute long set;
     oneway void requires(in long other);
+    // How many of the caller's context properties the servant sees.
+    long users() context("user");
   };
 };
 )";
@@ -215,6 +222,12 @@ void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAI
   void _cxx_class(const char* value) { class_ = value; } \
   CORBA::Long set() { return 42; } \
   void _cxx_requires(CORBA::Long other) { class_ = other == 1 ? "one" : "other"; } \
+  CORBA::Long ping(CORBA::Long other) { return other + 1; } \
+  CORBA::Long users(CORBA::Context_ptr _ctx) { \
+    CORBA::NVList_var values; \
+    _ctx->get_values(nullptr, 0, "user", values.out()); \
+    return values->count(); \
+  } \
  private: \
   CORBA::String_var class_ = CORBA::string_dup("");
 
@@ -226,7 +239,7 @@ class Mirror_impl : public virtual POA_Echo::Mirror {
   ZORV_MIRROR_MEMBERS
 };
 
-void calls(Echo::Mirror_ptr m) {
+void calls(CORBA::ORB_ptr orb, Echo::Mirror_ptr m) {
 )" + client + R"(
   try {
     m->fail(0);
@@ -243,6 +256,13 @@ void calls(Echo::Mirror_ptr m) {
   m->_cxx_class("first class");
   CORBA::String_var got = m->_cxx_class();
   check(!strcmp(got, "first class") && m->set() == 42, "attributes");
+  check(m->ping(1) == 2, "base");
+  CORBA::Context_var ctx;
+  orb->get_default_context(ctx.out());
+  CORBA::Any user;
+  user <<= "me";
+  ctx->set_one_value("user", user);
+  check(m->users(ctx) == 1, "context");
 }
 
 // What only a remote caller meets: the servant's C++ exception as UNKNOWN, and an operation the skeleton lacks.
@@ -269,7 +289,7 @@ int main(int argc, char** argv) {
   if (mode == "client") {
     CORBA::Object_var obj = orb->string_to_object(argv[2]);
     Echo::Mirror_var m = Echo::Mirror::_narrow(obj);
-    calls(m);
+    calls(orb, m);
     remote_calls(obj, m);
     orb->destroy();
     return 0;
@@ -291,7 +311,7 @@ int main(int argc, char** argv) {
     std::cout << ior.in() << std::endl;
     serve_until_input_closes(orb);
   } else {
-    calls(m);
+    calls(orb, m);
     root->deactivate_object(oid);
   }
   orb->destroy();
@@ -309,7 +329,7 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
 
   std::string expected;
   for (const EchoRow& row : echo_rows) expected += std::string(row.name) + " ok\n";
-  expected += "user exception ok\nsystem exception ok\nattributes ok\n";
+  expected += "user exception ok\nsystem exception ok\nattributes ok\nbase ok\ncontext ok\n";
   const Outcome collocated = run_built({"collocated", "-ORBNoIIOPServer"});
   EXPECT_EQ(collocated.status, 0) << collocated;
   EXPECT_EQ(collocated.out, expected) << collocated;
