@@ -514,5 +514,50 @@ TEST_F(CppBackEndTest, AnUneditedImplementationTemplateRaisesNoImplement) {
   EXPECT_EQ(ran.status, 0) << ran;
 }
 
+TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
+  write("shapes.idl", R"(
+    #pragma shapes_only
+    module Shapes {
+      exception Bad { string why; };
+      abstract interface Named { string label(); };
+      interface Shape : Named {
+        attribute double area;
+        readonly attribute long class;
+        void draw(in long times, out string trace, inout double scale) raises (Bad);
+        oneway void forget();
+        long users() context("user", "home*");
+      };
+      interface Square : Shape { long side(); };
+    };
+  )");
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> sources;
+    const char* standard;
+  } cases[] = {
+      {{"--no-poa-stubs", "--poa-ties"}, {"shapes.cc"}, "c++20"},
+      {{"--throw-decl", "--reflection"}, {"shapes.cc"}, "c++17"},
+      {{"--no-exceptions"}, {"shapes.cc"}, "c++20"},
+      {{"--c++-skel", "--gen-full-dispatcher", "--c++-impl"}, {"shapes.cc", "shapes_skel.cc", "shapes_impl.cc"}, "c++17"},
+  };
+  write("main.cc", "#include \"shapes.h\"\nint main() { return 0; }\n");
+  for (const auto& c : cases) {
+    std::string options;
+    for (const std::string& option : c.options) options += option + " ";
+    SCOPED_TRACE(options);
+    for (const std::string& file : files()) {
+      if (file != "shapes.idl" && file != "main.cc") std::filesystem::remove(path(file));
+    }
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("shapes.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    std::vector<std::string> sources = c.sources;
+    sources.push_back("main.cc");
+    const Outcome ran = build_and_run(sources, c.standard);
+    EXPECT_EQ(ran.status, 0) << ran;
+  }
+}
+
 }  // namespace
 }  // namespace cpptest
