@@ -21,9 +21,11 @@ struct EchoRow {
 };
 
 // Types whose C++ form has == and passes by value.
-#define ZORV_ECHO_VALUE(name, idl, cxx, v1, v2)                                                            \
-  {name, idl, cxx " echo_" name "(" cxx " a, " cxx "_out b, " cxx "& c)", "return echo_value(a, b, c);", \
-   "check_value(m->echo_" name "(" v1 ", b, c), " v1 ", " v2 ", \"" name "\");"}
+#define ZORV_ECHO_VALUE(name, idl, cxx, v1, v2)                                                           \
+  {                                                                                                       \
+    name, idl, cxx " echo_" name "(" cxx " a, " cxx "_out b, " cxx "& c)", "return echo_value(a, b, c);", \
+        "check_value(m->echo_" name "(" v1 ", b, c), " v1 ", " v2 ", \"" name "\");"                      \
+  }
 
 const EchoRow echo_rows[] = {
     ZORV_ECHO_VALUE("short", "short", "CORBA::Short", "CORBA::Short(-7)", "CORBA::Short(8)"),
@@ -91,8 +93,7 @@ const EchoRow echo_rows[] = {
      "{ CORBA::String_var b, c = CORBA::string_dup(\"in and out\");"
      "  CORBA::String_var r = m->echo_string(\"h\\xe9llo\", b.out(), c.inout());"
      "  check(!strcmp(r, \"h\\xe9llo\") && !strcmp(b, \"in and out\") && !strcmp(c, \"h\\xe9llo\"), \"string\"); }"},
-    {"wstring", "wstring",
-     "CORBA::WChar* echo_wstring(const CORBA::WChar* a, CORBA::WString_out b, CORBA::WChar*& c)",
+    {"wstring", "wstring", "CORBA::WChar* echo_wstring(const CORBA::WChar* a, CORBA::WString_out b, CORBA::WChar*& c)",
      "b = CORBA::wstring_dup(c); CORBA::wstring_free(c); c = CORBA::wstring_dup(a); return CORBA::wstring_dup(a);",
      "{ CORBA::WString_var b, c = CORBA::wstring_dup(L\"w\");"
      "  CORBA::WString_var r = m->echo_wstring(L\"\\u00e9t\\u00e9\", b.out(), c.inout());"
@@ -158,8 +159,8 @@ module Echo {
   interface Mirror : Base {
 )";
   for (const EchoRow& row : echo_rows) {
-    idl += std::string("    ") + row.idl + " echo_" + row.name + "(in " + row.idl + " a, out " + row.idl + " b, inout " +
-           row.idl + " c);\n";
+    idl += std::string("    ") + row.idl + " echo_" + row.name + "(in " + row.idl + " a, out " + row.idl +
+           " b, inout " + row.idl + " c);\n";
   }
   idl += R"(
     // how: 0 raises Busy, 1 throws an int, 2 a system exception; any other value returns.
@@ -212,7 +213,8 @@ void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAI
 // The servant's members, once in a class of its own that a tie forwards to and once in a servant class.
 #define ZORV_MIRROR_MEMBERS \
  public: \
-)" + servant + R"( \
+)" + servant +
+         R"( \
   void fail(CORBA::Long how) { \
     if (how == 0) throw Echo::Busy(7, "busy"); \
     if (how == 1) throw 1; \
@@ -240,7 +242,8 @@ class Mirror_impl : public virtual POA_Echo::Mirror {
 };
 
 void calls(CORBA::ORB_ptr orb, Echo::Mirror_ptr m) {
-)" + client + R"(
+)" + client +
+         R"(
   try {
     m->fail(0);
     check(false, "user exception");
@@ -538,7 +541,9 @@ TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
       {{"--no-poa-stubs", "--poa-ties"}, {"shapes.cc"}, "c++20"},
       {{"--throw-decl", "--reflection"}, {"shapes.cc"}, "c++17"},
       {{"--no-exceptions"}, {"shapes.cc"}, "c++20"},
-      {{"--c++-skel", "--gen-full-dispatcher", "--c++-impl"}, {"shapes.cc", "shapes_skel.cc", "shapes_impl.cc"}, "c++17"},
+      {{"--c++-skel", "--gen-full-dispatcher", "--c++-impl"},
+       {"shapes.cc", "shapes_skel.cc", "shapes_impl.cc"},
+       "c++17"},
   };
   write("main.cc", "#include \"shapes.h\"\nint main() { return 0; }\n");
   for (const auto& c : cases) {

@@ -23,14 +23,14 @@ class CodeGenCPPSkel : virtual public CodeGenCPPUtil {
  private:
   // One call that a dispatcher serves: an operation, or an attribute's read or write accessor.
   struct Upcall {
-    std::string wire_name;                // the name as it travels: the operation's, or "_get_"/"_set_" and the name
-    std::string function;                 // the servant's member function, keyword-escaped
+    std::string wire_name;  // the name as it travels: the operation's, or "_get_"/"_set_" and the name
+    std::string function;   // the servant's member function, keyword-escaped
     std::vector<CORBA::ParameterDescription> parameters;
     ObjVar<CORBA::IDLType> result;        // the repository's void for none
     std::vector<std::string> exceptions;  // the absolute C++ names of the user exceptions it may raise
     bool oneway = false;
     bool contexts = false;
-    int kind = 0;  // how entries of one hash value are ordered: operations, then readers, then writers
+    int kind = 0;            // how entries of one hash value are ordered: operations, then readers, then writers
     CORBA::ULong index = 0;  // the operation's or attribute's position in the interface
   };
 

@@ -196,8 +196,9 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   emit_release_guard(releases);
 
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    const char* direction = parameter.mode == CORBA::PARAM_IN ? "in" : parameter.mode == CORBA::PARAM_OUT ? "out"
-                                                                                                          : "inout";
+    const char* direction = parameter.mode == CORBA::PARAM_IN    ? "in"
+                            : parameter.mode == CORBA::PARAM_OUT ? "out"
+                                                                 : "inout";
     o << "__req->add_" << direction << "_arg( &_sa_" << ID(parameter.name.in()) << " );" << std::endl;
   }
   if (has_result) o << "__req->set_result( &__res );" << std::endl;
@@ -214,7 +215,9 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   if (!arguments.empty()) arguments += " ";
   o << (has_result ? "_res = " : "") << upcall.function << "(" << arguments << ");" << std::endl;
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in())) continue;
+    if (parameter.mode != CORBA::PARAM_OUT ||
+        !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in()))
+      continue;
     o << "_sa_" << ID(parameter.name.in()) << ".value( " << marshaller_ref(parameter.type_def.in(), true) << ", _par_"
       << ID(parameter.name.in()) << " );" << std::endl;
   }

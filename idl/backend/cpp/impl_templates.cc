@@ -80,7 +80,8 @@ std::vector<ObjVar<CORBA::InterfaceDef>> CodeGenCPPImpl::abstract_ancestors(CORB
     for (const auto& known : found) seen = seen || known->_is_equivalent(next.in());
     if (seen) continue;
     CORBA::InterfaceDefSeq_var bases = next->base_interfaces();
-    for (CORBA::ULong b = 0; b < bases->length(); ++b) pending.push_back(CORBA::InterfaceDef::_duplicate(bases[b].in()));
+    for (CORBA::ULong b = 0; b < bases->length(); ++b)
+      pending.push_back(CORBA::InterfaceDef::_duplicate(bases[b].in()));
     found.push_back(next);
   }
   return found;

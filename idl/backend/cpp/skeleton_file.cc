@@ -126,8 +126,9 @@ void CodeGenCPPSkel::emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceD
 }
 
 void CodeGenCPPSkel::emit_is_a(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served, const std::string& q) {
-  o << "CORBA::Boolean" << std::endl << "POA_" << q << "::_is_a (const char * repoid)" << std::endl << "{" << indent
-    << std::endl;
+  o << "CORBA::Boolean" << std::endl
+    << "POA_" << q << "::_is_a (const char * repoid)" << std::endl
+    << "{" << indent << std::endl;
   const auto yes_if = [&](const std::string& test) {
     print({{"T", test}}, R"(
       if ($T$) {
@@ -156,8 +157,9 @@ void CodeGenCPPSkel::emit_is_a(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr s
 }
 
 void CodeGenCPPSkel::emit_dispatch(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served, const std::string& q) {
-  o << "bool" << std::endl << "POA_" << q << "::dispatch (CORBA::StaticServerRequest_ptr __req)" << std::endl << "{"
-    << indent << std::endl;
+  o << "bool" << std::endl
+    << "POA_" << q << "::dispatch (CORBA::StaticServerRequest_ptr __req)" << std::endl
+    << "{" << indent << std::endl;
   const auto delegate = [&](const std::string& skeleton) {
     print({{"S", skeleton}}, R"(
       if (POA_$S$::dispatch (__req)) {

@@ -9,8 +9,10 @@
 
 #if defined(__GLIBCXX__)
 #include <cxxabi.h>
-#define ZORV_CATCH_FORCED_UNWIND \
-  catch (abi::__forced_unwind&) { throw; }
+#define ZORV_CATCH_FORCED_UNWIND  \
+  catch (abi::__forced_unwind&) { \
+    throw;                        \
+  }
 #else
 #define ZORV_CATCH_FORCED_UNWIND
 #endif
