@@ -49,6 +49,7 @@ module Plant {
     Triple t;
     long grid[2][3];
     Triples nested;
+    Triple rows[2];                // an anonymous array of an array typedef
     Labels labels;
     ShortTag tag;
     Kind kind;
@@ -71,16 +72,33 @@ module Plant {
     Kind kind;
     Object origin;
     class other;
+    string<4> corners[2][2];
   };
   exception Halt {};
 };
 
 exception Outside { string what; };
 
-// Values held in structs, directly, in sequences, in arrays and in a nested struct.
+// Types declared inside interfaces, references as members, and a local interface that no marshaller can carry.
+module Plant {
+  interface Station {
+    struct Status { long level; Station self; };
+    exception Busy { Status now; Station other; };
+    typedef sequence<Status> Statuses;
+  };
+  typedef Station Post;
+  local interface Hook {};
+  struct Wiring { Hook h; long n; };
+  exception Broken { Hook h; };
+  abstract interface Shape {};
+  struct Drawing { Shape s; };
+};
+
+// Values held in structs, directly, in sequences, in arrays and in a nested struct; the members take the names of
+// the counting function's own locals.
 struct Holder {
-  ValueBase one;
-  sequence<ValueBase> many;
+  ValueBase res;
+  sequence<ValueBase> i0;
   ValueBase pair[2];
   Plant::Note note;
   CORBA::StringValue direct;
@@ -114,6 +132,7 @@ static void structs_hold_and_copy() {
   s.t[2] = 3;
   s.grid[1][2] = 6;
   s.nested[1][2] = 9;
+  s.rows[1][2] = 10;
   s.labels[1] = (const char*) "b";
   s.tag = (const char*) "t";
   s.kind = CORBA::TypeCode::_duplicate(CORBA::_tc_long);
@@ -123,7 +142,7 @@ static void structs_hold_and_copy() {
   s.name = (const char*) "changed";
   s.labels[1] = (const char*) "changed";
   CHECK(std::strcmp(c.name, "pump") == 0 && c.last.sensor == 7 && c.history[1] == 5 && c.all[0].value == 1.5)
-  CHECK(c.t[2] == 3 && c.grid[1][2] == 6 && c.nested[1][2] == 9 && std::strcmp(c.labels[1], "b") == 0)
+  CHECK(c.t[2] == 3 && c.grid[1][2] == 6 && c.nested[1][2] == 9 && c.rows[1][2] == 10 && std::strcmp(c.labels[1], "b") == 0)
   CHECK(c.kind->kind() == CORBA::tk_long && c.mode == Plant::on && std::strcmp(c.tag, "t") == 0)
   CORBA::Long four = 0;
   CHECK((c.extra >>= four) && four == 4)
@@ -137,6 +156,13 @@ static void structs_hold_and_copy() {
   Plant::Reading_var fixed = Plant::Reading();
   CHECK((std::is_same_v<Plant::Reading_out, Plant::Reading&>))
   CHECK(!counts_refs<Plain> && !counts_refs<Plant::Sample> && counts_refs<Holder> && counts_refs<Nest>)
+  CHECK(counts_refs<Plant::Drawing> && !counts_refs<Plant::Wiring>)
+  Plant::Station::Status status;
+  status.level = 2;
+  Plant::Station::Statuses statuses;
+  statuses.length(1);
+  statuses[0] = status;
+  CHECK(statuses[0].level == 2 && CORBA::is_nil(statuses[0].self.in()))
 }
 
 static void values_in_structs_are_counted_and_released() {
@@ -144,17 +170,17 @@ static void values_in_structs_are_counted_and_released() {
   CORBA::StringValue* two = new CORBA::StringValue("two");
   {
     Nest n;
-    n.h.one = one;
+    n.h.res = one;
     one->_add_ref();
-    n.h.many.length(2);
-    n.h.many[1] = two;
+    n.h.i0.length(2);
+    n.h.i0[1] = two;
     two->_add_ref();
     n.h.pair[0] = one;
     one->_add_ref();
     CHECK(n._count_refs() >= 0)
     CHECK(one->_refcount_value() == 3 && two->_refcount_value() == 2)
     n._release_members();
-    CHECK(!n.h.one.in() && !n.h.many[1].in() && !n.h.pair[0].in())
+    CHECK(!n.h.res.in() && !n.h.i0[1].in() && !n.h.pair[0].in())
     CHECK(one->_refcount_value() == 1 && two->_refcount_value() == 1)
   }
   one->_remove_ref();
@@ -165,13 +191,16 @@ static void exceptions_carry_their_members() {
   Plant::Triple where = {1, 2, 3};
   Plant::_cxx_class other;
   other.set = (const char*) "s";
+  CORBA::String_var corners[2][2];
+  corners[1][0] = (const char*) "se";
   CORBA::Object_var origin = CORBA::Object::_nil();
   try {
-    Plant::Fault(42, "overheat", where, CORBA::_tc_string, origin.in(), other)._raise();
+    Plant::Fault(42, "overheat", where, CORBA::_tc_string, origin.in(), other, corners)._raise();
     CHECK(false)
   } catch (const Plant::Fault& f) {
     CHECK(f.code == 42 && std::strcmp(f.reason, "overheat") == 0 && f.where[2] == 3)
     CHECK(f.kind->kind() == CORBA::tk_string && std::strcmp(f.other.set, "s") == 0)
+    CHECK(std::strcmp(f.corners[1][0], "se") == 0 && f.corners[1][0].in() != corners[1][0].in())
     CHECK(std::strcmp(f._repoid(), "IDL:Plant/Fault:1.0") == 0)
     CORBA::Exception* copy = f._clone();
     CHECK(Plant::Fault::_downcast(copy) && !Plant::Halt::_downcast(copy) && !Outside::_downcast(copy))
@@ -185,8 +214,15 @@ static void exceptions_carry_their_members() {
   }
   // The constructor takes references of its own: the caller's stay the caller's.
   CORBA::TypeCode_var kind = CORBA::TypeCode::_duplicate(CORBA::_tc_double);
-  { Plant::Fault f(1, "", where, kind.in(), CORBA::Object::_nil(), other); }
+  { Plant::Fault f(1, "", where, kind.in(), CORBA::Object::_nil(), other, corners); }
   CHECK(kind->kind() == CORBA::tk_double)
+  Plant::Station::Status status;
+  status.level = 9;
+  try {
+    Plant::Station::Busy(status, Plant::Station::_nil())._raise();
+  } catch (const Plant::Station::Busy& b) {
+    CHECK(b.now.level == 9 && CORBA::is_nil(b.other.in()))
+  }
   Plant::Halt h;
   CHECK(Plant::Halt::_downcast(&h) == &h && !Plant::Fault::_downcast(static_cast<CORBA::Exception*>(nullptr)))
   try { Outside("x")._raise(); } catch (const Outside& o) { CHECK(std::strcmp(o.what, "x") == 0) }
@@ -197,6 +233,8 @@ static void typedefs_name_the_aliased_types() {
   static_assert(std::is_same_v<Plant::History, Plant::Readings>);
   static_assert(std::is_same_v<Plant::ShortTag, char*> && std::is_same_v<Plant::ShortTag_var, CORBA::String_var>);
   static_assert(std::is_same_v<Plant::WName_out, CORBA::WString_out>);
+  static_assert(std::is_same_v<Plant::Post_ptr, Plant::Station_ptr> && std::is_same_v<Plant::PostRef, Plant::Station_ptr>);
+  static_assert(std::is_same_v<Plant::Post_var, Plant::Station_var> && std::is_same_v<Plant::Post_out, Plant::Station_out>);
   static_assert(std::is_same_v<Plant::Kind_ptr, CORBA::TypeCode_ptr> && std::is_same_v<Plant::Kind_var, CORBA::TypeCode_var>);
   static_assert(std::is_same_v<Plant::Anything_ptr, CORBA::Object_ptr> && std::is_same_v<Plant::AnythingRef, CORBA::Object_ptr>);
   static_assert(std::is_same_v<Plant::Some_ptr, CORBA::ValueBase*> && std::is_same_v<Plant::Some_var, CORBA::ValueBase_var>);
@@ -238,13 +276,25 @@ int main() {
 }
 )";
 
-std::string program(const std::string& extra) {
+std::string plant_program(const std::string& extra) {
   return std::string("#include \"plant.h\"\n") + checks_prelude + common_checks + extra + common_main;
 }
 
 // What the marshallers and Any operators add with --any.
 constexpr const char* any_checks = R"(
+template <class T> constexpr bool insertable = requires(CORBA::Any& a, const T& t) { a <<= t; };
+
 static void extra_checks() {
+  // A local interface, at any depth, keeps a type out of anys.
+  CHECK(insertable<Plant::Reading> && insertable<Plant::Fault> && !insertable<Plant::Wiring>)
+  CORBA::Any refused;
+  try {
+    Plant::Broken()._encode_any(refused);
+    CHECK(false)
+  } catch (const CORBA::NO_IMPLEMENT&) {
+  }
+  CHECK(std::strcmp(Plant::Station::_tc_Status->id(), "IDL:Plant/Station/Status:1.0") == 0)
+  CHECK(std::strcmp(Plant::_tc_Wiring->id(), "IDL:Plant/Wiring:1.0") == 0)
   Plant::Sample s;
   s.name = (const char*) "a";
   s.grid[1][1] = 11;
@@ -274,7 +324,10 @@ static void extra_checks() {
   CHECK(lent[2] == 10)
 
   Plant::Triple where = {1, 2, 3};
-  Plant::Fault f(42, "hot", where, CORBA::_tc_long, CORBA::Object::_nil(), Plant::_cxx_class());
+  CORBA::String_var corners[2][2];
+  for (auto& row : corners)
+    for (auto& corner : row) corner = (const char*) "c";
+  Plant::Fault f(42, "hot", where, CORBA::_tc_long, CORBA::Object::_nil(), Plant::_cxx_class(), corners);
   CORBA::Any held;
   f._encode_any(held);
   Plant::Fault g;
@@ -285,9 +338,9 @@ static void extra_checks() {
 
 TEST_F(CppBackEndTest, StructsExceptionsAndTypedefsWorkWithAnyOperators) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"--any", "plant.idl"});
+  const Outcome generated = idl({"--no-poa", "--any", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
-  write("main.cc", program(any_checks));
+  write("main.cc", plant_program(any_checks));
   const Outcome ran = build_and_run({"plant.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << ran;
@@ -332,10 +385,10 @@ static void extra_checks() {
 
 TEST_F(CppBackEndTest, TheExplicitDefaultMembersCopyAsTheImplicitOnesDo) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"--pseudo", "plant.idl"});
+  const Outcome generated = idl({"--no-poa", "--pseudo", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("plant_ops.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n#include \"plant.cc\"\n");
-  write("main.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n" + program(explicit_copy_checks));
+  write("main.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n" + plant_program(explicit_copy_checks));
   const Outcome ran = build_and_run({"plant_ops.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << ran;
@@ -358,7 +411,10 @@ int main() {
   Plant::_cxx_class other;
   other._cxx_requires = 5;
   other.set = (const char*) "s";
-  Plant::Fault(-2, "hot", where, CORBA::_tc_long, CORBA::Object::_nil(), other)._encode(encoder);
+  CORBA::String_var corners[2][2];
+  for (auto& row : corners)
+    for (auto& corner : row) corner = (const char*) "c";
+  Plant::Fault(-2, "hot", where, CORBA::_tc_long, CORBA::Object::_nil(), other, corners)._encode(encoder);
   const CORBA::Buffer& written = *encoder.buffer();
   const std::vector<CORBA::Octet> octets(written.data(), written.data() + written.length());
   const std::vector<CORBA::Octet> head = {0, 0, 0, 20, 'I', 'D', 'L', ':', 'P', 'l', 'a', 'n', 't', '/', 'F', 'a',
@@ -379,9 +435,16 @@ int main() {
   }
   if (received.code != -2 || std::strcmp(received.reason, "hot") != 0 || received.where[2] != 3 ||
       received.kind->kind() != CORBA::tk_long || !CORBA::is_nil(received.origin.in()) ||
-      received.other._cxx_requires != 5 || std::strcmp(received.other.set, "s") != 0) {
+      received.other._cxx_requires != 5 || std::strcmp(received.other.set, "s") != 0 ||
+      std::strcmp(received.corners[1][1], "c") != 0) {
     std::printf("members differ\n");
     return 1;
+  }
+  try {
+    Plant::Broken()._encode(encoder);
+    std::printf("a local interface encoded\n");
+    return 1;
+  } catch (const CORBA::MARSHAL&) {
   }
   try {
     received._raise();
@@ -394,12 +457,66 @@ int main() {
 
 TEST_F(CppBackEndTest, ADeclaredExceptionTravelsWithItsMembers) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"plant.idl"});
+  const Outcome generated = idl({"--no-poa", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("main.cc", wire_program);
   const Outcome ran = build_and_run({"plant.cc", "main.cc"}, "c++17");
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_NE(ran.out.find("arrived"), std::string::npos) << ran;
+}
+
+// What the options change: the TypeCode constants, the Any operators and marshallers, and how exceptions are
+// thrown. Each row's program compiles against the fixture's code and checks what its options promise.
+struct OptionCase {
+  std::vector<std::string> options;
+  const char* checks;
+};
+
+const OptionCase option_cases[] = {
+    {{"--typecode"}, R"(
+      // TypeCode constants without any operators.
+      CHECK(std::strcmp(Plant::_tc_Fault->id(), "IDL:Plant/Fault:1.0") == 0)
+      CHECK(std::strcmp(Plant::_tc_Triple->id(), "IDL:Plant/Triple:1.0") == 0)
+      CHECK(!insertable<Plant::Reading> && !insertable<Plant::Triple_forany>)
+    )"},
+    {{"--pseudo", "--any"}, R"(
+      // No wire form, but anys.
+      Plant::Reading r{1, 2.0};
+      CORBA::Any any;
+      any <<= r;
+      Plant::Reading back{};
+      CHECK((any >>= back) && back.sensor == 1)
+      ZORV::CDREncoder encoder;
+      try { Outside("x")._encode(encoder); CHECK(false) } catch (const CORBA::MARSHAL&) {}
+      Outside("y")._encode_any(any);
+      Outside o;
+      CHECK((any >>= o) && std::strcmp(o.what, "y") == 0)
+    )"},
+    {{"--no-exceptions"}, R"(
+      // Exceptions are still recognised and copied; raising one would end the program.
+      Outside o("z");
+      CORBA::Exception* copy = o._clone();
+      CHECK(Outside::_downcast(copy) && std::strcmp(Outside::_downcast(copy)->what, "z") == 0)
+      delete copy;
+    )"},
+};
+
+TEST_F(CppBackEndTest, EachOptionGivesWhatItPromises) {
+  write("plant.idl", plant_idl);
+  for (const OptionCase& row : option_cases) {
+    std::vector<std::string> arguments = row.options;
+    arguments.insert(arguments.end(), {"--no-poa", "plant.idl"});
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << row.options[0] << generated;
+    write("main.cc",
+          std::string("#include \"plant.h\"\n#include <zorv/cdr/cdr.h>\n") + checks_prelude +
+              "template <class T> constexpr bool insertable = requires(CORBA::Any& a, const T& t) { a <<= t; };\n"
+              "int main() {\n" +
+              row.checks + "\n  std::printf(\"%d failures\\n\", failures);\n  return failures;\n}\n");
+    const Outcome ran = build_and_run({"plant.cc", "main.cc"});
+    EXPECT_EQ(ran.status, 0) << row.options[0] << ran;
+    EXPECT_NE(ran.out.find("0 failures"), std::string::npos) << row.options[0] << ran;
+  }
 }
 
 }  // namespace
