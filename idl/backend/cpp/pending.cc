@@ -10,10 +10,8 @@
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
 #undef ZORV_PENDING
 
