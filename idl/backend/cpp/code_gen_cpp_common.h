@@ -46,6 +46,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_stub_classes(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
   // The four any operators of a sequence or fixed type, declared; v names the value parameter.
   void emit_any_declarations(const std::string& type, const std::string& v);
+  // A valuetype's class, and the factory class of its initializers.
+  void emit_value_class(CORBA::ValueDef_ptr v, bool marshallable);
+  void emit_value_factory_class(CORBA::ValueDef_ptr v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.
@@ -58,6 +61,8 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);
   void emit_obv_obj(const IRObj& entry);
+  // The OBV_ class of one concrete valuetype.
+  void emit_obv_skel(CORBA::ValueDef_ptr v);
   // The skeleton class of an interface or a value that supports one; the tie template of an interface.
   void emit_poa_skel(CORBA::Container_ptr c);
   void emit_poa_ties(CORBA::Container_ptr c);

@@ -21,6 +21,7 @@
 
 class DB;
 class IDLParam;
+struct StateMember;
 
 // The roles in which generated code spells a type.
 enum class Role {
@@ -152,6 +153,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
   // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
   std::string member_parameters(const CORBA::StructMemberSeq& members);
+
+  // The parameter of a valuetype's OBV_ constructor that sets the member; in_class when written where the value's
+  // member typedefs are in scope.
+  std::string obv_parameter(const StateMember& member, bool in_class);
 
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
