@@ -347,7 +347,7 @@ TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   EXPECT_EQ(collocated.out, std::string(common_lines) + "servant references ok\noneway ok\nlocal interface ok\n")
       << collocated;
 
-  ChildServer server(program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));
   const Outcome remote = run_built({"client", ior, "-ORBNoIIOPServer"});
