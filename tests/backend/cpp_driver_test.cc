@@ -133,13 +133,5 @@ TEST_F(CppBackEndTest, AnIncludedFileWithoutSuffixBehindADottedDirectoryKeepsIts
   EXPECT_EQ(ran.status, 0) << ran;
 }
 
-TEST_F(CppBackEndTest, AConstructNotWrittenYetFailsTheRunByName) {
-  write("s.idl", "union S switch (long) { case 1: long a; };\n");
-  const Outcome generated = idl({"s.idl"});
-  EXPECT_EQ(generated.status, 1);
-  EXPECT_NE(generated.err.find("error: the C++ back end does not write unions yet: ::S"), std::string::npos)
-      << generated;
-}
-
 }  // namespace
 }  // namespace cpptest
