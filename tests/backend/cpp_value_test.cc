@@ -460,4 +460,3 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
 
 }  // namespace
 }  // namespace cpptest
-
