@@ -582,5 +582,18 @@ TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
   }
 }
 
+TEST_F(CppBackEndTest, TheCommittedReflectionModuleIsWhatTheCompilerWrites) {
+  const std::string idl_file = std::string(ZORV_INCLUDE) + "/zorv/idl/reflection.idl";
+  const Outcome generated = idl({"--hh-prefix", "zorv/generated/", idl_file});
+  ASSERT_EQ(generated.status, 0) << generated;
+  const auto committed = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // make regenerate writes them again.
+  EXPECT_EQ(read("reflection.h"), committed(std::string(ZORV_INCLUDE) + "/zorv/generated/reflection.h"));
+  EXPECT_EQ(read("reflection.cc"), committed(std::string(ZORV_INCLUDE) + "/../orb/generated/reflection.cc"));
+}
+
 }  // namespace
 }  // namespace cpptest
