@@ -13,7 +13,8 @@ CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr co
     : CodeGen(container), db(db), params(params) {}
 
 void CodeGenCPPUtil::error(const std::string& message) {
-  std::cerr << "error: " << message << std::endl;
+  // Each writer that meets a definition reports what is wrong with it; the user reads it once.
+  if (reported_.insert(message).second) std::cerr << "error: " << message << std::endl;
   failed_ = true;
 }
 
@@ -69,17 +70,6 @@ const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) con
   ObjVar<CORBA::Container> scope = d->defined_in();
   const CORBA::DefinitionKind kind = scope->def_kind();
   return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
-}
-
-void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {
-  std::string name = "an anonymous type";
-  if (ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(d); !CORBA::is_nil(contained.in())) {
-    CORBA::String_var absolute = contained->absolute_name();
-    name = absolute.in();
-  }
-  if (reported_.insert(name + "\n" + construct).second) {
-    error(std::string("the C++ back end does not write ") + construct + " yet: " + name);
-  }
 }
 
 std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc) {
