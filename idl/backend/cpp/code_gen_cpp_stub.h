@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
@@ -70,6 +71,21 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_clp_return(CORBA::IDLType_ptr result);
   // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
   std::string value_type_name(CORBA::IDLType_ptr type);
+  // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
+  void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
+                                const CORBA::UnionMemberSeq& entries);
+  // Writes the entry's label text (union_case_label), without a line end.
+  void emit_union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                             const CORBA::UnionMemberSeq& entries);
+  // The definitions of one member's modifiers and accessors in class klass, reaching the stored member as prefix
+  // followed by its name. With a discriminator, every modifier first stores the label of entries[index].
+  void emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
+                                  std::string_view prefix = "_m.", CORBA::IDLType_ptr discriminator = nullptr,
+                                  const CORBA::UnionMemberSeq* entries = nullptr, CORBA::ULong index = 0);
+  // The statement that stores source in the member reached as prefix followed by its name: strings adopted or
+  // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
+  void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
+                                  std::string_view source = "_p");
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
@@ -107,8 +123,7 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
-  void emit_union_demarshal(CORBA::IRObject_ptr type);
-  void emit_union_marshal(CORBA::IRObject_ptr type);
+  void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);
   // _count_refs and _release_members of a struct that holds a value.
   void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
   // The member-wise constructor of an exception, and the operations through which the ORB handles it.

@@ -159,6 +159,21 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The statement that copies source into target, with its line end; arrays element by element.
   void emit_assignment(const std::string& target, const std::string& source, CORBA::IDLType_ptr type);
 
+  // Unions. An entry is one case label; the default entry carries an octet label.
+  // The first value of the discriminator type that no entry's label uses, as C++ text (enumerators with their
+  // absolute scope); empty when every value is used or the type cannot have one.
+  std::string generate_union_default_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMemberSeq& entries);
+  // Whether some entry's label is value; aliases on either side do not matter.
+  bool is_union_case_defined(const CORBA::UnionMemberSeq& entries, const CORBA::Any& value);
+  // The C++ text of the entry's label, as a case label and as the value a modifier stores: the implicit default for
+  // the default entry, enumerators with their scope, wide characters in decimal, 64-bit values with their suffix.
+  std::string union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                               const CORBA::UnionMemberSeq& entries);
+
+  // The functions through which a member of a union, a valuetype's state member or a member of a boxed struct is
+  // read and written: their declarations, pure virtual when pure holds.
+  void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
+
   // Valuetypes in data.
   // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can
   // take these, so a member named res or i0 stays itself.

@@ -90,7 +90,7 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
       o << "dc.except_end();" << std::endl << exdent;
       return;
     case MarshalKind::union_type:
-      return emit_union_demarshal(type);
+      return emit_union_cases(type, true);
     case MarshalKind::enumeration:
       print({}, R"(
         CORBA::ULong ul;
@@ -201,6 +201,54 @@ void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
   o << "return dc.seq_end();" << std::endl;
 }
 
+// The discriminator first, then only the member that its value selects: none when no label matches.
+void CodeGenCPPStub::emit_union_cases(CORBA::IRObject_ptr type, bool demarshal) {
+  ObjVar<CORBA::UnionDef> u = CORBA::UnionDef::_narrow(type);
+  ZORV_ASSERT(!CORBA::is_nil(u.in()));
+  ObjVar<CORBA::IDLType> discriminator = u->discriminator_type_def();
+  CORBA::UnionMemberSeq_var entries = u->members();
+  const std::string d = marshaller_ref(discriminator.in());
+  const std::string ds = marshaller_suffix(discriminator.in(), demarshal);
+  if (demarshal) {
+    print({{"D", d}, {"S", ds}}, R"(
+      if( !dc.union_begin() )
+        return FALSE;
+      if( !$D$->demarshal( dc, &((_ZORV_T *) v)->_discriminator$S$ ) )
+        return FALSE;
+    )");
+  } else {
+    print({{"D", d}, {"S", ds}}, R"(
+      ec.union_begin();
+      $D$->marshal( ec, &((_ZORV_T *) v)->_discriminator$S$ );
+    )");
+  }
+  o << "switch( ((_ZORV_T *) v)->_discriminator ) {" << std::endl;
+  bool has_default = false;
+  for (CORBA::ULong i = 0; i < entries->length(); ++i) {
+    const CORBA::UnionMember& entry = entries[i];
+    CORBA::TypeCode_var label = entry.label.type();
+    if (label->kind() == CORBA::tk_octet) {
+      o << "default:" << std::endl;
+      has_default = true;
+    } else {
+      o << "case " << union_case_label(discriminator.in(), entry, entries.in()) << ":" << std::endl;
+    }
+    CORBA::IDLType_ptr member = entry.type_def.in();
+    print({{"M", marshaller_ref(member)}, {"N", ID(entry.name.in())}, {"S", marshaller_suffix(member, demarshal)}},
+          demarshal ? R"(
+      if( !$M$->demarshal( dc, &((_ZORV_T *) v)->_m.$N$$S$ ) )
+        return FALSE;
+      break;
+    )"
+                    : R"(
+      $M$->marshal( ec, &((_ZORV_T *) v)->_m.$N$$S$ );
+      break;
+    )");
+  }
+  if (!has_default) o << "default:" << std::endl << "  break;" << std::endl;
+  o << "}" << std::endl << (demarshal ? "return dc.union_end();" : "ec.union_end();") << std::endl;
+}
+
 void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
   CORBA::String_var id = named->id();
@@ -290,7 +338,7 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
       return;
     }
     case MarshalKind::union_type:
-      return emit_union_marshal(type);
+      return emit_union_cases(type, false);
     case MarshalKind::enumeration:
       o << "ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );" << std::endl;
       return;

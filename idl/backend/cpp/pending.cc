@@ -9,19 +9,15 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
 
-ZORV_PENDING(CodeGenCPPStub, emit_Union, UnionDef, "unions")
 ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
 ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
 #undef ZORV_PENDING
 
 // The shared pieces whose owners are not built yet.
-void CodeGenCPPStub::emit_union_demarshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
-void CodeGenCPPStub::emit_union_marshal(CORBA::IRObject_ptr type) { not_built(type, "union marshallers"); }
 
 // The OBV section holds the OBV classes of values.
 void CodeGenCPPCommon::emit_obv_obj(const IRObj& entry) {
