@@ -71,6 +71,7 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_clp_return(CORBA::IDLType_ptr result);
   // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
   std::string value_type_name(CORBA::IDLType_ptr type);
+
   // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
   void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
                                 const CORBA::UnionMemberSeq& entries);

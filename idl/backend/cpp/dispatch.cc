@@ -157,7 +157,7 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
     const std::string var = "_par_" + ID(parameter.name.in());
     const bool out = parameter.mode == CORBA::PARAM_OUT;
     const bool array = tc->is_array();
-    const bool variable = is_variable_for_sii(type);
+    const bool variable = is_variable_for_sii(tc.in());
     if (array) {
       const std::string array_type = *spelled(type, Role::managed);
       // A variable-length out array is the servant's to make.
@@ -182,7 +182,7 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   CORBA::TypeCode_var result_tc = result->type();
   const bool has_result = result_tc->kind() != CORBA::tk_void;
   const bool result_array = has_result && result_tc->is_array();
-  const bool result_variable = has_result && is_variable_for_sii(result);
+  const bool result_variable = has_result && is_variable_for_sii(result_tc.in());
   if (has_result) {
     if (result_array) {
       o << *spelled(result, Role::managed) << "_slice* _res = nullptr;" << std::endl;
@@ -215,7 +215,7 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   if (!arguments.empty()) arguments += " ";
   o << (has_result ? "_res = " : "") << upcall.function << "(" << arguments << ");" << std::endl;
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(parameter.type_def.in())) continue;
+    if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in())) continue;
     o << "_sa_" << ID(parameter.name.in()) << ".value( " << marshaller_ref(parameter.type_def.in(), true) << ", _par_"
       << ID(parameter.name.in()) << " );" << std::endl;
   }

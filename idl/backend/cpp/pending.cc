@@ -17,8 +17,6 @@ ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
 #undef ZORV_PENDING
 
-// The shared pieces whose owners are not built yet.
-
 // The OBV section holds the OBV classes of values.
 void CodeGenCPPCommon::emit_obv_obj(const IRObj& entry) {
   if (entry.object->def_kind() == CORBA::dk_Value) not_built(entry.object.in(), "value types");

@@ -69,16 +69,17 @@ void CodeGenCPPSkel::emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceD
     CORBA::InterfaceDef_ptr
     POA_$Q$::_get_interface ()
     {
+      // The interface repository's own types may be unknown here, so the test stays a pointer's.
       CORBA::InterfaceDef_ptr ifd = PortableServer::ServantBase::_get_interface ("$R$");
 
-      if (CORBA::is_nil (ifd)) {
+      if (!ifd) {
         zorv_throw (CORBA::OBJ_ADAPTER (0, CORBA::COMPLETED_NO));
       }
 
       return ifd;
     }
 
-    CORBA::RepositoryId
+    char *
     POA_$Q$::_primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr)
     {
       return CORBA::string_dup ("$R$");

@@ -102,7 +102,7 @@ void CodeGenCPPCommon::emit_poa_skel(CORBA::Container_ptr c) {
         virtual void invoke (CORBA::StaticServerRequest_ptr);
         virtual CORBA::Boolean _is_a (const char *);
         virtual CORBA::InterfaceDef_ptr _get_interface ();
-        virtual CORBA::RepositoryId _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+        virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
         virtual void * _narrow_helper (const char *);
   )");

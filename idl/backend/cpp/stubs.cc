@@ -386,7 +386,10 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
     if (allocated_result) {
       o << "CORBA::StaticAny __res( " << marshaller_ref(result) << " );" << std::endl;
     } else {
-      o << *spelled(result, Role::plain) << " _res" << variable_initialization(result) << ";" << std::endl;
+      // The variable's address goes to the marshaller; a fixed-length one starts value-initialised, which also
+      // keeps the compiler from seeing it read unset.
+      const std::string init = variable_initialization(result);
+      o << *spelled(result, Role::plain) << " _res" << (init.empty() ? "{}" : init) << ";" << std::endl;
       o << "CORBA::StaticAny __res( " << marshaller_ref(result) << ", &_res );" << std::endl;
     }
   }
