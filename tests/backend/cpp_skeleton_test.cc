@@ -151,7 +151,12 @@ module Echo {
 };
 
 module Echo {
-  interface Mirror {
+  // The servant of Mirror answers this one's operation through its base skeleton.
+  interface Base {
+    long ping(in long other);
+  };
+
+  interface Mirror : Base {
 )";
   for (const EchoRow& row : echo_rows) {
     idl += std::string("    ") + row.idl + " echo_" + row.name + "(in " + row.idl + " a, out " + row.idl +
@@ -163,6 +168,8 @@ module Echo {
     attribute string class;      // a C++ keyword as an attribute
     readonly attribute long set;
     oneway void requires(in long other);
+    // How many of the caller's context properties the servant sees.
+    long users() context("user");
   };
 };
 )";
@@ -217,6 +224,12 @@ void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAI
   void _cxx_class(const char* value) { class_ = value; } \
   CORBA::Long set() { return 42; } \
   void _cxx_requires(CORBA::Long other) { class_ = other == 1 ? "one" : "other"; } \
+  CORBA::Long ping(CORBA::Long other) { return other + 1; } \
+  CORBA::Long users(CORBA::Context_ptr _ctx) { \
+    CORBA::NVList_var values; \
+    _ctx->get_values(nullptr, 0, "user", values.out()); \
+    return values->count(); \
+  } \
  private: \
   CORBA::String_var class_ = CORBA::string_dup("");
 
@@ -228,7 +241,7 @@ class Mirror_impl : public virtual POA_Echo::Mirror {
   ZORV_MIRROR_MEMBERS
 };
 
-void calls(Echo::Mirror_ptr m) {
+void calls(CORBA::ORB_ptr orb, Echo::Mirror_ptr m) {
 )" + client +
          R"(
   try {
@@ -246,6 +259,13 @@ void calls(Echo::Mirror_ptr m) {
   m->_cxx_class("first class");
   CORBA::String_var got = m->_cxx_class();
   check(!strcmp(got, "first class") && m->set() == 42, "attributes");
+  check(m->ping(1) == 2, "base");
+  CORBA::Context_var ctx;
+  orb->get_default_context(ctx.out());
+  CORBA::Any user;
+  user <<= "me";
+  ctx->set_one_value("user", user);
+  check(m->users(ctx) == 1, "context");
 }
 
 // What only a remote caller meets: the servant's C++ exception as UNKNOWN, and an operation the skeleton lacks.
@@ -272,7 +292,7 @@ int main(int argc, char** argv) {
   if (mode == "client") {
     CORBA::Object_var obj = orb->string_to_object(argv[2]);
     Echo::Mirror_var m = Echo::Mirror::_narrow(obj);
-    calls(m);
+    calls(orb, m);
     remote_calls(obj, m);
     orb->destroy();
     return 0;
@@ -294,7 +314,7 @@ int main(int argc, char** argv) {
     std::cout << ior.in() << std::endl;
     serve_until_input_closes(orb);
   } else {
-    calls(m);
+    calls(orb, m);
     root->deactivate_object(oid);
   }
   orb->destroy();
@@ -312,7 +332,7 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
 
   std::string expected;
   for (const EchoRow& row : echo_rows) expected += std::string(row.name) + " ok\n";
-  expected += "user exception ok\nsystem exception ok\nattributes ok\n";
+  expected += "user exception ok\nsystem exception ok\nattributes ok\nbase ok\ncontext ok\n";
   const Outcome collocated = run_built({"collocated", "-ORBNoIIOPServer"});
   EXPECT_EQ(collocated.status, 0) << collocated;
   EXPECT_EQ(collocated.out, expected) << collocated;
@@ -495,6 +515,53 @@ TEST_F(CppBackEndTest, AnUneditedImplementationTemplateRaisesNoImplement) {
   )");
   const Outcome ran = build_and_run({"main.cc", "bank.cc", "bank_impl.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
+}
+
+TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
+  write("shapes.idl", R"(
+    #pragma shapes_only
+    module Shapes {
+      exception Bad { string why; };
+      abstract interface Named { string label(); };
+      interface Shape : Named {
+        attribute double area;
+        readonly attribute long class;
+        void draw(in long times, out string trace, inout double scale) raises (Bad);
+        oneway void forget();
+        long users() context("user", "home*");
+      };
+      interface Square : Shape { long side(); };
+    };
+  )");
+  const struct {
+    std::vector<std::string> options;
+    std::vector<std::string> sources;
+    const char* standard;
+  } cases[] = {
+      {{"--no-poa-stubs", "--poa-ties"}, {"shapes.cc"}, "c++20"},
+      {{"--throw-decl", "--reflection"}, {"shapes.cc"}, "c++17"},
+      {{"--no-exceptions"}, {"shapes.cc"}, "c++20"},
+      {{"--c++-skel", "--gen-full-dispatcher", "--c++-impl"},
+       {"shapes.cc", "shapes_skel.cc", "shapes_impl.cc"},
+       "c++17"},
+  };
+  write("main.cc", "#include \"shapes.h\"\nint main() { return 0; }\n");
+  for (const auto& c : cases) {
+    std::string options;
+    for (const std::string& option : c.options) options += option + " ";
+    SCOPED_TRACE(options);
+    for (const std::string& file : files()) {
+      if (file != "shapes.idl" && file != "main.cc") std::filesystem::remove(path(file));
+    }
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("shapes.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    std::vector<std::string> sources = c.sources;
+    sources.push_back("main.cc");
+    const Outcome ran = build_and_run(sources, c.standard);
+    EXPECT_EQ(ran.status, 0) << ran;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "backend/cpp/code_gen_cpp_util.h"
 
 enum class MarshalKind;
+struct ValueNames;
+struct StateMember;
 
 class CodeGenCPPStub : virtual public CodeGenCPPUtil {
  public:
@@ -87,6 +89,17 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
   void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
                                   std::string_view source = "_p");
+  // The parts of a valuetype's source, in the order they are written.
+  void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
+  void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_any(CORBA::ValueDef_ptr v);
+  void emit_obv_definitions(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // The type of the local through which a state member goes to its marshaller.
+  std::string member_reference(const StateMember& member);
 
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
@@ -113,6 +126,15 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
 
  private:
+  // The definitions of a value box's members, by box kind, then those every box has.
+  void emit_value_box_held(const ValueBoxParts& box);
+  void emit_value_box_array(const ValueBoxParts& box);
+  void emit_value_box_string(const ValueBoxParts& box);
+  void emit_value_box_sequence(const ValueBoxParts& box);
+  void emit_value_box_simple(const ValueBoxParts& box);
+  void emit_value_box_common(const ValueBoxParts& box);
+  void emit_value_box_marshalling(const ValueBoxParts& box);
+  void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
   bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);

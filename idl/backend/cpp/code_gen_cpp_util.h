@@ -21,6 +21,7 @@
 
 class DB;
 class IDLParam;
+struct StateMember;
 
 // The roles in which generated code spells a type.
 enum class Role {
@@ -153,6 +154,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
   std::string member_parameters(const CORBA::StructMemberSeq& members);
 
+  // The parameter of a valuetype's OBV_ constructor that sets the member; in_class when written where the value's
+  // member typedefs are in scope.
+  std::string obv_parameter(const StateMember& member, bool in_class);
+
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
   void emit_release(CORBA::IDLType_ptr type, const std::string& variable);
@@ -173,6 +178,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The functions through which a member of a union, a valuetype's state member or a member of a boxed struct is
   // read and written: their declarations, pure virtual when pure holds.
   void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
+
+  // Value boxes: what both files of a box are written from.
+  struct ValueBoxParts;
+  ValueBoxParts value_box_parts(CORBA::ValueBoxDef_ptr v);
 
   // Valuetypes in data.
   // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can

@@ -215,7 +215,9 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   if (!arguments.empty()) arguments += " ";
   o << (has_result ? "_res = " : "") << upcall.function << "(" << arguments << ");" << std::endl;
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in())) continue;
+    if (parameter.mode != CORBA::PARAM_OUT ||
+        !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in()))
+      continue;
     o << "_sa_" << ID(parameter.name.in()) << ".value( " << marshaller_ref(parameter.type_def.in(), true) << ", _par_"
       << ID(parameter.name.in()) << " );" << std::endl;
   }

@@ -9,15 +9,4 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
-
-ZORV_PENDING(CodeGenCPPStub, emit_Value, ValueDef, "value types")
-ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
-
 #undef ZORV_PENDING
-
-// The OBV section holds the OBV classes of values.
-void CodeGenCPPCommon::emit_obv_obj(const IRObj& entry) {
-  if (entry.object->def_kind() == CORBA::dk_Value) not_built(entry.object.in(), "value types");
-}
