@@ -134,10 +134,10 @@ TEST_F(CppBackEndTest, AnIncludedFileWithoutSuffixBehindADottedDirectoryKeepsIts
 }
 
 TEST_F(CppBackEndTest, AConstructNotWrittenYetFailsTheRunByName) {
-  write("s.idl", "union S switch (long) { case 1: long a; };\n");
+  write("s.idl", "valuetype S { public long a; };\n");
   const Outcome generated = idl({"s.idl"});
   EXPECT_EQ(generated.status, 1);
-  EXPECT_NE(generated.err.find("error: the C++ back end does not write unions yet: ::S"), std::string::npos)
+  EXPECT_NE(generated.err.find("error: the C++ back end does not write value types yet: ::S"), std::string::npos)
       << generated;
 }
 

@@ -71,6 +71,13 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   std::set<std::string> fwd_declared;
 
  private:
+  // The parts of a value box's class: an access label after the first, the value and the box kind's members, and
+  // the _boxed_ functions.
+  void value_box_label(const char* label);
+  void emit_value_box_members(const ValueBoxParts& box);
+  void emit_value_box_string_members(const ValueBoxParts& box);
+  void emit_value_box_sequence_members(const ValueBoxParts& box);
+  void emit_value_box_boxed(const ValueBoxParts& box);
   // Whether the entry is one of this file's own definitions, which the passes write.
   bool is_written(const IRObj& entry, bool emit_include);
   // The tie's definitions of the attribute accessors and operations the interface itself defines.

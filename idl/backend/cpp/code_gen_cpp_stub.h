@@ -126,6 +126,15 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
 
  private:
+  // The definitions of a value box's members, by box kind, then those every box has.
+  void emit_value_box_held(const ValueBoxParts& box);
+  void emit_value_box_array(const ValueBoxParts& box);
+  void emit_value_box_string(const ValueBoxParts& box);
+  void emit_value_box_sequence(const ValueBoxParts& box);
+  void emit_value_box_simple(const ValueBoxParts& box);
+  void emit_value_box_common(const ValueBoxParts& box);
+  void emit_value_box_marshalling(const ValueBoxParts& box);
+  void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
   bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);

@@ -179,6 +179,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // read and written: their declarations, pure virtual when pure holds.
   void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
 
+  // Value boxes: what both files of a box are written from.
+  struct ValueBoxParts;
+  ValueBoxParts value_box_parts(CORBA::ValueBoxDef_ptr v);
+
   // Valuetypes in data.
   // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can
   // take these, so a member named res or i0 stays itself.

@@ -9,8 +9,5 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-ZORV_PENDING(CodeGenCPPCommon, emit_ValueBox, ValueBoxDef, "value boxes")
-
-ZORV_PENDING(CodeGenCPPStub, emit_ValueBox, ValueBoxDef, "value boxes")
 
 #undef ZORV_PENDING
