@@ -52,6 +52,16 @@ module Shapes {
   // A node whose cycles run through the member it inherits.
   valuetype Leaf : Node { public long depth; };
 
+  // Cycles through a struct member and a sequence member; a box member is a value of its own.
+  valuetype Web;
+  struct Strand { Web to; long weight; };
+  valuetype Label string;
+  valuetype Web {
+    public Strand strand;
+    public sequence<Web> more;
+    public Label label;
+  };
+
   // Value members, which may be null.
   valuetype Holder {
     public Shape one;
@@ -164,6 +174,7 @@ int main(int argc, char** argv) {
   install(orb, "IDL:Shapes/Node:1.0", new Factory<Impl<OBV_Shapes::Node>>);
   install(orb, "IDL:Shapes/Shape:1.0", new Factory<Impl<OBV_Shapes::Shape>>);
   install(orb, "IDL:Shapes/Holder:1.0", new Factory<Impl<OBV_Shapes::Holder>>);
+  install(orb, "IDL:Shapes/Web:1.0", new Factory<Impl<OBV_Shapes::Web>>);
   install(orb, "IDL:Shapes/Version1:1.0", new Factory<Impl<OBV_Shapes::Version1>>);
   install(orb, "IDL:Shapes/Labelled:1.0", new Factory<Labelled>);
   install(orb, "IDL:Shapes/Packed:1.0", new Factory<Packed>);
@@ -244,6 +255,21 @@ constexpr const char* graph_checks = R"(
     CHECK(live == 4)
   }
   // Both cycles are freed once nothing outside them holds a node.
+  CHECK(live == 0)
+  {
+    // The cycle runs through a struct member one way and a sequence member the other.
+    Shapes::Web_var first = new Impl<OBV_Shapes::Web>;
+    Shapes::Web_var second = new Impl<OBV_Shapes::Web>;
+    first->strand().to = second.in();
+    CORBA::add_ref(second.in());
+    second->more().length(1);
+    second->more()[0] = first.in();
+    CORBA::add_ref(first.in());
+    first->label(new Shapes::Label("web"));
+    Shapes::Web_var back = round_trip(_marshaller_Shapes_Web, first.in());
+    CHECK(back.in() != nullptr && back->label() != nullptr && std::strcmp(back->label()->_value(), "web") == 0)
+    CHECK(back->strand().to->more().length() == 1 && back->strand().to->more()[0].in() == back.in())
+  }
   CHECK(live == 0)
   {
     Shapes::Leaf_var first = new Impl<OBV_Shapes::Leaf>;
