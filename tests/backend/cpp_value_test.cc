@@ -49,6 +49,19 @@ module Shapes {
     public long own;
   };
 
+  // A node whose cycles run through the member it inherits.
+  valuetype Leaf : Node { public long depth; };
+
+  // Cycles through a struct member and a sequence member; a box member is a value of its own.
+  valuetype Web;
+  struct Strand { Web to; long weight; };
+  valuetype Label string;
+  valuetype Web {
+    public Strand strand;
+    public sequence<Web> more;
+    public Label label;
+  };
+
   // Value members, which may be null.
   valuetype Holder {
     public Shape one;
@@ -80,6 +93,7 @@ module Shapes {
 
   abstract interface Drawable { string draw (); };
   valuetype Sprite supports Drawable { public string look; };
+  valuetype Frame { public Drawable content; };
 
   interface Painter { long paint (); };
   valuetype Brush supports Painter { public long strokes; };
@@ -160,6 +174,7 @@ int main(int argc, char** argv) {
   install(orb, "IDL:Shapes/Node:1.0", new Factory<Impl<OBV_Shapes::Node>>);
   install(orb, "IDL:Shapes/Shape:1.0", new Factory<Impl<OBV_Shapes::Shape>>);
   install(orb, "IDL:Shapes/Holder:1.0", new Factory<Impl<OBV_Shapes::Holder>>);
+  install(orb, "IDL:Shapes/Web:1.0", new Factory<Impl<OBV_Shapes::Web>>);
   install(orb, "IDL:Shapes/Version1:1.0", new Factory<Impl<OBV_Shapes::Version1>>);
   install(orb, "IDL:Shapes/Labelled:1.0", new Factory<Labelled>);
   install(orb, "IDL:Shapes/Packed:1.0", new Factory<Packed>);
@@ -240,6 +255,28 @@ constexpr const char* graph_checks = R"(
     CHECK(live == 4)
   }
   // Both cycles are freed once nothing outside them holds a node.
+  CHECK(live == 0)
+  {
+    // The cycle runs through a struct member one way and a sequence member the other.
+    Shapes::Web_var first = new Impl<OBV_Shapes::Web>;
+    Shapes::Web_var second = new Impl<OBV_Shapes::Web>;
+    first->strand().to = second.in();
+    CORBA::add_ref(second.in());
+    second->more().length(1);
+    second->more()[0] = first.in();
+    CORBA::add_ref(first.in());
+    first->label(new Shapes::Label("web"));
+    Shapes::Web_var back = round_trip(_marshaller_Shapes_Web, first.in());
+    CHECK(back.in() != nullptr && back->label() != nullptr && std::strcmp(back->label()->_value(), "web") == 0)
+    CHECK(back->strand().to->more().length() == 1 && back->strand().to->more()[0].in() == back.in())
+  }
+  CHECK(live == 0)
+  {
+    Shapes::Leaf_var first = new Impl<OBV_Shapes::Leaf>;
+    Shapes::Leaf_var second = new Impl<OBV_Shapes::Leaf>;
+    first->next(second.in());
+    second->next(first.in());
+  }
   CHECK(live == 0)
   {
     // A value met twice in one graph stays one value.
@@ -420,6 +457,9 @@ int main(int argc, char** argv) {
     CHECK(Shapes::Sprite::_downcast(drawable) == sprite.in())
     CORBA::String_var drawn = drawable->draw();
     CHECK(std::strcmp(drawn, "star") == 0)
+    Shapes::Frame_var frame = new Impl<OBV_Shapes::Frame>;
+    frame->content(drawable);
+    CHECK(frame->content()->_to_value() == static_cast<CORBA::ValueBase*>(sprite.in()))
 
     // A value that supports a concrete interface serves its operations through its skeleton.
     Brush* brush = new Brush;
@@ -458,6 +498,29 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
   EXPECT_EQ(ran.out, "");
 }
 
+// The options that leave parts of a value out leave none of their uses behind: without POA classes, a value that
+// supports an interface has no skeleton to narrow; under --pseudo no marshaller exists to write state with.
+TEST_F(CppBackEndTest, ValuesCompileUnderTheOptionsThatLeaveTheirPartsOut) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {{}, "c++17"},
+      {{"--no-poa"}, "c++20"},
+      {{"--pseudo"}, "c++20"},
+  };
+  write("values.idl", values_idl);
+  write("main.cc", "#include \"values.h\"\nint main() { return 0; }\n");
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("values.idl");
+    SCOPED_TRACE(arguments.front());
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    EXPECT_EQ(build({"values.cc", "main.cc"}, c.standard).status, 0);
+  }
+}
+
 }  // namespace
 }  // namespace cpptest
-
