@@ -30,7 +30,7 @@ TEST_F(ProgramTest, OptionsThatEndTheRunSayWhy) {
       {{"--codegen-idl", "--name", "n"}, 1, "", "error: no file given and no Interface Repository to read\n"},
       {{"--feed-ir", "x.idl"}, 1, "", "error: no Interface Repository to feed\n"},
       // The C++ back end is the default one.
-      {{"x.idl"}, 1, "", "error: the C++ back end does not write interfaces yet: ::I\n"},
+      {{"x.idl"}, 0, "", ""},
   };
   write("work/x.idl", "interface I {};\n");
   for (const Case& c : cases) {
