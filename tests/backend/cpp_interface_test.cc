@@ -328,8 +328,9 @@ constexpr const char* draw_program = R"cc(
       narrowed->paint(point(5, 0));
       check(brush->painted == 5 && CORBA::is_nil(Draw::Brush::_var_type(Draw::Brush::_narrow(obj)).in()),
             "local interface");
+      // A server's shutdown has deactivated its objects already.
+      root->deactivate_object(oid);
     }
-    root->deactivate_object(oid);
     orb->destroy();
     return 0;
   }

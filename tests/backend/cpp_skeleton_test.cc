@@ -82,6 +82,20 @@ const EchoRow echo_rows[] = {
      "  Echo::Choice_var r = m->echo_union(a, b.out(), c);"
      "  check(r->_d() == 1 && r->number() == 5 && b->_d() == 2 && !strcmp(b->text(), \"c\") && c.number() == 5,"
      "        \"union\"); }"},
+    {"anybox", "AnyBox", "Echo::AnyBox* echo_anybox(Echo::AnyBox* a, Echo::AnyBox_out b, Echo::AnyBox*& c)",
+     "b = c; CORBA::add_ref(a); c = a; CORBA::add_ref(a); return a;",
+     "{ CORBA::Any x, y; x <<= CORBA::Long(3); y <<= CORBA::Long(4);"
+     "  Echo::AnyBox_var a = new Echo::AnyBox(x), c = new Echo::AnyBox(y), b;"
+     "  Echo::AnyBox_var r = m->echo_anybox(a, b.out(), c.inout()); CORBA::Long lr = 0, lb = 0, lc = 0;"
+     "  check((r->_value() >>= lr) && lr == 3 && (b->_value() >>= lb) && lb == 4 && (c->_value() >>= lc) && lc == 3,"
+     "        \"anybox\"); }"},
+    {"arraybox", "TripleBox",
+     "Echo::TripleBox* echo_arraybox(Echo::TripleBox* a, Echo::TripleBox_out b, Echo::TripleBox*& c)",
+     "b = c; CORBA::add_ref(a); c = a; CORBA::add_ref(a); return a;",
+     "{ Echo::Triple x = {1, 2, 3}, y = {4, 5, 6};"
+     "  Echo::TripleBox_var a = new Echo::TripleBox(x), c = new Echo::TripleBox(y), b;"
+     "  Echo::TripleBox_var r = m->echo_arraybox(a, b.out(), c.inout());"
+     "  check(r->_value()[2] == 3 && b->_value()[0] == 4 && c->_value()[1] == 2, \"arraybox\"); }"},
     {"any", "any", "CORBA::Any* echo_any(const CORBA::Any& a, CORBA::Any_out b, CORBA::Any& c)",
      "b = new CORBA::Any(c); c = a; return new CORBA::Any(a);",
      "{ CORBA::Any a, c; a <<= CORBA::Long(17); c <<= \"text\"; CORBA::Any_var b;"
@@ -144,6 +158,8 @@ module Echo {
     case 1: long number;
     case 2: string text;
   };
+  valuetype AnyBox any;
+  valuetype TripleBox TripleToo;
   exception Busy {
     long code;
     string why;
@@ -531,6 +547,8 @@ TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
         long users() context("user", "home*");
       };
       interface Square : Shape { long side(); };
+      // Served through the concrete interface it supports; the abstract one gives it no skeleton.
+      valuetype Tile supports Named, Square { public long count; };
     };
   )");
   const struct {
@@ -562,6 +580,19 @@ TEST_F(CppBackEndTest, SkeletonsCompileUnderEveryOptionThatShapesThem) {
     const Outcome ran = build_and_run(sources, c.standard);
     EXPECT_EQ(ran.status, 0) << ran;
   }
+}
+
+TEST_F(CppBackEndTest, TheCommittedReflectionModuleIsWhatTheCompilerWrites) {
+  const std::string idl_file = std::string(ZORV_INCLUDE) + "/zorv/idl/reflection.idl";
+  const Outcome generated = idl({"--hh-prefix", "zorv/generated/", idl_file});
+  ASSERT_EQ(generated.status, 0) << generated;
+  const auto committed = [](const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  // make regenerate writes them again.
+  EXPECT_EQ(read("reflection.h"), committed(std::string(ZORV_INCLUDE) + "/zorv/generated/reflection.h"));
+  EXPECT_EQ(read("reflection.cc"), committed(std::string(ZORV_INCLUDE) + "/../orb/generated/reflection.cc"));
 }
 
 }  // namespace
