@@ -22,6 +22,9 @@ module Shapes {
   // The root of three levels of state. Members may be named like C++ keywords or like the generated code's own
   // parameters and locals.
   valuetype Shape {
+    enum Kind { round, sharp };
+    public Kind style;
+    factory of_kind (in Kind k);
     public string name;
     public Point origin;
     public long class;
@@ -200,6 +203,7 @@ constexpr const char* copy_checks = R"(
     square->labels().length(1);
     square->labels()[0] = CORBA::string_dup("north");
     square->set(1.5f);
+    square->style(Shapes::Shape::sharp);
     CORBA::ValueBase_var copied = square->_copy_value();
     Shapes::Square* copy = Shapes::Square::_downcast(copied.in());
     CHECK(copy != nullptr && copy != square.in())
@@ -209,7 +213,7 @@ constexpr const char* copy_checks = R"(
     CHECK(copy->corners().length() == 2 && copy->corners()[1].y == 9)
     CHECK(copy->sides()[1][2] == 2.5)
     CHECK(copy->labels().length() == 1 && std::strcmp(copy->labels()[0], "north") == 0)
-    CHECK(copy->set() == 1.5f)
+    CHECK(copy->set() == 1.5f && copy->style() == Shapes::Shape::sharp)
     // The copy is deep: changing it leaves the original alone.
     copy->corners()[1].y = 10;
     CHECK(square->corners()[1].y == 9)
@@ -231,7 +235,7 @@ constexpr const char* copy_checks = R"(
     double sides[2][3] = {{0, 0, 0}, {0, 0, 7}};
     Shapes::Square::_labels_seq labels;
     labels.length(2);
-    Shapes::Square_var built = new Impl<OBV_Shapes::Square>("made", origin, 1, 2, corners, sides, labels, 0.5f);
+    Shapes::Square_var built = new Impl<OBV_Shapes::Square>(Shapes::Shape::round, "made", origin, 1, 2, corners, sides, labels, 0.5f);
     CHECK(std::strcmp(built->name(), "made") == 0 && built->origin().y == 4 && built->other() == 2)
     CHECK(built->corners().length() == 2 && built->sides()[1][2] == 7 && built->labels().length() == 2)
     CHECK(built->set() == 0.5f)

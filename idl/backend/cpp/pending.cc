@@ -9,5 +9,4 @@
 #define ZORV_PENDING(klass, writer, type, construct) \
   void klass::writer(CORBA::type##_ptr d) { not_built(d, construct); }
 
-
 #undef ZORV_PENDING
