@@ -71,17 +71,6 @@ const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) con
   return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
 }
 
-void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {
-  std::string name = "an anonymous type";
-  if (ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(d); !CORBA::is_nil(contained.in())) {
-    CORBA::String_var absolute = contained->absolute_name();
-    name = absolute.in();
-  }
-  if (reported_.insert(name + "\n" + construct).second) {
-    error(std::string("the C++ back end does not write ") + construct + " yet: " + name);
-  }
-}
-
 std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc) {
   const std::string all = tc->stringify();
   std::string literal;

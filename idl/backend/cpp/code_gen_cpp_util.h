@@ -214,9 +214,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string any_param(CORBA::IDLType_ptr type, const std::string& expression, bool insert);
   // Element-wise any transfer of the array _s into or out of the any _a; no writer calls it.
   void emit_array_marshalling(CORBA::ArrayDef_ptr array, bool insert, int depth);
-  // The dispatch entry of a construct whose writer is not built yet: one "error: " line per definition, naming the
-  // construct and the definition, and the run fails, so that no one compiles a file with a hole in it.
-  void not_built(CORBA::IRObject_ptr d, const char* construct);
 
   // The entries of the list whose scope string is scope, in list order; indexed on first use.
   const std::vector<const IRObj*>& entries_in(const std::string& scope);
@@ -236,5 +233,4 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
-  std::set<std::string> reported_;
 };
