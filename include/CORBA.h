@@ -40,3 +40,6 @@
 // The servant bases and the servant managers' skeletons, which stand on the requests.
 #include <zorv/poa/servant.h>
 #include <zorv/poa/servant_manager.h>
+
+// The ORB, which applications reach through CORBA::ORB_init.
+#include <zorv/core/orb.h>

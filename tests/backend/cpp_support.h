@@ -61,14 +61,14 @@ class Workspace {
     std::istringstream sanitize(SANITIZE_FLAGS);
     for (std::string flag; sanitize >> flag;) words.push_back(flag);
     for (const std::string& source : sources) words.push_back(path(source));
-    words.insert(words.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", program()});
+    words.insert(words.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", built_program()});
     const Outcome compiled = run(words);
     if (compiled.status != 0) ADD_FAILURE() << "the generated code does not compile:\n" << compiled;
     return compiled;
   }
-  std::string program() const { return path("program"); }
+  std::string built_program() const { return path("program"); }
   Outcome run_built(const std::vector<std::string>& arguments = {}) const {
-    std::vector<std::string> words{program()};
+    std::vector<std::string> words{built_program()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     return run(words);
   }

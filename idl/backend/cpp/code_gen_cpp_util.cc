@@ -13,7 +13,8 @@ CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr co
     : CodeGen(container), db(db), params(params) {}
 
 void CodeGenCPPUtil::error(const std::string& message) {
-  std::cerr << "error: " << message << std::endl;
+  // Each writer that meets a definition reports what is wrong with it; the user reads it once.
+  if (reported_.insert(message).second) std::cerr << "error: " << message << std::endl;
   failed_ = true;
 }
 

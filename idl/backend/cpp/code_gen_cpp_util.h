@@ -71,7 +71,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // line's indentation are the raw string's frame, and the indentation common to its lines is dropped, so that the
   // text stands where the Output's level puts it.
   void print(Holes holes, std::string_view text);
-  // Writes "error: " and the message to the standard error stream and marks the run failed.
+  // Writes "error: " and the message to the standard error stream, once per message, and marks the run failed.
   void error(const std::string& message);
 
   // Names and scopes.
@@ -230,6 +230,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
 
  private:
   bool failed_ = false;
+  std::set<std::string> reported_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;

@@ -43,7 +43,7 @@ void CodeGenCPPImpl::emit_Interface(CORBA::InterfaceDef_ptr i) {
   const std::string skeleton = params.poa ? "POA_" + scoped : scoped + "_skel";
   o << std::endl << "// Implementation for interface " << name << std::endl;
   if (header_) {
-    o << "class " << name << "_impl : ";
+    o << "class " << name << "_impl :";
     std::vector<std::string> bases;
     CORBA::InterfaceDefSeq_var direct = i->base_interfaces();
     for (CORBA::ULong b = 0; b < direct->length(); ++b) {
@@ -52,7 +52,7 @@ void CodeGenCPPImpl::emit_Interface(CORBA::InterfaceDef_ptr i) {
       bases.push_back(ID(base.in()) + "_impl");
     }
     if (bases.empty()) {
-      o << "virtual public " << skeleton << std::endl;
+      o << " virtual public " << skeleton << std::endl;
     } else {
       o << indent << std::endl;
       for (const std::string& base : bases) o << "virtual public " << base << "," << std::endl;
