@@ -99,6 +99,8 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
   void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
