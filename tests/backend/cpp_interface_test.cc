@@ -51,6 +51,7 @@ module Draw {
     string colour() context("colour");
     oneway void requires(in long other);
     attribute string class;
+    Named pass_on(in Named n);  // a received abstract reference, passed on
   };
 
   interface Layer : Canvas {};  // an abstract interface two levels up
@@ -150,6 +151,7 @@ constexpr const char* draw_program = R"cc(
       other_ = other;
       if (other == 0) throw Draw::Refused("oneway", 0);
     }
+    Draw::Named_ptr pass_on(Draw::Named_ptr n) override { return Draw::Named::_duplicate(n); }
     char* _cxx_class() override { return CORBA::string_dup(class_.in()); }
     void _cxx_class(const char* value) override { class_ = value; }
 
@@ -275,6 +277,11 @@ constexpr const char* draw_program = R"cc(
     Draw::Named_var from_abstract = Draw::Named::_narrow(static_cast<CORBA::AbstractBase_ptr>(c));
     CORBA::String_var again = from_abstract->label();
     check(!strcmp(again, "canvas"), "narrowed from abstract");
+    // A reference passed as an abstract interface travels as the object it is, also when it arrived as one.
+    Draw::Named_var passed = c->pass_on(c);
+    CORBA::String_var passed_label = passed->label();
+    Draw::Named_var passed_again = c->pass_on(passed.in());
+    check(!strcmp(passed_label, "canvas") && passed_again->_to_object()->_is_equivalent(c), "passed on");
   }
 
   void calls(CORBA::ORB_ptr orb, CORBA::Object_ptr obj, bool collocated) {
@@ -307,7 +314,11 @@ constexpr const char* draw_program = R"cc(
       CORBA::String_var ior = orb->object_to_string(obj);
       std::cout << ior.in() << std::endl;
       serve_until_input_closes(orb);
-    } else {
+      // Shutting the ORB down has destroyed the POA with its objects.
+      orb->destroy();
+      return 0;
+    }
+    {
       // Every direct call gives back the servant it took, whether the servant returned or threw.
       const int refs = impl.refs_;
       calls(orb, obj, true);
@@ -334,7 +345,8 @@ constexpr const char* draw_program = R"cc(
 
 const char* const common_lines =
     "tag ok\npoint ok\npath ok\nany ok\ncorners ok\nlabels ok\ndeclared ok\nundeclared ok\n"
-    "context and attributes ok\nmixed reference ok\nnull abstract ok\nabstract stub ok\nnarrowed from abstract ok\n";
+    "context and attributes ok\nmixed reference ok\nnull abstract ok\nabstract stub ok\nnarrowed from abstract ok\n"
+    "passed on ok\n";
 
 TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   write("draw.idl", draw_idl);
@@ -355,6 +367,161 @@ TEST_F(CppBackEndTest, InterfaceStubsCallServantsRemotelyAndCollocated) {
   EXPECT_EQ(remote.status, 0) << remote;
   EXPECT_EQ(remote.out, common_lines) << remote;
   EXPECT_EQ(server.stop(), 0);
+}
+
+// Each option that changes an interface's declarations or stubs gives a header and source that compile together
+// and narrow; with --any the references go into anys and come out again.
+TEST_F(CppBackEndTest, InterfaceDeclarationsCompileUnderEachOption) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {{}, "c++17"},
+      {{"--any", "--poa-ties"}, "c++20"},
+      {{"--no-poa-stubs"}, "c++20"},
+      {{"--no-poa"}, "c++20"},
+      {{"--pseudo"}, "c++20"},
+      {{"--pseudo", "--any"}, "c++20"},
+      {{"--throw-decl"}, "c++20"},
+      {{"--no-exceptions"}, "c++20"},
+      {{"--reflection"}, "c++20"},
+  };
+  write("draw.idl", draw_idl);
+  for (const Case& c : cases) {
+    std::string name;
+    for (const std::string& option : c.options) name += option + " ";
+    SCOPED_TRACE(name);
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("draw.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    const bool any = std::find(c.options.begin(), c.options.end(), "--any") != c.options.end();
+    write("main.cc", std::string(any ? "#define WITH_ANY 1\n" : "") + R"cc(
+#include "draw.h"
+
+      int main() {
+        Draw::Canvas_var none = Draw::Canvas::_narrow(CORBA::Object::_nil());
+        Draw::Named_var no_name = Draw::Named::_narrow(CORBA::AbstractBase::_nil());
+        if (!CORBA::is_nil(none.in()) || !CORBA::is_nil(no_name.in())) return 1;
+#ifdef WITH_ANY
+        CORBA::Any a;
+        a <<= none.in();
+        Draw::Canvas_ptr back = Draw::Canvas::_nil();
+        if (!(a >>= back) || !CORBA::is_nil(back) || !a.type()->equal(Draw::_tc_Canvas)) return 2;
+#endif
+        return 0;
+      }
+    )cc");
+    const Outcome ran = build_and_run({"main.cc", "draw.cc"}, c.standard);
+    EXPECT_EQ(ran.status, 0) << ran;
+  }
+}
+
+// Valuetypes reach a servant of the caller's process as copies, so that neither side sees the other change them;
+// one value passed or handed out twice stays one value, and a call that raises gives its copies back.
+TEST_F(CppBackEndTest, ValuesReachACollocatedServantAsCopiesThatKeepTheirSharing) {
+  write("keep.idl", R"(
+// A keeper of nodes, which callers in its own process hand values to.
+module Store {
+  valuetype Node {
+    public long n;
+  };
+  exception Full {};
+
+  interface Keeper {
+    // Whether a and b reach the servant as one value, and whether that is the caller's.
+    boolean same(in Node a, in Node b);
+    // Hands a back as both b and c.
+    void split(in Node a, out Node b, out Node c);
+    // Raises Full once it holds a.
+    void keep(in Node a, inout Node b) raises (Full);
+  };
+};
+)");
+  const Outcome generated = idl({"keep.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", R"cc(
+#include <cstdio>
+
+#include "keep.h"
+
+    static int failures = 0;
+#define CHECK(condition)                                   \
+      if (!(condition)) {                                      \
+        std::printf("%d: not so: %s\n", __LINE__, #condition); \
+        ++failures;                                            \
+      }
+
+    // The values alive, so that a copy left behind shows.
+    static int live = 0;
+    struct Node_impl : OBV_Store::Node, CORBA::DefaultValueRefCountBase {
+      Node_impl() { ++live; }
+      ~Node_impl() override { --live; }
+    };
+    struct NodeFactory : CORBA::ValueFactoryBase {
+      CORBA::ValueBase* create_for_unmarshal() override { return new Node_impl; }
+    };
+
+    static Store::Node* caller_value = nullptr;
+
+    struct Keeper_impl : virtual POA_Store::Keeper {
+      CORBA::Boolean same(Store::Node* a, Store::Node* b) override {
+        return a == b && a != caller_value && a && a->n() == 1;
+      }
+      void split(Store::Node* a, Store::Node_out b, Store::Node_out c) override {
+        CORBA::add_ref(a);
+        b = a;
+        CORBA::add_ref(a);
+        c = a;
+      }
+      void keep(Store::Node*, Store::Node*&) override { throw Store::Full(); }
+    };
+
+    int main(int argc, char** argv) {
+      CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+      CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+      PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+      PortableServer::POAManager_var manager = root->the_POAManager();
+      manager->activate();
+      CORBA::ValueFactoryBase_var factory = new NodeFactory;
+      CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Store/Node:1.0", factory);
+      {
+        Keeper_impl servant;
+        PortableServer::ObjectId_var oid = root->activate_object(&servant);
+        CORBA::Object_var obj = root->id_to_reference(oid);
+        Store::Keeper_var keeper = Store::Keeper::_narrow(obj);
+
+        // One value passed twice reaches the servant as one copy.
+        Store::Node_var a = new Node_impl;
+        a->n(1);
+        caller_value = a.in();
+        CHECK(keeper->same(a, a))
+
+        // One value handed out twice comes back as one copy.
+        Store::Node_var b, c;
+        keeper->split(a, b.out(), c.out());
+        CHECK(b.in() && b.in() == c.in() && b.in() != a.in() && b->n() == 1)
+
+        // The copies of a call that raises are given back, and the caller's inout value stays.
+        Store::Node_var held = new Node_impl;
+        Store::Node* kept = held.in();
+        try {
+          keeper->keep(a, held.inout());
+          CHECK(false)
+        } catch (const Store::Full&) {
+        }
+        CHECK(held.in() == kept)
+        root->deactivate_object(oid);
+      }
+      CHECK(live == 0)
+      orb->destroy();
+      return failures;
+    }
+  )cc");
+  const Outcome ran = build_and_run({"main.cc", "keep.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out, "");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ module M {
   typedef long Grid[10][5];
   typedef Grid Grids[2];        // an array of an array typedef
   typedef sequence<Grid> GridSeq;
+  typedef sequence<Grids> GridsSeq;   // elements that are arrays of an array typedef
   typedef string<10> Brief;
   typedef string<20> Longer;
 
@@ -48,6 +49,9 @@ module M {
     case green:
     case blue: string s;   // two labels, one member
   };
+  exception Oops { long code; string why; };
+  exception Empty {};
+
   union W switch (long) {
     case 1: S one;
     default: Grid rest;
@@ -98,9 +102,9 @@ class CppMarshalTest : public CppBackEndTest {
     ASSERT_EQ(generated.status, 0) << generated;
   }
 
-  void run_checks(const std::string& body) {
+  void run_checks(const std::string& body, const char* standard = "c++20") {
     write("main.cc", std::string(prelude) + "int main() {\n" + body + "\n  return failures;\n}\n");
-    const Outcome run = build_and_run({"types.cc", "main.cc"});
+    const Outcome run = build_and_run({"types.cc", "main.cc"}, standard);
     EXPECT_EQ(run.status, 0) << run;
   }
 };
@@ -185,6 +189,22 @@ TEST_F(CppMarshalTest, SequencesArraysAndFixedTypesRoundTrip) {
     w.one(ss[1]);
     M::W w2;
     CHECK(round_trip(_marshaller_M_W, w, w2) && w2._d() == 1 && std::strcmp(w2.one().c, "second") == 0)
+    M::Oops oops;
+    oops.code = 3;
+    oops.why = CORBA::string_dup("because");
+    M::Oops oops2;
+    CHECK(round_trip(_marshaller_M_Oops, oops, oops2) && oops2.code == 3 && std::strcmp(oops2.why, "because") == 0)
+    M::Empty empty;
+    M::Empty empty2;
+    CHECK(octets(_marshaller_M_Empty, &empty) == be(16) + "IDL:M/Empty:1.0" + std::string(1, '\0'))
+    CHECK(round_trip(_marshaller_M_Empty, empty, empty2))
+
+    M::GridsSeq gss;
+    gss.length(2);
+    gss[1][1][9][4] = 77;
+    M::GridsSeq gss2;
+    CHECK(round_trip(_marshaller__seq__a2__a10__a5_long, gss, gss2) && gss2[1][1][9][4] == 77)
+
     // A discriminator value beyond the enumerators is kept, and selects no member.
     CHECK(decode(_marshaller_M_U, be(7), &u2) && u2._d() == M::Colour(7))
 
@@ -246,7 +266,24 @@ TEST_F(CppMarshalTest, AnysCarryAnonymousTypesThroughTheirMarshallers) {
     CHECK(!(a >>= ten))
     CHECK(_tc_string_10->length() == 10 && _tc_string_20->length() == 20)
     CHECK(_tc_fixed_5_2->fixed_digits() == 5 && _tc_fixed_5_2->fixed_scale() == 2)
+    // Named types answer their TypeCode constants, a struct that holds a sequence of itself too.
+    CHECK(_marshaller_M_S->typecode() == (CORBA::TypeCode_ptr)M::_tc_S)
+    CHECK(std::strcmp(_marshaller_M_Node->typecode()->id(), "IDL:M/Node:1.0") == 0)
+    CHECK(_marshaller_M_Oops->typecode()->kind() == CORBA::tk_except)
   )");
+}
+
+TEST_F(CppMarshalTest, TheSequenceWorkaroundAndCxx17CompileTheSameMarshallers) {
+  const Outcome generated = idl({"--any", "--vc-sequence-reference-bug-workaround", "types.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  run_checks(R"(
+    M::GridSeq gs;
+    gs.length(1);
+    gs[0][9][4] = 42;
+    M::GridSeq gs2;
+    CHECK(round_trip(_marshaller__seq__a10__a5_long, gs, gs2) && gs2[0][9][4] == 42)
+  )",
+             "c++17");
 }
 
 TEST_F(CppBackEndTest, TwoUnitsThatShareAnAnonymousTypeLinkAndRun) {
@@ -273,12 +310,22 @@ TEST_F(CppBackEndTest, TwoUnitsThatShareAnAnonymousTypeLinkAndRun) {
   EXPECT_EQ(run.status, 0) << run;
 }
 
-TEST_F(CppBackEndTest, PseudoWithoutAnyWritesNoMarshallers) {
+TEST_F(CppBackEndTest, PseudoCodeHasMarshallersOnlyWithAny) {
   write("p.idl", "struct P { sequence<long, 3> s; };\nenum E { one };\n");
-  const Outcome generated = idl({"--pseudo", "p.idl"});
-  ASSERT_EQ(generated.status, 0) << generated;
-  EXPECT_EQ(read("p.cc").find("StaticTypeInfo"), std::string::npos);
-  EXPECT_EQ(read("p.h").find("StaticTypeInfo"), std::string::npos);
+  const struct {
+    std::vector<std::string> options;
+    bool marshallers;
+  } cases[] = {{{"--pseudo"}, false}, {{"--pseudo", "--any"}, true}, {{}, true}};
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("p.idl");
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    for (const char* file : {"p.h", "p.cc"}) {
+      EXPECT_EQ(read(file).find("StaticTypeInfo *_marshaller__seq_3b_long") != std::string::npos, c.marshallers)
+          << file << " with " << c.options.size() << " options";
+    }
+  }
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ module Plant {
     struct Status { long level; Station self; };
     exception Busy { Status now; Station other; };
     typedef sequence<Status> Statuses;
+    Status report();
+    void stop() raises (Busy);
   };
   typedef Station Post;
   local interface Hook {};
@@ -338,7 +340,7 @@ static void extra_checks() {
 
 TEST_F(CppBackEndTest, StructsExceptionsAndTypedefsWorkWithAnyOperators) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"--no-poa", "--any", "plant.idl"});
+  const Outcome generated = idl({"--any", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("main.cc", plant_program(any_checks));
   const Outcome ran = build_and_run({"plant.cc", "main.cc"});
@@ -385,7 +387,7 @@ static void extra_checks() {
 
 TEST_F(CppBackEndTest, TheExplicitDefaultMembersCopyAsTheImplicitOnesDo) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"--no-poa", "--pseudo", "plant.idl"});
+  const Outcome generated = idl({"--pseudo", "plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("plant_ops.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n#include \"plant.cc\"\n");
   write("main.cc", "#define HAVE_EXPLICIT_STRUCT_OPS 1\n" + plant_program(explicit_copy_checks));
@@ -457,7 +459,7 @@ int main() {
 
 TEST_F(CppBackEndTest, ADeclaredExceptionTravelsWithItsMembers) {
   write("plant.idl", plant_idl);
-  const Outcome generated = idl({"--no-poa", "plant.idl"});
+  const Outcome generated = idl({"plant.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("main.cc", wire_program);
   const Outcome ran = build_and_run({"plant.cc", "main.cc"}, "c++17");
@@ -505,7 +507,7 @@ TEST_F(CppBackEndTest, EachOptionGivesWhatItPromises) {
   write("plant.idl", plant_idl);
   for (const OptionCase& row : option_cases) {
     std::vector<std::string> arguments = row.options;
-    arguments.insert(arguments.end(), {"--no-poa", "plant.idl"});
+    arguments.insert(arguments.end(), {"plant.idl"});
     const Outcome generated = idl(arguments);
     ASSERT_EQ(generated.status, 0) << row.options[0] << generated;
     write("main.cc",

@@ -22,6 +22,9 @@ module Shapes {
   // The root of three levels of state. Members may be named like C++ keywords or like the generated code's own
   // parameters and locals.
   valuetype Shape {
+    enum Kind { round, sharp };
+    public Kind style;
+    factory of_kind (in Kind k);
     public string name;
     public Point origin;
     public long class;
@@ -49,6 +52,19 @@ module Shapes {
     public long own;
   };
 
+  // A node whose cycles run through the member it inherits.
+  valuetype Leaf : Node { public long depth; };
+
+  // Cycles through a struct member and a sequence member; a box member is a value of its own.
+  valuetype Web;
+  struct Strand { Web to; long weight; };
+  valuetype Label string;
+  valuetype Web {
+    public Strand strand;
+    public sequence<Web> more;
+    public Label label;
+  };
+
   // Value members, which may be null.
   valuetype Holder {
     public Shape one;
@@ -71,6 +87,38 @@ module Shapes {
 #pragma another_unknown_pragma
 valuetype Loose { public short s; };
 
+// Every kind of state member, each written and read through its own marshaller.
+module Kinds {
+  union Choice switch (long) { case 1: long number; case 2: string text; };
+  typedef long Row[4];
+  typedef Row Grid;
+  typedef string<8> Tag;
+  typedef fixed<5,2> Money;
+  typedef sequence<string, 3> Names;
+  enum Mood { calm, busy };
+  valuetype Count long;
+  valuetype Every {
+    public TypeCode kind;
+    public any extra;
+    public Object ref;
+    public wstring wide;
+    public wchar letter;
+    public Money price;
+    public long double precise;
+    public boolean flag;
+    public octet raw;
+    public Choice choice;
+    public Grid grid;
+    public Tag tag;
+    public Names names;
+    public Mood mood;
+    public ValueBase anything;
+    public Count count;
+    public string pair[2];
+    public unsigned long long big;
+  };
+};
+
 // Values that travel through operations, and values that support interfaces.
 module Shapes {
   interface Canvas {
@@ -80,6 +128,7 @@ module Shapes {
 
   abstract interface Drawable { string draw (); };
   valuetype Sprite supports Drawable { public string look; };
+  valuetype Frame { public Drawable content; };
 
   interface Painter { long paint (); };
   valuetype Brush supports Painter { public long strokes; };
@@ -93,6 +142,7 @@ constexpr const char* program_head = R"(
 #include <zorv/core/orb.h>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <utility>
 
@@ -160,10 +210,12 @@ int main(int argc, char** argv) {
   install(orb, "IDL:Shapes/Node:1.0", new Factory<Impl<OBV_Shapes::Node>>);
   install(orb, "IDL:Shapes/Shape:1.0", new Factory<Impl<OBV_Shapes::Shape>>);
   install(orb, "IDL:Shapes/Holder:1.0", new Factory<Impl<OBV_Shapes::Holder>>);
+  install(orb, "IDL:Shapes/Web:1.0", new Factory<Impl<OBV_Shapes::Web>>);
   install(orb, "IDL:Shapes/Version1:1.0", new Factory<Impl<OBV_Shapes::Version1>>);
   install(orb, "IDL:Shapes/Labelled:1.0", new Factory<Labelled>);
   install(orb, "IDL:Shapes/Packed:1.0", new Factory<Packed>);
   install(orb, "IDL:Loose:1.0", new Factory<Impl<OBV_Loose>>);
+  install(orb, "IDL:Kinds/Every:1.0", new Factory<Impl<OBV_Kinds::Every>>);
 )";
 
 constexpr const char* copy_checks = R"(
@@ -185,6 +237,7 @@ constexpr const char* copy_checks = R"(
     square->labels().length(1);
     square->labels()[0] = CORBA::string_dup("north");
     square->set(1.5f);
+    square->style(Shapes::Shape::sharp);
     CORBA::ValueBase_var copied = square->_copy_value();
     Shapes::Square* copy = Shapes::Square::_downcast(copied.in());
     CHECK(copy != nullptr && copy != square.in())
@@ -194,7 +247,7 @@ constexpr const char* copy_checks = R"(
     CHECK(copy->corners().length() == 2 && copy->corners()[1].y == 9)
     CHECK(copy->sides()[1][2] == 2.5)
     CHECK(copy->labels().length() == 1 && std::strcmp(copy->labels()[0], "north") == 0)
-    CHECK(copy->set() == 1.5f)
+    CHECK(copy->set() == 1.5f && copy->style() == Shapes::Shape::sharp)
     // The copy is deep: changing it leaves the original alone.
     copy->corners()[1].y = 10;
     CHECK(square->corners()[1].y == 9)
@@ -216,10 +269,61 @@ constexpr const char* copy_checks = R"(
     double sides[2][3] = {{0, 0, 0}, {0, 0, 7}};
     Shapes::Square::_labels_seq labels;
     labels.length(2);
-    Shapes::Square_var built = new Impl<OBV_Shapes::Square>("made", origin, 1, 2, corners, sides, labels, 0.5f);
+    Shapes::Square_var built = new Impl<OBV_Shapes::Square>(Shapes::Shape::round, "made", origin, 1, 2, corners, sides, labels, 0.5f);
     CHECK(std::strcmp(built->name(), "made") == 0 && built->origin().y == 4 && built->other() == 2)
     CHECK(built->corners().length() == 2 && built->sides()[1][2] == 7 && built->labels().length() == 2)
     CHECK(built->set() == 0.5f)
+  }
+  CHECK(live == 0)
+  {
+    // A copy by writing and reading keeps every kind of member.
+    Kinds::Every_var every = new Impl<OBV_Kinds::Every>;
+    every->kind(CORBA::_tc_long);
+    CORBA::Any extra;
+    extra <<= CORBA::Long(5);
+    every->extra(extra);
+    every->wide(L"w\u00e9");
+    every->letter(L'z');
+    every->price(Kinds::Money("123.45"));
+    every->precise(0.125L);
+    every->flag(TRUE);
+    every->raw(255);
+    Kinds::Choice choice;
+    choice.text("t");
+    every->choice(choice);
+    Kinds::Grid grid = {1, 2, 3, 4};
+    every->grid(grid);
+    every->tag("eight");
+    every->names().length(2);
+    every->names()[1] = CORBA::string_dup("second");
+    every->mood(Kinds::busy);
+    Kinds::Every_var inner = new Impl<OBV_Kinds::Every>;
+    inner->big(1);
+    every->anything(inner.in());
+    Kinds::Count_var count = new Kinds::Count(9);
+    every->count(count.in());
+    every->pair()[0] = CORBA::string_dup("left");
+    every->pair()[1] = CORBA::string_dup("right");
+    every->big(~0ULL);
+    CORBA::ValueBase_var copied = every->_copy_value();
+    Kinds::Every* copy = Kinds::Every::_downcast(copied.in());
+    CHECK(copy != nullptr && copy != every.in())
+    CHECK(copy->kind()->equal(CORBA::_tc_long))
+    CORBA::Long number = 0;
+    CHECK((copy->extra() >>= number) && number == 5)
+    CHECK(CORBA::is_nil(copy->ref()))
+    CHECK(std::wcscmp(copy->wide(), L"w\u00e9") == 0 && copy->letter() == L'z')
+    CHECK(copy->price() == Kinds::Money("123.45") && copy->precise() == 0.125L)
+    CHECK(copy->flag() == TRUE && copy->raw() == 255)
+    CHECK(copy->choice()._d() == 2 && std::strcmp(copy->choice().text(), "t") == 0)
+    CHECK(copy->grid()[3] == 4 && std::strcmp(copy->tag(), "eight") == 0)
+    CHECK(copy->names().length() == 2 && std::strcmp(copy->names()[1], "second") == 0)
+    CHECK(copy->mood() == Kinds::busy)
+    Kinds::Every* copied_inner = Kinds::Every::_downcast(copy->anything());
+    CHECK(copied_inner != nullptr && copied_inner != inner.in() && copied_inner->big() == 1)
+    CHECK(copy->count() != nullptr && copy->count()->_value() == 9)
+    CHECK(std::strcmp(copy->pair()[0], "left") == 0 && std::strcmp(copy->pair()[1], "right") == 0)
+    CHECK(copy->big() == ~0ULL)
   }
   CHECK(live == 0)
 )";
@@ -240,6 +344,28 @@ constexpr const char* graph_checks = R"(
     CHECK(live == 4)
   }
   // Both cycles are freed once nothing outside them holds a node.
+  CHECK(live == 0)
+  {
+    // The cycle runs through a struct member one way and a sequence member the other.
+    Shapes::Web_var first = new Impl<OBV_Shapes::Web>;
+    Shapes::Web_var second = new Impl<OBV_Shapes::Web>;
+    first->strand().to = second.in();
+    CORBA::add_ref(second.in());
+    second->more().length(1);
+    second->more()[0] = first.in();
+    CORBA::add_ref(first.in());
+    first->label(new Shapes::Label("web"));
+    Shapes::Web_var back = round_trip(_marshaller_Shapes_Web, first.in());
+    CHECK(back.in() != nullptr && back->label() != nullptr && std::strcmp(back->label()->_value(), "web") == 0)
+    CHECK(back->strand().to->more().length() == 1 && back->strand().to->more()[0].in() == back.in())
+  }
+  CHECK(live == 0)
+  {
+    Shapes::Leaf_var first = new Impl<OBV_Shapes::Leaf>;
+    Shapes::Leaf_var second = new Impl<OBV_Shapes::Leaf>;
+    first->next(second.in());
+    second->next(first.in());
+  }
   CHECK(live == 0)
   {
     // A value met twice in one graph stays one value.
@@ -420,6 +546,9 @@ int main(int argc, char** argv) {
     CHECK(Shapes::Sprite::_downcast(drawable) == sprite.in())
     CORBA::String_var drawn = drawable->draw();
     CHECK(std::strcmp(drawn, "star") == 0)
+    Shapes::Frame_var frame = new Impl<OBV_Shapes::Frame>;
+    frame->content(drawable);
+    CHECK(frame->content()->_to_value() == static_cast<CORBA::ValueBase*>(sprite.in()))
 
     // A value that supports a concrete interface serves its operations through its skeleton.
     Brush* brush = new Brush;
@@ -456,6 +585,30 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
   const Outcome ran = build_and_run({"values.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_EQ(ran.out, "");
+}
+
+// The options that leave parts of a value out leave none of their uses behind: without POA classes, a value that
+// supports an interface has no skeleton to narrow; under --pseudo no marshaller exists to write state with.
+TEST_F(CppBackEndTest, ValuesCompileUnderTheOptionsThatLeaveTheirPartsOut) {
+  struct Case {
+    std::vector<std::string> options;
+    const char* standard;
+  };
+  const Case cases[] = {
+      {{}, "c++17"},
+      {{"--no-poa"}, "c++20"},
+      {{"--pseudo"}, "c++20"},
+  };
+  write("values.idl", values_idl);
+  write("main.cc", "#include \"values.h\"\nint main() { return 0; }\n");
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("values.idl");
+    SCOPED_TRACE(arguments.front());
+    const Outcome generated = idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    EXPECT_EQ(build({"values.cc", "main.cc"}, c.standard).status, 0);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,13 @@ std::optional<std::string> block_of(CORBA::IDLType_ptr element) {
   return CodeGenCPPUtil::block_transfer(tc.in());
 }
 
+// Whether an exception has members: without any, its marshaller reads and writes nothing of the value.
+bool has_members(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::ExceptionDef> e = CORBA::ExceptionDef::_narrow(type);
+  CORBA::StructMemberSeq_var members = e->members();
+  return members->length() > 0;
+}
+
 }  // namespace
 
 MarshalKind marshal_kind(CORBA::IRObject_ptr type) {
@@ -82,9 +89,8 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
       o << "dc.struct_end();" << std::endl << exdent;
       return;
     case MarshalKind::exception:
-      // An exception without members reads nothing into its value.
-      o << "std::string repoid;" << std::endl << "static_cast<void>(v);" << std::endl;
-      o << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
+      if (!has_members(type)) o << "(void) v;" << std::endl;
+      o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
       o << std::endl;
       emit_member_chain(type, true);
       o << "dc.except_end();" << std::endl << exdent;
@@ -332,7 +338,8 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
     case MarshalKind::exception: {
       ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
       CORBA::String_var id = named->id();
-      o << "static_cast<void>(v);" << std::endl << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
+      if (!has_members(type)) o << "(void) v;" << std::endl;
+      o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
       emit_member_chain(type, false);
       o << "ec.except_end();" << std::endl;
       return;

@@ -53,7 +53,6 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   ZORV_ASSERT(c.starts_with("_M"));
   const bool anonymous = kind == MarshalKind::sequence || kind == MarshalKind::array || kind == MarshalKind::fixed;
   const bool reference = kind == MarshalKind::interface || kind == MarshalKind::abstract_interface;
-  const bool value = kind == MarshalKind::value || kind == MarshalKind::value_box;
   const bool with_typecode = params.any && has_typecode_member(type, kind);
 
   std::string typedef_line;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class IDLParam;
+
 // The texts that the header, the source and the OBV_ classes of one valuetype are made of.
 struct ValueNames {
   explicit ValueNames(CORBA::ValueDef_ptr v);
@@ -28,6 +30,10 @@ struct StateMember {
   std::string name;     // keywords escaped
   bool is_public;
 };
+
+// Whether the value's state is written and read through marshallers: not when it holds a local interface, nor
+// under --pseudo without --any, where no marshaller is written.
+bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params);
 
 // The base values of v, nearest first.
 std::vector<ObjVar<CORBA::ValueDef>> base_chain(CORBA::ValueDef_ptr v);

@@ -29,7 +29,7 @@ void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {
   set_name_prefix(v);
   emit_ForwardDcl(v);
   const ValueNames names(v);
-  const bool marshallable = is_marshallable(v);
+  const bool marshallable = marshals_state(v, params);
   emit_value_class(v, marshallable);
   emit_value_factory_class(v);
 
@@ -147,6 +147,8 @@ void CodeGenCPPCommon::emit_value_factory_class(CORBA::ValueDef_ptr v) {
 
   )");
   o << indent << indent;
+  // The factory stands outside the value's class, where the value's own types need their full names.
+  const bool relative = use_rel_names(false);
   for (CORBA::ULong i = 0; i < initializers->length(); ++i) {
     const CORBA::StructMemberSeq& members = initializers[i].members;
     std::string parameters;
@@ -163,6 +165,7 @@ void CodeGenCPPCommon::emit_value_factory_class(CORBA::ValueDef_ptr v) {
     o << "virtual " << names.name << " * " << ID(initializers[i].name.in()) << " (" << parameters << ") = 0;"
       << std::endl;
   }
+  use_rel_names(relative);
   o << std::endl << exdent << "protected:" << std::endl << indent;
   o << names.name << "_init ();" << std::endl;
   o << exdent << exdent << "};" << std::endl << std::endl;

@@ -5,6 +5,7 @@
 
 #include "backend/cpp/code_gen_cpp_util.h"
 #include "backend/cpp/values.h"
+#include "syntax/idl_param.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ ValueNames::ValueNames(CORBA::ValueDef_ptr v) {
   id = repoid.in();
   ObjVar<CORBA::ValueDef> base_value = v->base_value();
   if (!CORBA::is_nil(base_value.in())) base = qualified_name(base_value.in());
+}
+
+bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params) {
+  return CodeGenCPPUtil::is_marshallable(v) && (!params.pseudo || params.any);
 }
 
 std::vector<ObjVar<CORBA::ValueDef>> base_chain(CORBA::ValueDef_ptr v) {

@@ -27,7 +27,7 @@ bool supports_abstract_interface(CORBA::ValueDef_ptr v) {
 void CodeGenCPPStub::emit_Value(CORBA::ValueDef_ptr v) {
   ZORV_ASSERT(v->def_kind() == CORBA::dk_Value);
   const ValueNames names(v);
-  const bool marshallable = is_marshallable(v);
+  const bool marshallable = marshals_state(v, params);
   const bool circular = check_for_possible_circle(v);
   emit_container(v);
   o << std::endl;
