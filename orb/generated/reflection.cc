@@ -63,8 +63,8 @@ void _Marshaller_Reflection_FormatNotSupported::free( CORBA::StaticValueType v )
 
 CORBA::Boolean _Marshaller_Reflection_FormatNotSupported::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
+  (void) v;
   std::string repoid;
-  static_cast<void>(v);
   return
     dc.except_begin( repoid ) &&
     dc.except_end();
@@ -72,7 +72,7 @@ CORBA::Boolean _Marshaller_Reflection_FormatNotSupported::demarshal( CORBA::Data
 
 void _Marshaller_Reflection_FormatNotSupported::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  static_cast<void>(v);
+  (void) v;
   ec.except_begin( "IDL:omg.org/Reflection/FormatNotSupported:1.0" );
   ec.except_end();
 }
