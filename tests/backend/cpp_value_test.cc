@@ -297,7 +297,9 @@ constexpr const char* copy_checks = R"(
     every->names().length(2);
     every->names()[1] = CORBA::string_dup("second");
     every->mood(Kinds::busy);
+    // A value made by its default constructor holds zeros, not unset octets that it would send.
     Kinds::Every_var inner = new Impl<OBV_Kinds::Every>;
+    CHECK(inner->letter() == 0 && inner->big() == 0 && inner->flag() == FALSE && inner->grid()[3] == 0)
     inner->big(1);
     every->anything(inner.in());
     Kinds::Count_var count = new Kinds::Count(9);
