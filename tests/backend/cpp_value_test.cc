@@ -354,7 +354,8 @@ constexpr const char* graph_checks = R"(
     second->more().length(1);
     second->more()[0] = first.in();
     CORBA::add_ref(first.in());
-    first->label(new Shapes::Label("web"));
+    Shapes::Label_var label = new Shapes::Label("web");
+    first->label(label.in());  // the modifier takes a reference of its own
     Shapes::Web_var back = round_trip(_marshaller_Shapes_Web, first.in());
     CHECK(back.in() != nullptr && back->label() != nullptr && std::strcmp(back->label()->_value(), "web") == 0)
     CHECK(back->strand().to->more().length() == 1 && back->strand().to->more()[0].in() == back.in())

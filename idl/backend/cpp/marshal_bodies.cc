@@ -260,7 +260,7 @@ void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
   CORBA::String_var id = named->id();
   const std::string g = type_name(named.in());
   print({}, R"(
-    CORBA::Object_ptr obj;
+    CORBA::Object_ptr obj = CORBA::Object::_nil();
     if (!CORBA::_stc_Object->demarshal(dc, &obj))
       return FALSE;
   )");
