@@ -54,8 +54,11 @@ lint: check-format build
 	$(sources) | grep '\.cc$$' | grep -v '^tests/' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
 
 # The ORB's own generated code, from its IDL.
-regenerate:
+regenerate: packages
 	scripts/bootstrap/generate.py --output orb/generated --header-output include/zorv/generated include/zorv/idl/imr.idl include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl include/zorv/idl/ir.idl
+	$(call compile,release,zorv-idl)
+	cd include/zorv/idl && ../../../build/release/bin/zorv-idl --hh-prefix zorv/generated/ --output-dir ../../../orb/generated/ reflection.idl
+	mv orb/generated/reflection.h include/zorv/generated/reflection.h
 
 clean:
 	rm -rf build

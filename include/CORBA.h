@@ -18,6 +18,7 @@
 #include <zorv/mapping/var.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/reference/local_interface.h>
+#include <zorv/reference/mixed_base.h>
 #include <zorv/reference/object.h>
 #include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
@@ -39,3 +40,6 @@
 // The servant bases and the servant managers' skeletons, which stand on the requests.
 #include <zorv/poa/servant.h>
 #include <zorv/poa/servant_manager.h>
+
+// The ORB, which applications reach through CORBA::ORB_init.
+#include <zorv/core/orb.h>

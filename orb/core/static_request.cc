@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <span>
 
 #include "core/request_support.h"
 
@@ -360,13 +361,17 @@ Boolean StaticRequest::copy_in_args(ORBRequest*) { ZORV_UNREACHABLE(); }
 // ---- Raising in the stub what the request brought back ----
 
 void zorv_sii_throw(CORBA::StaticRequest* req, std::initializer_list<ZORV::UserExceptionEntry> entries) {
+  ZORV::sii_throw(req, entries.begin(), entries.size());
+}
+
+void ZORV::sii_throw(CORBA::StaticRequest* req, const UserExceptionEntry* entries, std::size_t count) {
   CORBA::Exception* ex = req->exception();
   if (ex == nullptr) return;
   if (CORBA::SystemException::_downcast(ex) != nullptr) ex->_raise();
 
   CORBA::UnknownUserException* unknown = CORBA::UnknownUserException::_downcast(ex);
   const char* repoid = unknown != nullptr ? unknown->_except_repoid() : ex->_repoid();
-  for (const ZORV::UserExceptionEntry& entry : entries) {
+  for (const ZORV::UserExceptionEntry& entry : std::span(entries, count)) {
     if (entry.marshaller == nullptr) break;
     ZORV_ASSERT(entry.repoid != nullptr);
     if (std::strcmp(entry.repoid, repoid) != 0) continue;

@@ -133,13 +133,5 @@ TEST_F(CppBackEndTest, AnIncludedFileWithoutSuffixBehindADottedDirectoryKeepsIts
   EXPECT_EQ(ran.status, 0) << ran;
 }
 
-TEST_F(CppBackEndTest, AConstructNotWrittenYetFailsTheRunByName) {
-  write("s.idl", "struct S { long a; };\n");
-  const Outcome generated = idl({"s.idl"});
-  EXPECT_EQ(generated.status, 1);
-  EXPECT_NE(generated.err.find("error: the C++ back end does not write structs yet: ::S"), std::string::npos)
-      << generated;
-}
-
 }  // namespace
 }  // namespace cpptest

@@ -44,22 +44,33 @@ class Workspace {
   // Compiles the sources of the test's directory with the project's warnings as errors, as the standard names
   // (c++17 or c++20), links them against the library and runs the program; a failed compilation is a test failure.
   Outcome build_and_run(const std::vector<std::string>& sources, const char* standard = "c++20") const {
+    const Outcome compiled = build(sources, standard);
+    return compiled.status == 0 ? run_built() : compiled;
+  }
+
+  // Compiles and links the sources as build_and_run does, into the program that run_built runs. The tests' support
+  // headers are on the include path, as "support/...".
+  Outcome build(const std::vector<std::string>& sources, const char* standard = "c++20") const {
     std::vector<std::string> words{CXX,       std::string("-std=") + standard,
                                    "-Wall",   "-Wextra",
                                    "-Werror", "-O0",
                                    "-I",      work_,
                                    "-I",      ZORV_INCLUDE,
-                                   "-I",      ZORV_BUILD_INCLUDE};
+                                   "-I",      ZORV_BUILD_INCLUDE,
+                                   "-I",      ZORV_TESTS};
     std::istringstream sanitize(SANITIZE_FLAGS);
     for (std::string flag; sanitize >> flag;) words.push_back(flag);
     for (const std::string& source : sources) words.push_back(path(source));
-    words.insert(words.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", path("program")});
+    words.insert(words.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", built_program()});
     const Outcome compiled = run(words);
-    if (compiled.status != 0) {
-      ADD_FAILURE() << "the generated code does not compile:\n" << compiled;
-      return compiled;
-    }
-    return run({path("program")});
+    if (compiled.status != 0) ADD_FAILURE() << "the generated code does not compile:\n" << compiled;
+    return compiled;
+  }
+  std::string built_program() const { return path("program"); }
+  Outcome run_built(const std::vector<std::string>& arguments = {}) const {
+    std::vector<std::string> words{built_program()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return run(words);
   }
 
  private:

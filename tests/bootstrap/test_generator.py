@@ -30,13 +30,17 @@ def typecode_of(idl, name):
 class ReproducesCommittedOutput(unittest.TestCase):
     def test_generating_again_gives_the_committed_files_byte_for_byte(self):
         idl_dir = os.path.join(ROOT, "include", "zorv", "idl")
-        sources = sorted(os.path.join(idl_dir, f) for f in os.listdir(idl_dir) if f.endswith(".idl"))
+        # The compiler itself writes the Reflection module, which the script's subset of IDL cannot express.
+        compiled = {"reflection"}
+        sources = sorted(os.path.join(idl_dir, f) for f in os.listdir(idl_dir)
+                         if f.endswith(".idl") and f[:-4] not in compiled)
         committed = {".cc": os.path.join(ROOT, "orb", "generated"), ".h": os.path.join(ROOT, "include", "zorv", "generated")}
         with tempfile.TemporaryDirectory() as out_cc, tempfile.TemporaryDirectory() as out_h:
             result = run("--output", out_cc, "--header-output", out_h, *sources)
             self.assertEqual(result.returncode, 0, result.stderr)
             for suffix, out in ((".cc", out_cc), (".h", out_h)):
-                generated = [f for f in os.listdir(committed[suffix]) if f.endswith(suffix)]  # not the build's own list
+                generated = [f for f in os.listdir(committed[suffix])
+                             if f.endswith(suffix) and f[:-len(suffix)] not in compiled]  # not the build's own list
                 self.assertEqual(sorted(os.listdir(out)), sorted(generated))
                 for name in os.listdir(out):
                     with open(os.path.join(out, name), "rb") as fresh:

@@ -29,10 +29,13 @@ TEST_F(ProgramTest, OptionsThatEndTheRunSayWhy) {
       // Without a file the repository the ORB names is read, and there is none.
       {{"--codegen-idl", "--name", "n"}, 1, "", "error: no file given and no Interface Repository to read\n"},
       {{"--feed-ir", "x.idl"}, 1, "", "error: no Interface Repository to feed\n"},
-      // The C++ back end is the default one.
-      {{"x.idl"}, 1, "", "error: the C++ back end does not write interfaces yet: ::I\n"},
+      // The C++ back end is the default one, and an anonymous parameter type has no C++ form in it.
+      {{"x.idl"},
+       1,
+       "",
+       "error: the operation ::I::f has a parameter or result of an anonymous type; name the type with a typedef\n"},
   };
-  write("work/x.idl", "interface I {};\n");
+  write("work/x.idl", "interface I { void f(in sequence<long> s); };\n");
   for (const Case& c : cases) {
     const Outcome run = compile(c.arguments);
     SCOPED_TRACE(c.arguments.front());

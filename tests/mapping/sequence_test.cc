@@ -165,6 +165,38 @@ TEST_F(SequenceTest, BoundedRefusesALengthAboveItsBoundAndChangesNothing) {
   EXPECT_EQ(seq.length(), 1u);
 }
 
+// What code written for any sequence uses (a value box of a sequence forwards all of it), on every template.
+template <class Seq>
+void buffer_operations_hold(CORBA::ULong bound) {
+  using E = typename Seq::ElementType;
+  Seq reserved(2);
+  EXPECT_EQ(reserved.length(), 0u);
+  EXPECT_GE(reserved.maximum(), std::min<CORBA::ULong>(2, bound));
+  EXPECT_TRUE(reserved.release());
+
+  E* buffer = Seq::allocbuf(3);
+  Seq copied(5, 2, buffer, FALSE);
+  EXPECT_EQ(copied.length(), 2u);
+  copied.replace(4, 3, buffer, TRUE);  // frees the buffer after copying it
+  EXPECT_EQ(copied.length(), 3u);
+  EXPECT_GE(copied.maximum(), 3u);
+  if (bound < 3) return;
+  EXPECT_EQ(Seq(3, 1, copied.get_buffer()).length(), 1u);
+}
+
+TEST_F(SequenceTest, EveryTemplateOffersTheBufferOperations) {
+  using Row = CORBA::Long[2];
+  buffer_operations_hold<CountedSeq>(0xFFFFFFFF);
+  buffer_operations_hold<BoundedSequenceTmpl<Counted, ZORV_TID_DEF, 3>>(3);
+  buffer_operations_hold<SequenceIndTmpl<CORBA::Long, Row, 2>>(0xFFFFFFFF);
+  buffer_operations_hold<BoundedSequenceIndTmpl<CORBA::Long, Row, 2, 4>>(4);
+  EXPECT_EQ((BoundedSequenceTmpl<Counted, ZORV_TID_DEF, 3>(100).maximum()), 3u);
+
+  Counted buffer[4];
+  using Bounded = BoundedSequenceTmpl<Counted, ZORV_TID_DEF, 3>;
+  EXPECT_THROW(Bounded(8, 4, buffer), CORBA::BAD_PARAM);
+}
+
 using test_objects::Iface;
 using IfaceSeq = IfaceSequenceTmpl<ObjVar<Iface>, Iface*>;
 using StringSeq = StringSequenceTmpl<CORBA::String_var>;

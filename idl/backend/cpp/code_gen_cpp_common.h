@@ -41,19 +41,45 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_FixedDef(CORBA::FixedDef_ptr f);
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
+  // Of an interface: its any operators and marshaller declaration at file scope, and its stub classes.
+  void emit_interface_file_scope(CORBA::InterfaceDef_ptr i);
+  void emit_stub_classes(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
+  // The four any operators of a sequence or fixed type, declared; v names the value parameter.
+  void emit_any_declarations(const std::string& type, const std::string& v);
+  // A valuetype's class, and the factory class of its initializers.
+  void emit_value_class(CORBA::ValueDef_ptr v, bool marshallable);
+  void emit_value_factory_class(CORBA::ValueDef_ptr v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
   // The explicit default members of a struct, union or exception class named name.
   void emit_DefaultMembers(const std::string& name);
+  // The declarations of the four Any operators of a struct or exception, named by its absolute name.
+  void emit_any_declarations(const std::string& absolute);
+  // The typedefs and functions of a typedef of an array or of an array typedef.
+  void emit_array_alias(CORBA::AliasDef_ptr a, CORBA::IDLType_ptr original);
 
   // The writers of the POA and OBV sections, which choose the entries they write.
   void emit_poa_obj(const IRObj& entry);
   void emit_obv_obj(const IRObj& entry);
+  // The OBV_ class of one concrete valuetype.
+  void emit_obv_skel(CORBA::ValueDef_ptr v);
+  // The skeleton class of an interface or a value that supports one; the tie template of an interface.
+  void emit_poa_skel(CORBA::Container_ptr c);
+  void emit_poa_ties(CORBA::Container_ptr c);
 
   // The repository ids declared forward already.
   std::set<std::string> fwd_declared;
 
  private:
+  // The parts of a value box's class: an access label after the first, the value and the box kind's members, and
+  // the _boxed_ functions.
+  void value_box_label(const char* label);
+  void emit_value_box_members(const ValueBoxParts& box);
+  void emit_value_box_string_members(const ValueBoxParts& box);
+  void emit_value_box_sequence_members(const ValueBoxParts& box);
+  void emit_value_box_boxed(const ValueBoxParts& box);
   // Whether the entry is one of this file's own definitions, which the passes write.
   bool is_written(const IRObj& entry, bool emit_include);
+  // The tie's definitions of the attribute accessors and operations the interface itself defines.
+  void emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name);
 };

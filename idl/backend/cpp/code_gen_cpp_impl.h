@@ -1,6 +1,10 @@
-// The implementation templates of the C++ back end: one class per interface whose operations raise NO_IMPLEMENT
-// until the user fills them in. Used by the compiler's one thread.
+// The implementation templates of the C++ back end: for every plain interface a servant class, declared in one file
+// and defined in another, whose members raise NO_IMPLEMENT until the user fills them in. Both files come from one
+// walk, in header or source form. Used by the compiler's one thread.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
 
@@ -11,7 +15,19 @@ class CodeGenCPPImpl : virtual public CodeGenCPPUtil {
  protected:
   void emit_impl_h();
   void emit_impl_cpp();
-  // The template of one interface, in the header and in the source.
-  void emit_impl_h_Interface(CORBA::InterfaceDef_ptr i);
-  void emit_impl_cpp_Interface(CORBA::InterfaceDef_ptr i);
+
+ private:
+  void emit_impl();
+  // The template class of one interface, or its members' definitions.
+  void emit_Interface(CORBA::InterfaceDef_ptr i);
+  // The members of class_name for the attributes and operations that c itself defines.
+  void emitPrototypes(CORBA::InterfaceDef_ptr c, const std::string& class_name);
+  // The end of a member: ";" in the header, in the source a body that raises NO_IMPLEMENT and names the unused
+  // parameters, returning a value of the result type unless it is void (nil).
+  void emit_impl_here(CORBA::IDLType_ptr result, const std::vector<std::string>& parameters);
+  // The abstract interfaces among i's direct bases and their ancestors, each once: no template implements them, so
+  // i's own does.
+  std::vector<ObjVar<CORBA::InterfaceDef>> abstract_ancestors(CORBA::InterfaceDef_ptr i);
+
+  bool header_ = true;
 };

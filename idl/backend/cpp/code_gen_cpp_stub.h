@@ -4,7 +4,16 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_util.h"
+
+enum class MarshalKind;
+struct ValueNames;
+struct StateMember;
 
 class CodeGenCPPStub : virtual public CodeGenCPPUtil {
  public:
@@ -33,15 +42,118 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
 
+  // Of an interface.
+  // One stub method to write: the name the request carries, the call as the repository describes it (attribute
+  // accessors as operations named like the attribute), and the result type.
+  struct Operation {
+    std::string wire_name;
+    CORBA::OperationDescription description;
+    ObjVar<CORBA::IDLType> result;
+  };
+  // The interface's own attribute accessors, then its own operations, in repository order.
+  std::vector<Operation> operations_of(CORBA::InterfaceDef_ptr i);
+  // "( type _par_a, ... )", or "()"; nullopt when a parameter has no C++ type, which the header reported.
+  std::optional<std::string> parameter_list(const CORBA::OperationDescription& d);
+  // The parameters' names after prefix, then "_ctx" when the call takes a context: "_par_a, _par_b".
+  static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
+  void emit_interface_base(CORBA::InterfaceDef_ptr i);
+  void emit_interface_any(CORBA::InterfaceDef_ptr i);
+  void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
+  void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
+  // The stub method that sends one call as a static request, and the collocated one that calls a servant of this
+  // process directly when it can.
+  void emit_sii_stub_method(const std::string& stub, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  void emit_poa_stub_method(const std::string& q, const std::string& wire, const CORBA::OperationDescription& d,
+                            CORBA::IDLType_ptr result);
+  // The collocated method's parts: copying valuetypes in and out, so that the servant never shares the caller's.
+  void emit_clp_copies_in(const CORBA::OperationDescription& d);
+  void emit_clp_copies_out(const CORBA::OperationDescription& d);
+  void emit_clp_release_copies(const CORBA::OperationDescription& d);
+  void emit_clp_return(CORBA::IDLType_ptr result);
+  // The C++ name of a named value or abstract interface type, whose _downcast and _duplicate the copies call.
+  std::string value_type_name(CORBA::IDLType_ptr type);
+
+  // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
+  void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
+                                const CORBA::UnionMemberSeq& entries);
+  // Writes the entry's label text (union_case_label), without a line end.
+  void emit_union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                             const CORBA::UnionMemberSeq& entries);
+  // The definitions of one member's modifiers and accessors in class klass, reaching the stored member as prefix
+  // followed by its name. With a discriminator, every modifier first stores the label of entries[index].
+  void emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
+                                  std::string_view prefix = "_m.", CORBA::IDLType_ptr discriminator = nullptr,
+                                  const CORBA::UnionMemberSeq* entries = nullptr, CORBA::ULong index = 0);
+  // The statement that stores source in the member reached as prefix followed by its name: strings adopted or
+  // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
+  void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
+                                  std::string_view source = "_p");
+  // The parts of a valuetype's source, in the order they are written.
+  void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
+  void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_any(CORBA::ValueDef_ptr v);
+  void emit_obv_definitions(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // The type of the local through which a state member goes to its marshaller.
+  std::string member_reference(const StateMember& member);
+
   // The type's marshaller class, its pointer, and the statement in the unit's initialiser that creates it.
   void emit_marshaller(CORBA::IRObject_ptr type);
-  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr.
+  // The four any operators of an anonymous sequence or fixed type over its marshaller, weak.
+  void emit_weak_any_operators(const std::string& type, const std::string& marshaller);
+  // The TypeCode constant of an anonymous type, named "_tc_" and name, weak since every unit may define it.
+  void emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc);
+  // Inside _count_refs and _release_members: the statements for one member of the type, reached as expr, at the
+  // nesting level of generated loops (0 for a member itself). _count_refs has its parameter _seen and adds to the
+  // local named count_refs_sum; the caller writes the heads, that local and the return.
   void emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level);
   void emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level);
+  // The explicit default members of a struct or exception named name in scope ("M::"), whose members are copied
+  // one by one; base is the base class that the copies copy too, empty for none.
+  void emit_StructDefaultMembers(const std::string& name, const std::string& scope,
+                                 const CORBA::StructMemberSeq& members, const std::string& base);
+  // The four Any operators of a struct or exception, named by its qualified name, through its marshaller.
+  void emit_any_operators(const std::string& qualified, const std::string& marshaller);
 
   // A definition at namespace scope of the source: one "namespace" block per module enclosing c, and in it head,
   // name qualified by every enclosing class, and tail.
   void emit_var_def(CORBA::Container_ptr c, const std::string& name, const std::string& head, const std::string& tail);
   // The TypeCode constant of a named type, defined in the source and constant-initialised from its text.
   void emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc);
+
+ private:
+  // The definitions of a value box's members, by box kind, then those every box has.
+  void emit_value_box_held(const ValueBoxParts& box);
+  void emit_value_box_array(const ValueBoxParts& box);
+  void emit_value_box_string(const ValueBoxParts& box);
+  void emit_value_box_sequence(const ValueBoxParts& box);
+  void emit_value_box_simple(const ValueBoxParts& box);
+  void emit_value_box_common(const ValueBoxParts& box);
+  void emit_value_box_marshalling(const ValueBoxParts& box);
+  void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
+  // The parts of a marshaller.
+  std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
+  bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
+  std::string named_type_code(CORBA::IRObject_ptr type);
+  void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
+  void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
+  void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal);
+  void emit_sequence_demarshal(CORBA::IRObject_ptr type);
+  void emit_interface_demarshal(CORBA::IRObject_ptr type);
+  void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
+  void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);
+  // _count_refs and _release_members of a struct that holds a value.
+  void emit_count_refs(const std::string& qualified, const CORBA::StructMemberSeq& members);
+  // The member-wise constructor of an exception, and the operations through which the ORB handles it.
+  void emit_member_constructor(const std::string& qualified, const std::string& name,
+                               const CORBA::StructMemberSeq& members);
+  void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
+                                 bool marshallable);
+  // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
+  void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };

@@ -5,13 +5,16 @@
 #include <iostream>
 
 #include <vector>
+
+#include "syntax/idl_param.h"
 #include "translate/db.h"
 
 CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container)
     : CodeGen(container), db(db), params(params) {}
 
 void CodeGenCPPUtil::error(const std::string& message) {
-  std::cerr << "error: " << message << std::endl;
+  // Each writer that meets a definition reports what is wrong with it; the user reads it once.
+  if (reported_.insert(message).second) std::cerr << "error: " << message << std::endl;
   failed_ = true;
 }
 
@@ -63,25 +66,10 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
   }
 }
 
-std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) {
-  CORBA::String_var absolute = d->absolute_name();
-  return "_marshaller" + mangled_name(absolute.in());
-}
-
-std::optional<std::string> CodeGenCPPUtil::anonymous_type(CORBA::IDLType_ptr type) {
-  not_built(type, "anonymous sequence and array types");
-  return std::nullopt;
-}
-
-void CodeGenCPPUtil::not_built(CORBA::IRObject_ptr d, const char* construct) {
-  std::string name = "an anonymous type";
-  if (ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(d); !CORBA::is_nil(contained.in())) {
-    CORBA::String_var absolute = contained->absolute_name();
-    name = absolute.in();
-  }
-  if (reported_.insert(name + "\n" + construct).second) {
-    error(std::string("the C++ back end does not write ") + construct + " yet: " + name);
-  }
+const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) const {
+  ObjVar<CORBA::Container> scope = d->defined_in();
+  const CORBA::DefinitionKind kind = scope->def_kind();
+  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
 }
 
 std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc) {

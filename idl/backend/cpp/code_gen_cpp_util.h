@@ -21,6 +21,7 @@
 
 class DB;
 class IDLParam;
+struct StateMember;
 
 // The roles in which generated code spells a type.
 enum class Role {
@@ -40,8 +41,28 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether an "error: " line was written: the compiler program then ends with status 1.
   bool failed() const { return failed_; }
 
+  // The types a walk over a type graph has examined, compared by equivalence; it ends recursive types.
+  using VisitedTypes = std::vector<ObjVar<CORBA::IRObject>>;
+
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
+  // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
+  static std::string mangled_name(std::string_view name);
+
+  // Marshallers.
+  // Whether a marshaller can exist for the type: not when it holds a local interface.
+  static bool is_marshallable(CORBA::IRObject_ptr type);
+  // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
+  // or of any).
+  static bool is_base_sequence(CORBA::SequenceDef_ptr s);
+  // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
+  // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
+  static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
+  // For an element kind that the encoder moves as one block, the name after put_ and get_ ("longs"); else nullopt.
+  static std::optional<std::string> block_transfer(CORBA::TypeCode_ptr element);
+  // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
+  // nothing for every other type.
+  static std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
 
  protected:
   // One named hole of a template: "$name$" in the text is replaced by the value.
@@ -50,7 +71,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // line's indentation are the raw string's frame, and the indentation common to its lines is dropped, so that the
   // text stands where the Output's level puts it.
   void print(Holes holes, std::string_view text);
-  // Writes "error: " and the message to the standard error stream and marks the run failed.
+  // Writes "error: " and the message to the standard error stream, once per message, and marks the run failed.
   void error(const std::string& message);
 
   // Names and scopes.
@@ -66,19 +87,28 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string rel_name(CORBA::Contained_ptr d);
   // The relative name while rel_names holds, else the absolute one.
   std::string type_name(CORBA::Contained_ptr d);
-  // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
-  static std::string mangled_name(std::string_view name);
   // True when d comes from another IDL file and gets no code here; with emit, writes that file's include line once.
   bool check_for_included_defn(CORBA::IRObject_ptr d, bool emit);
   // The header included for an IDL file: its name cut at a dot of the last path component, the header suffix added.
   std::string header_for(const std::string& idl_file) const;
 
+  // The skeleton class's name in its scope: "POA_" and the name at file scope, the name in a module's POA_ namespace.
+  static std::string poa_class_name(CORBA::Contained_ptr d);
+  // The first interface that the value supports and that is neither abstract nor local, a new reference; nil if none.
+  static CORBA::InterfaceDef_ptr supporting_interface(CORBA::ValueDef_ptr v);
+
   // Types.
+  // The role of a parameter of the mode.
+  static Role role_of(CORBA::ParameterMode mode);
   // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
   // parameter, say), which the caller reports.
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
   // The bare C++ type of basic types and aliases of them, nullopt for any other.
   std::optional<std::string> base_type(CORBA::IDLType_ptr type);
+  // The type with every alias followed to the type it names.
+  static ObjVar<CORBA::IDLType> resolve_alias(CORBA::IDLType_ptr type);
+  // Whether the type is the native CORBA::AbstractBase, the base of abstract interfaces, or an alias of it.
+  static bool is_abstract_base(CORBA::IDLType_ptr type);
   // The initialiser of a plain variable of the type: " = N::_nil()", " = nullptr" or nothing.
   std::string variable_initialization(CORBA::IDLType_ptr type);
   // The name of the type's TypeCode constant: CORBA::_tc_long, M::_tc_E.
@@ -87,21 +117,46 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_literal(CORBA::TypeCode_ptr tc);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
+  // The storage word of the declaration of d's TypeCode constant: extern_keyword at file scope and in a module,
+  // static_keyword in a class.
+  const std::string& type_code_storage(CORBA::Contained_ptr d) const;
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
 
-  // Marshallers.
-  // Whether a marshaller can exist for the type: not when it holds a local interface.
-  bool is_marshallable(CORBA::IRObject_ptr type);
-  // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
-  // or of any).
-  bool is_base_sequence(CORBA::SequenceDef_ptr s);
-  // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
-  // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
-  std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
-  // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,
-  // nothing for every other type.
-  std::string marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal);
+  // Parameter passing in the static invocation.
+  // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
+  // string, reference, TypeCode or valuetype.
+  static bool is_variable_for_sii(CORBA::TypeCode_ptr tc);
+  static bool is_variable_for_sii(CORBA::IDLType_ptr type);
+  // Whether an inout value of the type is a pointer that the callee may replace: strings, references, TypeCodes and
+  // valuetypes.
+  static bool is_var_inout(CORBA::IDLType_ptr type);
+
+  // Interfaces.
+  // The direct bases of an interface: their C++ names in order, the kinds among them, and whether an abstract
+  // interface is among all the ancestors.
+  struct InterfaceBases {
+    std::vector<std::string> names;
+    bool plain = false;
+    bool abstract = false;
+    bool local = false;
+    bool abstract_ancestor = false;
+  };
+  static InterfaceBases bases_of(CORBA::InterfaceDef_ptr i);
+  // Whether a collocated call may pass the parameters to the servant directly: no abstract interface among them, and
+  // no valuetype except as a parameter's own type.
+  bool check_simple_clp_call(const CORBA::OperationDescription& d);
+  // Whether a plain or local interface's class answers _to_object itself: when it has an abstract ancestor.
+  static bool answers_to_object(CORBA::InterfaceDef_ptr i);
+
+  // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
+  std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
+  // The parameters of a member-wise constructor, "const char* _m0, CORBA::Long _m1", as in parameters.
+  std::string member_parameters(const CORBA::StructMemberSeq& members);
+
+  // The parameter of a valuetype's OBV_ constructor that sets the member; in_class when written where the value's
+  // member typedefs are in scope.
+  std::string obv_parameter(const StateMember& member, bool in_class);
 
   // Statements.
   // The statement that frees a plain variable of the type, with its line end; nothing for fixed-length data.
@@ -109,18 +164,56 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The statement that copies source into target, with its line end; arrays element by element.
   void emit_assignment(const std::string& target, const std::string& source, CORBA::IDLType_ptr type);
 
+  // Unions. An entry is one case label; the default entry carries an octet label.
+  // The first value of the discriminator type that no entry's label uses, as C++ text (enumerators with their
+  // absolute scope); empty when every value is used or the type cannot have one.
+  std::string generate_union_default_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMemberSeq& entries);
+  // Whether some entry's label is value; aliases on either side do not matter.
+  bool is_union_case_defined(const CORBA::UnionMemberSeq& entries, const CORBA::Any& value);
+  // The C++ text of the entry's label, as a case label and as the value a modifier stores: the implicit default for
+  // the default entry, enumerators with their scope, wide characters in decimal, 64-bit values with their suffix.
+  std::string union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
+                               const CORBA::UnionMemberSeq& entries);
+
+  // The functions through which a member of a union, a valuetype's state member or a member of a boxed struct is
+  // read and written: their declarations, pure virtual when pure holds.
+  void emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure);
+
+  // Value boxes: what both files of a box are written from.
+  struct ValueBoxParts;
+  ValueBoxParts value_box_parts(CORBA::ValueBoxDef_ptr v);
+
   // Valuetypes in data.
-  // Whether a value of the type can hold a valuetype at any depth.
-  bool contains_a_valuetype(CORBA::IRObject_ptr type);
+  // The local of a generated _count_refs that sums the counts, and the prefix of its loop indices: no IDL name can
+  // take these, so a member named res or i0 stays itself.
+  static constexpr const char* count_refs_sum = "__z_res";
+  static constexpr const char* count_refs_index = "__z_i";
+  // Whether a value of the type can hold a valuetype at any depth; the walk shares visited, or a list of its own
+  // when it is null.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited = nullptr);
   // Whether values of the type may take part in a reference cycle through their state.
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
+  // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
+  bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
 
-  // The anonymous types' C++ spellings (sequences, arrays, bounded strings' TypeCodes) are not written yet; until they
-  // are, a definition that needs one makes the run fail with this message rather than produce code that is wrong.
+  // Anonymous types.
+  // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
-  // The dispatch entry of a construct whose writer is not built yet: one "error: " line per definition, naming the
-  // construct and the definition, and the run fails, so that no one compiles a file with a hole in it.
-  void not_built(CORBA::IRObject_ptr d, const char* construct);
+  std::string sequence_type(CORBA::IDLType_ptr type);
+  // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
+  std::string array_element_type(CORBA::IDLType_ptr type);
+  // The type with every alias and array stripped, as written in managed storage.
+  std::string array_innermost_type(CORBA::IDLType_ptr type);
+  static std::string fixed_type(CORBA::IDLType_ptr type);
+  // "[ 10 ][ 5 ]": the dimensions of the type's TypeCode up to the first alias; the slice form leaves out the first.
+  static std::string array_suffix(CORBA::IDLType_ptr type);
+  static std::string array_slice_suffix(CORBA::IDLType_ptr type);
+  // The number of innermost elements, through aliases: 50 for long[10][5].
+  static unsigned long array_element_count(CORBA::TypeCode_ptr tc);
+  // The right-hand side of an any insertion (insert) or extraction of the expression, a value of the type.
+  std::string any_param(CORBA::IDLType_ptr type, const std::string& expression, bool insert);
+  // Element-wise any transfer of the array _s into or out of the any _a; no writer calls it.
+  void emit_array_marshalling(CORBA::ArrayDef_ptr array, bool insert, int depth);
 
   // The entries of the list whose scope string is scope, in list order; indexed on first use.
   const std::vector<const IRObj*>& entries_in(const std::string& scope);
@@ -137,8 +230,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
 
  private:
   bool failed_ = false;
+  std::set<std::string> reported_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
-  std::set<std::string> reported_;
 };

@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "backend/cpp/code_gen_cpp.h"
+#include "backend/cpp/type_folder.h"
 #include "syntax/idl_param.h"
 #include "translate/db.h"
 
@@ -64,6 +65,8 @@ class CodeGenCPP::File {
 };
 
 void CodeGenCPP::emit(std::string& name) {
+  // Before anything is written, so that every walk sees each anonymous type once.
+  CPPTypeFolder{idl_objs};
   const std::string header = name + "." + params.hh_suffix;
   const std::string source = name + "." + params.cpp_suffix;
   const std::string skeleton = name + params.skel_suffix + "." + params.cpp_suffix;

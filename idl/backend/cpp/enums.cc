@@ -48,12 +48,7 @@ void CodeGenCPPCommon::emit_Enum(CORBA::EnumDef_ptr e) {
 
     )");
   }
-  if (!params.pseudo || params.any) {
-    print({{"EK", params.extern_keyword}, {"M", marshaller_name(e)}}, R"(
-      $EK$ CORBA::StaticTypeInfo *$M$;
-
-    )");
-  }
+  emit_marshal_prototype(e);
   o.switchStream(0);
 }
 
@@ -64,7 +59,6 @@ void CodeGenCPPStub::emit_Enum(CORBA::EnumDef_ptr e) {
   CORBA::String_var absolute = e->absolute_name();
   const std::string type = ID(absolute.in()).substr(2);
   const std::string marshaller = marshaller_name(e);
-  const std::string marshaller_class = "_M" + marshaller.substr(2);
   if (params.any) {
     print({{"EP", params.export_prefix}, {"T", type}, {"M", marshaller}}, R"(
       $EP$void operator<<=( CORBA::Any &_a, const $T$ &_e )
@@ -81,72 +75,7 @@ void CodeGenCPPStub::emit_Enum(CORBA::EnumDef_ptr e) {
 
     )");
   }
-  if (params.pseudo && !params.any) return;
-
-  print({{"C", marshaller_class}, {"T", type}}, R"(
-    namespace {
-
-    class $C$ : public CORBA::StaticTypeInfo {
-      typedef $T$ _ZORV_T;
-    public:
-      CORBA::StaticValueType create() const override;
-      void assign( CORBA::StaticValueType dst, const void* src ) const override;
-      void free( CORBA::StaticValueType v ) const override;
-      CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-      void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  )");
-  if (params.any) o << "  CORBA::TypeCode_ptr typecode() override;" << std::endl;
-  print({{"C", marshaller_class}}, R"(
-    };
-
-    CORBA::StaticValueType $C$::create() const
-    {
-      return (CORBA::StaticValueType) new _ZORV_T();
-    }
-
-    void $C$::assign( CORBA::StaticValueType d, const void* s ) const
-    {
-      *(_ZORV_T*) d = *(const _ZORV_T*) s;
-    }
-
-    void $C$::free( CORBA::StaticValueType v ) const
-    {
-      delete (_ZORV_T*) v;
-    }
-
-    CORBA::Boolean $C$::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-    {
-      CORBA::ULong ul;
-      if( !dc.enumeration( ul ) )
-        return FALSE;
-      *(_ZORV_T*) v = (_ZORV_T) ul;
-      return TRUE;
-    }
-
-    void $C$::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-    {
-      ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
-    }
-
-  )");
-  if (params.any) {
-    print({{"C", marshaller_class}, {"TC", type_code_name(e)}}, R"(
-      CORBA::TypeCode_ptr $C$::typecode()
-      {
-        return $TC$;
-      }
-
-    )");
-  }
-  print({{"M", marshaller}}, R"(
-    }  // namespace
-
-    CORBA::StaticTypeInfo *$M$;
-
-  )");
-  o.switchStream(1);
-  o << marshaller << " = new " << marshaller_class << ";" << std::endl;
-  o.switchStream(0);
+  emit_marshaller(e);
 }
 
 void CodeGenCPPCommon::emit_Native(CORBA::NativeDef_ptr n) {

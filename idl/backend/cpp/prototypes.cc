@@ -5,9 +5,7 @@
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "syntax/idl_param.h"
 
-namespace {
-
-Role role_of(CORBA::ParameterMode mode) {
+Role CodeGenCPPUtil::role_of(CORBA::ParameterMode mode) {
   switch (mode) {
     case CORBA::PARAM_IN:
       return Role::in;
@@ -18,8 +16,6 @@ Role role_of(CORBA::ParameterMode mode) {
   }
   ZORV_UNREACHABLE();
 }
-
-}  // namespace
 
 void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
   const bool relative = use_rel_names(false);
@@ -85,7 +81,21 @@ void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
   }
   if (operations->length() > 0) o << std::endl;
 
+  // State members: the class is under "public:" here, and each member's accessors stand under the label of its
+  // visibility; the value's class writes its next label itself.
   CORBA::ContainedSeq_var members = c->contents(CORBA::dk_ValueMember, TRUE);
-  for (CORBA::ULong i = 0; i < members->length(); ++i) not_built(members[i].in(), "value type state members");
+  bool public_now = true;
+  for (CORBA::ULong i = 0; i < members->length(); ++i) {
+    ObjVar<CORBA::ValueMemberDef> member = CORBA::ValueMemberDef::_narrow(members[i].in());
+    ZORV_ASSERT(!CORBA::is_nil(member.in()));
+    const bool is_public = member->access() == CORBA::PUBLIC_MEMBER;
+    if (is_public != public_now) {
+      public_now = is_public;
+      o << exdent << (is_public ? "public:" : "protected:") << std::endl << indent;
+    }
+    ObjVar<CORBA::IDLType> type = member->type_def();
+    CORBA::String_var simple = member->name();
+    emit_union_member_decl(type.in(), simple.in(), pure);
+  }
   use_rel_names(relative);
 }

@@ -89,19 +89,24 @@ bool is_primitive(CORBA::IDLType_ptr type, CORBA::PrimitiveKind kind) {
   return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
 }
 
-bool is_abstract_base(CORBA::IDLType_ptr type) {
+}  // namespace
+
+ObjVar<CORBA::IDLType> CodeGenCPPUtil::resolve_alias(CORBA::IDLType_ptr type) {
   ObjVar<CORBA::IDLType> resolved = CORBA::IDLType::_duplicate(type);
   while (resolved->def_kind() == CORBA::dk_Alias) {
     ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(resolved.in());
     resolved = alias->original_type_def();
   }
+  return resolved;
+}
+
+bool CodeGenCPPUtil::is_abstract_base(CORBA::IDLType_ptr type) {
+  ObjVar<CORBA::IDLType> resolved = resolve_alias(type);
   ObjVar<CORBA::Contained> native = CORBA::Contained::_narrow(resolved.in());
   if (CORBA::is_nil(native.in()) || native->def_kind() != CORBA::dk_Native) return false;
   CORBA::String_var name = native->absolute_name();
   return std::string_view(name.in()) == "::CORBA::AbstractBase";
 }
-
-}  // namespace
 
 std::optional<std::string> CodeGenCPPUtil::base_type(CORBA::IDLType_ptr type) {
   CORBA::TypeCode_var tc = type->type();

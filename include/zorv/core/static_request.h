@@ -8,6 +8,7 @@
 // Both run the portable interception points when an interceptor is registered, and build nothing for them otherwise.
 #pragma once
 
+#include <zorv/base/assert.h>
 #include <zorv/core/orb_request.h>
 #include <zorv/core/server_request.h>
 #include <zorv/mapping/object_var.h>
@@ -16,6 +17,7 @@
 #include <zorv/types/dii.h>
 #include <zorv/types/static.h>
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -185,3 +187,35 @@ struct UserExceptionEntry {
 //
 //   zorv_sii_throw(&req, {{_marshaller_M_Busy, "IDL:M/Busy:1.0"}});
 void zorv_sii_throw(CORBA::StaticRequest* req, std::initializer_list<ZORV::UserExceptionEntry> entries = {});
+
+namespace ZORV {
+
+// The same over count entries.
+void sii_throw(CORBA::StaticRequest* req, const UserExceptionEntry* entries, std::size_t count);
+
+template <std::size_t N>
+void sii_entries(UserExceptionEntry (&)[N], std::size_t, int end) {
+  ZORV_ASSERT(end == 0);
+}
+
+template <std::size_t N, class... Rest>
+void sii_entries(UserExceptionEntry (&entries)[N], std::size_t at, CORBA::StaticTypeInfo* marshaller,
+                 const char* repoid, Rest... rest) {
+  entries[at] = {marshaller, repoid};
+  sii_entries(entries, at + 1, rest...);
+}
+
+}  // namespace ZORV
+
+// The form that generated stubs write: the entries as pairs of marshaller and repository id, the list closed by the
+// literal 0, which a template reads safely where C varargs could not take it for a pointer.
+//
+//   zorv_sii_throw(&__req, _marshaller_M_Busy, "IDL:M/Busy:1.0", 0);
+template <class... Entries>
+void zorv_sii_throw(CORBA::StaticRequest* req, Entries... entries) {
+  static_assert(sizeof...(Entries) % 2 == 1, "pairs of marshaller and repository id, then 0");
+  // One spare slot, so that the array is never empty.
+  ZORV::UserExceptionEntry table[sizeof...(Entries) / 2 + 1] = {};
+  ZORV::sii_entries(table, 0, entries...);
+  ZORV::sii_throw(req, table, sizeof...(Entries) / 2);
+}

@@ -208,8 +208,14 @@ class BoundedSequence : public Storage {
   using Element = typename Storage::Element;
 
   BoundedSequence() = default;
+  // Empty; the room reserved never exceeds the bound, which stays the maximum.
+  explicit BoundedSequence(CORBA::ULong max) : Storage(std::min(max, MAX)) {}
   BoundedSequence(CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
     replace(length, buffer, release);
+  }
+  // The unbounded form, so that code written for any sequence builds either kind; max does not move the bound.
+  BoundedSequence(CORBA::ULong max, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
+    replace(max, length, buffer, release);
   }
 
   // The bound, whatever room is reserved.

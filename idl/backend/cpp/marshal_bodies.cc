@@ -1,0 +1,409 @@
+// The demarshal and marshal bodies of the generated static marshallers, by kind of type. A demarshal body trusts
+// nothing it reads: every decoder call that fails makes it answer FALSE at once, a sequence grows only as its
+// elements arrive (or, for a block of basic values, only when the unread octets can hold them) and never beyond its
+// bound, and a sequence counts one level of nesting in the decoder, so that a peer cannot make a recursive type
+// recurse without limit.
+#include <zorv/base/assert.h>
+
+#include "backend/cpp/code_gen_cpp_stub.h"
+#include "backend/cpp/marshal_kind.h"
+#include "syntax/idl_param.h"
+
+namespace {
+
+// The fewest octets that one element of a block kind takes on the wire, where that is more than the one octet that
+// the decoder's sequence count already allows for.
+unsigned wire_size(const std::string& block) {
+  if (block == "shorts" || block == "ushorts") return 2;
+  if (block == "longs" || block == "ulongs" || block == "floats") return 4;
+  if (block == "doubles" || block == "longlongs" || block == "ulonglongs") return 8;
+  if (block == "longdoubles") return 16;
+  return 1;
+}
+
+std::optional<std::string> block_of(CORBA::IDLType_ptr element) {
+  CORBA::TypeCode_var tc = element->type();
+  return CodeGenCPPUtil::block_transfer(tc.in());
+}
+
+// Whether an exception has members: without any, its marshaller reads and writes nothing of the value.
+bool has_members(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::ExceptionDef> e = CORBA::ExceptionDef::_narrow(type);
+  CORBA::StructMemberSeq_var members = e->members();
+  return members->length() > 0;
+}
+
+}  // namespace
+
+MarshalKind marshal_kind(CORBA::IRObject_ptr type) {
+  switch (type->def_kind()) {
+    case CORBA::dk_Struct:
+      return MarshalKind::structure;
+    case CORBA::dk_Exception:
+      return MarshalKind::exception;
+    case CORBA::dk_Union:
+      return MarshalKind::union_type;
+    case CORBA::dk_Enum:
+      return MarshalKind::enumeration;
+    case CORBA::dk_Interface:
+      return MarshalKind::interface;
+    case CORBA::dk_AbstractInterface:
+      return MarshalKind::abstract_interface;
+    case CORBA::dk_Sequence:
+      return MarshalKind::sequence;
+    case CORBA::dk_Array:
+      return MarshalKind::array;
+    case CORBA::dk_Fixed:
+      return MarshalKind::fixed;
+    case CORBA::dk_Value:
+    case CORBA::dk_Event:
+      return MarshalKind::value;
+    case CORBA::dk_ValueBox:
+      return MarshalKind::value_box;
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+void CodeGenCPPStub::emit_member_chain(CORBA::IRObject_ptr type, bool demarshal) {
+  CORBA::StructMemberSeq_var members;
+  if (ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(type); !CORBA::is_nil(s.in())) {
+    members = s->members();
+  } else {
+    ObjVar<CORBA::ExceptionDef> e = CORBA::ExceptionDef::_narrow(type);
+    ZORV_ASSERT(!CORBA::is_nil(e.in()));
+    members = e->members();
+  }
+  for (CORBA::ULong i = 0; i < members->length(); ++i) {
+    CORBA::IDLType_ptr member = members[i].type_def.in();
+    o << marshaller_ref(member) << (demarshal ? "->demarshal( dc, " : "->marshal( ec, ") << "&((_ZORV_T*)v)->"
+      << ID(members[i].name.in()) << marshaller_suffix(member, demarshal) << (demarshal ? " ) &&" : " );") << std::endl;
+  }
+}
+
+void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind) {
+  switch (kind) {
+    case MarshalKind::structure:
+      o << "return" << std::endl << indent << "dc.struct_begin() &&" << std::endl;
+      emit_member_chain(type, true);
+      o << "dc.struct_end();" << std::endl << exdent;
+      return;
+    case MarshalKind::exception:
+      if (!has_members(type)) o << "(void) v;" << std::endl;
+      o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
+      o << std::endl;
+      emit_member_chain(type, true);
+      o << "dc.except_end();" << std::endl << exdent;
+      return;
+    case MarshalKind::union_type:
+      return emit_union_cases(type, true);
+    case MarshalKind::enumeration:
+      print({}, R"(
+        CORBA::ULong ul;
+        if( !dc.enumeration( ul ) )
+          return FALSE;
+        *(_ZORV_T*) v = (_ZORV_T) ul;
+        return TRUE;
+      )");
+      return;
+    case MarshalKind::interface:
+      return emit_interface_demarshal(type);
+    case MarshalKind::abstract_interface: {
+      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+      print({{"G", type_name(named.in())}}, R"(
+        CORBA::AbstractBase_ptr ab;
+        if (!CORBA::AbstractBase::_demarshal (dc, ab)) {
+          return FALSE;
+        }
+        *(_ZORV_T *) v = $G$::_narrow( ab );
+        CORBA::Boolean ret = CORBA::is_nil (ab) || !CORBA::is_nil (*(_ZORV_T *)v);
+        CORBA::release (ab);
+        return ret;
+      )");
+      return;
+    }
+    case MarshalKind::sequence:
+      return emit_sequence_demarshal(type);
+    case MarshalKind::array: {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
+      ObjVar<CORBA::IDLType> element = array->element_type_def();
+      const std::string length = std::to_string(array->length());
+      o << "if( !dc.arr_begin() )" << std::endl << "  return FALSE;" << std::endl;
+      if (const auto block = block_of(element.in())) {
+        print({{"B", *block}, {"L", length}}, R"(
+          if (!dc.get_$B$ (&((_ZORV_T *)v)[0], $L$))
+            return FALSE;
+        )");
+      } else {
+        print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
+          for( CORBA::ULong i = 0; i < $L$; i++ ) {
+            if( !$M$->demarshal( dc, &((_ZORV_T*)v)[i]$S$ ) )
+              return FALSE;
+          }
+        )");
+      }
+      o << "return dc.arr_end();" << std::endl;
+      return;
+    }
+    case MarshalKind::fixed: {
+      CORBA::TypeCode_var tc = ObjVar<CORBA::IDLType>(CORBA::IDLType::_narrow(type))->type();
+      print({{"D", std::to_string(tc->fixed_digits())}, {"S", std::to_string(tc->fixed_scale())}}, R"(
+        FixedBase::FixedValue val;
+        if( !dc.get_fixed( val, $D$, $S$ ) )
+          return FALSE;
+        ((_ZORV_T *) v)->from_digits( val );
+        return TRUE;
+      )");
+      return;
+    }
+    case MarshalKind::value:
+    case MarshalKind::value_box:
+      return emit_value_demarshal(type, kind == MarshalKind::value_box);
+  }
+}
+
+void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
+  ObjVar<CORBA::IDLType> element = seq->element_type_def();
+  const auto block = block_of(element.in());
+  if (!block) {
+    // One level per sequence of composed elements: the only way by which IDL data can contain itself.
+    print({}, R"(
+      CORBA::DataDecoder::DepthGuard guard( dc );
+      if( !guard )
+        return FALSE;
+    )");
+  }
+  print({}, R"(
+    CORBA::ULong len;
+    if( !dc.seq_begin( len ) )
+      return FALSE;
+  )");
+  if (const CORBA::ULong bound = seq->bound()) {
+    o << "if( len > " << bound << " )" << std::endl << "  return FALSE;" << std::endl;
+  }
+  if (block) {
+    if (const unsigned size = wire_size(*block); size > 1) {
+      o << "if( len > dc.buffer()->length() / " << size << " )" << std::endl << "  return FALSE;" << std::endl;
+    }
+    print({{"B", *block}}, R"(
+      ((_ZORV_T *) v)->length( len );
+      if (len > 0) {
+        if (!dc.get_$B$ (&(*(_ZORV_T *)v)[0], len))
+          return FALSE;
+      }
+    )");
+  } else {
+    // The sequence grows as its elements decode, so that a count the data cannot back allocates nothing.
+    print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
+      ((_ZORV_T *) v)->length( 0 );
+      for( CORBA::ULong i = 0; i < len; i++ ) {
+        ((_ZORV_T *) v)->length( i + 1 );
+        if( !$M$->demarshal( dc, &(*(_ZORV_T*)v)[i]$S$ ) )
+          return FALSE;
+      }
+    )");
+  }
+  o << "return dc.seq_end();" << std::endl;
+}
+
+// The discriminator first, then only the member that its value selects: none when no label matches.
+void CodeGenCPPStub::emit_union_cases(CORBA::IRObject_ptr type, bool demarshal) {
+  ObjVar<CORBA::UnionDef> u = CORBA::UnionDef::_narrow(type);
+  ZORV_ASSERT(!CORBA::is_nil(u.in()));
+  ObjVar<CORBA::IDLType> discriminator = u->discriminator_type_def();
+  CORBA::UnionMemberSeq_var entries = u->members();
+  const std::string d = marshaller_ref(discriminator.in());
+  const std::string ds = marshaller_suffix(discriminator.in(), demarshal);
+  if (demarshal) {
+    print({{"D", d}, {"S", ds}}, R"(
+      if( !dc.union_begin() )
+        return FALSE;
+      if( !$D$->demarshal( dc, &((_ZORV_T *) v)->_discriminator$S$ ) )
+        return FALSE;
+    )");
+  } else {
+    print({{"D", d}, {"S", ds}}, R"(
+      ec.union_begin();
+      $D$->marshal( ec, &((_ZORV_T *) v)->_discriminator$S$ );
+    )");
+  }
+  o << "switch( ((_ZORV_T *) v)->_discriminator ) {" << std::endl;
+  bool has_default = false;
+  for (CORBA::ULong i = 0; i < entries->length(); ++i) {
+    const CORBA::UnionMember& entry = entries[i];
+    CORBA::TypeCode_var label = entry.label.type();
+    if (label->kind() == CORBA::tk_octet) {
+      o << "default:" << std::endl;
+      has_default = true;
+    } else {
+      o << "case " << union_case_label(discriminator.in(), entry, entries.in()) << ":" << std::endl;
+    }
+    CORBA::IDLType_ptr member = entry.type_def.in();
+    print({{"M", marshaller_ref(member)}, {"N", ID(entry.name.in())}, {"S", marshaller_suffix(member, demarshal)}},
+          demarshal ? R"(
+      if( !$M$->demarshal( dc, &((_ZORV_T *) v)->_m.$N$$S$ ) )
+        return FALSE;
+      break;
+    )"
+                    : R"(
+      $M$->marshal( ec, &((_ZORV_T *) v)->_m.$N$$S$ );
+      break;
+    )");
+  }
+  if (!has_default) o << "default:" << std::endl << "  break;" << std::endl;
+  o << "}" << std::endl << (demarshal ? "return dc.union_end();" : "ec.union_end();") << std::endl;
+}
+
+void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  CORBA::String_var id = named->id();
+  const std::string g = type_name(named.in());
+  print({}, R"(
+    CORBA::Object_ptr obj;
+    if (!CORBA::_stc_Object->demarshal(dc, &obj))
+      return FALSE;
+  )");
+  if (params.pseudo) {
+    // Without stubs there is nobody to ask, so narrowing sends nothing.
+    print({{"G", g}}, R"(
+      *(_ZORV_T *) v = $G$::_narrow( obj );
+      CORBA::Boolean ret = CORBA::is_nil (obj) || !CORBA::is_nil (*(_ZORV_T *)v);
+      CORBA::release (obj);
+      return ret;
+    )");
+    return;
+  }
+  // The sender says what the reference is: asking the server would send a request from the thread that reads
+  // replies. A reference that is no such object fails at its first call.
+  print({{"G", g}, {"R", id.in()}}, R"(
+    if (CORBA::is_nil (obj)) {
+      *(_ZORV_T *) v = $G$::_nil();
+      return TRUE;
+    }
+    if (void *p = obj->_narrow_helper( "$R$" )) {
+      *(_ZORV_T *) v = $G$::_duplicate( ($G$_ptr) p );
+    } else {
+      $G$_stub *stub = new $G$_stub;
+      stub->CORBA::Object::operator=( *obj );
+      *(_ZORV_T *) v = stub;
+    }
+    CORBA::release (obj);
+    return TRUE;
+  )");
+}
+
+void CodeGenCPPStub::emit_value_demarshal(CORBA::IRObject_ptr type, bool box) {
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  CORBA::String_var id = named->id();
+  const std::string g = type_name(named.in());
+  if (box) {
+    // The box handed in is kept only when the data is a new value of the type; a null value or an indirection
+    // hands back another, and the box is dropped.
+    print({{"G", g}, {"R", id.in()}}, R"(
+      $G$ *box = new $G$;
+      CORBA::ValueBase* vb = box;
+      const CORBA::Boolean ok = CORBA::ValueBase::_demarshal (dc, vb, "$R$");
+      if (vb != box)
+        CORBA::remove_ref (box);
+      if (!ok)
+        return FALSE;
+    )");
+  } else {
+    print({{"R", id.in()}}, R"(
+      CORBA::ValueBase* vb = 0;
+      if (!CORBA::ValueBase::_demarshal (dc, vb, "$R$")) {
+        return FALSE;
+      }
+    )");
+  }
+  print({{"G", g}}, R"(
+    CORBA::remove_ref (*(_ZORV_T *)v);
+    *(_ZORV_T *)v = $G$::_downcast (vb);
+    if (vb && !*(_ZORV_T *)v) {
+      CORBA::remove_ref (vb);
+      return FALSE;
+    }
+    return TRUE;
+  )");
+}
+
+void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind) {
+  switch (kind) {
+    case MarshalKind::structure:
+      o << "ec.struct_begin();" << std::endl;
+      emit_member_chain(type, false);
+      o << "ec.struct_end();" << std::endl;
+      return;
+    case MarshalKind::exception: {
+      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+      CORBA::String_var id = named->id();
+      if (!has_members(type)) o << "(void) v;" << std::endl;
+      o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
+      emit_member_chain(type, false);
+      o << "ec.except_end();" << std::endl;
+      return;
+    }
+    case MarshalKind::union_type:
+      return emit_union_cases(type, false);
+    case MarshalKind::enumeration:
+      o << "ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );" << std::endl;
+      return;
+    case MarshalKind::interface:
+      print({}, R"(
+        CORBA::Object_ptr obj = *(_ZORV_T *) v;
+        CORBA::_stc_Object->marshal( ec, &obj );
+      )");
+      return;
+    case MarshalKind::abstract_interface:
+      o << "CORBA::AbstractBase::_marshal (ec, *(_ZORV_T *)v);" << std::endl;
+      return;
+    case MarshalKind::sequence: {
+      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
+      ObjVar<CORBA::IDLType> element = seq->element_type_def();
+      o << "CORBA::ULong len = ((_ZORV_T *) v)->length();" << std::endl << "ec.seq_begin( len );" << std::endl;
+      if (const auto block = block_of(element.in())) {
+        print({{"B", *block}}, R"(
+          if (len > 0) {
+            ec.put_$B$ (&(*(_ZORV_T *)v)[0], len);
+          }
+        )");
+      } else {
+        print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
+          for( CORBA::ULong i = 0; i < len; i++ )
+            $M$->marshal( ec, &(*(_ZORV_T*)v)[i]$S$ );
+        )");
+      }
+      o << "ec.seq_end();" << std::endl;
+      return;
+    }
+    case MarshalKind::array: {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
+      ObjVar<CORBA::IDLType> element = array->element_type_def();
+      const std::string length = std::to_string(array->length());
+      o << "ec.arr_begin();" << std::endl;
+      if (const auto block = block_of(element.in())) {
+        o << "ec.put_" << *block << " (&((_ZORV_T *)v)[0], " << length << ");" << std::endl;
+      } else {
+        print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
+          for( CORBA::ULong i = 0; i < $L$; i++ )
+            $M$->marshal( ec, &((_ZORV_T*)v)[i]$S$ );
+        )");
+      }
+      o << "ec.arr_end();" << std::endl;
+      return;
+    }
+    case MarshalKind::fixed: {
+      CORBA::TypeCode_var tc = ObjVar<CORBA::IDLType>(CORBA::IDLType::_narrow(type))->type();
+      print({{"D", std::to_string(tc->fixed_digits())}, {"S", std::to_string(tc->fixed_scale())}}, R"(
+        FixedBase::FixedValue_var val = ((_ZORV_T *) v)->to_digits();
+        ec.put_fixed( val.in(), $D$, $S$ );
+      )");
+      return;
+    }
+    case MarshalKind::value:
+    case MarshalKind::value_box:
+      o << "CORBA::ValueBase::_marshal (ec, *(_ZORV_T *)v);" << std::endl;
+      return;
+  }
+}

@@ -1,0 +1,306 @@
+// The names of static marshallers, and which types have one. A name is a pure function of the type with its aliases
+// resolved, so that every place that refers to a marshaller writes the name its definition has: named types take
+// their scoped name, anonymous sequences, arrays and fixed types a name built from their shape, and the basic types
+// and the unbounded sequences of basic types the ORB library's own marshallers.
+#include <zorv/base/assert.h>
+
+#include <vector>
+
+#include "backend/cpp/code_gen_cpp_util.h"
+
+namespace {
+
+CORBA::IRObject_ptr resolved(CORBA::IRObject_ptr type) {
+  CORBA::IRObject_ptr at = CORBA::IRObject::_duplicate(type);
+  while (at->def_kind() == CORBA::dk_Alias) {
+    ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(at);
+    ZORV_ASSERT(!CORBA::is_nil(alias.in()));
+    CORBA::release(at);
+    at = alias->original_type_def();
+  }
+  return at;
+}
+
+const char* primitive_name(CORBA::PrimitiveKind kind) {
+  switch (kind) {
+    case CORBA::pk_void:
+      return "void";
+    case CORBA::pk_short:
+      return "short";
+    case CORBA::pk_long:
+      return "long";
+    case CORBA::pk_ushort:
+      return "ushort";
+    case CORBA::pk_ulong:
+      return "ulong";
+    case CORBA::pk_float:
+      return "float";
+    case CORBA::pk_double:
+      return "double";
+    case CORBA::pk_boolean:
+      return "boolean";
+    case CORBA::pk_char:
+      return "char";
+    case CORBA::pk_octet:
+      return "octet";
+    case CORBA::pk_any:
+      return "any";
+    case CORBA::pk_TypeCode:
+      return "TypeCode";
+    case CORBA::pk_Principal:
+      return "Principal";
+    case CORBA::pk_objref:
+      return "Object";
+    case CORBA::pk_string:
+      return "string";
+    case CORBA::pk_longlong:
+      return "longlong";
+    case CORBA::pk_ulonglong:
+      return "ulonglong";
+    case CORBA::pk_longdouble:
+      return "longdouble";
+    case CORBA::pk_wchar:
+      return "wchar";
+    case CORBA::pk_wstring:
+      return "wstring";
+    case CORBA::pk_value_base:
+      return "ValueBase";
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+bool is_native_abstract_base(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::Contained> native = CORBA::Contained::_narrow(type);
+  if (CORBA::is_nil(native.in()) || native->def_kind() != CORBA::dk_Native) return false;
+  CORBA::String_var name = native->absolute_name();
+  return std::string_view(name.in()) == "::CORBA::AbstractBase";
+}
+
+// Appends the name of the type's marshaller: with prefix the whole name in pointer or class form, without it the
+// part that stands for the type inside the name of a sequence or array of it.
+void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix) {
+  ObjVar<CORBA::IRObject> t = resolved(type);
+  const std::string generated = pointer ? "_marshaller" : "_Marshaller";
+  const auto builtin = [&](const std::string& rest) {
+    ZORV_ASSERT(pointer || !prefix);
+    if (prefix) name += "CORBA::_stc_";
+    name += rest;
+  };
+  switch (t->def_kind()) {
+    case CORBA::dk_Exception:
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Value:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_Event: {
+      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(t.in());
+      CORBA::String_var absolute = named->absolute_name();
+      if (prefix) name += generated + "_";
+      name += CodeGenCPPUtil::mangled_name(absolute.in()).substr(1);
+      return;
+    }
+    case CORBA::dk_Primitive: {
+      ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(t.in());
+      return builtin(primitive_name(primitive->kind()));
+    }
+    case CORBA::dk_Native:
+      ZORV_ASSERT(is_native_abstract_base(t.in()));
+      return builtin("AbstractBase");
+    case CORBA::dk_String:
+      return builtin("string");
+    case CORBA::dk_Wstring:
+      return builtin("wstring");
+    case CORBA::dk_Sequence: {
+      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(t.in());
+      ObjVar<CORBA::IDLType> element = seq->element_type_def();
+      if (CodeGenCPPUtil::is_base_sequence(seq.in()) && prefix) {
+        ZORV_ASSERT(pointer);
+        name += "CORBA::_stcseq_";
+      } else {
+        CORBA::TypeCode_var tc = seq->type();
+        const char* kind = tc->unalias()->is_recursive_seq() ? "_rseq_" : "_seq_";
+        name += (prefix ? generated + "_" : std::string()) + kind;
+        if (const CORBA::ULong bound = seq->bound()) name += std::to_string(bound) + "b_";
+      }
+      return mangle(name, element.in(), pointer, false);
+    }
+    case CORBA::dk_Array: {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(t.in());
+      ObjVar<CORBA::IDLType> element = array->element_type_def();
+      if (prefix) name += generated + "_";
+      name += "_a" + std::to_string(array->length()) + "_";
+      return mangle(name, element.in(), pointer, false);
+    }
+    case CORBA::dk_Fixed: {
+      ObjVar<CORBA::FixedDef> fixed = CORBA::FixedDef::_narrow(t.in());
+      const int scale = fixed->scale();
+      if (prefix) name += generated + "_";
+      name += "_fixed_" + std::to_string(fixed->digits()) +
+              (scale < 0 ? "_n" + std::to_string(-scale) : "_" + std::to_string(scale));
+      return;
+    }
+    default:
+      // Local interfaces, natives and the like have no marshaller; nobody asks for one.
+      ZORV_UNREACHABLE();
+  }
+}
+
+// Whether the type and everything it holds can go on the wire; visited breaks the walk round recursive types.
+bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited) {
+  for (const auto& seen : visited) {
+    if (seen->_is_equivalent(type)) return true;
+  }
+  visited.emplace_back(CORBA::IRObject::_duplicate(type));
+  const auto all_of_types = [&](auto&& members, auto type_of) {
+    for (CORBA::ULong i = 0; i < members->length(); ++i) {
+      ObjVar<CORBA::IDLType> member = type_of(members[i]);
+      if (!marshallable(member.in(), visited)) return false;
+    }
+    return true;
+  };
+  switch (type->def_kind()) {
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Primitive:
+    case CORBA::dk_String:
+    case CORBA::dk_Wstring:
+    case CORBA::dk_Fixed:
+      return true;
+    case CORBA::dk_LocalInterface:
+      return false;
+    case CORBA::dk_Native:
+      // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
+      return is_native_abstract_base(type);
+    case CORBA::dk_Alias: {
+      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(type);
+      ObjVar<CORBA::IDLType> original = alias->original_type_def();
+      return marshallable(original.in(), visited);
+    }
+    case CORBA::dk_ValueBox: {
+      ObjVar<CORBA::ValueBoxDef> box = CORBA::ValueBoxDef::_narrow(type);
+      ObjVar<CORBA::IDLType> original = box->original_type_def();
+      return marshallable(original.in(), visited);
+    }
+    case CORBA::dk_Sequence: {
+      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
+      ObjVar<CORBA::IDLType> element = seq->element_type_def();
+      return marshallable(element.in(), visited);
+    }
+    case CORBA::dk_Array: {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
+      ObjVar<CORBA::IDLType> element = array->element_type_def();
+      return marshallable(element.in(), visited);
+    }
+    case CORBA::dk_Struct: {
+      ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(type);
+      CORBA::StructMemberSeq_var members = s->members();
+      return all_of_types(members,
+                          [](const CORBA::StructMember& m) { return CORBA::IDLType::_duplicate(m.type_def.in()); });
+    }
+    case CORBA::dk_Exception: {
+      ObjVar<CORBA::ExceptionDef> e = CORBA::ExceptionDef::_narrow(type);
+      CORBA::StructMemberSeq_var members = e->members();
+      return all_of_types(members,
+                          [](const CORBA::StructMember& m) { return CORBA::IDLType::_duplicate(m.type_def.in()); });
+    }
+    case CORBA::dk_Union: {
+      ObjVar<CORBA::UnionDef> u = CORBA::UnionDef::_narrow(type);
+      CORBA::UnionMemberSeq_var members = u->members();
+      return all_of_types(members,
+                          [](const CORBA::UnionMember& m) { return CORBA::IDLType::_duplicate(m.type_def.in()); });
+    }
+    case CORBA::dk_Value:
+    case CORBA::dk_Event: {
+      ObjVar<CORBA::Container> value = CORBA::Container::_narrow(type);
+      CORBA::ContainedSeq_var members = value->contents(CORBA::dk_ValueMember, FALSE);
+      return all_of_types(members, [](CORBA::Contained_ptr m) {
+        ObjVar<CORBA::ValueMemberDef> member = CORBA::ValueMemberDef::_narrow(m);
+        return member->type_def();
+      });
+    }
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+}  // namespace
+
+std::string CodeGenCPPUtil::marshaller_ref(CORBA::IRObject_ptr type, bool pointer) {
+  std::string name;
+  mangle(name, type, pointer, true);
+  return name;
+}
+
+std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) { return marshaller_ref(d); }
+
+bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
+  CORBA::TypeCode_var tc = s->type();
+  const CORBA::TypeCode* seq = tc->unalias();
+  ZORV_ASSERT(seq->kind() == CORBA::tk_sequence);
+  if (seq->length() != 0) return false;
+  CORBA::TypeCode_var element = seq->content_type();
+  const CORBA::TCKind kind = element->unalias()->kind();
+  return (element->is_base_type() && kind != CORBA::tk_fixed) || element->is_object() || kind == CORBA::tk_any;
+}
+
+std::optional<std::string> CodeGenCPPUtil::block_transfer(CORBA::TypeCode_ptr element) {
+  switch (element->unalias()->kind()) {
+    case CORBA::tk_short:
+      return "shorts";
+    case CORBA::tk_long:
+      return "longs";
+    case CORBA::tk_ushort:
+      return "ushorts";
+    case CORBA::tk_ulong:
+      return "ulongs";
+    case CORBA::tk_float:
+      return "floats";
+    case CORBA::tk_double:
+      return "doubles";
+    case CORBA::tk_boolean:
+      return "booleans";
+    case CORBA::tk_char:
+      return "chars";
+    case CORBA::tk_octet:
+      return "octets";
+    case CORBA::tk_longlong:
+      return "longlongs";
+    case CORBA::tk_ulonglong:
+      return "ulonglongs";
+    case CORBA::tk_longdouble:
+      return "longdoubles";
+    case CORBA::tk_wchar:
+      return "wchars";
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string CodeGenCPPUtil::marshaller_suffix(CORBA::IRObject_ptr type, bool demarshal) {
+  ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
+  if (CORBA::is_nil(idl_type.in())) return {};
+  CORBA::TypeCode_var tc = idl_type->type();
+  switch (tc->unalias()->kind()) {
+    case CORBA::tk_string:
+    case CORBA::tk_wstring:
+    case CORBA::tk_objref:
+    case CORBA::tk_abstract_interface:
+    case CORBA::tk_local_interface:
+    case CORBA::tk_TypeCode:
+    case CORBA::tk_value:
+    case CORBA::tk_value_box:
+      return demarshal ? "._for_demarshal()" : ".inout()";
+    default:
+      return {};
+  }
+}
+
+bool CodeGenCPPUtil::is_marshallable(CORBA::IRObject_ptr type) {
+  std::vector<ObjVar<CORBA::IRObject>> visited;
+  return marshallable(type, visited);
+}

@@ -1,0 +1,203 @@
+// Valuetypes are reference counted and may refer to each other in cycles, which the ORB breaks at run time through
+// _count_refs and _release_members. Here: which types can hold a value at all, which values can be part of a cycle,
+// and the statements those two functions run for one member.
+#include <zorv/base/assert.h>
+
+#include "backend/cpp/code_gen_cpp_stub.h"
+
+namespace {
+
+using VisitedTypes = CodeGenCPPUtil::VisitedTypes;
+
+// Records the type unless an equivalent one was examined before; false then.
+bool first_visit(CORBA::IRObject_ptr type, VisitedTypes& visited) {
+  for (const auto& seen : visited) {
+    if (seen->_is_equivalent(type)) return false;
+  }
+  visited.push_back(CORBA::IRObject::_duplicate(type));
+  return true;
+}
+
+bool is_value_base(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
+  return !CORBA::is_nil(primitive.in()) && primitive->kind() == CORBA::pk_value_base;
+}
+
+// The type an alias, value box, value member, sequence or array leads to; nil for any other kind.
+ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type) {
+  switch (type->def_kind()) {
+    case CORBA::dk_Alias:
+      return ObjVar<CORBA::AliasDef>(CORBA::AliasDef::_narrow(type))->original_type_def();
+    case CORBA::dk_ValueBox:
+      return ObjVar<CORBA::ValueBoxDef>(CORBA::ValueBoxDef::_narrow(type))->original_type_def();
+    case CORBA::dk_ValueMember:
+      return ObjVar<CORBA::ValueMemberDef>(CORBA::ValueMemberDef::_narrow(type))->type_def();
+    case CORBA::dk_Sequence:
+      return ObjVar<CORBA::SequenceDef>(CORBA::SequenceDef::_narrow(type))->element_type_def();
+    case CORBA::dk_Array:
+      return ObjVar<CORBA::ArrayDef>(CORBA::ArrayDef::_narrow(type))->element_type_def();
+    default:
+      return CORBA::IDLType::_nil();
+  }
+}
+
+// The member types of a struct or union, in declaration order (a union's entries, one per label).
+std::vector<ObjVar<CORBA::IDLType>> member_types(CORBA::IRObject_ptr type) {
+  std::vector<ObjVar<CORBA::IDLType>> types;
+  if (type->def_kind() == CORBA::dk_Struct) {
+    CORBA::StructMemberSeq_var members = ObjVar<CORBA::StructDef>(CORBA::StructDef::_narrow(type))->members();
+    for (CORBA::ULong i = 0; i < members->length(); ++i)
+      types.push_back(CORBA::IDLType::_duplicate(members[i].type_def.in()));
+  } else {
+    CORBA::UnionMemberSeq_var members = ObjVar<CORBA::UnionDef>(CORBA::UnionDef::_narrow(type))->members();
+    for (CORBA::ULong i = 0; i < members->length(); ++i)
+      types.push_back(CORBA::IDLType::_duplicate(members[i].type_def.in()));
+  }
+  return types;
+}
+
+// The state members of a value, inherited ones first.
+CORBA::ContainedSeq* state_members(CORBA::IRObject_ptr value) {
+  ObjVar<CORBA::Container> container = CORBA::Container::_narrow(value);
+  return container->contents(CORBA::dk_ValueMember, FALSE);
+}
+
+}  // namespace
+
+bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited) {
+  VisitedTypes own;
+  VisitedTypes& seen = visited ? *visited : own;
+  if (!first_visit(type, seen)) return false;
+  switch (type->def_kind()) {
+    case CORBA::dk_Value:
+    case CORBA::dk_Event:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_AbstractInterface:
+      return true;
+    case CORBA::dk_Primitive:
+      return is_value_base(type);
+    case CORBA::dk_Alias:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array:
+    case CORBA::dk_ValueMember:
+      return contains_a_valuetype(inner_type(type).in(), &seen);
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+      for (const auto& member : member_types(type)) {
+        if (contains_a_valuetype(member.in(), &seen)) return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {
+  CORBA::ContainedSeq_var members = state_members(root);
+  VisitedTypes visited;
+  for (CORBA::ULong i = 0; i < members->length(); ++i) {
+    if (check_for_possible_circle_rek(root, members[i].in(), visited)) return true;
+  }
+  return false;
+}
+
+bool CodeGenCPPUtil::check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type,
+                                                   VisitedTypes& visited) {
+  if (!first_visit(type, visited)) return false;
+  switch (type->def_kind()) {
+    case CORBA::dk_ValueMember:
+    case CORBA::dk_Alias:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array:
+      return check_for_possible_circle_rek(root, inner_type(type).in(), visited);
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+      for (const auto& member : member_types(type)) {
+        if (check_for_possible_circle_rek(root, member.in(), visited)) return true;
+      }
+      return false;
+    case CORBA::dk_Primitive:
+      return is_value_base(type);
+    case CORBA::dk_AbstractInterface:
+      return true;
+    case CORBA::dk_Value:
+    case CORBA::dk_Event: {
+      // An abstract value, or the root or one of its bases, may stand for the root itself; any other value leads
+      // back only through its own state.
+      ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(type);
+      CORBA::String_var id = value->id();
+      if (root->is_abstract() || value->is_abstract() || root->is_a(id.in())) return true;
+      CORBA::ContainedSeq_var members = state_members(value.in());
+      for (CORBA::ULong i = 0; i < members->length(); ++i) {
+        if (check_for_possible_circle_rek(root, members[i].in(), visited)) return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+void CodeGenCPPStub::emit_ValueRekCheck(CORBA::IRObject_ptr type, const std::string& expr, int level) {
+  if (contains_a_valuetype(type)) emit_value_walk(type, expr, level, false);
+}
+
+void CodeGenCPPStub::emit_ValueReleaser(CORBA::IRObject_ptr type, const std::string& expr, int level) {
+  if (contains_a_valuetype(type)) emit_value_walk(type, expr, level, true);
+}
+
+void CodeGenCPPStub::emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release) {
+  const std::string what = release ? "_release_members ()" : "_count_refs (_seen)";
+  const std::string sum = count_refs_sum;
+  switch (type->def_kind()) {
+    case CORBA::dk_Primitive:
+      if (!is_value_base(type)) return;
+      [[fallthrough]];
+    case CORBA::dk_Value:
+    case CORBA::dk_Event:
+      print({{"X", expr}, {"CALL", release ? "" : sum + " += "}, {"W", what}}, R"(
+        if ($X$) {
+          $CALL$$X$->$W$;
+        }
+      )");
+      if (release) o << expr << " = 0;" << std::endl;
+      return;
+    case CORBA::dk_AbstractInterface:
+      print({{"X", expr}, {"CALL", release ? "" : sum + " += "}, {"W", what}}, R"(
+        if ($X$ && $X$->_to_value()) {
+          $CALL$$X$->_to_value()->$W$;
+        }
+      )");
+      if (release) o << expr << " = 0;" << std::endl;
+      return;
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+      o << (release ? "" : sum + " += ") << expr << "." << what << ";" << std::endl;
+      return;
+    case CORBA::dk_Alias:
+      emit_value_walk(inner_type(type).in(), expr, level, release);
+      return;
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array: {
+      const std::string index = count_refs_index + std::to_string(level);
+      std::string bound;
+      if (type->def_kind() == CORBA::dk_Sequence) {
+        bound = expr + ".length()";
+      } else {
+        bound = std::to_string(ObjVar<CORBA::ArrayDef>(CORBA::ArrayDef::_narrow(type))->length());
+      }
+      // The outermost loop stands in a block of its own, which scopes its index.
+      if (level == 0) o << "{" << std::endl << indent;
+      o << "for (CORBA::ULong " << index << " = 0; " << index << " < " << bound << "; " << index << "++) {" << std::endl
+        << indent;
+      emit_value_walk(inner_type(type).in(), expr + "[" + index + "]", level + 1, release);
+      o << exdent << "}" << std::endl;
+      if (level == 0) o << exdent << "}" << std::endl;
+      return;
+    }
+    default:
+      // Value boxes hold no reference that leads back into a graph.
+      return;
+  }
+}
