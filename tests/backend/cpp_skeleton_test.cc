@@ -181,6 +181,8 @@ module Echo {
   idl += R"(
     // how: 0 raises Busy, 1 throws an int, 2 a system exception; any other value returns.
     void fail(in long how) raises (Busy);
+    // Raises Busy once it has given out values, which then go back to nobody.
+    void fail_late(out string note, out Names names, out Named named) raises (Busy);
     attribute string class;      // a C++ keyword as an attribute
     readonly attribute long set;
     oneway void requires(in long other);
@@ -236,6 +238,12 @@ void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAI
     if (how == 1) throw 1; \
     if (how == 2) throw CORBA::NO_PERMISSION(5, CORBA::COMPLETED_YES); \
   } \
+  void fail_late(CORBA::String_out note, Echo::Names_out names, Echo::Named_out named) { \
+    note = CORBA::string_dup("late"); \
+    names = Echo::Names_alloc(); \
+    named = new Echo::Named; \
+    throw Echo::Busy(8, "late"); \
+  } \
   char* _cxx_class() { return CORBA::string_dup(class_.in()); } \
   void _cxx_class(const char* value) { class_ = value; } \
   CORBA::Long set() { return 42; } \
@@ -265,6 +273,15 @@ void calls(CORBA::ORB_ptr orb, Echo::Mirror_ptr m) {
     check(false, "user exception");
   } catch (const Echo::Busy& busy) {
     check(busy.code == 7 && !strcmp(busy.why, "busy"), "user exception");
+  }
+  try {
+    CORBA::String_var note;
+    Echo::Names_var names;
+    Echo::Named_var named;
+    m->fail_late(note.out(), names.out(), named.out());
+    check(false, "late exception");
+  } catch (const Echo::Busy& busy) {
+    check(busy.code == 8, "late exception");
   }
   try {
     m->fail(2);
@@ -348,7 +365,7 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
 
   std::string expected;
   for (const EchoRow& row : echo_rows) expected += std::string(row.name) + " ok\n";
-  expected += "user exception ok\nsystem exception ok\nattributes ok\nbase ok\ncontext ok\n";
+  expected += "user exception ok\nlate exception ok\nsystem exception ok\nattributes ok\nbase ok\ncontext ok\n";
   const Outcome collocated = run_built({"collocated", "-ORBNoIIOPServer"});
   EXPECT_EQ(collocated.status, 0) << collocated;
   EXPECT_EQ(collocated.out, expected) << collocated;
@@ -364,6 +381,12 @@ TEST_F(CppBackEndTest, AnEchoServantAnswersEveryTypeRemotelyAndCollocated) {
 }
 
 TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
+  // Till's description takes more octets than one array of the generated text holds.
+  std::string operations, overriders;
+  for (int i = 0; i < 100; ++i) {
+    operations += "        void open_drawer_number_" + std::to_string(i) + "(in long amount, in string note);\n";
+    overriders += "      void open_drawer_number_" + std::to_string(i) + "(CORBA::Long, const char*) override {}\n";
+  }
   write("shop.idl", R"(
     // A described interface and one derived from it, whose skeleton answers for both and for the provider.
     module Shop {
@@ -371,11 +394,14 @@ TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
         attribute long size;
         string name(in long id);
       };
-      interface Till : Described { void open(); };
+      interface Till : Described {
+)" + operations + R"(
+      };
     };
   )");
   const Outcome generated = idl({"--reflection", "shop.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
+  EXPECT_NE(read("shop.cc").find("memcpy (dptr+16384, rawdata_1, "), std::string::npos);
   write("main.cc", R"(
     #include <zorv/core/orb.h>
 
@@ -390,17 +416,26 @@ TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
       CORBA::Long size() override { return 1; }
       void size(CORBA::Long) override {}
       char* name(CORBA::Long) override { return CORBA::string_dup("till"); }
-      void open() override {}
+)" + overriders + R"(
     };
 
     void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAILED") << std::endl; }
+
+    bool has_operation(const CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription& d, const char* name) {
+      for (CORBA::ULong i = 0; i < d.operations.length(); ++i) {
+        if (!strcmp(d.operations[i].name, name)) return true;
+      }
+      return false;
+    }
 
     void calls(Shop::Till_ptr till) {
       CORBA::Any_var metadata = till->omg_get_ifr_metadata();
       CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription description;
       check((metadata.in() >>= description) && !strcmp(description.id, "IDL:Shop/Till:1.0") &&
                 description.base_interfaces.length() == 1 &&
-                !strcmp(description.base_interfaces[0], "IDL:Shop/Described:1.0"),
+                !strcmp(description.base_interfaces[0], "IDL:Shop/Described:1.0") &&
+                description.operations.length() == 101 && has_operation(description, "open_drawer_number_99") &&
+                has_operation(description, "name"),
             "description");
       try {
         CORBA::String_var xml = till->omg_get_xml_metadata();

@@ -42,6 +42,7 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_Value(CORBA::ValueDef_ptr v);
   void emit_ValueBox(CORBA::ValueBoxDef_ptr v);
   // Of an interface: its any operators and marshaller declaration at file scope, and its stub classes.
+  void emit_interface_head(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
   void emit_interface_file_scope(CORBA::InterfaceDef_ptr i);
   void emit_stub_classes(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases);
   // The four any operators of a sequence or fixed type, declared; v names the value parameter.

@@ -57,6 +57,7 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The parameters' names after prefix, then "_ctx" when the call takes a context: "_par_a, _par_b".
   static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
   void emit_interface_base(CORBA::InterfaceDef_ptr i);
+  void emit_interface_narrowing(CORBA::InterfaceDef_ptr i);
   void emit_interface_any(CORBA::InterfaceDef_ptr i);
   void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
   void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
@@ -64,9 +65,14 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // process directly when it can.
   void emit_sii_stub_method(const std::string& stub, const std::string& wire, const CORBA::OperationDescription& d,
                             CORBA::IDLType_ptr result);
+  void emit_sii_holders(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result);
+  void emit_sii_request(const std::string& wire, const CORBA::OperationDescription& d, CORBA::IDLType_ptr result);
+  void emit_sii_raise(const CORBA::OperationDescription& d);
+  void emit_sii_results(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result);
   void emit_poa_stub_method(const std::string& q, const std::string& wire, const CORBA::OperationDescription& d,
                             CORBA::IDLType_ptr result);
   // The collocated method's parts: copying valuetypes in and out, so that the servant never shares the caller's.
+  void emit_clp_direct_call(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result);
   void emit_clp_copies_in(const CORBA::OperationDescription& d);
   void emit_clp_copies_out(const CORBA::OperationDescription& d);
   void emit_clp_release_copies(const CORBA::OperationDescription& d);
@@ -93,6 +99,8 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
   void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
+  void emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);

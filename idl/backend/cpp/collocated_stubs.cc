@@ -74,8 +74,6 @@ void CodeGenCPPStub::emit_poa_stub_method(const std::string& q, const std::strin
   const auto result_type = spelled(result, Role::result);
   if (!head || !result_type) return;
   CORBA::TypeCode_var result_tc = result->type();
-  const bool returns = result_tc->kind() != CORBA::tk_void;
-  const bool oneway = d.mode == CORBA::OP_ONEWAY;
   const std::string name = ID(d.name.in());
 
   o << "#ifndef ZORV_CONF_NO_POA" << std::endl << std::endl;
@@ -88,48 +86,55 @@ void CodeGenCPPStub::emit_poa_stub_method(const std::string& q, const std::strin
         if (_myserv) {
     )");
     o << indent << indent;
-    if (returns) {
-      o << (result_tc->is_array() ? *spelled(result, Role::managed) + "_slice *" : *spelled(result, Role::plain))
-        << " __res;" << std::endl
-        << std::endl;
-    }
-    // The copies start null, so that the exception path can give back whatever was made.
-    for (CORBA::ULong p = 0; p < d.parameters.length(); ++p) {
-      const CORBA::ParameterDescription& parameter = d.parameters[p];
-      if (is_value(parameter) || is_abstract(parameter)) {
-        o << *spelled(parameter.type_def.in(), Role::plain) << " _copy_of_par_" << ID(parameter.name.in()) << " = 0;"
-          << std::endl;
-      }
-    }
-    const bool guarded = !params.no_exceptions;
-    if (guarded) o << "#ifdef HAVE_EXCEPTIONS" << std::endl << "try {" << std::endl << "#endif" << std::endl << indent;
-    emit_clp_copies_in(d);
-    std::string arguments;
-    for (CORBA::ULong p = 0; p < d.parameters.length(); ++p) {
-      const CORBA::ParameterDescription& parameter = d.parameters[p];
-      const bool copied = is_value(parameter) || is_abstract(parameter);
-      arguments += std::string(p > 0 ? ", " : "") + (copied ? "_copy_of_par_" : "_par_") + ID(parameter.name.in());
-    }
-    if (d.contexts.length() > 0) arguments += std::string(d.parameters.length() > 0 ? ", " : "") + "_ctx";
-    o << (returns ? "__res = " : "") << "_myserv->" << name << "(" << arguments << ");" << std::endl;
-    if (guarded) {
-      o << exdent << "#ifdef HAVE_EXCEPTIONS" << std::endl
-        << "}" << std::endl
-        << "catch (...) {" << std::endl
-        << indent;
-      emit_clp_release_copies(d);
-      // A oneway call tells the caller nothing, as when it goes to another process.
-      o << "_myserv->_remove_ref();" << std::endl << "_postinvoke();" << std::endl << (oneway ? "return;" : "throw;");
-      o << std::endl << exdent << "}" << std::endl << "#endif" << std::endl << std::endl;
-    }
-    o << "_myserv->_remove_ref();" << std::endl << "_postinvoke ();" << std::endl;
-    emit_clp_copies_out(d);
-    emit_clp_release_copies(d);
-    emit_clp_return(result);
+    emit_clp_direct_call(d, result);
     o << exdent << "}" << std::endl << "_postinvoke ();" << std::endl << exdent << "}" << std::endl << std::endl;
   }
-  o << (returns ? "return " : "") << q << "_stub::" << name << "(" << argument_list(d, "_par_") << ");" << std::endl;
+  o << (result_tc->kind() != CORBA::tk_void ? "return " : "") << q << "_stub::" << name << "("
+    << argument_list(d, "_par_") << ");" << std::endl;
   o << exdent << "}" << std::endl << std::endl << "#endif // ZORV_CONF_NO_POA" << std::endl << std::endl;
+}
+
+// The call on the servant _myserv, which the method then gives back with the POA's _postinvoke, also when the
+// servant throws.
+void CodeGenCPPStub::emit_clp_direct_call(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result) {
+  CORBA::TypeCode_var result_tc = result->type();
+  const bool returns = result_tc->kind() != CORBA::tk_void;
+  if (returns) {
+    o << (result_tc->is_array() ? *spelled(result, Role::managed) + "_slice *" : *spelled(result, Role::plain))
+      << " __res;" << std::endl
+      << std::endl;
+  }
+  // The copies start null, so that the exception path can give back whatever was made.
+  std::string arguments;
+  for (CORBA::ULong p = 0; p < d.parameters.length(); ++p) {
+    const CORBA::ParameterDescription& parameter = d.parameters[p];
+    const bool copied = is_value(parameter) || is_abstract(parameter);
+    if (copied) {
+      o << *spelled(parameter.type_def.in(), Role::plain) << " _copy_of_par_" << ID(parameter.name.in()) << " = 0;"
+        << std::endl;
+    }
+    arguments += std::string(p > 0 ? ", " : "") + (copied ? "_copy_of_par_" : "_par_") + ID(parameter.name.in());
+  }
+  if (d.contexts.length() > 0) arguments += std::string(d.parameters.length() > 0 ? ", " : "") + "_ctx";
+  const bool guarded = !params.no_exceptions;
+  if (guarded) o << "#ifdef HAVE_EXCEPTIONS" << std::endl << "try {" << std::endl << "#endif" << std::endl << indent;
+  emit_clp_copies_in(d);
+  o << (returns ? "__res = " : "") << "_myserv->" << ID(d.name.in()) << "(" << arguments << ");" << std::endl;
+  if (guarded) {
+    o << exdent << "#ifdef HAVE_EXCEPTIONS" << std::endl << "}" << std::endl << "catch (...) {" << std::endl << indent;
+    emit_clp_release_copies(d);
+    // A oneway call tells the caller nothing, as when it goes to another process.
+    o << "_myserv->_remove_ref();" << std::endl
+      << "_postinvoke();" << std::endl
+      << (d.mode == CORBA::OP_ONEWAY ? "return;" : "throw;") << std::endl
+      << exdent << "}" << std::endl
+      << "#endif" << std::endl
+      << std::endl;
+  }
+  o << "_myserv->_remove_ref();" << std::endl << "_postinvoke ();" << std::endl;
+  emit_clp_copies_out(d);
+  emit_clp_release_copies(d);
+  emit_clp_return(result);
 }
 
 // The servant's copies of the in and inout values. Of related values passed as one, one copy is made and shared.

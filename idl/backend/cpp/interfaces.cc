@@ -20,6 +20,13 @@ const char* kind_word(CORBA::DefinitionKind kind) {
   }
 }
 
+// "virtual public" before each base, a comma after each but the last, one per line.
+void write_bases(Output& o, const std::vector<std::string>& bases) {
+  for (std::size_t b = 0; b < bases.size(); ++b) {
+    o << "virtual public " << bases[b] << (b + 1 < bases.size() ? "," : "") << std::endl;
+  }
+}
+
 }  // namespace
 
 CodeGenCPPUtil::InterfaceBases CodeGenCPPUtil::bases_of(CORBA::InterfaceDef_ptr i) {
@@ -56,39 +63,13 @@ void CodeGenCPPCommon::emit_Interface(CORBA::InterfaceDef_ptr i) {
   ZORV_ASSERT(kind == CORBA::dk_Interface || kind == CORBA::dk_AbstractInterface || kind == CORBA::dk_LocalInterface);
   const bool abstract = kind == CORBA::dk_AbstractInterface;
   const bool local = kind == CORBA::dk_LocalInterface;
-  const bool reflection = params.reflection && kind == CORBA::dk_Interface;
   CORBA::String_var simple = i->name();
   const std::string name = ID(simple.in());
   const InterfaceBases bases = bases_of(i);
 
   set_name_prefix(i);
   emit_ForwardDcl(i);
-  print({{"KIND", kind_word(kind)}, {"N", name}}, R"(
-
-    /*
-     * Base class and common definitions for $KIND$ $N$
-     */
-
-  )");
-
-  // The roots: an abstract interface stands on AbstractBase, the others on Object; one with an abstract base on
-  // MixedBase, which joins the two.
-  std::vector<std::string> base_list;
-  if (abstract) {
-    if (!bases.abstract) base_list.push_back("CORBA::AbstractBase");
-  } else if (bases.abstract) {
-    base_list.push_back("CORBA::MixedBase");
-  } else if (!(local ? bases.local : bases.plain)) {
-    base_list.push_back("CORBA::Object");
-  }
-  if (reflection) base_list.push_back("Reflection::IFRProvider");
-  for (const std::string& base : bases.names) base_list.push_back(base);
-  o << "class " << params.export_prefix << name << " : " << std::endl << indent;
-  for (std::size_t b = 0; b < base_list.size(); ++b) {
-    o << "virtual public " << base_list[b] << (b + 1 < base_list.size() ? "," : "") << std::endl;
-  }
-  o << exdent;
-
+  emit_interface_head(i, bases);
   print({{"N", name}, {"ROOT", abstract ? "CORBA::AbstractBase" : "CORBA::Object"}}, R"(
     {
       public:
@@ -130,20 +111,47 @@ void CodeGenCPPCommon::emit_Interface(CORBA::InterfaceDef_ptr i) {
 
   )");
 
-  if (params.typecode) {
-    ObjVar<CORBA::Container> scope = i->defined_in();
-    const CORBA::DefinitionKind outer = scope->def_kind();
-    const bool at_namespace = outer == CORBA::dk_Module || outer == CORBA::dk_Repository;
-    o << (at_namespace ? params.extern_keyword : params.static_keyword) << " CORBA::TypeCodeConst _tc_" << name << ";"
-      << std::endl
-      << std::endl;
-  }
+  if (params.typecode)
+    o << type_code_storage(i) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
   if (!local && (!params.pseudo || params.any)) emit_interface_file_scope(i);
   if (params.pseudo || local) {
     o << std::endl;
     return;
   }
   emit_stub_classes(i, bases);
+}
+
+// The comment and the class head with its bases.
+void CodeGenCPPCommon::emit_interface_head(CORBA::InterfaceDef_ptr i, const InterfaceBases& bases) {
+  const CORBA::DefinitionKind kind = i->def_kind();
+  const bool abstract = kind == CORBA::dk_AbstractInterface;
+  const bool local = kind == CORBA::dk_LocalInterface;
+  const bool reflection = params.reflection && kind == CORBA::dk_Interface;
+  CORBA::String_var simple = i->name();
+  const std::string name = ID(simple.in());
+  print({{"KIND", kind_word(kind)}, {"N", name}}, R"(
+
+    /*
+     * Base class and common definitions for $KIND$ $N$
+     */
+
+  )");
+
+  // The roots: an abstract interface stands on AbstractBase, the others on Object; one with an abstract base on
+  // MixedBase, which joins the two.
+  std::vector<std::string> base_list;
+  if (abstract) {
+    if (!bases.abstract) base_list.push_back("CORBA::AbstractBase");
+  } else if (bases.abstract) {
+    base_list.push_back("CORBA::MixedBase");
+  } else if (!(local ? bases.local : bases.plain)) {
+    base_list.push_back("CORBA::Object");
+  }
+  if (reflection) base_list.push_back("Reflection::IFRProvider");
+  for (const std::string& base : bases.names) base_list.push_back(base);
+  o << "class " << params.export_prefix << name << " : " << std::endl << indent;
+  write_bases(o, base_list);
+  o << exdent;
 }
 
 // In stream 1, at file scope with absolute names: the any operators and the marshaller pointer.
@@ -180,9 +188,7 @@ void CodeGenCPPCommon::emit_stub_classes(CORBA::InterfaceDef_ptr i, const Interf
   base_list.push_back(name);
   if (reflection) base_list.push_back("Reflection::IFRProvider_stub");
   for (const std::string& base : bases.names) base_list.push_back(base + "_stub");
-  for (std::size_t b = 0; b < base_list.size(); ++b) {
-    o << "virtual public " << base_list[b] << (b + 1 < base_list.size() ? "," : "") << std::endl;
-  }
+  write_bases(o, base_list);
   o << exdent;
   print({{"N", name}}, R"(
     {
@@ -213,9 +219,7 @@ void CodeGenCPPCommon::emit_stub_classes(CORBA::InterfaceDef_ptr i, const Interf
   if (reflection) base_list.push_back("Reflection::IFRProvider_stub_clp");
   for (const std::string& base : bases.names) base_list.push_back(base + "_stub_clp");
   if (base_list.empty()) base_list.push_back("PortableServer::StubBase");
-  for (std::size_t b = 0; b < base_list.size(); ++b) {
-    o << "virtual public " << base_list[b] << (b + 1 < base_list.size() ? "," : "") << std::endl;
-  }
+  write_bases(o, base_list);
   o << exdent;
   print({{"N", name}}, R"(
     {

@@ -156,11 +156,8 @@ void CodeGenCPPStub::emit_Interface(CORBA::InterfaceDef_ptr i) {
   }
 }
 
+// The destructor and _narrow_helper of the interface's class, which answers for the interface and its bases.
 void CodeGenCPPStub::emit_interface_base(CORBA::InterfaceDef_ptr i) {
-  const CORBA::DefinitionKind kind = i->def_kind();
-  const bool abstract = kind == CORBA::dk_AbstractInterface;
-  // A local object and a pseudo interface are never reached through a remote reference.
-  const bool remote = kind != CORBA::dk_LocalInterface && !params.pseudo;
   CORBA::String_var simple = i->name();
   CORBA::String_var absolute = i->absolute_name();
   CORBA::String_var id = i->id();
@@ -194,10 +191,28 @@ void CodeGenCPPStub::emit_interface_base(CORBA::InterfaceDef_ptr i) {
     )");
   }
   o << exdent;
-  print(holes, R"(
+  print({}, R"(
       return NULL;
     }
 
+  )");
+  emit_interface_narrowing(i);
+}
+
+// The narrowing functions: the object's own answer, then for a remote reference the stub that the server confirms,
+// else nil; an abstract interface looks behind an abstract reference for a value first.
+void CodeGenCPPStub::emit_interface_narrowing(CORBA::InterfaceDef_ptr i) {
+  const CORBA::DefinitionKind kind = i->def_kind();
+  const bool abstract = kind == CORBA::dk_AbstractInterface;
+  // A local object and a pseudo interface are never reached through a remote reference.
+  const bool remote = kind != CORBA::dk_LocalInterface && !params.pseudo;
+  CORBA::String_var simple = i->name();
+  CORBA::String_var absolute = i->absolute_name();
+  CORBA::String_var id = i->id();
+  const std::string n = ID(simple.in());
+  const std::string q = ID(absolute.in()).substr(2);
+  const Holes holes = {{"N", n}, {"Q", q}, {"R", id.in()}};
+  print(holes, R"(
     $Q$_ptr
     $Q$::_narrow( CORBA::Object_ptr _obj )
     {
@@ -365,11 +380,16 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
   const auto result_type = spelled(result, Role::result);
   // The header's declarations reported the types that no C++ parameter can have.
   if (!head || !result_type) return;
-  CORBA::TypeCode_var result_tc = result->type();
-  const bool returns = result_tc->kind() != CORBA::tk_void;
-  const bool allocated_result = returns && (is_variable_for_sii(result_tc.in()) || result_tc->is_array());
-
   o << *result_type << " " << stub << "::" << ID(d.name.in()) << *head << std::endl << "{" << std::endl << indent;
+  emit_sii_holders(d, result);
+  emit_sii_request(wire, d, result);
+  emit_sii_raise(d);
+  emit_sii_results(d, result);
+  o << exdent << "}" << std::endl << std::endl << std::endl;
+}
+
+// A static any per argument over the caller's variable, and one for the result.
+void CodeGenCPPStub::emit_sii_holders(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result) {
   for (CORBA::ULong p = 0; p < d.parameters.length(); ++p) {
     const CORBA::ParameterDescription& parameter = d.parameters[p];
     const std::string name = ID(parameter.name.in());
@@ -382,17 +402,21 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
     }
     o << " );" << std::endl;
   }
-  if (returns) {
-    if (allocated_result) {
-      o << "CORBA::StaticAny __res( " << marshaller_ref(result) << " );" << std::endl;
-    } else {
-      // The variable's address goes to the marshaller; a fixed-length one starts value-initialised, which also
-      // keeps the compiler from seeing it read unset.
-      const std::string init = variable_initialization(result);
-      o << *spelled(result, Role::plain) << " _res" << (init.empty() ? "{}" : init) << ";" << std::endl;
-      o << "CORBA::StaticAny __res( " << marshaller_ref(result) << ", &_res );" << std::endl;
-    }
+  CORBA::TypeCode_var tc = result->type();
+  if (tc->kind() == CORBA::tk_void) return;
+  if (is_variable_for_sii(tc.in()) || tc->is_array()) {
+    o << "CORBA::StaticAny __res( " << marshaller_ref(result) << " );" << std::endl;
+    return;
   }
+  // The variable's address goes to the marshaller; a fixed-length one starts value-initialised, which also keeps
+  // the compiler from seeing it read unset.
+  const std::string init = variable_initialization(result);
+  o << *spelled(result, Role::plain) << " _res" << (init.empty() ? "{}" : init) << ";" << std::endl;
+  o << "CORBA::StaticAny __res( " << marshaller_ref(result) << ", &_res );" << std::endl;
+}
+
+void CodeGenCPPStub::emit_sii_request(const std::string& wire, const CORBA::OperationDescription& d,
+                                      CORBA::IDLType_ptr result) {
   o << std::endl << "CORBA::StaticRequest __req( this, \"" << wire << "\" );" << std::endl;
   if (d.contexts.length() > 0) {
     o << "__req.set_context( _ctx );" << std::endl
@@ -405,9 +429,13 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
     o << "__req.add_" << mode_word(d.parameters[p].mode) << "_arg( &_sa_" << ID(d.parameters[p].name.in()) << " );"
       << std::endl;
   }
-  if (returns) o << "__req.set_result( &__res );" << std::endl;
+  CORBA::TypeCode_var tc = result->type();
+  if (tc->kind() != CORBA::tk_void) o << "__req.set_result( &__res );" << std::endl;
   o << std::endl << (d.mode == CORBA::OP_ONEWAY ? "__req.oneway();" : "__req.invoke();") << std::endl << std::endl;
+}
 
+// The declared user exceptions with their marshallers, so that they arrive typed; the list ends with 0.
+void CodeGenCPPStub::emit_sii_raise(const CORBA::OperationDescription& d) {
   if (params.no_exceptions) {
     print({}, R"(
       {
@@ -416,16 +444,19 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
           CORBA::Exception::_throw_failed( _ex );
       }
     )");
-  } else {
-    o << "zorv_sii_throw( &__req, " << std::endl << indent;
-    for (CORBA::ULong e = 0; e < d.exceptions.length(); ++e) {
-      ObjVar<CORBA::Contained> raised = repo->lookup_id(d.exceptions[e].id.in());
-      ZORV_ASSERT(!CORBA::is_nil(raised.in()));
-      o << marshaller_ref(raised.in()) << ", \"" << d.exceptions[e].id.in() << "\"," << std::endl;
-    }
-    o << "0);" << std::endl << exdent;
+    return;
   }
+  o << "zorv_sii_throw( &__req, " << std::endl << indent;
+  for (CORBA::ULong e = 0; e < d.exceptions.length(); ++e) {
+    ObjVar<CORBA::Contained> raised = repo->lookup_id(d.exceptions[e].id.in());
+    ZORV_ASSERT(!CORBA::is_nil(raised.in()));
+    o << marshaller_ref(raised.in()) << ", \"" << d.exceptions[e].id.in() << "\"," << std::endl;
+  }
+  o << "0);" << std::endl << exdent;
+}
 
+// What the marshaller allocated passes to the caller's out variables and to the result.
+void CodeGenCPPStub::emit_sii_results(const CORBA::OperationDescription& d, CORBA::IDLType_ptr result) {
   for (CORBA::ULong p = 0; p < d.parameters.length(); ++p) {
     const CORBA::ParameterDescription& parameter = d.parameters[p];
     if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(parameter.type.in())) continue;
@@ -433,14 +464,12 @@ void CodeGenCPPStub::emit_sii_stub_method(const std::string& stub, const std::st
     o << "_par_" << name << " = (" << *spelled(parameter.type_def.in(), Role::managed)
       << (parameter.type->is_array() ? "_slice" : "") << "*) _sa_" << name << "._retn();" << std::endl;
   }
-  if (returns) {
-    o << "return ";
-    if (allocated_result) {
-      o << "(" << *spelled(result, Role::managed) << (result_tc->is_array() ? "_slice" : "") << "*) __res._retn();";
-    } else {
-      o << "_res;";
-    }
-    o << std::endl;
+  CORBA::TypeCode_var tc = result->type();
+  if (tc->kind() == CORBA::tk_void) return;
+  if (is_variable_for_sii(tc.in()) || tc->is_array()) {
+    o << "return (" << *spelled(result, Role::managed) << (tc->is_array() ? "_slice" : "") << "*) __res._retn();"
+      << std::endl;
+  } else {
+    o << "return _res;" << std::endl;
   }
-  o << exdent << "}" << std::endl << std::endl << std::endl;
 }

@@ -27,6 +27,11 @@ bool any_custom(CORBA::ValueDef_ptr v) {
   return false;
 }
 
+// A value without state of its own or of a base leaves the coder unnamed, since it does not touch it.
+bool uses_coder(CORBA::ValueDef_ptr v, const ValueNames& names) {
+  return v->is_custom() || !names.base.empty() || !own_members(v).empty();
+}
+
 }  // namespace
 
 void CodeGenCPPStub::emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular) {
@@ -111,11 +116,12 @@ void CodeGenCPPStub::emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNa
   if (truncatable) o << names.base << "::_get_marshal_info (repoids, chunked);" << std::endl;
   o << "chunked = " << (truncatable || v->is_custom() ? "TRUE" : "FALSE") << ";" << std::endl;
   o << exdent << "}" << std::endl << std::endl;
+  emit_value_marshal_members(v, names);
+  emit_value_demarshal_members(v, names);
+}
 
-  // A value without state of its own or of a base leaves the coder unnamed, since it does not touch it.
-  const auto members = own_members(v);
-  const bool uses_coder = v->is_custom() || !names.base.empty() || !members.empty();
-  print({{"Q", names.qualified}, {"EC", uses_coder ? "__z_ec" : ""}}, R"(
+void CodeGenCPPStub::emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names) {
+  print({{"Q", names.qualified}, {"EC", uses_coder(v, names) ? "__z_ec" : ""}}, R"(
     void
     $Q$::_marshal_members (CORBA::DataEncoder &$EC$)
     {
@@ -129,7 +135,7 @@ void CodeGenCPPStub::emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNa
     )");
   } else {
     if (!names.base.empty()) o << names.base << "::_marshal_members (__z_ec);" << std::endl;
-    for (const StateMember& member : members) {
+    for (const StateMember& member : own_members(v)) {
       CORBA::TypeCode_var tc = member.type->type();
       print({{"L", member_reference(member)},
              {"n", member.name},
@@ -142,8 +148,10 @@ void CodeGenCPPStub::emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNa
     }
   }
   o << exdent << "}" << std::endl << std::endl;
+}
 
-  print({{"Q", names.qualified}, {"DC", uses_coder ? "__z_dc" : ""}}, R"(
+void CodeGenCPPStub::emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names) {
+  print({{"Q", names.qualified}, {"DC", uses_coder(v, names) ? "__z_dc" : ""}}, R"(
     CORBA::Boolean
     $Q$::_demarshal_members (CORBA::DataDecoder &$DC$)
     {
@@ -164,7 +172,7 @@ void CodeGenCPPStub::emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNa
         }
       )");
     }
-    for (const StateMember& member : members) {
+    for (const StateMember& member : own_members(v)) {
       print({{"V", spelled(member.type.in(), Role::managed).value_or("")},
              {"S", array_suffix(member.type.in())},
              {"n", member.name},
