@@ -314,7 +314,7 @@ constexpr const char* draw_program = R"cc(
       CORBA::String_var ior = orb->object_to_string(obj);
       std::cout << ior.in() << std::endl;
       serve_until_input_closes(orb);
-      // Shutting the ORB down has destroyed the POA with its objects.
+      // Shutting the ORB down has destroyed the POA with its objects; nothing is left to deactivate.
       orb->destroy();
       return 0;
     }
@@ -335,9 +335,8 @@ constexpr const char* draw_program = R"cc(
       narrowed->paint(point(5, 0));
       check(brush->painted == 5 && CORBA::is_nil(Draw::Brush::_var_type(Draw::Brush::_narrow(obj)).in()),
             "local interface");
-      // A server's shutdown has deactivated its objects already.
-      root->deactivate_object(oid);
     }
+    root->deactivate_object(oid);
     orb->destroy();
     return 0;
   }

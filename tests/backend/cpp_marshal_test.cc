@@ -49,6 +49,12 @@ module M {
     case green:
     case blue: string s;   // two labels, one member
   };
+  // References travel as such, nil ones too; a local interface has no marshaller.
+  interface Service { long ping(); };
+  abstract interface Shape { };
+  local interface Here { };
+  struct Refs { Service service; Shape shape; };
+
   exception Oops { long code; string why; };
   exception Empty {};
 
@@ -115,7 +121,7 @@ TEST_F(CppMarshalTest, MarshallersAreNamedByTheShapeOfTheirType) {
     CORBA::StaticTypeInfo* named[] = {_marshaller_M_S, _marshaller__seq_M_S, _marshaller__seq_10b_long,
                                       _marshaller__seq__seq_long, _marshaller__a10__a5_long, _marshaller__a5_long,
                                       _marshaller__fixed_5_2, _marshaller_M_Node, _marshaller__seq_M_Node,
-                                      _marshaller_M__cxx_class};
+                                      _marshaller_M__cxx_class, _marshaller_M_Service, _marshaller_M_Shape};
     for (CORBA::StaticTypeInfo* m : named) CHECK(m != nullptr)
   )");
   const std::string header = read("types.h");
@@ -124,6 +130,7 @@ TEST_F(CppMarshalTest, MarshallersAreNamedByTheShapeOfTheirType) {
   EXPECT_EQ(header.find("_marshaller__seq_long"), std::string::npos);
   EXPECT_NE(source.find("CORBA::_stcseq_long->demarshal"), std::string::npos);
   EXPECT_EQ(header.find("_marshaller_M_Same"), std::string::npos);
+  EXPECT_EQ(source.find("_Marshaller_M_Here"), std::string::npos);
   // Both structs' sequence of S, and the two spellings of S inside them, are one anonymous type.
   EXPECT_EQ(source.find("class _Marshaller__seq_M_S"), source.rfind("class _Marshaller__seq_M_S"));
 }
@@ -199,6 +206,10 @@ TEST_F(CppMarshalTest, SequencesArraysAndFixedTypesRoundTrip) {
     CHECK(octets(_marshaller_M_Empty, &empty) == be(16) + "IDL:M/Empty:1.0" + std::string(1, '\0'))
     CHECK(round_trip(_marshaller_M_Empty, empty, empty2))
 
+    M::Refs refs;
+    M::Refs refs2;
+    CHECK(round_trip(_marshaller_M_Refs, refs, refs2) && CORBA::is_nil(refs2.service) && CORBA::is_nil(refs2.shape))
+
     M::GridsSeq gss;
     gss.length(2);
     gss[1][1][9][4] = 77;
@@ -271,6 +282,20 @@ TEST_F(CppMarshalTest, AnysCarryAnonymousTypesThroughTheirMarshallers) {
     CHECK(std::strcmp(_marshaller_M_Node->typecode()->id(), "IDL:M/Node:1.0") == 0)
     CHECK(_marshaller_M_Oops->typecode()->kind() == CORBA::tk_except)
   )");
+}
+
+TEST_F(CppMarshalTest, AReferenceIsReadWithoutAskingItsServer) {
+  // Without a way to reach the server, a narrowing question could only fail.
+  run_checks(R"cc(
+    int argc = 3;
+    char* argv[] = {(char*)"p", (char*)"-ORBNoIIOPProxy", (char*)"-ORBNoIIOPServer", nullptr};
+    CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+    CORBA::Object_var obj = orb->string_to_object("corbaloc::127.0.0.1:9/service");
+    M::Service_var service;
+    CHECK(decode(_marshaller_M_Service, octets(CORBA::_stc_Object, &obj.inout()), &service.out()))
+    CHECK(!CORBA::is_nil(service.in()))
+    orb->destroy();
+  )cc");
 }
 
 TEST_F(CppMarshalTest, TheSequenceWorkaroundAndCxx17CompileTheSameMarshallers) {
