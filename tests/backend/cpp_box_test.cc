@@ -40,6 +40,15 @@ module M {
   valuetype Code TypeCode;
   valuetype Ref Object;
 };
+
+module M {
+  interface Probe { long id(); };
+  abstract interface Shape { double area(); };
+  local interface Hook {};
+  valuetype ProbeBox Probe;
+  valuetype ShapeBox Shape;
+  valuetype HookBox Hook;     // holds a local interface: never marshalled
+};
 )";
 
 constexpr const char* checks = R"(
@@ -138,6 +147,11 @@ int main() {
   CHECK(M::Text::_downcast(as_base) == text.in() && M::Count::_downcast(as_base) == nullptr)
   CHECK(M::Text::_downcast(static_cast<CORBA::AbstractBase*>(nullptr)) == nullptr)
   CHECK(text->get_value_def() == nullptr && text->_narrow_helper("IDL:M/Count:1.0") == nullptr)
+
+  M::ProbeBox_var probe = new M::ProbeBox(M::Probe::_nil());
+  M::ShapeBox_var shape = new M::ShapeBox;
+  M::HookBox_var hook = new M::HookBox(M::Hook::_nil());
+  CHECK(CORBA::is_nil(probe->_value()) && shape->_value() == nullptr && CORBA::is_nil(hook->_boxed_in()))
 )";
 
 // Each box through an any and back: the marshaller of the boxed type reads and writes the value itself.
@@ -169,6 +183,8 @@ constexpr const char* any_checks = R"(
   CHECK(anything_back && (anything_back->_value() >>= held) && held == 42)
   M::Code_var code_back = through_any(code.in());
   CHECK(code_back && code_back->_value()->kind() == CORBA::tk_string)
+  M::ProbeBox_var probe_back = through_any(probe.in());
+  CHECK(probe_back && CORBA::is_nil(probe_back->_value()))
 )";
 
 TEST_F(CppBackEndTest, ValueBoxesHoldTheirValueCopyItAndMarshalIt) {

@@ -65,6 +65,23 @@ module M {
     case 15: long requires;
   };
 };
+
+module M {
+  interface Probe;                   // declared before it is defined
+  typedef Probe Sensor;
+  interface Probe {
+    // A union nested in an interface, holding references to its own interface.
+    union Reading switch (short) {
+      case 1: long raw;
+      case 2: Sensor source;
+      case 3: Probe self;
+    };
+    Reading read();
+  };
+  local interface Hook {};
+  // A local interface inside makes a union that nothing can marshal.
+  union Hooked switch (long) { case 1: Hook hook; case 2: long plain; };
+};
 )";
 
 constexpr const char* checks = R"(
@@ -77,6 +94,12 @@ constexpr const char* checks = R"(
 static int failures = 0;
 #define CHECK(...) \
   if (!(__VA_ARGS__)) { std::printf("not so: %s\n", #__VA_ARGS__); ++failures; }
+
+template <class T, class = void>
+struct insertable : std::false_type {};
+template <class T>
+struct insertable<T, std::void_t<decltype(std::declval<CORBA::Any&>() <<= std::declval<const T&>())>>
+    : std::true_type {};
 
 template <class T, class = void>
 struct has_default : std::false_type {};
@@ -176,6 +199,16 @@ int main() {
   h.matrix()[2][3] = 0;
   CHECK(copy._d() == 15 && std::strcmp(copy.text(), "adopted") == 0 && copy.matrix()[2][3] == 23)
   CHECK(copy.cells()[1][1][2] == 112 && copy.code()->kind() == CORBA::tk_long)
+
+  M::Probe::Reading reading;
+  reading.source(M::Sensor::_nil());
+  CHECK(reading._d() == 2 && CORBA::is_nil(reading.source()))
+  reading.self(M::Probe::_nil());
+  CHECK(reading._d() == 3 && CORBA::is_nil(reading.self()))
+  M::Hooked hooked;
+  hooked.hook(M::Hook::_nil());
+  CHECK(hooked._d() == 1 && CORBA::is_nil(hooked.hook()))
+  static_assert(!insertable<M::Hooked>::value, "a union that holds a local interface has no any operators");
 )";
 
 // The marshaller sends the discriminator and the member it selects, with the labels written above.
@@ -198,6 +231,11 @@ constexpr const char* any_checks = R"(
   any <<= copy;
   CHECK((any >>= holder_back) && holder_back._d() == 14 && holder_back.cells()[1][1][2] == 112)
   CHECK(std::strcmp(M::_tc_Shape->id(), "IDL:M/Shape:1.0") == 0)
+  static_assert(insertable<M::Probe::Reading>::value, "");
+  reading.raw(31);
+  any <<= reading;
+  M::Probe::Reading reading_back;
+  CHECK((any >>= reading_back) && reading_back._d() == 1 && reading_back.raw() == 31)
 )";
 
 TEST_F(CppBackEndTest, UnionModifiersStoreTheirLabelAndMembersSurviveCopiesAndAnys) {
