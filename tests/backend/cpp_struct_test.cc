@@ -94,6 +94,10 @@ module Plant {
   exception Broken { Hook h; };
   abstract interface Shape {};
   struct Drawing { Shape s; };
+  typedef Hook Catch;
+  typedef Shape Form;
+  // An exception that holds values keeps references of its own.
+  exception Spilled { ValueBase what; Note note; };
 };
 
 // Values held in structs, directly, in sequences, in arrays and in a nested struct; the members take the names of
@@ -228,6 +232,13 @@ static void exceptions_carry_their_members() {
   Plant::Halt h;
   CHECK(Plant::Halt::_downcast(&h) == &h && !Plant::Fault::_downcast(static_cast<CORBA::Exception*>(nullptr)))
   try { Outside("x")._raise(); } catch (const Outside& o) { CHECK(std::strcmp(o.what, "x") == 0) }
+  CORBA::StringValue* note = new CORBA::StringValue("n");
+  {
+    Plant::Spilled spilled(note, note);
+    CHECK(note->_refcount_value() == 3 && spilled.note.in() == note)
+  }
+  CHECK(note->_refcount_value() == 1)
+  note->_remove_ref();
 }
 
 static void typedefs_name_the_aliased_types() {
@@ -237,6 +248,7 @@ static void typedefs_name_the_aliased_types() {
   static_assert(std::is_same_v<Plant::WName_out, CORBA::WString_out>);
   static_assert(std::is_same_v<Plant::Post_ptr, Plant::Station_ptr> && std::is_same_v<Plant::PostRef, Plant::Station_ptr>);
   static_assert(std::is_same_v<Plant::Post_var, Plant::Station_var> && std::is_same_v<Plant::Post_out, Plant::Station_out>);
+  static_assert(std::is_same_v<Plant::Catch_ptr, Plant::Hook_ptr> && std::is_same_v<Plant::Form_var, Plant::Shape_var>);
   static_assert(std::is_same_v<Plant::Kind_ptr, CORBA::TypeCode_ptr> && std::is_same_v<Plant::Kind_var, CORBA::TypeCode_var>);
   static_assert(std::is_same_v<Plant::Anything_ptr, CORBA::Object_ptr> && std::is_same_v<Plant::AnythingRef, CORBA::Object_ptr>);
   static_assert(std::is_same_v<Plant::Some_ptr, CORBA::ValueBase*> && std::is_same_v<Plant::Some_var, CORBA::ValueBase_var>);

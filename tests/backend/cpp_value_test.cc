@@ -297,7 +297,9 @@ constexpr const char* copy_checks = R"(
     every->names().length(2);
     every->names()[1] = CORBA::string_dup("second");
     every->mood(Kinds::busy);
+    // A value made by its default constructor holds zeros, not unset octets that it would send.
     Kinds::Every_var inner = new Impl<OBV_Kinds::Every>;
+    CHECK(inner->letter() == 0 && inner->big() == 0 && inner->flag() == FALSE && inner->grid()[3] == 0)
     inner->big(1);
     every->anything(inner.in());
     Kinds::Count_var count = new Kinds::Count(9);
@@ -354,7 +356,8 @@ constexpr const char* graph_checks = R"(
     second->more().length(1);
     second->more()[0] = first.in();
     CORBA::add_ref(first.in());
-    first->label(new Shapes::Label("web"));
+    Shapes::Label_var label = new Shapes::Label("web");
+    first->label(label.in());
     Shapes::Web_var back = round_trip(_marshaller_Shapes_Web, first.in());
     CHECK(back.in() != nullptr && back->label() != nullptr && std::strcmp(back->label()->_value(), "web") == 0)
     CHECK(back->strand().to->more().length() == 1 && back->strand().to->more()[0].in() == back.in())

@@ -94,7 +94,8 @@ void CodeGenCPPCommon::emit_obv_skel(CORBA::ValueDef_ptr v) {
   for (const StateMember& member : own) {
     if (const auto declarator = member_declaration(member.type.in(), member.name)) o << *declarator << ";" << std::endl;
   }
-  o << exdent << "} _m;" << std::endl;
+  // Value-initialised: a value made by its default constructor sends no unset octets.
+  o << exdent << "} _m{};" << std::endl;
   o << exdent << exdent << "};" << std::endl << std::endl;
   use_rel_names(relative);
 }
