@@ -212,7 +212,7 @@ void _Marshaller_Reflection_IFRProvider::release( CORBA::StaticValueType v ) con
 
 CORBA::Boolean _Marshaller_Reflection_IFRProvider::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {

@@ -111,7 +111,7 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
     case MarshalKind::abstract_interface: {
       ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
       print({{"G", type_name(named.in())}}, R"(
-        CORBA::AbstractBase_ptr ab;
+        CORBA::AbstractBase_ptr ab = 0;
         if (!CORBA::AbstractBase::_demarshal (dc, ab)) {
           return FALSE;
         }
@@ -260,7 +260,7 @@ void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
   CORBA::String_var id = named->id();
   const std::string g = type_name(named.in());
   print({}, R"(
-    CORBA::Object_ptr obj;
+    CORBA::Object_ptr obj = 0;
     if (!CORBA::_stc_Object->demarshal(dc, &obj))
       return FALSE;
   )");
