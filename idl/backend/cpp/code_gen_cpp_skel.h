@@ -44,6 +44,10 @@ class CodeGenCPPSkel : virtual public CodeGenCPPUtil {
   // Hashed by name when there are more than three, else tried one after the other.
   void emit_dispatcher(const std::vector<Upcall>& upcalls);
   void emit_sii_method_dispatcher(const Upcall& upcall);
+  // The block's variables and their registration with the request; the servant's arguments, as the call passes them.
+  std::string emit_upcall_storage(const Upcall& upcall);
+  // The call of the servant, what its variable-length results go to, and the answers to its declared exceptions.
+  void emit_upcall(const Upcall& upcall, std::string arguments);
   // The scope guard that frees, at every exit of the block, what the named variables of the types hold.
   void emit_release_guard(const std::vector<std::pair<CORBA::IDLType_ptr, std::string>>& releases);
 

@@ -146,7 +146,22 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
     if( strcmp( __req->op_name(), "$W$" ) == 0 ) {
   )");
   o << indent;
+  const std::string arguments = emit_upcall_storage(upcall);
+  print({}, R"(
 
+    if( !__req->read_args() )
+      return true;
+
+  )");
+  emit_upcall(upcall, arguments);
+  print({}, R"(
+    __req->write_results();
+    return true;
+  )");
+  o << exdent << "}" << std::endl;
+}
+
+std::string CodeGenCPPSkel::emit_upcall_storage(const Upcall& upcall) {
   // Storage for every argument and the result, each bound to a static any; out values of variable-length types are
   // handed to theirs after the call.
   std::vector<std::pair<CORBA::IDLType_ptr, std::string>> releases;
@@ -163,36 +178,30 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
       // A variable-length out array is the servant's to make.
       o << array_type << "_slice* " << var << " = " << (out && variable ? "nullptr" : array_type + "_alloc()") << ";"
         << std::endl;
-    } else if (out) {
-      o << *spelled(type, Role::plain) << " " << var << "{};" << std::endl;
     } else {
-      o << *spelled(type, Role::managed) << " " << var << "{};" << std::endl;
+      o << *spelled(type, out ? Role::plain : Role::managed) << " " << var << "{};" << std::endl;
     }
     o << "CORBA::StaticAny _sa_" << ID(parameter.name.in()) << "( " << marshaller_ref(type, true);
     if (!(out && variable)) o << ", " << (array ? "" : "&") << var << (out ? "" : marshaller_suffix(type, true));
     o << " );" << std::endl;
-    if (out || array) {
-      if (needs_release(type)) releases.emplace_back(type, var);
-    }
+    if ((out || array) && needs_release(type)) releases.emplace_back(type, var);
     arguments += std::string(arguments.empty() ? "" : ",") + " " + var + (out ? "" : marshaller_suffix(type, false));
   }
   if (!upcall.parameters.empty()) o << std::endl;
 
   CORBA::IDLType_ptr result = upcall.result.in();
   CORBA::TypeCode_var result_tc = result->type();
-  const bool has_result = result_tc->kind() != CORBA::tk_void;
-  const bool result_array = has_result && result_tc->is_array();
-  const bool result_variable = has_result && is_variable_for_sii(result_tc.in());
-  if (has_result) {
-    if (result_array) {
+  if (result_tc->kind() != CORBA::tk_void) {
+    const bool array = result_tc->is_array();
+    if (array) {
       o << *spelled(result, Role::managed) << "_slice* _res = nullptr;" << std::endl;
     } else {
       o << *spelled(result, Role::plain) << " _res{};" << std::endl;
     }
     o << "CORBA::StaticAny __res( " << marshaller_ref(result, true)
-      << (result_variable || result_array ? "" : ", &_res") << " );" << std::endl;
+      << (array || is_variable_for_sii(result_tc.in()) ? "" : ", &_res") << " );" << std::endl;
+    if (needs_release(result)) releases.emplace_back(result, "_res");
   }
-  if (has_result && needs_release(result)) releases.emplace_back(result, "_res");
   emit_release_guard(releases);
 
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
@@ -201,44 +210,38 @@ void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
                                                                  : "inout";
     o << "__req->add_" << direction << "_arg( &_sa_" << ID(parameter.name.in()) << " );" << std::endl;
   }
-  if (has_result) o << "__req->set_result( &__res );" << std::endl;
-  print({}, R"(
+  if (result_tc->kind() != CORBA::tk_void) o << "__req->set_result( &__res );" << std::endl;
+  return arguments;
+}
 
-    if( !__req->read_args() )
-      return true;
-
-  )");
-
+void CodeGenCPPSkel::emit_upcall(const Upcall& upcall, std::string arguments) {
   const bool guarded = !params.no_exceptions && !upcall.oneway && !upcall.exceptions.empty();
   if (guarded) o << "#ifdef HAVE_EXCEPTIONS" << std::endl << "try {" << std::endl << "#endif" << indent << std::endl;
   if (upcall.contexts) arguments += std::string(arguments.empty() ? "" : ",") + " __req->ctx()";
   if (!arguments.empty()) arguments += " ";
+  CORBA::IDLType_ptr result = upcall.result.in();
+  CORBA::TypeCode_var result_tc = result->type();
+  const bool has_result = result_tc->kind() != CORBA::tk_void;
   o << (has_result ? "_res = " : "") << upcall.function << "(" << arguments << ");" << std::endl;
   for (const CORBA::ParameterDescription& parameter : upcall.parameters) {
-    if (parameter.mode != CORBA::PARAM_OUT ||
-        !is_variable_for_sii(CORBA::TypeCode_var(parameter.type_def->type()).in()))
-      continue;
+    CORBA::TypeCode_var tc = parameter.type_def->type();
+    if (parameter.mode != CORBA::PARAM_OUT || !is_variable_for_sii(tc.in())) continue;
     o << "_sa_" << ID(parameter.name.in()) << ".value( " << marshaller_ref(parameter.type_def.in(), true) << ", _par_"
       << ID(parameter.name.in()) << " );" << std::endl;
   }
-  if (result_variable || result_array) o << "__res.value( " << marshaller_ref(result, true) << ", _res );" << std::endl;
-  if (guarded) {
-    o << exdent << "#ifdef HAVE_EXCEPTIONS" << std::endl;
-    for (const std::string& exception : upcall.exceptions) {
-      print({{"E", exception}}, R"(
-        } catch( $E$_catch &_ex ) {
-          __req->set_exception( _ex->_clone() );
-          __req->write_results();
-          return true;
-      )");
-    }
-    o << "}" << std::endl << "#endif" << std::endl;
+  if (has_result && (result_tc->is_array() || is_variable_for_sii(result_tc.in())))
+    o << "__res.value( " << marshaller_ref(result, true) << ", _res );" << std::endl;
+  if (!guarded) return;
+  o << exdent << "#ifdef HAVE_EXCEPTIONS" << std::endl;
+  for (const std::string& exception : upcall.exceptions) {
+    print({{"E", exception}}, R"(
+      } catch( $E$_catch &_ex ) {
+        __req->set_exception( _ex->_clone() );
+        __req->write_results();
+        return true;
+    )");
   }
-  print({}, R"(
-    __req->write_results();
-    return true;
-  )");
-  o << exdent << "}" << std::endl;
+  o << "}" << std::endl << "#endif" << std::endl;
 }
 
 void CodeGenCPPSkel::emit_release_guard(const std::vector<std::pair<CORBA::IDLType_ptr, std::string>>& releases) {
