@@ -313,7 +313,7 @@ void _Marshaller_CORBA_ImplementationDef::release( CORBA::StaticValueType v ) co
 
 CORBA::Boolean _Marshaller_CORBA_ImplementationDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -923,7 +923,7 @@ void _Marshaller_CORBA_ImplRepository::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ImplRepository::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -1493,7 +1493,7 @@ void _Marshaller_CORBA_POAMediator::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_POAMediator::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {

@@ -249,7 +249,7 @@ void _Marshaller_CORBA_Contained::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_Contained::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -1316,7 +1316,7 @@ void _Marshaller_CORBA_Container::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_Container::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -2693,7 +2693,7 @@ void _Marshaller_CORBA_Repository::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_Repository::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -3288,7 +3288,7 @@ void _Marshaller_CORBA_ModuleDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -3498,7 +3498,7 @@ void _Marshaller_CORBA_ConstantDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ConstantDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -3960,7 +3960,7 @@ void _Marshaller_CORBA_TypedefDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_TypedefDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -4175,7 +4175,7 @@ void _Marshaller_CORBA_StructDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_StructDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -4489,7 +4489,7 @@ void _Marshaller_CORBA_ExceptionDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ExceptionDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -4855,7 +4855,7 @@ void _Marshaller_CORBA_UnionDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_UnionDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -5316,7 +5316,7 @@ void _Marshaller_CORBA_EnumDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_EnumDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -5621,7 +5621,7 @@ void _Marshaller_CORBA_AliasDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_AliasDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -6496,7 +6496,7 @@ void _Marshaller_CORBA_InterfaceDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -7044,7 +7044,7 @@ void _Marshaller_CORBA_AbstractInterfaceDef::release( CORBA::StaticValueType v )
 
 CORBA::Boolean _Marshaller_CORBA_AbstractInterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -7250,7 +7250,7 @@ void _Marshaller_CORBA_LocalInterfaceDef::release( CORBA::StaticValueType v ) co
 
 CORBA::Boolean _Marshaller_CORBA_LocalInterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -7804,7 +7804,7 @@ void _Marshaller_CORBA_InterfaceAttrExtension::release( CORBA::StaticValueType v
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -8127,7 +8127,7 @@ void _Marshaller_CORBA_ExtInterfaceDef::release( CORBA::StaticValueType v ) cons
 
 CORBA::Boolean _Marshaller_CORBA_ExtInterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -8348,7 +8348,7 @@ void _Marshaller_CORBA_ExtAbstractInterfaceDef::release( CORBA::StaticValueType 
 
 CORBA::Boolean _Marshaller_CORBA_ExtAbstractInterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -8572,7 +8572,7 @@ void _Marshaller_CORBA_ExtLocalInterfaceDef::release( CORBA::StaticValueType v )
 
 CORBA::Boolean _Marshaller_CORBA_ExtLocalInterfaceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -9125,7 +9125,7 @@ void _Marshaller_CORBA_ValueDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ValueDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -10728,7 +10728,7 @@ void _Marshaller_CORBA_ExtValueDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ExtValueDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -11150,7 +11150,7 @@ void _Marshaller_CORBA_ValueBoxDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ValueBoxDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -11456,7 +11456,7 @@ void _Marshaller_CORBA_NativeDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_NativeDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -11662,7 +11662,7 @@ void _Marshaller_CORBA_PrimitiveDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_PrimitiveDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -11920,7 +11920,7 @@ void _Marshaller_CORBA_StringDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_StringDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -12226,7 +12226,7 @@ void _Marshaller_CORBA_WstringDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_WstringDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -12532,7 +12532,7 @@ void _Marshaller_CORBA_SequenceDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_SequenceDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -12990,7 +12990,7 @@ void _Marshaller_CORBA_ArrayDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ArrayDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -13448,7 +13448,7 @@ void _Marshaller_CORBA_FixedDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_FixedDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -14702,7 +14702,7 @@ void _Marshaller_CORBA_AttributeDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_AttributeDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -15489,7 +15489,7 @@ void _Marshaller_CORBA_ExtAttributeDef::release( CORBA::StaticValueType v ) cons
 
 CORBA::Boolean _Marshaller_CORBA_ExtAttributeDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -16143,7 +16143,7 @@ void _Marshaller_CORBA_OperationDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_OperationDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -17236,7 +17236,7 @@ void _Marshaller_CORBA_ValueMemberDef::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_ValueMemberDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {

@@ -218,7 +218,7 @@ void _Marshaller_CORBA_IRObject::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_IRObject::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
@@ -517,7 +517,7 @@ void _Marshaller_CORBA_IDLType::release( CORBA::StaticValueType v ) const
 
 CORBA::Boolean _Marshaller_CORBA_IDLType::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
 {
-  CORBA::Object_ptr obj;
+  CORBA::Object_ptr obj = 0;
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
