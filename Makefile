@@ -53,12 +53,10 @@ check-format: packages
 lint: check-format build
 	$(sources) | grep '\.cc$$' | grep -v '^tests/' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
 
-# The ORB's own generated code, from its IDL.
+# The ORB's own generated code, written from its IDL by the compiler just built.
 regenerate: packages
-	scripts/bootstrap/generate.py --output orb/generated --header-output include/zorv/generated include/zorv/idl/imr.idl include/zorv/idl/ioptypes.idl include/zorv/idl/ir_base.idl include/zorv/idl/ir.idl
 	$(call compile,release,zorv-idl)
-	cd include/zorv/idl && ../../../build/release/bin/zorv-idl --hh-prefix zorv/generated/ --output-dir ../../../orb/generated/ reflection.idl
-	mv orb/generated/reflection.h include/zorv/generated/reflection.h
+	scripts/generate-orb-code build/release/bin/zorv-idl include/zorv/generated orb/generated
 
 clean:
 	rm -rf build

@@ -1,16 +1,226 @@
-// Generated from ir.idl by the bootstrap generator. Do not edit.
+/*
+ *  ZORV --- an Open Source CORBA implementation
+ *  The C++ mapping of an IDL file.
+ *
+ *  This file was automatically generated. DO NOT EDIT!
+ */
+
+#include <CORBA.h>
+#include <zorv/throw.h>
 
 #ifndef __IR_H__
 #define __IR_H__
 
-#include <CORBA.h>
-#include <zorv/types/any.h>
-#include <zorv/types/static.h>
-#include <zorv/types/typecode.h>
-#include <zorv/reference/object.h>
+
+
+
+
+
+namespace CORBA
+{
+
+class Container;
+typedef Container *Container_ptr;
+typedef Container_ptr ContainerRef;
+typedef ObjVar< Container > Container_var;
+typedef ObjOut< Container > Container_out;
+
+class Repository;
+typedef Repository *Repository_ptr;
+typedef Repository_ptr RepositoryRef;
+typedef ObjVar< Repository > Repository_var;
+typedef ObjOut< Repository > Repository_out;
+
+class Contained;
+typedef Contained *Contained_ptr;
+typedef Contained_ptr ContainedRef;
+typedef ObjVar< Contained > Contained_var;
+typedef ObjOut< Contained > Contained_out;
+
+class ModuleDef;
+typedef ModuleDef *ModuleDef_ptr;
+typedef ModuleDef_ptr ModuleDefRef;
+typedef ObjVar< ModuleDef > ModuleDef_var;
+typedef ObjOut< ModuleDef > ModuleDef_out;
+
+class ConstantDef;
+typedef ConstantDef *ConstantDef_ptr;
+typedef ConstantDef_ptr ConstantDefRef;
+typedef ObjVar< ConstantDef > ConstantDef_var;
+typedef ObjOut< ConstantDef > ConstantDef_out;
+
+class StructDef;
+typedef StructDef *StructDef_ptr;
+typedef StructDef_ptr StructDefRef;
+typedef ObjVar< StructDef > StructDef_var;
+typedef ObjOut< StructDef > StructDef_out;
+
+class ExceptionDef;
+typedef ExceptionDef *ExceptionDef_ptr;
+typedef ExceptionDef_ptr ExceptionDefRef;
+typedef ObjVar< ExceptionDef > ExceptionDef_var;
+typedef ObjOut< ExceptionDef > ExceptionDef_out;
+
+class UnionDef;
+typedef UnionDef *UnionDef_ptr;
+typedef UnionDef_ptr UnionDefRef;
+typedef ObjVar< UnionDef > UnionDef_var;
+typedef ObjOut< UnionDef > UnionDef_out;
+
+class EnumDef;
+typedef EnumDef *EnumDef_ptr;
+typedef EnumDef_ptr EnumDefRef;
+typedef ObjVar< EnumDef > EnumDef_var;
+typedef ObjOut< EnumDef > EnumDef_out;
+
+class AliasDef;
+typedef AliasDef *AliasDef_ptr;
+typedef AliasDef_ptr AliasDefRef;
+typedef ObjVar< AliasDef > AliasDef_var;
+typedef ObjOut< AliasDef > AliasDef_out;
+
+class InterfaceDef;
+typedef InterfaceDef *InterfaceDef_ptr;
+typedef InterfaceDef_ptr InterfaceDefRef;
+typedef ObjVar< InterfaceDef > InterfaceDef_var;
+typedef ObjOut< InterfaceDef > InterfaceDef_out;
+
+class AbstractInterfaceDef;
+typedef AbstractInterfaceDef *AbstractInterfaceDef_ptr;
+typedef AbstractInterfaceDef_ptr AbstractInterfaceDefRef;
+typedef ObjVar< AbstractInterfaceDef > AbstractInterfaceDef_var;
+typedef ObjOut< AbstractInterfaceDef > AbstractInterfaceDef_out;
+
+class LocalInterfaceDef;
+typedef LocalInterfaceDef *LocalInterfaceDef_ptr;
+typedef LocalInterfaceDef_ptr LocalInterfaceDefRef;
+typedef ObjVar< LocalInterfaceDef > LocalInterfaceDef_var;
+typedef ObjOut< LocalInterfaceDef > LocalInterfaceDef_out;
+
+class ValueDef;
+typedef ValueDef *ValueDef_ptr;
+typedef ValueDef_ptr ValueDefRef;
+typedef ObjVar< ValueDef > ValueDef_var;
+typedef ObjOut< ValueDef > ValueDef_out;
+
+class ExtValueDef;
+typedef ExtValueDef *ExtValueDef_ptr;
+typedef ExtValueDef_ptr ExtValueDefRef;
+typedef ObjVar< ExtValueDef > ExtValueDef_var;
+typedef ObjOut< ExtValueDef > ExtValueDef_out;
+
+class ValueBoxDef;
+typedef ValueBoxDef *ValueBoxDef_ptr;
+typedef ValueBoxDef_ptr ValueBoxDefRef;
+typedef ObjVar< ValueBoxDef > ValueBoxDef_var;
+typedef ObjOut< ValueBoxDef > ValueBoxDef_out;
+
+class NativeDef;
+typedef NativeDef *NativeDef_ptr;
+typedef NativeDef_ptr NativeDefRef;
+typedef ObjVar< NativeDef > NativeDef_var;
+typedef ObjOut< NativeDef > NativeDef_out;
+
+class PrimitiveDef;
+typedef PrimitiveDef *PrimitiveDef_ptr;
+typedef PrimitiveDef_ptr PrimitiveDefRef;
+typedef ObjVar< PrimitiveDef > PrimitiveDef_var;
+typedef ObjOut< PrimitiveDef > PrimitiveDef_out;
+
+class StringDef;
+typedef StringDef *StringDef_ptr;
+typedef StringDef_ptr StringDefRef;
+typedef ObjVar< StringDef > StringDef_var;
+typedef ObjOut< StringDef > StringDef_out;
+
+class WstringDef;
+typedef WstringDef *WstringDef_ptr;
+typedef WstringDef_ptr WstringDefRef;
+typedef ObjVar< WstringDef > WstringDef_var;
+typedef ObjOut< WstringDef > WstringDef_out;
+
+class SequenceDef;
+typedef SequenceDef *SequenceDef_ptr;
+typedef SequenceDef_ptr SequenceDefRef;
+typedef ObjVar< SequenceDef > SequenceDef_var;
+typedef ObjOut< SequenceDef > SequenceDef_out;
+
+class ArrayDef;
+typedef ArrayDef *ArrayDef_ptr;
+typedef ArrayDef_ptr ArrayDefRef;
+typedef ObjVar< ArrayDef > ArrayDef_var;
+typedef ObjOut< ArrayDef > ArrayDef_out;
+
+class FixedDef;
+typedef FixedDef *FixedDef_ptr;
+typedef FixedDef_ptr FixedDefRef;
+typedef ObjVar< FixedDef > FixedDef_var;
+typedef ObjOut< FixedDef > FixedDef_out;
+
+class TypedefDef;
+typedef TypedefDef *TypedefDef_ptr;
+typedef TypedefDef_ptr TypedefDefRef;
+typedef ObjVar< TypedefDef > TypedefDef_var;
+typedef ObjOut< TypedefDef > TypedefDef_out;
+
+class AttributeDef;
+typedef AttributeDef *AttributeDef_ptr;
+typedef AttributeDef_ptr AttributeDefRef;
+typedef ObjVar< AttributeDef > AttributeDef_var;
+typedef ObjOut< AttributeDef > AttributeDef_out;
+
+class OperationDef;
+typedef OperationDef *OperationDef_ptr;
+typedef OperationDef_ptr OperationDefRef;
+typedef ObjVar< OperationDef > OperationDef_var;
+typedef ObjOut< OperationDef > OperationDef_out;
+
+class ExtAttributeDef;
+typedef ExtAttributeDef *ExtAttributeDef_ptr;
+typedef ExtAttributeDef_ptr ExtAttributeDefRef;
+typedef ObjVar< ExtAttributeDef > ExtAttributeDef_var;
+typedef ObjOut< ExtAttributeDef > ExtAttributeDef_out;
+
+class InterfaceAttrExtension;
+typedef InterfaceAttrExtension *InterfaceAttrExtension_ptr;
+typedef InterfaceAttrExtension_ptr InterfaceAttrExtensionRef;
+typedef ObjVar< InterfaceAttrExtension > InterfaceAttrExtension_var;
+typedef ObjOut< InterfaceAttrExtension > InterfaceAttrExtension_out;
+
+class ExtInterfaceDef;
+typedef ExtInterfaceDef *ExtInterfaceDef_ptr;
+typedef ExtInterfaceDef_ptr ExtInterfaceDefRef;
+typedef ObjVar< ExtInterfaceDef > ExtInterfaceDef_var;
+typedef ObjOut< ExtInterfaceDef > ExtInterfaceDef_out;
+
+class ExtAbstractInterfaceDef;
+typedef ExtAbstractInterfaceDef *ExtAbstractInterfaceDef_ptr;
+typedef ExtAbstractInterfaceDef_ptr ExtAbstractInterfaceDefRef;
+typedef ObjVar< ExtAbstractInterfaceDef > ExtAbstractInterfaceDef_var;
+typedef ObjOut< ExtAbstractInterfaceDef > ExtAbstractInterfaceDef_out;
+
+class ExtLocalInterfaceDef;
+typedef ExtLocalInterfaceDef *ExtLocalInterfaceDef_ptr;
+typedef ExtLocalInterfaceDef_ptr ExtLocalInterfaceDefRef;
+typedef ObjVar< ExtLocalInterfaceDef > ExtLocalInterfaceDef_var;
+typedef ObjOut< ExtLocalInterfaceDef > ExtLocalInterfaceDef_out;
+
+class ValueMemberDef;
+typedef ValueMemberDef *ValueMemberDef_ptr;
+typedef ValueMemberDef_ptr ValueMemberDefRef;
+typedef ObjVar< ValueMemberDef > ValueMemberDef_var;
+typedef ObjOut< ValueMemberDef > ValueMemberDef_out;
+
+}
+
+
+
 #include <zorv/generated/ir_base.h>
 
-namespace CORBA {
+
+
+namespace CORBA
+{
 
 typedef char* ScopedName;
 typedef CORBA::String_var ScopedName_var;
@@ -18,242 +228,167 @@ typedef CORBA::String_out ScopedName_out;
 
 extern CORBA::TypeCodeConst _tc_ScopedName;
 
-class Contained;
-typedef Contained* Contained_ptr;
-typedef Contained_ptr ContainedRef;
-typedef ObjVar< Contained > Contained_var;
-typedef ObjOut< Contained > Contained_out;
 
-class Repository;
-typedef Repository* Repository_ptr;
-typedef Repository_ptr RepositoryRef;
-typedef ObjVar< Repository > Repository_var;
-typedef ObjOut< Repository > Repository_out;
+/*
+ * Base class and common definitions for interface Contained
+ */
 
-class Container;
-typedef Container* Container_ptr;
-typedef Container_ptr ContainerRef;
-typedef ObjVar< Container > Container_var;
-typedef ObjOut< Container > Container_out;
+class Contained : 
+  virtual public ::CORBA::IRObject
+{
+  public:
+    virtual ~Contained();
 
-class ModuleDef;
-typedef ModuleDef* ModuleDef_ptr;
-typedef ModuleDef_ptr ModuleDefRef;
-typedef ObjVar< ModuleDef > ModuleDef_var;
-typedef ObjOut< ModuleDef > ModuleDef_out;
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef Contained_ptr _ptr_type;
+    typedef Contained_var _var_type;
+    #endif
 
-class ConstantDef;
-typedef ConstantDef* ConstantDef_ptr;
-typedef ConstantDef_ptr ConstantDefRef;
-typedef ObjVar< ConstantDef > ConstantDef_var;
-typedef ObjOut< ConstantDef > ConstantDef_out;
+    static Contained_ptr _narrow( CORBA::Object_ptr obj );
+    static Contained_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static Contained_ptr _duplicate( Contained_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
 
-class StructDef;
-typedef StructDef* StructDef_ptr;
-typedef StructDef_ptr StructDefRef;
-typedef ObjVar< StructDef > StructDef_var;
-typedef ObjOut< StructDef > StructDef_out;
+    static Contained_ptr _nil()
+    {
+      return 0;
+    }
 
-class ExceptionDef;
-typedef ExceptionDef* ExceptionDef_ptr;
-typedef ExceptionDef_ptr ExceptionDefRef;
-typedef ObjVar< ExceptionDef > ExceptionDef_var;
-typedef ObjOut< ExceptionDef > ExceptionDef_out;
+    virtual void *_narrow_helper( const char *repoid );
 
-class UnionDef;
-typedef UnionDef* UnionDef_ptr;
-typedef UnionDef_ptr UnionDefRef;
-typedef ObjVar< UnionDef > UnionDef_var;
-typedef ObjOut< UnionDef > UnionDef_out;
+    struct Description;
+    typedef TVarVar< Description > Description_var;
+    typedef TVarOut< Description > Description_out;
 
-class EnumDef;
-typedef EnumDef* EnumDef_ptr;
-typedef EnumDef_ptr EnumDefRef;
-typedef ObjVar< EnumDef > EnumDef_var;
-typedef ObjOut< EnumDef > EnumDef_out;
 
-class AliasDef;
-typedef AliasDef* AliasDef_ptr;
-typedef AliasDef_ptr AliasDefRef;
-typedef ObjVar< AliasDef > AliasDef_var;
-typedef ObjOut< AliasDef > AliasDef_out;
+    struct Description {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef Description_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      Description();
+      ~Description();
+      Description( const Description& s );
+      Description& operator=( const Description& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-class InterfaceDef;
-typedef InterfaceDef* InterfaceDef_ptr;
-typedef InterfaceDef_ptr InterfaceDefRef;
-typedef ObjVar< InterfaceDef > InterfaceDef_var;
-typedef ObjOut< InterfaceDef > InterfaceDef_out;
+      DefinitionKind kind;
+      CORBA::Any value;
+    };
 
-class AbstractInterfaceDef;
-typedef AbstractInterfaceDef* AbstractInterfaceDef_ptr;
-typedef AbstractInterfaceDef_ptr AbstractInterfaceDefRef;
-typedef ObjVar< AbstractInterfaceDef > AbstractInterfaceDef_var;
-typedef ObjOut< AbstractInterfaceDef > AbstractInterfaceDef_out;
+    static CORBA::TypeCodeConst _tc_Description;
 
-class LocalInterfaceDef;
-typedef LocalInterfaceDef* LocalInterfaceDef_ptr;
-typedef LocalInterfaceDef_ptr LocalInterfaceDefRef;
-typedef ObjVar< LocalInterfaceDef > LocalInterfaceDef_var;
-typedef ObjOut< LocalInterfaceDef > LocalInterfaceDef_out;
+    virtual char* id() = 0;
+    virtual void id( const char* value ) = 0;
+    virtual char* name() = 0;
+    virtual void name( const char* value ) = 0;
+    virtual char* version() = 0;
+    virtual void version( const char* value ) = 0;
+    virtual ::CORBA::Container_ptr defined_in() = 0;
+    virtual char* absolute_name() = 0;
+    virtual ::CORBA::Repository_ptr containing_repository() = 0;
 
-class ExtInterfaceDef;
-typedef ExtInterfaceDef* ExtInterfaceDef_ptr;
-typedef ExtInterfaceDef_ptr ExtInterfaceDefRef;
-typedef ObjVar< ExtInterfaceDef > ExtInterfaceDef_var;
-typedef ObjOut< ExtInterfaceDef > ExtInterfaceDef_out;
+    virtual ::CORBA::Contained::Description* describe() = 0;
+    virtual void move( ::CORBA::Container_ptr new_container, const char* new_name, const char* new_version ) = 0;
 
-class ExtAbstractInterfaceDef;
-typedef ExtAbstractInterfaceDef* ExtAbstractInterfaceDef_ptr;
-typedef ExtAbstractInterfaceDef_ptr ExtAbstractInterfaceDefRef;
-typedef ObjVar< ExtAbstractInterfaceDef > ExtAbstractInterfaceDef_var;
-typedef ObjOut< ExtAbstractInterfaceDef > ExtAbstractInterfaceDef_out;
+  protected:
+    Contained() {};
+  private:
+    Contained( const Contained& );
+    void operator=( const Contained& );
+};
 
-class ExtLocalInterfaceDef;
-typedef ExtLocalInterfaceDef* ExtLocalInterfaceDef_ptr;
-typedef ExtLocalInterfaceDef_ptr ExtLocalInterfaceDefRef;
-typedef ObjVar< ExtLocalInterfaceDef > ExtLocalInterfaceDef_var;
-typedef ObjOut< ExtLocalInterfaceDef > ExtLocalInterfaceDef_out;
+extern CORBA::TypeCodeConst _tc_Contained;
 
-class ValueDef;
-typedef ValueDef* ValueDef_ptr;
-typedef ValueDef_ptr ValueDefRef;
-typedef ObjVar< ValueDef > ValueDef_var;
-typedef ObjOut< ValueDef > ValueDef_out;
+// Stub for interface Contained
+class Contained_stub:
+  virtual public Contained,
+  virtual public ::CORBA::IRObject_stub
+{
+  public:
+    virtual ~Contained_stub();
+    char* id();
+    void id( const char* value );
+    char* name();
+    void name( const char* value );
+    char* version();
+    void version( const char* value );
+    ::CORBA::Container_ptr defined_in();
+    char* absolute_name();
+    ::CORBA::Repository_ptr containing_repository();
 
-class ExtValueDef;
-typedef ExtValueDef* ExtValueDef_ptr;
-typedef ExtValueDef_ptr ExtValueDefRef;
-typedef ObjVar< ExtValueDef > ExtValueDef_var;
-typedef ObjOut< ExtValueDef > ExtValueDef_out;
+    ::CORBA::Contained::Description* describe();
+    void move( ::CORBA::Container_ptr new_container, const char* new_name, const char* new_version );
 
-class ValueBoxDef;
-typedef ValueBoxDef* ValueBoxDef_ptr;
-typedef ValueBoxDef_ptr ValueBoxDefRef;
-typedef ObjVar< ValueBoxDef > ValueBoxDef_var;
-typedef ObjOut< ValueBoxDef > ValueBoxDef_out;
+  private:
+    void operator=( const Contained_stub& );
+};
 
-class NativeDef;
-typedef NativeDef* NativeDef_ptr;
-typedef NativeDef_ptr NativeDefRef;
-typedef ObjVar< NativeDef > NativeDef_var;
-typedef ObjOut< NativeDef > NativeDef_out;
+#ifndef ZORV_CONF_NO_POA
 
-class PrimitiveDef;
-typedef PrimitiveDef* PrimitiveDef_ptr;
-typedef PrimitiveDef_ptr PrimitiveDefRef;
-typedef ObjVar< PrimitiveDef > PrimitiveDef_var;
-typedef ObjOut< PrimitiveDef > PrimitiveDef_out;
+class Contained_stub_clp :
+  virtual public Contained_stub,
+  virtual public ::CORBA::IRObject_stub_clp
+{
+  public:
+    Contained_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~Contained_stub_clp ();
+    char* id();
+    void id( const char* value );
+    char* name();
+    void name( const char* value );
+    char* version();
+    void version( const char* value );
+    ::CORBA::Container_ptr defined_in();
+    char* absolute_name();
+    ::CORBA::Repository_ptr containing_repository();
 
-class StringDef;
-typedef StringDef* StringDef_ptr;
-typedef StringDef_ptr StringDefRef;
-typedef ObjVar< StringDef > StringDef_var;
-typedef ObjOut< StringDef > StringDef_out;
+    ::CORBA::Contained::Description* describe();
+    void move( ::CORBA::Container_ptr new_container, const char* new_name, const char* new_version );
 
-class WstringDef;
-typedef WstringDef* WstringDef_ptr;
-typedef WstringDef_ptr WstringDefRef;
-typedef ObjVar< WstringDef > WstringDef_var;
-typedef ObjOut< WstringDef > WstringDef_out;
+  protected:
+    Contained_stub_clp ();
+  private:
+    void operator=( const Contained_stub_clp & );
+};
 
-class SequenceDef;
-typedef SequenceDef* SequenceDef_ptr;
-typedef SequenceDef_ptr SequenceDefRef;
-typedef ObjVar< SequenceDef > SequenceDef_var;
-typedef ObjOut< SequenceDef > SequenceDef_out;
+#endif // ZORV_CONF_NO_POA
 
-class ArrayDef;
-typedef ArrayDef* ArrayDef_ptr;
-typedef ArrayDef_ptr ArrayDefRef;
-typedef ObjVar< ArrayDef > ArrayDef_var;
-typedef ObjOut< ArrayDef > ArrayDef_out;
-
-class FixedDef;
-typedef FixedDef* FixedDef_ptr;
-typedef FixedDef_ptr FixedDefRef;
-typedef ObjVar< FixedDef > FixedDef_var;
-typedef ObjOut< FixedDef > FixedDef_out;
-
-typedef IfaceSequenceTmpl< CORBA::InterfaceDef_var, CORBA::InterfaceDef_ptr > InterfaceDefSeq;
-typedef TSeqVar< InterfaceDefSeq > InterfaceDefSeq_var;
-typedef TSeqOut< InterfaceDefSeq > InterfaceDefSeq_out;
-
-extern CORBA::TypeCodeConst _tc_InterfaceDefSeq;
-
-typedef IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var, CORBA::AbstractInterfaceDef_ptr > AbstractInterfaceDefSeq;
-typedef TSeqVar< AbstractInterfaceDefSeq > AbstractInterfaceDefSeq_var;
-typedef TSeqOut< AbstractInterfaceDefSeq > AbstractInterfaceDefSeq_out;
-
-extern CORBA::TypeCodeConst _tc_AbstractInterfaceDefSeq;
-
-typedef IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var, CORBA::LocalInterfaceDef_ptr > LocalInterfaceDefSeq;
-typedef TSeqVar< LocalInterfaceDefSeq > LocalInterfaceDefSeq_var;
-typedef TSeqOut< LocalInterfaceDefSeq > LocalInterfaceDefSeq_out;
-
-extern CORBA::TypeCodeConst _tc_LocalInterfaceDefSeq;
-
-typedef IfaceSequenceTmpl< CORBA::ValueDef_var, CORBA::ValueDef_ptr > ValueDefSeq;
-typedef TSeqVar< ValueDefSeq > ValueDefSeq_var;
-typedef TSeqOut< ValueDefSeq > ValueDefSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ValueDefSeq;
-
-typedef IfaceSequenceTmpl< CORBA::Contained_var, CORBA::Contained_ptr > ContainedSeq;
-typedef TSeqVar< ContainedSeq > ContainedSeq_var;
-typedef TSeqOut< ContainedSeq > ContainedSeq_out;
+typedef IfaceSequenceTmpl< Contained_var,Contained_ptr> ContainedSeq;
+typedef TSeqVar< IfaceSequenceTmpl< Contained_var,Contained_ptr> > ContainedSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< Contained_var,Contained_ptr> > ContainedSeq_out;
 
 extern CORBA::TypeCodeConst _tc_ContainedSeq;
 
-typedef IfaceSequenceTmpl< CORBA::ExceptionDef_var, CORBA::ExceptionDef_ptr > ExceptionDefSeq;
-typedef TSeqVar< ExceptionDefSeq > ExceptionDefSeq_var;
-typedef TSeqOut< ExceptionDefSeq > ExceptionDefSeq_out;
+typedef IfaceSequenceTmpl< InterfaceDef_var,InterfaceDef_ptr> InterfaceDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< InterfaceDef_var,InterfaceDef_ptr> > InterfaceDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< InterfaceDef_var,InterfaceDef_ptr> > InterfaceDefSeq_out;
 
-extern CORBA::TypeCodeConst _tc_ExceptionDefSeq;
+extern CORBA::TypeCodeConst _tc_InterfaceDefSeq;
 
-typedef StringSequenceTmpl< CORBA::String_var > RepositoryIdSeq;
-typedef TSeqVar< RepositoryIdSeq > RepositoryIdSeq_var;
-typedef TSeqOut< RepositoryIdSeq > RepositoryIdSeq_out;
+typedef IfaceSequenceTmpl< AbstractInterfaceDef_var,AbstractInterfaceDef_ptr> AbstractInterfaceDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< AbstractInterfaceDef_var,AbstractInterfaceDef_ptr> > AbstractInterfaceDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< AbstractInterfaceDef_var,AbstractInterfaceDef_ptr> > AbstractInterfaceDefSeq_out;
 
-extern CORBA::TypeCodeConst _tc_RepositoryIdSeq;
+extern CORBA::TypeCodeConst _tc_AbstractInterfaceDefSeq;
 
-struct ExceptionDescription;
-typedef TVarVar< ExceptionDescription > ExceptionDescription_var;
-typedef TVarOut< ExceptionDescription > ExceptionDescription_out;
+typedef IfaceSequenceTmpl< ValueDef_var,ValueDef_ptr> ValueDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< ValueDef_var,ValueDef_ptr> > ValueDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< ValueDef_var,ValueDef_ptr> > ValueDefSeq_out;
 
-struct ExceptionDescription {
-  typedef ExceptionDescription_var _var_type;
-
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
-  CORBA::TypeCode_var type;
-};
-
-extern CORBA::TypeCodeConst _tc_ExceptionDescription;
-
-typedef SequenceTmpl< CORBA::ExceptionDescription, ZORV_TID_DEF > ExcDescriptionSeq;
-typedef TSeqVar< ExcDescriptionSeq > ExcDescriptionSeq_var;
-typedef TSeqOut< ExcDescriptionSeq > ExcDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ExcDescriptionSeq;
+extern CORBA::TypeCodeConst _tc_ValueDefSeq;
 
 struct Initializer;
 typedef TVarVar< Initializer > Initializer_var;
 typedef TVarOut< Initializer > Initializer_out;
 
-struct Initializer {
-  typedef Initializer_var _var_type;
 
-  CORBA::StructMemberSeq members;
-  CORBA::String_var name;
-};
-
-extern CORBA::TypeCodeConst _tc_Initializer;
-
-typedef SequenceTmpl< CORBA::Initializer, ZORV_TID_DEF > InitializerSeq;
-typedef TSeqVar< InitializerSeq > InitializerSeq_var;
-typedef TSeqOut< InitializerSeq > InitializerSeq_out;
+typedef SequenceTmpl< Initializer,ZORV_TID_DEF> InitializerSeq;
+typedef TSeqVar< SequenceTmpl< Initializer,ZORV_TID_DEF> > InitializerSeq_var;
+typedef TSeqOut< SequenceTmpl< Initializer,ZORV_TID_DEF> > InitializerSeq_out;
 
 extern CORBA::TypeCodeConst _tc_InitializerSeq;
 
@@ -261,3888 +396,4575 @@ struct ExtInitializer;
 typedef TVarVar< ExtInitializer > ExtInitializer_var;
 typedef TVarOut< ExtInitializer > ExtInitializer_out;
 
-struct ExtInitializer {
-  typedef ExtInitializer_var _var_type;
 
-  CORBA::StructMemberSeq members;
-  CORBA::ExceptionDefSeq exceptions_def;
-  CORBA::ExcDescriptionSeq exceptions;
-  CORBA::String_var name;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtInitializer;
-
-typedef SequenceTmpl< CORBA::ExtInitializer, ZORV_TID_DEF > ExtInitializerSeq;
-typedef TSeqVar< ExtInitializerSeq > ExtInitializerSeq_var;
-typedef TSeqOut< ExtInitializerSeq > ExtInitializerSeq_out;
+typedef SequenceTmpl< ExtInitializer,ZORV_TID_DEF> ExtInitializerSeq;
+typedef TSeqVar< SequenceTmpl< ExtInitializer,ZORV_TID_DEF> > ExtInitializerSeq_var;
+typedef TSeqOut< SequenceTmpl< ExtInitializer,ZORV_TID_DEF> > ExtInitializerSeq_out;
 
 extern CORBA::TypeCodeConst _tc_ExtInitializerSeq;
 
-class Contained : virtual public CORBA::IRObject {
- public:
-  virtual ~Contained();
 
-  typedef Contained_ptr _ptr_type;
-  typedef Contained_var _var_type;
+/*
+ * Base class and common definitions for interface Container
+ */
 
-  struct Description;
-  typedef TVarVar< Description > Description_var;
-  typedef TVarOut< Description > Description_out;
+class Container : 
+  virtual public ::CORBA::IRObject
+{
+  public:
+    virtual ~Container();
 
-  struct Description {
-    typedef Description_var _var_type;
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef Container_ptr _ptr_type;
+    typedef Container_var _var_type;
+    #endif
 
-    CORBA::DefinitionKind kind;
-    CORBA::Any value;
-  };
+    static Container_ptr _narrow( CORBA::Object_ptr obj );
+    static Container_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static Container_ptr _duplicate( Container_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
 
-  static CORBA::TypeCodeConst _tc_Description;
+    static Container_ptr _nil()
+    {
+      return 0;
+    }
 
+    virtual void *_narrow_helper( const char *repoid );
 
-  static Contained_ptr _narrow(CORBA::Object_ptr obj);
-  static Contained_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static Contained_ptr _duplicate(Contained_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static Contained_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual char* id() = 0;
-  virtual void id(const char* value) = 0;
-  virtual char* name() = 0;
-  virtual void name(const char* value) = 0;
-  virtual char* version() = 0;
-  virtual void version(const char* value) = 0;
-  virtual CORBA::Container_ptr defined_in() = 0;
-  virtual char* absolute_name() = 0;
-  virtual CORBA::Repository_ptr containing_repository() = 0;
-  virtual CORBA::Contained::Description* describe() = 0;
-  virtual void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) = 0;
-
- protected:
-  Contained() = default;
-
- private:
-  Contained(const Contained&) = delete;
-  void operator=(const Contained&) = delete;
-};
-
-class Contained_stub : virtual public Contained, virtual public CORBA::IRObject_stub {
- public:
-  ~Contained_stub() override;
-
-  char* id() override;
-  void id(const char* value) override;
-  char* name() override;
-  void name(const char* value) override;
-  char* version() override;
-  void version(const char* value) override;
-  CORBA::Container_ptr defined_in() override;
-  char* absolute_name() override;
-  CORBA::Repository_ptr containing_repository() override;
-  CORBA::Contained::Description* describe() override;
-  void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) override;
-
- private:
-  void operator=(const Contained_stub&) = delete;
-};
-
-class Contained_stub_clp : virtual public Contained_stub, virtual public CORBA::IRObject_stub_clp, virtual public PortableServer::StubBase {
- public:
-  Contained_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~Contained_stub_clp() override;
-
-  char* id() override;
-  void id(const char* value) override;
-  char* name() override;
-  void name(const char* value) override;
-  char* version() override;
-  void version(const char* value) override;
-  CORBA::Container_ptr defined_in() override;
-  char* absolute_name() override;
-  CORBA::Repository_ptr containing_repository() override;
-  CORBA::Contained::Description* describe() override;
-  void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  Contained_stub_clp() {}
-
- private:
-  void operator=(const Contained_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_Contained;
-
-class Container : virtual public CORBA::IRObject {
- public:
-  virtual ~Container();
-
-  typedef Container_ptr _ptr_type;
-  typedef Container_var _var_type;
-
-  struct Description;
-  typedef TVarVar< Description > Description_var;
-  typedef TVarOut< Description > Description_out;
-
-  struct Description {
-    typedef Description_var _var_type;
-
-    CORBA::Contained_var contained_object;
-    CORBA::DefinitionKind kind;
-    CORBA::Any value;
-  };
-
-  static CORBA::TypeCodeConst _tc_Description;
-
-  typedef SequenceTmpl< CORBA::Container::Description, ZORV_TID_DEF > DescriptionSeq;
-  typedef TSeqVar< DescriptionSeq > DescriptionSeq_var;
-  typedef TSeqOut< DescriptionSeq > DescriptionSeq_out;
-
-  static CORBA::TypeCodeConst _tc_DescriptionSeq;
+    struct Description;
+    typedef TVarVar< Description > Description_var;
+    typedef TVarOut< Description > Description_out;
 
 
-  static Container_ptr _narrow(CORBA::Object_ptr obj);
-  static Container_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static Container_ptr _duplicate(Container_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static Container_ptr _nil() { return nullptr; }
+    struct Description {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef Description_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      Description();
+      ~Description();
+      Description( const Description& s );
+      Description& operator=( const Description& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-  void* _narrow_helper(const char* repoid) override;
+      Contained_var contained_object;
+      DefinitionKind kind;
+      CORBA::Any value;
+    };
 
-  virtual CORBA::Contained_ptr lookup(const char* search_name) = 0;
-  virtual CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) = 0;
-  virtual CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) = 0;
-  virtual CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs) = 0;
-  virtual CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) = 0;
-  virtual CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, const CORBA::Any& value) = 0;
-  virtual CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) = 0;
-  virtual CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) = 0;
-  virtual CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version, CORBA::IDLType_ptr discriminator_type, const CORBA::UnionMemberSeq& members) = 0;
-  virtual CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version, const CORBA::EnumMemberSeq& members) = 0;
-  virtual CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type) = 0;
-  virtual CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::AbstractInterfaceDef_ptr create_abstract_interface(const char* id, const char* name, const char* version, const CORBA::AbstractInterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::InitializerSeq& initializers) = 0;
-  virtual CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::ExtInitializerSeq& initializers) = 0;
-  virtual CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type_def) = 0;
-  virtual CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) = 0;
+    static CORBA::TypeCodeConst _tc_Description;
 
- protected:
-  Container() = default;
+    typedef SequenceTmpl< Description,ZORV_TID_DEF> DescriptionSeq;
+    typedef TSeqVar< SequenceTmpl< Description,ZORV_TID_DEF> > DescriptionSeq_var;
+    typedef TSeqOut< SequenceTmpl< Description,ZORV_TID_DEF> > DescriptionSeq_out;
 
- private:
-  Container(const Container&) = delete;
-  void operator=(const Container&) = delete;
-};
+    static CORBA::TypeCodeConst _tc_DescriptionSeq;
 
-class Container_stub : virtual public Container, virtual public CORBA::IRObject_stub {
- public:
-  ~Container_stub() override;
+    virtual ::CORBA::Contained_ptr lookup( const char* search_name ) = 0;
+    virtual ::CORBA::ContainedSeq* contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited ) = 0;
+    virtual ::CORBA::ContainedSeq* lookup_name( const char* search_name, CORBA::Long levels_to_search, ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited ) = 0;
+    virtual ::CORBA::Container::DescriptionSeq* describe_contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs ) = 0;
+    virtual ::CORBA::ModuleDef_ptr create_module( const char* id, const char* name, const char* version ) = 0;
+    virtual ::CORBA::ConstantDef_ptr create_constant( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, const CORBA::Any& value ) = 0;
+    virtual ::CORBA::StructDef_ptr create_struct( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members ) = 0;
+    virtual ::CORBA::ExceptionDef_ptr create_exception( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members ) = 0;
+    virtual ::CORBA::UnionDef_ptr create_union( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr discriminator_type, const ::CORBA::UnionMemberSeq& members ) = 0;
+    virtual ::CORBA::EnumDef_ptr create_enum( const char* id, const char* name, const char* version, const ::CORBA::EnumMemberSeq& members ) = 0;
+    virtual ::CORBA::AliasDef_ptr create_alias( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type ) = 0;
+    virtual ::CORBA::InterfaceDef_ptr create_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::AbstractInterfaceDef_ptr create_abstract_interface( const char* id, const char* name, const char* version, const ::CORBA::AbstractInterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::LocalInterfaceDef_ptr create_local_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::ValueDef_ptr create_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::InitializerSeq& initializers ) = 0;
+    virtual ::CORBA::ExtValueDef_ptr create_ext_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::ExtInitializerSeq& initializers ) = 0;
+    virtual ::CORBA::ValueBoxDef_ptr create_value_box( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type_def ) = 0;
+    virtual ::CORBA::NativeDef_ptr create_native( const char* id, const char* name, const char* version ) = 0;
 
-  CORBA::Contained_ptr lookup(const char* search_name) override;
-  CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
-  CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
-  CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs) override;
-  CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) override;
-  CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, const CORBA::Any& value) override;
-  CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) override;
-  CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) override;
-  CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version, CORBA::IDLType_ptr discriminator_type, const CORBA::UnionMemberSeq& members) override;
-  CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version, const CORBA::EnumMemberSeq& members) override;
-  CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type) override;
-  CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) override;
-  CORBA::AbstractInterfaceDef_ptr create_abstract_interface(const char* id, const char* name, const char* version, const CORBA::AbstractInterfaceDefSeq& base_interfaces) override;
-  CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) override;
-  CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::InitializerSeq& initializers) override;
-  CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::ExtInitializerSeq& initializers) override;
-  CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type_def) override;
-  CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) override;
-
- private:
-  void operator=(const Container_stub&) = delete;
-};
-
-class Container_stub_clp : virtual public Container_stub, virtual public CORBA::IRObject_stub_clp, virtual public PortableServer::StubBase {
- public:
-  Container_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~Container_stub_clp() override;
-
-  CORBA::Contained_ptr lookup(const char* search_name) override;
-  CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
-  CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) override;
-  CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs) override;
-  CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) override;
-  CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, const CORBA::Any& value) override;
-  CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) override;
-  CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) override;
-  CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version, CORBA::IDLType_ptr discriminator_type, const CORBA::UnionMemberSeq& members) override;
-  CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version, const CORBA::EnumMemberSeq& members) override;
-  CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type) override;
-  CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) override;
-  CORBA::AbstractInterfaceDef_ptr create_abstract_interface(const char* id, const char* name, const char* version, const CORBA::AbstractInterfaceDefSeq& base_interfaces) override;
-  CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) override;
-  CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::InitializerSeq& initializers) override;
-  CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::ExtInitializerSeq& initializers) override;
-  CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type_def) override;
-  CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  Container_stub_clp() {}
-
- private:
-  void operator=(const Container_stub_clp&) = delete;
+  protected:
+    Container() {};
+  private:
+    Container( const Container& );
+    void operator=( const Container& );
 };
 
 extern CORBA::TypeCodeConst _tc_Container;
 
+// Stub for interface Container
+class Container_stub:
+  virtual public Container,
+  virtual public ::CORBA::IRObject_stub
+{
+  public:
+    virtual ~Container_stub();
+    ::CORBA::Contained_ptr lookup( const char* search_name );
+    ::CORBA::ContainedSeq* contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited );
+    ::CORBA::ContainedSeq* lookup_name( const char* search_name, CORBA::Long levels_to_search, ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited );
+    ::CORBA::Container::DescriptionSeq* describe_contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs );
+    ::CORBA::ModuleDef_ptr create_module( const char* id, const char* name, const char* version );
+    ::CORBA::ConstantDef_ptr create_constant( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, const CORBA::Any& value );
+    ::CORBA::StructDef_ptr create_struct( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members );
+    ::CORBA::ExceptionDef_ptr create_exception( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members );
+    ::CORBA::UnionDef_ptr create_union( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr discriminator_type, const ::CORBA::UnionMemberSeq& members );
+    ::CORBA::EnumDef_ptr create_enum( const char* id, const char* name, const char* version, const ::CORBA::EnumMemberSeq& members );
+    ::CORBA::AliasDef_ptr create_alias( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type );
+    ::CORBA::InterfaceDef_ptr create_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces );
+    ::CORBA::AbstractInterfaceDef_ptr create_abstract_interface( const char* id, const char* name, const char* version, const ::CORBA::AbstractInterfaceDefSeq& base_interfaces );
+    ::CORBA::LocalInterfaceDef_ptr create_local_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces );
+    ::CORBA::ValueDef_ptr create_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::InitializerSeq& initializers );
+    ::CORBA::ExtValueDef_ptr create_ext_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::ExtInitializerSeq& initializers );
+    ::CORBA::ValueBoxDef_ptr create_value_box( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type_def );
+    ::CORBA::NativeDef_ptr create_native( const char* id, const char* name, const char* version );
+
+  private:
+    void operator=( const Container_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class Container_stub_clp :
+  virtual public Container_stub,
+  virtual public ::CORBA::IRObject_stub_clp
+{
+  public:
+    Container_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~Container_stub_clp ();
+    ::CORBA::Contained_ptr lookup( const char* search_name );
+    ::CORBA::ContainedSeq* contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited );
+    ::CORBA::ContainedSeq* lookup_name( const char* search_name, CORBA::Long levels_to_search, ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited );
+    ::CORBA::Container::DescriptionSeq* describe_contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs );
+    ::CORBA::ModuleDef_ptr create_module( const char* id, const char* name, const char* version );
+    ::CORBA::ConstantDef_ptr create_constant( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, const CORBA::Any& value );
+    ::CORBA::StructDef_ptr create_struct( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members );
+    ::CORBA::ExceptionDef_ptr create_exception( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members );
+    ::CORBA::UnionDef_ptr create_union( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr discriminator_type, const ::CORBA::UnionMemberSeq& members );
+    ::CORBA::EnumDef_ptr create_enum( const char* id, const char* name, const char* version, const ::CORBA::EnumMemberSeq& members );
+    ::CORBA::AliasDef_ptr create_alias( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type );
+    ::CORBA::InterfaceDef_ptr create_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces );
+    ::CORBA::AbstractInterfaceDef_ptr create_abstract_interface( const char* id, const char* name, const char* version, const ::CORBA::AbstractInterfaceDefSeq& base_interfaces );
+    ::CORBA::LocalInterfaceDef_ptr create_local_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces );
+    ::CORBA::ValueDef_ptr create_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::InitializerSeq& initializers );
+    ::CORBA::ExtValueDef_ptr create_ext_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::ExtInitializerSeq& initializers );
+    ::CORBA::ValueBoxDef_ptr create_value_box( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type_def );
+    ::CORBA::NativeDef_ptr create_native( const char* id, const char* name, const char* version );
+
+  protected:
+    Container_stub_clp ();
+  private:
+    void operator=( const Container_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
 enum PrimitiveKind : CORBA::ULong {
   pk_null = 0,
-  pk_void = 1,
-  pk_short = 2,
-  pk_long = 3,
-  pk_ushort = 4,
-  pk_ulong = 5,
-  pk_float = 6,
-  pk_double = 7,
-  pk_boolean = 8,
-  pk_char = 9,
-  pk_octet = 10,
-  pk_any = 11,
-  pk_TypeCode = 12,
-  pk_Principal = 13,
-  pk_string = 14,
-  pk_objref = 15,
-  pk_longlong = 16,
-  pk_ulonglong = 17,
-  pk_longdouble = 18,
-  pk_wchar = 19,
-  pk_wstring = 20,
-  pk_value_base = 21,
+  pk_void,
+  pk_short,
+  pk_long,
+  pk_ushort,
+  pk_ulong,
+  pk_float,
+  pk_double,
+  pk_boolean,
+  pk_char,
+  pk_octet,
+  pk_any,
+  pk_TypeCode,
+  pk_Principal,
+  pk_string,
+  pk_objref,
+  pk_longlong,
+  pk_ulonglong,
+  pk_longdouble,
+  pk_wchar,
+  pk_wstring,
+  pk_value_base
 };
+
 typedef PrimitiveKind& PrimitiveKind_out;
 
 extern CORBA::TypeCodeConst _tc_PrimitiveKind;
 
-class Repository : virtual public CORBA::Container {
- public:
-  virtual ~Repository();
 
-  typedef Repository_ptr _ptr_type;
-  typedef Repository_var _var_type;
+/*
+ * Base class and common definitions for interface Repository
+ */
 
+class Repository : 
+  virtual public ::CORBA::Container
+{
+  public:
+    virtual ~Repository();
 
-  static Repository_ptr _narrow(CORBA::Object_ptr obj);
-  static Repository_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static Repository_ptr _duplicate(Repository_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static Repository_ptr _nil() { return nullptr; }
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef Repository_ptr _ptr_type;
+    typedef Repository_var _var_type;
+    #endif
 
-  void* _narrow_helper(const char* repoid) override;
+    static Repository_ptr _narrow( CORBA::Object_ptr obj );
+    static Repository_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static Repository_ptr _duplicate( Repository_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
 
-  virtual CORBA::Contained_ptr lookup_id(const char* search_id) = 0;
-  virtual CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) = 0;
-  virtual CORBA::StringDef_ptr create_string(CORBA::ULong bound) = 0;
-  virtual CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) = 0;
-  virtual CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) = 0;
-  virtual CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) = 0;
-  virtual CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) = 0;
+    static Repository_ptr _nil()
+    {
+      return 0;
+    }
 
- protected:
-  Repository() = default;
+    virtual void *_narrow_helper( const char *repoid );
 
- private:
-  Repository(const Repository&) = delete;
-  void operator=(const Repository&) = delete;
-};
+    virtual ::CORBA::Contained_ptr lookup_id( const char* search_id ) = 0;
+    virtual ::CORBA::PrimitiveDef_ptr get_primitive( ::CORBA::PrimitiveKind kind ) = 0;
+    virtual ::CORBA::StringDef_ptr create_string( CORBA::ULong bound ) = 0;
+    virtual ::CORBA::WstringDef_ptr create_wstring( CORBA::ULong bound ) = 0;
+    virtual ::CORBA::SequenceDef_ptr create_sequence( CORBA::ULong bound, ::CORBA::IDLType_ptr element_type ) = 0;
+    virtual ::CORBA::ArrayDef_ptr create_array( CORBA::ULong length, ::CORBA::IDLType_ptr element_type ) = 0;
+    virtual ::CORBA::FixedDef_ptr create_fixed( CORBA::UShort digits, CORBA::Short scale ) = 0;
 
-class Repository_stub : virtual public Repository, virtual public CORBA::Container_stub {
- public:
-  ~Repository_stub() override;
-
-  CORBA::Contained_ptr lookup_id(const char* search_id) override;
-  CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) override;
-  CORBA::StringDef_ptr create_string(CORBA::ULong bound) override;
-  CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) override;
-  CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) override;
-  CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) override;
-  CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) override;
-
- private:
-  void operator=(const Repository_stub&) = delete;
-};
-
-class Repository_stub_clp : virtual public Repository_stub, virtual public CORBA::Container_stub_clp, virtual public PortableServer::StubBase {
- public:
-  Repository_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~Repository_stub_clp() override;
-
-  CORBA::Contained_ptr lookup_id(const char* search_id) override;
-  CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) override;
-  CORBA::StringDef_ptr create_string(CORBA::ULong bound) override;
-  CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) override;
-  CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) override;
-  CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) override;
-  CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  Repository_stub_clp() {}
-
- private:
-  void operator=(const Repository_stub_clp&) = delete;
+  protected:
+    Repository() {};
+  private:
+    Repository( const Repository& );
+    void operator=( const Repository& );
 };
 
 extern CORBA::TypeCodeConst _tc_Repository;
 
-class ModuleDef : virtual public CORBA::Container, virtual public CORBA::Contained {
- public:
-  virtual ~ModuleDef();
+// Stub for interface Repository
+class Repository_stub:
+  virtual public Repository,
+  virtual public ::CORBA::Container_stub
+{
+  public:
+    virtual ~Repository_stub();
+    ::CORBA::Contained_ptr lookup_id( const char* search_id );
+    ::CORBA::PrimitiveDef_ptr get_primitive( ::CORBA::PrimitiveKind kind );
+    ::CORBA::StringDef_ptr create_string( CORBA::ULong bound );
+    ::CORBA::WstringDef_ptr create_wstring( CORBA::ULong bound );
+    ::CORBA::SequenceDef_ptr create_sequence( CORBA::ULong bound, ::CORBA::IDLType_ptr element_type );
+    ::CORBA::ArrayDef_ptr create_array( CORBA::ULong length, ::CORBA::IDLType_ptr element_type );
+    ::CORBA::FixedDef_ptr create_fixed( CORBA::UShort digits, CORBA::Short scale );
 
-  typedef ModuleDef_ptr _ptr_type;
-  typedef ModuleDef_var _var_type;
-
-
-  static ModuleDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ModuleDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ModuleDef_ptr _duplicate(ModuleDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ModuleDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  ModuleDef() = default;
-
- private:
-  ModuleDef(const ModuleDef&) = delete;
-  void operator=(const ModuleDef&) = delete;
+  private:
+    void operator=( const Repository_stub& );
 };
 
-class ModuleDef_stub : virtual public ModuleDef, virtual public CORBA::Container_stub, virtual public CORBA::Contained_stub {
- public:
-  ~ModuleDef_stub() override;
+#ifndef ZORV_CONF_NO_POA
 
+class Repository_stub_clp :
+  virtual public Repository_stub,
+  virtual public ::CORBA::Container_stub_clp
+{
+  public:
+    Repository_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~Repository_stub_clp ();
+    ::CORBA::Contained_ptr lookup_id( const char* search_id );
+    ::CORBA::PrimitiveDef_ptr get_primitive( ::CORBA::PrimitiveKind kind );
+    ::CORBA::StringDef_ptr create_string( CORBA::ULong bound );
+    ::CORBA::WstringDef_ptr create_wstring( CORBA::ULong bound );
+    ::CORBA::SequenceDef_ptr create_sequence( CORBA::ULong bound, ::CORBA::IDLType_ptr element_type );
+    ::CORBA::ArrayDef_ptr create_array( CORBA::ULong length, ::CORBA::IDLType_ptr element_type );
+    ::CORBA::FixedDef_ptr create_fixed( CORBA::UShort digits, CORBA::Short scale );
 
- private:
-  void operator=(const ModuleDef_stub&) = delete;
+  protected:
+    Repository_stub_clp ();
+  private:
+    void operator=( const Repository_stub_clp & );
 };
 
-class ModuleDef_stub_clp : virtual public ModuleDef_stub, virtual public CORBA::Container_stub_clp, virtual public CORBA::Contained_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ModuleDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ModuleDef_stub_clp() override;
+#endif // ZORV_CONF_NO_POA
 
 
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ModuleDef_stub_clp() {}
+/*
+ * Base class and common definitions for interface ModuleDef
+ */
 
- private:
-  void operator=(const ModuleDef_stub_clp&) = delete;
+class ModuleDef : 
+  virtual public ::CORBA::Container,
+  virtual public ::CORBA::Contained
+{
+  public:
+    virtual ~ModuleDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ModuleDef_ptr _ptr_type;
+    typedef ModuleDef_var _var_type;
+    #endif
+
+    static ModuleDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ModuleDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ModuleDef_ptr _duplicate( ModuleDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ModuleDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    ModuleDef() {};
+  private:
+    ModuleDef( const ModuleDef& );
+    void operator=( const ModuleDef& );
 };
 
 extern CORBA::TypeCodeConst _tc_ModuleDef;
+
+// Stub for interface ModuleDef
+class ModuleDef_stub:
+  virtual public ModuleDef,
+  virtual public ::CORBA::Container_stub,
+  virtual public ::CORBA::Contained_stub
+{
+  public:
+    virtual ~ModuleDef_stub();
+  private:
+    void operator=( const ModuleDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ModuleDef_stub_clp :
+  virtual public ModuleDef_stub,
+  virtual public ::CORBA::Container_stub_clp,
+  virtual public ::CORBA::Contained_stub_clp
+{
+  public:
+    ModuleDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ModuleDef_stub_clp ();
+  protected:
+    ModuleDef_stub_clp ();
+  private:
+    void operator=( const ModuleDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ConstantDef
+ */
+
+class ConstantDef : 
+  virtual public ::CORBA::Contained
+{
+  public:
+    virtual ~ConstantDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ConstantDef_ptr _ptr_type;
+    typedef ConstantDef_var _var_type;
+    #endif
+
+    static ConstantDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ConstantDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ConstantDef_ptr _duplicate( ConstantDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ConstantDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual CORBA::Any* value() = 0;
+    virtual void value( const CORBA::Any& value ) = 0;
+
+  protected:
+    ConstantDef() {};
+  private:
+    ConstantDef( const ConstantDef& );
+    void operator=( const ConstantDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ConstantDef;
+
+// Stub for interface ConstantDef
+class ConstantDef_stub:
+  virtual public ConstantDef,
+  virtual public ::CORBA::Contained_stub
+{
+  public:
+    virtual ~ConstantDef_stub();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    CORBA::Any* value();
+    void value( const CORBA::Any& value );
+
+  private:
+    void operator=( const ConstantDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ConstantDef_stub_clp :
+  virtual public ConstantDef_stub,
+  virtual public ::CORBA::Contained_stub_clp
+{
+  public:
+    ConstantDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ConstantDef_stub_clp ();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    CORBA::Any* value();
+    void value( const CORBA::Any& value );
+
+  protected:
+    ConstantDef_stub_clp ();
+  private:
+    void operator=( const ConstantDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface TypedefDef
+ */
+
+class TypedefDef : 
+  virtual public ::CORBA::Contained,
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~TypedefDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef TypedefDef_ptr _ptr_type;
+    typedef TypedefDef_var _var_type;
+    #endif
+
+    static TypedefDef_ptr _narrow( CORBA::Object_ptr obj );
+    static TypedefDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static TypedefDef_ptr _duplicate( TypedefDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static TypedefDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    TypedefDef() {};
+  private:
+    TypedefDef( const TypedefDef& );
+    void operator=( const TypedefDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_TypedefDef;
+
+// Stub for interface TypedefDef
+class TypedefDef_stub:
+  virtual public TypedefDef,
+  virtual public ::CORBA::Contained_stub,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~TypedefDef_stub();
+  private:
+    void operator=( const TypedefDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class TypedefDef_stub_clp :
+  virtual public TypedefDef_stub,
+  virtual public ::CORBA::Contained_stub_clp,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    TypedefDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~TypedefDef_stub_clp ();
+  protected:
+    TypedefDef_stub_clp ();
+  private:
+    void operator=( const TypedefDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface StructDef
+ */
+
+class StructDef : 
+  virtual public ::CORBA::TypedefDef,
+  virtual public ::CORBA::Container
+{
+  public:
+    virtual ~StructDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef StructDef_ptr _ptr_type;
+    typedef StructDef_var _var_type;
+    #endif
+
+    static StructDef_ptr _narrow( CORBA::Object_ptr obj );
+    static StructDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static StructDef_ptr _duplicate( StructDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static StructDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual ::CORBA::StructMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::StructMemberSeq& value ) = 0;
+
+  protected:
+    StructDef() {};
+  private:
+    StructDef( const StructDef& );
+    void operator=( const StructDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_StructDef;
+
+// Stub for interface StructDef
+class StructDef_stub:
+  virtual public StructDef,
+  virtual public ::CORBA::TypedefDef_stub,
+  virtual public ::CORBA::Container_stub
+{
+  public:
+    virtual ~StructDef_stub();
+    ::CORBA::StructMemberSeq* members();
+    void members( const ::CORBA::StructMemberSeq& value );
+
+  private:
+    void operator=( const StructDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class StructDef_stub_clp :
+  virtual public StructDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp,
+  virtual public ::CORBA::Container_stub_clp
+{
+  public:
+    StructDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~StructDef_stub_clp ();
+    ::CORBA::StructMemberSeq* members();
+    void members( const ::CORBA::StructMemberSeq& value );
+
+  protected:
+    StructDef_stub_clp ();
+  private:
+    void operator=( const StructDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ExceptionDef
+ */
+
+class ExceptionDef : 
+  virtual public ::CORBA::Contained,
+  virtual public ::CORBA::Container
+{
+  public:
+    virtual ~ExceptionDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExceptionDef_ptr _ptr_type;
+    typedef ExceptionDef_var _var_type;
+    #endif
+
+    static ExceptionDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExceptionDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExceptionDef_ptr _duplicate( ExceptionDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ExceptionDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::StructMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::StructMemberSeq& value ) = 0;
+
+  protected:
+    ExceptionDef() {};
+  private:
+    ExceptionDef( const ExceptionDef& );
+    void operator=( const ExceptionDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ExceptionDef;
+
+// Stub for interface ExceptionDef
+class ExceptionDef_stub:
+  virtual public ExceptionDef,
+  virtual public ::CORBA::Contained_stub,
+  virtual public ::CORBA::Container_stub
+{
+  public:
+    virtual ~ExceptionDef_stub();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::StructMemberSeq* members();
+    void members( const ::CORBA::StructMemberSeq& value );
+
+  private:
+    void operator=( const ExceptionDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExceptionDef_stub_clp :
+  virtual public ExceptionDef_stub,
+  virtual public ::CORBA::Contained_stub_clp,
+  virtual public ::CORBA::Container_stub_clp
+{
+  public:
+    ExceptionDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExceptionDef_stub_clp ();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::StructMemberSeq* members();
+    void members( const ::CORBA::StructMemberSeq& value );
+
+  protected:
+    ExceptionDef_stub_clp ();
+  private:
+    void operator=( const ExceptionDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface UnionDef
+ */
+
+class UnionDef : 
+  virtual public ::CORBA::TypedefDef,
+  virtual public ::CORBA::Container
+{
+  public:
+    virtual ~UnionDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef UnionDef_ptr _ptr_type;
+    typedef UnionDef_var _var_type;
+    #endif
+
+    static UnionDef_ptr _narrow( CORBA::Object_ptr obj );
+    static UnionDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static UnionDef_ptr _duplicate( UnionDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static UnionDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::TypeCode_ptr discriminator_type() = 0;
+    virtual ::CORBA::IDLType_ptr discriminator_type_def() = 0;
+    virtual void discriminator_type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::UnionMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::UnionMemberSeq& value ) = 0;
+
+  protected:
+    UnionDef() {};
+  private:
+    UnionDef( const UnionDef& );
+    void operator=( const UnionDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_UnionDef;
+
+// Stub for interface UnionDef
+class UnionDef_stub:
+  virtual public UnionDef,
+  virtual public ::CORBA::TypedefDef_stub,
+  virtual public ::CORBA::Container_stub
+{
+  public:
+    virtual ~UnionDef_stub();
+    CORBA::TypeCode_ptr discriminator_type();
+    ::CORBA::IDLType_ptr discriminator_type_def();
+    void discriminator_type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::UnionMemberSeq* members();
+    void members( const ::CORBA::UnionMemberSeq& value );
+
+  private:
+    void operator=( const UnionDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class UnionDef_stub_clp :
+  virtual public UnionDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp,
+  virtual public ::CORBA::Container_stub_clp
+{
+  public:
+    UnionDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~UnionDef_stub_clp ();
+    CORBA::TypeCode_ptr discriminator_type();
+    ::CORBA::IDLType_ptr discriminator_type_def();
+    void discriminator_type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::UnionMemberSeq* members();
+    void members( const ::CORBA::UnionMemberSeq& value );
+
+  protected:
+    UnionDef_stub_clp ();
+  private:
+    void operator=( const UnionDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface EnumDef
+ */
+
+class EnumDef : 
+  virtual public ::CORBA::TypedefDef
+{
+  public:
+    virtual ~EnumDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef EnumDef_ptr _ptr_type;
+    typedef EnumDef_var _var_type;
+    #endif
+
+    static EnumDef_ptr _narrow( CORBA::Object_ptr obj );
+    static EnumDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static EnumDef_ptr _duplicate( EnumDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static EnumDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual ::CORBA::EnumMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::EnumMemberSeq& value ) = 0;
+
+  protected:
+    EnumDef() {};
+  private:
+    EnumDef( const EnumDef& );
+    void operator=( const EnumDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_EnumDef;
+
+// Stub for interface EnumDef
+class EnumDef_stub:
+  virtual public EnumDef,
+  virtual public ::CORBA::TypedefDef_stub
+{
+  public:
+    virtual ~EnumDef_stub();
+    ::CORBA::EnumMemberSeq* members();
+    void members( const ::CORBA::EnumMemberSeq& value );
+
+  private:
+    void operator=( const EnumDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class EnumDef_stub_clp :
+  virtual public EnumDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp
+{
+  public:
+    EnumDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~EnumDef_stub_clp ();
+    ::CORBA::EnumMemberSeq* members();
+    void members( const ::CORBA::EnumMemberSeq& value );
+
+  protected:
+    EnumDef_stub_clp ();
+  private:
+    void operator=( const EnumDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface AliasDef
+ */
+
+class AliasDef : 
+  virtual public ::CORBA::TypedefDef
+{
+  public:
+    virtual ~AliasDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef AliasDef_ptr _ptr_type;
+    typedef AliasDef_var _var_type;
+    #endif
+
+    static AliasDef_ptr _narrow( CORBA::Object_ptr obj );
+    static AliasDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static AliasDef_ptr _duplicate( AliasDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static AliasDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual ::CORBA::IDLType_ptr original_type_def() = 0;
+    virtual void original_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    AliasDef() {};
+  private:
+    AliasDef( const AliasDef& );
+    void operator=( const AliasDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_AliasDef;
+
+// Stub for interface AliasDef
+class AliasDef_stub:
+  virtual public AliasDef,
+  virtual public ::CORBA::TypedefDef_stub
+{
+  public:
+    virtual ~AliasDef_stub();
+    ::CORBA::IDLType_ptr original_type_def();
+    void original_type_def( ::CORBA::IDLType_ptr value );
+
+  private:
+    void operator=( const AliasDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class AliasDef_stub_clp :
+  virtual public AliasDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp
+{
+  public:
+    AliasDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~AliasDef_stub_clp ();
+    ::CORBA::IDLType_ptr original_type_def();
+    void original_type_def( ::CORBA::IDLType_ptr value );
+
+  protected:
+    AliasDef_stub_clp ();
+  private:
+    void operator=( const AliasDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+struct OperationDescription;
+typedef TVarVar< OperationDescription > OperationDescription_var;
+typedef TVarOut< OperationDescription > OperationDescription_out;
+
+
+typedef SequenceTmpl< OperationDescription,ZORV_TID_DEF> OpDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_OpDescriptionSeq;
+
+struct AttributeDescription;
+typedef TVarVar< AttributeDescription > AttributeDescription_var;
+typedef TVarOut< AttributeDescription > AttributeDescription_out;
+
+
+typedef SequenceTmpl< AttributeDescription,ZORV_TID_DEF> AttrDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_AttrDescriptionSeq;
+
+typedef StringSequenceTmpl<CORBA::String_var> RepositoryIdSeq;
+typedef TSeqVar< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_var;
+typedef TSeqOut< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_out;
+
+extern CORBA::TypeCodeConst _tc_RepositoryIdSeq;
+
+enum AttributeMode : CORBA::ULong {
+  ATTR_NORMAL = 0,
+  ATTR_READONLY
+};
+
+typedef AttributeMode& AttributeMode_out;
+
+extern CORBA::TypeCodeConst _tc_AttributeMode;
+
+enum OperationMode : CORBA::ULong {
+  OP_NORMAL = 0,
+  OP_ONEWAY
+};
+
+typedef OperationMode& OperationMode_out;
+
+extern CORBA::TypeCodeConst _tc_OperationMode;
+
+struct ParameterDescription;
+typedef TVarVar< ParameterDescription > ParameterDescription_var;
+typedef TVarOut< ParameterDescription > ParameterDescription_out;
+
+
+typedef SequenceTmpl< ParameterDescription,ZORV_TID_DEF> ParDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ParDescriptionSeq;
+
+typedef IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> ExceptionDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ExceptionDefSeq;
+
+typedef char* ContextIdentifier;
+typedef CORBA::String_var ContextIdentifier_var;
+typedef CORBA::String_out ContextIdentifier_out;
+
+extern CORBA::TypeCodeConst _tc_ContextIdentifier;
+
+typedef StringSequenceTmpl<CORBA::String_var> ContextIdSeq;
+typedef TSeqVar< StringSequenceTmpl<CORBA::String_var> > ContextIdSeq_var;
+typedef TSeqOut< StringSequenceTmpl<CORBA::String_var> > ContextIdSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ContextIdSeq;
+
+
+/*
+ * Base class and common definitions for interface InterfaceDef
+ */
+
+class InterfaceDef : 
+  virtual public ::CORBA::Container,
+  virtual public ::CORBA::Contained,
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~InterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef InterfaceDef_ptr _ptr_type;
+    typedef InterfaceDef_var _var_type;
+    #endif
+
+    static InterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static InterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static InterfaceDef_ptr _duplicate( InterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static InterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    struct FullInterfaceDescription;
+    typedef TVarVar< FullInterfaceDescription > FullInterfaceDescription_var;
+    typedef TVarOut< FullInterfaceDescription > FullInterfaceDescription_out;
+
+
+    struct FullInterfaceDescription {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef FullInterfaceDescription_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      FullInterfaceDescription();
+      ~FullInterfaceDescription();
+      FullInterfaceDescription( const FullInterfaceDescription& s );
+      FullInterfaceDescription& operator=( const FullInterfaceDescription& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+      Identifier_var name;
+      RepositoryId_var id;
+      RepositoryId_var defined_in;
+      VersionSpec_var version;
+      OpDescriptionSeq operations;
+      AttrDescriptionSeq attributes;
+      RepositoryIdSeq base_interfaces;
+      CORBA::TypeCode_var type;
+    };
+
+    static CORBA::TypeCodeConst _tc_FullInterfaceDescription;
+
+    virtual ::CORBA::InterfaceDefSeq* base_interfaces() = 0;
+    virtual void base_interfaces( const ::CORBA::InterfaceDefSeq& value ) = 0;
+
+    virtual CORBA::Boolean is_a( const char* interface_id ) = 0;
+    virtual ::CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() = 0;
+    virtual ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode ) = 0;
+    virtual ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts ) = 0;
+
+  protected:
+    InterfaceDef() {};
+  private:
+    InterfaceDef( const InterfaceDef& );
+    void operator=( const InterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_InterfaceDef;
+
+// Stub for interface InterfaceDef
+class InterfaceDef_stub:
+  virtual public InterfaceDef,
+  virtual public ::CORBA::Container_stub,
+  virtual public ::CORBA::Contained_stub,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~InterfaceDef_stub();
+    ::CORBA::InterfaceDefSeq* base_interfaces();
+    void base_interfaces( const ::CORBA::InterfaceDefSeq& value );
+
+    CORBA::Boolean is_a( const char* interface_id );
+    ::CORBA::InterfaceDef::FullInterfaceDescription* describe_interface();
+    ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode );
+    ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts );
+
+  private:
+    void operator=( const InterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class InterfaceDef_stub_clp :
+  virtual public InterfaceDef_stub,
+  virtual public ::CORBA::Container_stub_clp,
+  virtual public ::CORBA::Contained_stub_clp,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    InterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~InterfaceDef_stub_clp ();
+    ::CORBA::InterfaceDefSeq* base_interfaces();
+    void base_interfaces( const ::CORBA::InterfaceDefSeq& value );
+
+    CORBA::Boolean is_a( const char* interface_id );
+    ::CORBA::InterfaceDef::FullInterfaceDescription* describe_interface();
+    ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode );
+    ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts );
+
+  protected:
+    InterfaceDef_stub_clp ();
+  private:
+    void operator=( const InterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface AbstractInterfaceDef
+ */
+
+class AbstractInterfaceDef : 
+  virtual public ::CORBA::InterfaceDef
+{
+  public:
+    virtual ~AbstractInterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef AbstractInterfaceDef_ptr _ptr_type;
+    typedef AbstractInterfaceDef_var _var_type;
+    #endif
+
+    static AbstractInterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static AbstractInterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static AbstractInterfaceDef_ptr _duplicate( AbstractInterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static AbstractInterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    AbstractInterfaceDef() {};
+  private:
+    AbstractInterfaceDef( const AbstractInterfaceDef& );
+    void operator=( const AbstractInterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_AbstractInterfaceDef;
+
+// Stub for interface AbstractInterfaceDef
+class AbstractInterfaceDef_stub:
+  virtual public AbstractInterfaceDef,
+  virtual public ::CORBA::InterfaceDef_stub
+{
+  public:
+    virtual ~AbstractInterfaceDef_stub();
+  private:
+    void operator=( const AbstractInterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class AbstractInterfaceDef_stub_clp :
+  virtual public AbstractInterfaceDef_stub,
+  virtual public ::CORBA::InterfaceDef_stub_clp
+{
+  public:
+    AbstractInterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~AbstractInterfaceDef_stub_clp ();
+  protected:
+    AbstractInterfaceDef_stub_clp ();
+  private:
+    void operator=( const AbstractInterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface LocalInterfaceDef
+ */
+
+class LocalInterfaceDef : 
+  virtual public ::CORBA::InterfaceDef
+{
+  public:
+    virtual ~LocalInterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef LocalInterfaceDef_ptr _ptr_type;
+    typedef LocalInterfaceDef_var _var_type;
+    #endif
+
+    static LocalInterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static LocalInterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static LocalInterfaceDef_ptr _duplicate( LocalInterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static LocalInterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    LocalInterfaceDef() {};
+  private:
+    LocalInterfaceDef( const LocalInterfaceDef& );
+    void operator=( const LocalInterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_LocalInterfaceDef;
+
+// Stub for interface LocalInterfaceDef
+class LocalInterfaceDef_stub:
+  virtual public LocalInterfaceDef,
+  virtual public ::CORBA::InterfaceDef_stub
+{
+  public:
+    virtual ~LocalInterfaceDef_stub();
+  private:
+    void operator=( const LocalInterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class LocalInterfaceDef_stub_clp :
+  virtual public LocalInterfaceDef_stub,
+  virtual public ::CORBA::InterfaceDef_stub_clp
+{
+  public:
+    LocalInterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~LocalInterfaceDef_stub_clp ();
+  protected:
+    LocalInterfaceDef_stub_clp ();
+  private:
+    void operator=( const LocalInterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+struct ExtAttributeDescription;
+typedef TVarVar< ExtAttributeDescription > ExtAttributeDescription_var;
+typedef TVarOut< ExtAttributeDescription > ExtAttributeDescription_out;
+
+
+typedef SequenceTmpl< ExtAttributeDescription,ZORV_TID_DEF> ExtAttrDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< ExtAttributeDescription,ZORV_TID_DEF> > ExtAttrDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< ExtAttributeDescription,ZORV_TID_DEF> > ExtAttrDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ExtAttrDescriptionSeq;
+
+
+/*
+ * Base class and common definitions for interface InterfaceAttrExtension
+ */
+
+class InterfaceAttrExtension : 
+  virtual public CORBA::Object
+{
+  public:
+    virtual ~InterfaceAttrExtension();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef InterfaceAttrExtension_ptr _ptr_type;
+    typedef InterfaceAttrExtension_var _var_type;
+    #endif
+
+    static InterfaceAttrExtension_ptr _narrow( CORBA::Object_ptr obj );
+    static InterfaceAttrExtension_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static InterfaceAttrExtension_ptr _duplicate( InterfaceAttrExtension_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static InterfaceAttrExtension_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    struct ExtFullInterfaceDescription;
+    typedef TVarVar< ExtFullInterfaceDescription > ExtFullInterfaceDescription_var;
+    typedef TVarOut< ExtFullInterfaceDescription > ExtFullInterfaceDescription_out;
+
+
+    struct ExtFullInterfaceDescription {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef ExtFullInterfaceDescription_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      ExtFullInterfaceDescription();
+      ~ExtFullInterfaceDescription();
+      ExtFullInterfaceDescription( const ExtFullInterfaceDescription& s );
+      ExtFullInterfaceDescription& operator=( const ExtFullInterfaceDescription& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+      Identifier_var name;
+      RepositoryId_var id;
+      RepositoryId_var defined_in;
+      VersionSpec_var version;
+      OpDescriptionSeq operations;
+      ExtAttrDescriptionSeq attributes;
+      RepositoryIdSeq base_interfaces;
+      CORBA::TypeCode_var type;
+    };
+
+    static CORBA::TypeCodeConst _tc_ExtFullInterfaceDescription;
+
+    virtual ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() = 0;
+    virtual ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions ) = 0;
+
+  protected:
+    InterfaceAttrExtension() {};
+  private:
+    InterfaceAttrExtension( const InterfaceAttrExtension& );
+    void operator=( const InterfaceAttrExtension& );
+};
+
+extern CORBA::TypeCodeConst _tc_InterfaceAttrExtension;
+
+// Stub for interface InterfaceAttrExtension
+class InterfaceAttrExtension_stub:
+  virtual public InterfaceAttrExtension
+{
+  public:
+    virtual ~InterfaceAttrExtension_stub();
+    ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface();
+    ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions );
+
+  private:
+    void operator=( const InterfaceAttrExtension_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class InterfaceAttrExtension_stub_clp :
+  virtual public InterfaceAttrExtension_stub,
+  virtual public PortableServer::StubBase
+{
+  public:
+    InterfaceAttrExtension_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~InterfaceAttrExtension_stub_clp ();
+    ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface();
+    ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions );
+
+  protected:
+    InterfaceAttrExtension_stub_clp ();
+  private:
+    void operator=( const InterfaceAttrExtension_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ExtInterfaceDef
+ */
+
+class ExtInterfaceDef : 
+  virtual public ::CORBA::InterfaceDef,
+  virtual public ::CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtInterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExtInterfaceDef_ptr _ptr_type;
+    typedef ExtInterfaceDef_var _var_type;
+    #endif
+
+    static ExtInterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExtInterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExtInterfaceDef_ptr _duplicate( ExtInterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ExtInterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    ExtInterfaceDef() {};
+  private:
+    ExtInterfaceDef( const ExtInterfaceDef& );
+    void operator=( const ExtInterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ExtInterfaceDef;
+
+// Stub for interface ExtInterfaceDef
+class ExtInterfaceDef_stub:
+  virtual public ExtInterfaceDef,
+  virtual public ::CORBA::InterfaceDef_stub,
+  virtual public ::CORBA::InterfaceAttrExtension_stub
+{
+  public:
+    virtual ~ExtInterfaceDef_stub();
+  private:
+    void operator=( const ExtInterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExtInterfaceDef_stub_clp :
+  virtual public ExtInterfaceDef_stub,
+  virtual public ::CORBA::InterfaceDef_stub_clp,
+  virtual public ::CORBA::InterfaceAttrExtension_stub_clp
+{
+  public:
+    ExtInterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExtInterfaceDef_stub_clp ();
+  protected:
+    ExtInterfaceDef_stub_clp ();
+  private:
+    void operator=( const ExtInterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ExtAbstractInterfaceDef
+ */
+
+class ExtAbstractInterfaceDef : 
+  virtual public ::CORBA::ExtInterfaceDef,
+  virtual public ::CORBA::AbstractInterfaceDef,
+  virtual public ::CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtAbstractInterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExtAbstractInterfaceDef_ptr _ptr_type;
+    typedef ExtAbstractInterfaceDef_var _var_type;
+    #endif
+
+    static ExtAbstractInterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExtAbstractInterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExtAbstractInterfaceDef_ptr _duplicate( ExtAbstractInterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ExtAbstractInterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    ExtAbstractInterfaceDef() {};
+  private:
+    ExtAbstractInterfaceDef( const ExtAbstractInterfaceDef& );
+    void operator=( const ExtAbstractInterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ExtAbstractInterfaceDef;
+
+// Stub for interface ExtAbstractInterfaceDef
+class ExtAbstractInterfaceDef_stub:
+  virtual public ExtAbstractInterfaceDef,
+  virtual public ::CORBA::ExtInterfaceDef_stub,
+  virtual public ::CORBA::AbstractInterfaceDef_stub,
+  virtual public ::CORBA::InterfaceAttrExtension_stub
+{
+  public:
+    virtual ~ExtAbstractInterfaceDef_stub();
+  private:
+    void operator=( const ExtAbstractInterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExtAbstractInterfaceDef_stub_clp :
+  virtual public ExtAbstractInterfaceDef_stub,
+  virtual public ::CORBA::ExtInterfaceDef_stub_clp,
+  virtual public ::CORBA::AbstractInterfaceDef_stub_clp,
+  virtual public ::CORBA::InterfaceAttrExtension_stub_clp
+{
+  public:
+    ExtAbstractInterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExtAbstractInterfaceDef_stub_clp ();
+  protected:
+    ExtAbstractInterfaceDef_stub_clp ();
+  private:
+    void operator=( const ExtAbstractInterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ExtLocalInterfaceDef
+ */
+
+class ExtLocalInterfaceDef : 
+  virtual public ::CORBA::ExtInterfaceDef,
+  virtual public ::CORBA::LocalInterfaceDef,
+  virtual public ::CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtLocalInterfaceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExtLocalInterfaceDef_ptr _ptr_type;
+    typedef ExtLocalInterfaceDef_var _var_type;
+    #endif
+
+    static ExtLocalInterfaceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExtLocalInterfaceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExtLocalInterfaceDef_ptr _duplicate( ExtLocalInterfaceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ExtLocalInterfaceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    ExtLocalInterfaceDef() {};
+  private:
+    ExtLocalInterfaceDef( const ExtLocalInterfaceDef& );
+    void operator=( const ExtLocalInterfaceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ExtLocalInterfaceDef;
+
+// Stub for interface ExtLocalInterfaceDef
+class ExtLocalInterfaceDef_stub:
+  virtual public ExtLocalInterfaceDef,
+  virtual public ::CORBA::ExtInterfaceDef_stub,
+  virtual public ::CORBA::LocalInterfaceDef_stub,
+  virtual public ::CORBA::InterfaceAttrExtension_stub
+{
+  public:
+    virtual ~ExtLocalInterfaceDef_stub();
+  private:
+    void operator=( const ExtLocalInterfaceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExtLocalInterfaceDef_stub_clp :
+  virtual public ExtLocalInterfaceDef_stub,
+  virtual public ::CORBA::ExtInterfaceDef_stub_clp,
+  virtual public ::CORBA::LocalInterfaceDef_stub_clp,
+  virtual public ::CORBA::InterfaceAttrExtension_stub_clp
+{
+  public:
+    ExtLocalInterfaceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExtLocalInterfaceDef_stub_clp ();
+  protected:
+    ExtLocalInterfaceDef_stub_clp ();
+  private:
+    void operator=( const ExtLocalInterfaceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ValueDef
+ */
+
+class ValueDef : 
+  virtual public ::CORBA::Container,
+  virtual public ::CORBA::Contained,
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~ValueDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ValueDef_ptr _ptr_type;
+    typedef ValueDef_var _var_type;
+    #endif
+
+    static ValueDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ValueDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ValueDef_ptr _duplicate( ValueDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ValueDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    struct FullValueDescription;
+    typedef TVarVar< FullValueDescription > FullValueDescription_var;
+    typedef TVarOut< FullValueDescription > FullValueDescription_out;
+
+
+    struct FullValueDescription {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef FullValueDescription_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      FullValueDescription();
+      ~FullValueDescription();
+      FullValueDescription( const FullValueDescription& s );
+      FullValueDescription& operator=( const FullValueDescription& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+      Identifier_var name;
+      RepositoryId_var id;
+      CORBA::Boolean is_abstract;
+      CORBA::Boolean is_custom;
+      RepositoryId_var defined_in;
+      VersionSpec_var version;
+      OpDescriptionSeq operations;
+      AttrDescriptionSeq attributes;
+      ValueMemberSeq members;
+      InitializerSeq initializers;
+      RepositoryIdSeq supported_interfaces;
+      RepositoryIdSeq abstract_base_values;
+      CORBA::Boolean is_truncatable;
+      RepositoryId_var base_value;
+      CORBA::TypeCode_var type;
+    };
+
+    static CORBA::TypeCodeConst _tc_FullValueDescription;
+
+    virtual ::CORBA::InterfaceDefSeq* supported_interfaces() = 0;
+    virtual void supported_interfaces( const ::CORBA::InterfaceDefSeq& value ) = 0;
+    virtual ::CORBA::InitializerSeq* initializers() = 0;
+    virtual void initializers( const ::CORBA::InitializerSeq& value ) = 0;
+    virtual ::CORBA::ValueDef_ptr base_value() = 0;
+    virtual void base_value( ::CORBA::ValueDef_ptr value ) = 0;
+    virtual ::CORBA::ValueDefSeq* abstract_base_values() = 0;
+    virtual void abstract_base_values( const ::CORBA::ValueDefSeq& value ) = 0;
+    virtual CORBA::Boolean is_abstract() = 0;
+    virtual void is_abstract( CORBA::Boolean value ) = 0;
+    virtual CORBA::Boolean is_custom() = 0;
+    virtual void is_custom( CORBA::Boolean value ) = 0;
+    virtual CORBA::Boolean is_truncatable() = 0;
+    virtual void is_truncatable( CORBA::Boolean value ) = 0;
+
+    virtual CORBA::Boolean is_a( const char* id ) = 0;
+    virtual ::CORBA::ValueDef::FullValueDescription* describe_value() = 0;
+    virtual ::CORBA::ValueMemberDef_ptr create_value_member( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::Visibility access ) = 0;
+    virtual ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode ) = 0;
+    virtual ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts ) = 0;
+
+  protected:
+    ValueDef() {};
+  private:
+    ValueDef( const ValueDef& );
+    void operator=( const ValueDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ValueDef;
+
+// Stub for interface ValueDef
+class ValueDef_stub:
+  virtual public ValueDef,
+  virtual public ::CORBA::Container_stub,
+  virtual public ::CORBA::Contained_stub,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~ValueDef_stub();
+    ::CORBA::InterfaceDefSeq* supported_interfaces();
+    void supported_interfaces( const ::CORBA::InterfaceDefSeq& value );
+    ::CORBA::InitializerSeq* initializers();
+    void initializers( const ::CORBA::InitializerSeq& value );
+    ::CORBA::ValueDef_ptr base_value();
+    void base_value( ::CORBA::ValueDef_ptr value );
+    ::CORBA::ValueDefSeq* abstract_base_values();
+    void abstract_base_values( const ::CORBA::ValueDefSeq& value );
+    CORBA::Boolean is_abstract();
+    void is_abstract( CORBA::Boolean value );
+    CORBA::Boolean is_custom();
+    void is_custom( CORBA::Boolean value );
+    CORBA::Boolean is_truncatable();
+    void is_truncatable( CORBA::Boolean value );
+
+    CORBA::Boolean is_a( const char* id );
+    ::CORBA::ValueDef::FullValueDescription* describe_value();
+    ::CORBA::ValueMemberDef_ptr create_value_member( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::Visibility access );
+    ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode );
+    ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts );
+
+  private:
+    void operator=( const ValueDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ValueDef_stub_clp :
+  virtual public ValueDef_stub,
+  virtual public ::CORBA::Container_stub_clp,
+  virtual public ::CORBA::Contained_stub_clp,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    ValueDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ValueDef_stub_clp ();
+    ::CORBA::InterfaceDefSeq* supported_interfaces();
+    void supported_interfaces( const ::CORBA::InterfaceDefSeq& value );
+    ::CORBA::InitializerSeq* initializers();
+    void initializers( const ::CORBA::InitializerSeq& value );
+    ::CORBA::ValueDef_ptr base_value();
+    void base_value( ::CORBA::ValueDef_ptr value );
+    ::CORBA::ValueDefSeq* abstract_base_values();
+    void abstract_base_values( const ::CORBA::ValueDefSeq& value );
+    CORBA::Boolean is_abstract();
+    void is_abstract( CORBA::Boolean value );
+    CORBA::Boolean is_custom();
+    void is_custom( CORBA::Boolean value );
+    CORBA::Boolean is_truncatable();
+    void is_truncatable( CORBA::Boolean value );
+
+    CORBA::Boolean is_a( const char* id );
+    ::CORBA::ValueDef::FullValueDescription* describe_value();
+    ::CORBA::ValueMemberDef_ptr create_value_member( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::Visibility access );
+    ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode );
+    ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts );
+
+  protected:
+    ValueDef_stub_clp ();
+  private:
+    void operator=( const ValueDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ExtValueDef
+ */
+
+class ExtValueDef : 
+  virtual public ::CORBA::ValueDef
+{
+  public:
+    virtual ~ExtValueDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExtValueDef_ptr _ptr_type;
+    typedef ExtValueDef_var _var_type;
+    #endif
+
+    static ExtValueDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExtValueDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExtValueDef_ptr _duplicate( ExtValueDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ExtValueDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    struct ExtFullValueDescription;
+    typedef TVarVar< ExtFullValueDescription > ExtFullValueDescription_var;
+    typedef TVarOut< ExtFullValueDescription > ExtFullValueDescription_out;
+
+
+    struct ExtFullValueDescription {
+      #ifdef HAVE_TYPEDEF_OVERLOAD
+      typedef ExtFullValueDescription_var _var_type;
+      #endif
+      #ifdef HAVE_EXPLICIT_STRUCT_OPS
+      ExtFullValueDescription();
+      ~ExtFullValueDescription();
+      ExtFullValueDescription( const ExtFullValueDescription& s );
+      ExtFullValueDescription& operator=( const ExtFullValueDescription& s );
+      #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+      Identifier_var name;
+      RepositoryId_var id;
+      CORBA::Boolean is_abstract;
+      CORBA::Boolean is_custom;
+      RepositoryId_var defined_in;
+      VersionSpec_var version;
+      OpDescriptionSeq operations;
+      ExtAttrDescriptionSeq attributes;
+      ValueMemberSeq members;
+      ExtInitializerSeq initializers;
+      RepositoryIdSeq supported_interfaces;
+      RepositoryIdSeq abstract_base_values;
+      CORBA::Boolean is_truncatable;
+      RepositoryId_var base_value;
+      CORBA::TypeCode_var type;
+    };
+
+    static CORBA::TypeCodeConst _tc_ExtFullValueDescription;
+
+    virtual ::CORBA::ExtInitializerSeq* ext_initializers() = 0;
+    virtual void ext_initializers( const ::CORBA::ExtInitializerSeq& value ) = 0;
+
+    virtual ::CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() = 0;
+    virtual ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions ) = 0;
+
+  protected:
+    ExtValueDef() {};
+  private:
+    ExtValueDef( const ExtValueDef& );
+    void operator=( const ExtValueDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ExtValueDef;
+
+// Stub for interface ExtValueDef
+class ExtValueDef_stub:
+  virtual public ExtValueDef,
+  virtual public ::CORBA::ValueDef_stub
+{
+  public:
+    virtual ~ExtValueDef_stub();
+    ::CORBA::ExtInitializerSeq* ext_initializers();
+    void ext_initializers( const ::CORBA::ExtInitializerSeq& value );
+
+    ::CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value();
+    ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions );
+
+  private:
+    void operator=( const ExtValueDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExtValueDef_stub_clp :
+  virtual public ExtValueDef_stub,
+  virtual public ::CORBA::ValueDef_stub_clp
+{
+  public:
+    ExtValueDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExtValueDef_stub_clp ();
+    ::CORBA::ExtInitializerSeq* ext_initializers();
+    void ext_initializers( const ::CORBA::ExtInitializerSeq& value );
+
+    ::CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value();
+    ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions );
+
+  protected:
+    ExtValueDef_stub_clp ();
+  private:
+    void operator=( const ExtValueDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ValueBoxDef
+ */
+
+class ValueBoxDef : 
+  virtual public ::CORBA::TypedefDef
+{
+  public:
+    virtual ~ValueBoxDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ValueBoxDef_ptr _ptr_type;
+    typedef ValueBoxDef_var _var_type;
+    #endif
+
+    static ValueBoxDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ValueBoxDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ValueBoxDef_ptr _duplicate( ValueBoxDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ValueBoxDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual ::CORBA::IDLType_ptr original_type_def() = 0;
+    virtual void original_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    ValueBoxDef() {};
+  private:
+    ValueBoxDef( const ValueBoxDef& );
+    void operator=( const ValueBoxDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ValueBoxDef;
+
+// Stub for interface ValueBoxDef
+class ValueBoxDef_stub:
+  virtual public ValueBoxDef,
+  virtual public ::CORBA::TypedefDef_stub
+{
+  public:
+    virtual ~ValueBoxDef_stub();
+    ::CORBA::IDLType_ptr original_type_def();
+    void original_type_def( ::CORBA::IDLType_ptr value );
+
+  private:
+    void operator=( const ValueBoxDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ValueBoxDef_stub_clp :
+  virtual public ValueBoxDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp
+{
+  public:
+    ValueBoxDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ValueBoxDef_stub_clp ();
+    ::CORBA::IDLType_ptr original_type_def();
+    void original_type_def( ::CORBA::IDLType_ptr value );
+
+  protected:
+    ValueBoxDef_stub_clp ();
+  private:
+    void operator=( const ValueBoxDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface NativeDef
+ */
+
+class NativeDef : 
+  virtual public ::CORBA::TypedefDef
+{
+  public:
+    virtual ~NativeDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef NativeDef_ptr _ptr_type;
+    typedef NativeDef_var _var_type;
+    #endif
+
+    static NativeDef_ptr _narrow( CORBA::Object_ptr obj );
+    static NativeDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static NativeDef_ptr _duplicate( NativeDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static NativeDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+  protected:
+    NativeDef() {};
+  private:
+    NativeDef( const NativeDef& );
+    void operator=( const NativeDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_NativeDef;
+
+// Stub for interface NativeDef
+class NativeDef_stub:
+  virtual public NativeDef,
+  virtual public ::CORBA::TypedefDef_stub
+{
+  public:
+    virtual ~NativeDef_stub();
+  private:
+    void operator=( const NativeDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class NativeDef_stub_clp :
+  virtual public NativeDef_stub,
+  virtual public ::CORBA::TypedefDef_stub_clp
+{
+  public:
+    NativeDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~NativeDef_stub_clp ();
+  protected:
+    NativeDef_stub_clp ();
+  private:
+    void operator=( const NativeDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface PrimitiveDef
+ */
+
+class PrimitiveDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~PrimitiveDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef PrimitiveDef_ptr _ptr_type;
+    typedef PrimitiveDef_var _var_type;
+    #endif
+
+    static PrimitiveDef_ptr _narrow( CORBA::Object_ptr obj );
+    static PrimitiveDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static PrimitiveDef_ptr _duplicate( PrimitiveDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static PrimitiveDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual ::CORBA::PrimitiveKind kind() = 0;
+
+  protected:
+    PrimitiveDef() {};
+  private:
+    PrimitiveDef( const PrimitiveDef& );
+    void operator=( const PrimitiveDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_PrimitiveDef;
+
+// Stub for interface PrimitiveDef
+class PrimitiveDef_stub:
+  virtual public PrimitiveDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~PrimitiveDef_stub();
+    ::CORBA::PrimitiveKind kind();
+
+  private:
+    void operator=( const PrimitiveDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class PrimitiveDef_stub_clp :
+  virtual public PrimitiveDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    PrimitiveDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~PrimitiveDef_stub_clp ();
+    ::CORBA::PrimitiveKind kind();
+
+  protected:
+    PrimitiveDef_stub_clp ();
+  private:
+    void operator=( const PrimitiveDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface StringDef
+ */
+
+class StringDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~StringDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef StringDef_ptr _ptr_type;
+    typedef StringDef_var _var_type;
+    #endif
+
+    static StringDef_ptr _narrow( CORBA::Object_ptr obj );
+    static StringDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static StringDef_ptr _duplicate( StringDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static StringDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+
+  protected:
+    StringDef() {};
+  private:
+    StringDef( const StringDef& );
+    void operator=( const StringDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_StringDef;
+
+// Stub for interface StringDef
+class StringDef_stub:
+  virtual public StringDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~StringDef_stub();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+
+  private:
+    void operator=( const StringDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class StringDef_stub_clp :
+  virtual public StringDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    StringDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~StringDef_stub_clp ();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+
+  protected:
+    StringDef_stub_clp ();
+  private:
+    void operator=( const StringDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface WstringDef
+ */
+
+class WstringDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~WstringDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef WstringDef_ptr _ptr_type;
+    typedef WstringDef_var _var_type;
+    #endif
+
+    static WstringDef_ptr _narrow( CORBA::Object_ptr obj );
+    static WstringDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static WstringDef_ptr _duplicate( WstringDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static WstringDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+
+  protected:
+    WstringDef() {};
+  private:
+    WstringDef( const WstringDef& );
+    void operator=( const WstringDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_WstringDef;
+
+// Stub for interface WstringDef
+class WstringDef_stub:
+  virtual public WstringDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~WstringDef_stub();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+
+  private:
+    void operator=( const WstringDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class WstringDef_stub_clp :
+  virtual public WstringDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    WstringDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~WstringDef_stub_clp ();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+
+  protected:
+    WstringDef_stub_clp ();
+  private:
+    void operator=( const WstringDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface SequenceDef
+ */
+
+class SequenceDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~SequenceDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef SequenceDef_ptr _ptr_type;
+    typedef SequenceDef_var _var_type;
+    #endif
+
+    static SequenceDef_ptr _narrow( CORBA::Object_ptr obj );
+    static SequenceDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static SequenceDef_ptr _duplicate( SequenceDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static SequenceDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+    virtual CORBA::TypeCode_ptr element_type() = 0;
+    virtual ::CORBA::IDLType_ptr element_type_def() = 0;
+    virtual void element_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    SequenceDef() {};
+  private:
+    SequenceDef( const SequenceDef& );
+    void operator=( const SequenceDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_SequenceDef;
+
+// Stub for interface SequenceDef
+class SequenceDef_stub:
+  virtual public SequenceDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~SequenceDef_stub();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+    CORBA::TypeCode_ptr element_type();
+    ::CORBA::IDLType_ptr element_type_def();
+    void element_type_def( ::CORBA::IDLType_ptr value );
+
+  private:
+    void operator=( const SequenceDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class SequenceDef_stub_clp :
+  virtual public SequenceDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    SequenceDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~SequenceDef_stub_clp ();
+    CORBA::ULong bound();
+    void bound( CORBA::ULong value );
+    CORBA::TypeCode_ptr element_type();
+    ::CORBA::IDLType_ptr element_type_def();
+    void element_type_def( ::CORBA::IDLType_ptr value );
+
+  protected:
+    SequenceDef_stub_clp ();
+  private:
+    void operator=( const SequenceDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface ArrayDef
+ */
+
+class ArrayDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~ArrayDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ArrayDef_ptr _ptr_type;
+    typedef ArrayDef_var _var_type;
+    #endif
+
+    static ArrayDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ArrayDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ArrayDef_ptr _duplicate( ArrayDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ArrayDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::ULong length() = 0;
+    virtual void length( CORBA::ULong value ) = 0;
+    virtual CORBA::TypeCode_ptr element_type() = 0;
+    virtual ::CORBA::IDLType_ptr element_type_def() = 0;
+    virtual void element_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    ArrayDef() {};
+  private:
+    ArrayDef( const ArrayDef& );
+    void operator=( const ArrayDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_ArrayDef;
+
+// Stub for interface ArrayDef
+class ArrayDef_stub:
+  virtual public ArrayDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~ArrayDef_stub();
+    CORBA::ULong length();
+    void length( CORBA::ULong value );
+    CORBA::TypeCode_ptr element_type();
+    ::CORBA::IDLType_ptr element_type_def();
+    void element_type_def( ::CORBA::IDLType_ptr value );
+
+  private:
+    void operator=( const ArrayDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ArrayDef_stub_clp :
+  virtual public ArrayDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    ArrayDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ArrayDef_stub_clp ();
+    CORBA::ULong length();
+    void length( CORBA::ULong value );
+    CORBA::TypeCode_ptr element_type();
+    ::CORBA::IDLType_ptr element_type_def();
+    void element_type_def( ::CORBA::IDLType_ptr value );
+
+  protected:
+    ArrayDef_stub_clp ();
+  private:
+    void operator=( const ArrayDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+
+/*
+ * Base class and common definitions for interface FixedDef
+ */
+
+class FixedDef : 
+  virtual public ::CORBA::IDLType
+{
+  public:
+    virtual ~FixedDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef FixedDef_ptr _ptr_type;
+    typedef FixedDef_var _var_type;
+    #endif
+
+    static FixedDef_ptr _narrow( CORBA::Object_ptr obj );
+    static FixedDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static FixedDef_ptr _duplicate( FixedDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static FixedDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::UShort digits() = 0;
+    virtual void digits( CORBA::UShort value ) = 0;
+    virtual CORBA::Short scale() = 0;
+    virtual void scale( CORBA::Short value ) = 0;
+
+  protected:
+    FixedDef() {};
+  private:
+    FixedDef( const FixedDef& );
+    void operator=( const FixedDef& );
+};
+
+extern CORBA::TypeCodeConst _tc_FixedDef;
+
+// Stub for interface FixedDef
+class FixedDef_stub:
+  virtual public FixedDef,
+  virtual public ::CORBA::IDLType_stub
+{
+  public:
+    virtual ~FixedDef_stub();
+    CORBA::UShort digits();
+    void digits( CORBA::UShort value );
+    CORBA::Short scale();
+    void scale( CORBA::Short value );
+
+  private:
+    void operator=( const FixedDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class FixedDef_stub_clp :
+  virtual public FixedDef_stub,
+  virtual public ::CORBA::IDLType_stub_clp
+{
+  public:
+    FixedDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~FixedDef_stub_clp ();
+    CORBA::UShort digits();
+    void digits( CORBA::UShort value );
+    CORBA::Short scale();
+    void scale( CORBA::Short value );
+
+  protected:
+    FixedDef_stub_clp ();
+  private:
+    void operator=( const FixedDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
+
+typedef IfaceSequenceTmpl< LocalInterfaceDef_var,LocalInterfaceDef_ptr> LocalInterfaceDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< LocalInterfaceDef_var,LocalInterfaceDef_ptr> > LocalInterfaceDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< LocalInterfaceDef_var,LocalInterfaceDef_ptr> > LocalInterfaceDefSeq_out;
+
+extern CORBA::TypeCodeConst _tc_LocalInterfaceDefSeq;
+
+struct ExceptionDescription;
+typedef TVarVar< ExceptionDescription > ExceptionDescription_var;
+typedef TVarOut< ExceptionDescription > ExceptionDescription_out;
+
+
+struct ExceptionDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ExceptionDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExceptionDescription();
+  ~ExceptionDescription();
+  ExceptionDescription( const ExceptionDescription& s );
+  ExceptionDescription& operator=( const ExceptionDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  CORBA::TypeCode_var type;
+};
+
+extern CORBA::TypeCodeConst _tc_ExceptionDescription;
+
+typedef SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> ExcDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ExcDescriptionSeq;
+
+struct Initializer {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef Initializer_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  Initializer();
+  ~Initializer();
+  Initializer( const Initializer& s );
+  Initializer& operator=( const Initializer& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  StructMemberSeq members;
+  Identifier_var name;
+};
+
+extern CORBA::TypeCodeConst _tc_Initializer;
+
+struct ExtInitializer {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ExtInitializer_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExtInitializer();
+  ~ExtInitializer();
+  ExtInitializer( const ExtInitializer& s );
+  ExtInitializer& operator=( const ExtInitializer& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  StructMemberSeq members;
+  ExceptionDefSeq exceptions_def;
+  ExcDescriptionSeq exceptions;
+  Identifier_var name;
+};
+
+extern CORBA::TypeCodeConst _tc_ExtInitializer;
 
 struct ModuleDescription;
 typedef TVarVar< ModuleDescription > ModuleDescription_var;
 typedef TVarOut< ModuleDescription > ModuleDescription_out;
 
-struct ModuleDescription {
-  typedef ModuleDescription_var _var_type;
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+struct ModuleDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ModuleDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ModuleDescription();
+  ~ModuleDescription();
+  ModuleDescription( const ModuleDescription& s );
+  ModuleDescription& operator=( const ModuleDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
 };
 
 extern CORBA::TypeCodeConst _tc_ModuleDescription;
-
-class ConstantDef : virtual public CORBA::Contained {
- public:
-  virtual ~ConstantDef();
-
-  typedef ConstantDef_ptr _ptr_type;
-  typedef ConstantDef_var _var_type;
-
-
-  static ConstantDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ConstantDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ConstantDef_ptr _duplicate(ConstantDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ConstantDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::Any* value() = 0;
-  virtual void value(const CORBA::Any& _value) = 0;
-
- protected:
-  ConstantDef() = default;
-
- private:
-  ConstantDef(const ConstantDef&) = delete;
-  void operator=(const ConstantDef&) = delete;
-};
-
-class ConstantDef_stub : virtual public ConstantDef, virtual public CORBA::Contained_stub {
- public:
-  ~ConstantDef_stub() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::Any* value() override;
-  void value(const CORBA::Any& _value) override;
-
- private:
-  void operator=(const ConstantDef_stub&) = delete;
-};
-
-class ConstantDef_stub_clp : virtual public ConstantDef_stub, virtual public CORBA::Contained_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ConstantDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ConstantDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::Any* value() override;
-  void value(const CORBA::Any& _value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ConstantDef_stub_clp() {}
-
- private:
-  void operator=(const ConstantDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ConstantDef;
 
 struct ConstantDescription;
 typedef TVarVar< ConstantDescription > ConstantDescription_var;
 typedef TVarOut< ConstantDescription > ConstantDescription_out;
 
-struct ConstantDescription {
-  typedef ConstantDescription_var _var_type;
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+struct ConstantDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ConstantDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ConstantDescription();
+  ~ConstantDescription();
+  ConstantDescription( const ConstantDescription& s );
+  ConstantDescription& operator=( const ConstantDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
   CORBA::TypeCode_var type;
   CORBA::Any value;
 };
 
 extern CORBA::TypeCodeConst _tc_ConstantDescription;
 
-class TypedefDef;
-typedef TypedefDef* TypedefDef_ptr;
-typedef TypedefDef_ptr TypedefDefRef;
-typedef ObjVar< TypedefDef > TypedefDef_var;
-typedef ObjOut< TypedefDef > TypedefDef_out;
-
-class TypedefDef : virtual public CORBA::Contained, virtual public CORBA::IDLType {
- public:
-  virtual ~TypedefDef();
-
-  typedef TypedefDef_ptr _ptr_type;
-  typedef TypedefDef_var _var_type;
-
-
-  static TypedefDef_ptr _narrow(CORBA::Object_ptr obj);
-  static TypedefDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static TypedefDef_ptr _duplicate(TypedefDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static TypedefDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  TypedefDef() = default;
-
- private:
-  TypedefDef(const TypedefDef&) = delete;
-  void operator=(const TypedefDef&) = delete;
-};
-
-class TypedefDef_stub : virtual public TypedefDef, virtual public CORBA::Contained_stub, virtual public CORBA::IDLType_stub {
- public:
-  ~TypedefDef_stub() override;
-
-
- private:
-  void operator=(const TypedefDef_stub&) = delete;
-};
-
-class TypedefDef_stub_clp : virtual public TypedefDef_stub, virtual public CORBA::Contained_stub_clp, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  TypedefDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~TypedefDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  TypedefDef_stub_clp() {}
-
- private:
-  void operator=(const TypedefDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_TypedefDef;
-
 struct TypeDescription;
 typedef TVarVar< TypeDescription > TypeDescription_var;
 typedef TVarOut< TypeDescription > TypeDescription_out;
 
-struct TypeDescription {
-  typedef TypeDescription_var _var_type;
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+struct TypeDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef TypeDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  TypeDescription();
+  ~TypeDescription();
+  TypeDescription( const TypeDescription& s );
+  TypeDescription& operator=( const TypeDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
   CORBA::TypeCode_var type;
 };
 
 extern CORBA::TypeCodeConst _tc_TypeDescription;
 
-class StructDef : virtual public CORBA::TypedefDef, virtual public CORBA::Container {
- public:
-  virtual ~StructDef();
 
-  typedef StructDef_ptr _ptr_type;
-  typedef StructDef_var _var_type;
-
-
-  static StructDef_ptr _narrow(CORBA::Object_ptr obj);
-  static StructDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static StructDef_ptr _duplicate(StructDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static StructDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::StructMemberSeq* members() = 0;
-  virtual void members(const CORBA::StructMemberSeq& value) = 0;
-
- protected:
-  StructDef() = default;
-
- private:
-  StructDef(const StructDef&) = delete;
-  void operator=(const StructDef&) = delete;
-};
-
-class StructDef_stub : virtual public StructDef, virtual public CORBA::TypedefDef_stub, virtual public CORBA::Container_stub {
- public:
-  ~StructDef_stub() override;
-
-  CORBA::StructMemberSeq* members() override;
-  void members(const CORBA::StructMemberSeq& value) override;
-
- private:
-  void operator=(const StructDef_stub&) = delete;
-};
-
-class StructDef_stub_clp : virtual public StructDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public CORBA::Container_stub_clp, virtual public PortableServer::StubBase {
- public:
-  StructDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~StructDef_stub_clp() override;
-
-  CORBA::StructMemberSeq* members() override;
-  void members(const CORBA::StructMemberSeq& value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  StructDef_stub_clp() {}
-
- private:
-  void operator=(const StructDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_StructDef;
-
-class UnionDef : virtual public CORBA::TypedefDef, virtual public CORBA::Container {
- public:
-  virtual ~UnionDef();
-
-  typedef UnionDef_ptr _ptr_type;
-  typedef UnionDef_var _var_type;
-
-
-  static UnionDef_ptr _narrow(CORBA::Object_ptr obj);
-  static UnionDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static UnionDef_ptr _duplicate(UnionDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static UnionDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr discriminator_type() = 0;
-  virtual CORBA::IDLType_ptr discriminator_type_def() = 0;
-  virtual void discriminator_type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::UnionMemberSeq* members() = 0;
-  virtual void members(const CORBA::UnionMemberSeq& value) = 0;
-
- protected:
-  UnionDef() = default;
-
- private:
-  UnionDef(const UnionDef&) = delete;
-  void operator=(const UnionDef&) = delete;
-};
-
-class UnionDef_stub : virtual public UnionDef, virtual public CORBA::TypedefDef_stub, virtual public CORBA::Container_stub {
- public:
-  ~UnionDef_stub() override;
-
-  CORBA::TypeCode_ptr discriminator_type() override;
-  CORBA::IDLType_ptr discriminator_type_def() override;
-  void discriminator_type_def(CORBA::IDLType_ptr value) override;
-  CORBA::UnionMemberSeq* members() override;
-  void members(const CORBA::UnionMemberSeq& value) override;
-
- private:
-  void operator=(const UnionDef_stub&) = delete;
-};
-
-class UnionDef_stub_clp : virtual public UnionDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public CORBA::Container_stub_clp, virtual public PortableServer::StubBase {
- public:
-  UnionDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~UnionDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr discriminator_type() override;
-  CORBA::IDLType_ptr discriminator_type_def() override;
-  void discriminator_type_def(CORBA::IDLType_ptr value) override;
-  CORBA::UnionMemberSeq* members() override;
-  void members(const CORBA::UnionMemberSeq& value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  UnionDef_stub_clp() {}
-
- private:
-  void operator=(const UnionDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_UnionDef;
-
-class EnumDef : virtual public CORBA::TypedefDef {
- public:
-  virtual ~EnumDef();
-
-  typedef EnumDef_ptr _ptr_type;
-  typedef EnumDef_var _var_type;
-
-
-  static EnumDef_ptr _narrow(CORBA::Object_ptr obj);
-  static EnumDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static EnumDef_ptr _duplicate(EnumDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static EnumDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::EnumMemberSeq* members() = 0;
-  virtual void members(const CORBA::EnumMemberSeq& value) = 0;
-
- protected:
-  EnumDef() = default;
-
- private:
-  EnumDef(const EnumDef&) = delete;
-  void operator=(const EnumDef&) = delete;
-};
-
-class EnumDef_stub : virtual public EnumDef, virtual public CORBA::TypedefDef_stub {
- public:
-  ~EnumDef_stub() override;
-
-  CORBA::EnumMemberSeq* members() override;
-  void members(const CORBA::EnumMemberSeq& value) override;
-
- private:
-  void operator=(const EnumDef_stub&) = delete;
-};
-
-class EnumDef_stub_clp : virtual public EnumDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  EnumDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~EnumDef_stub_clp() override;
-
-  CORBA::EnumMemberSeq* members() override;
-  void members(const CORBA::EnumMemberSeq& value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  EnumDef_stub_clp() {}
-
- private:
-  void operator=(const EnumDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_EnumDef;
-
-class AliasDef : virtual public CORBA::TypedefDef {
- public:
-  virtual ~AliasDef();
-
-  typedef AliasDef_ptr _ptr_type;
-  typedef AliasDef_var _var_type;
-
-
-  static AliasDef_ptr _narrow(CORBA::Object_ptr obj);
-  static AliasDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static AliasDef_ptr _duplicate(AliasDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static AliasDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::IDLType_ptr original_type_def() = 0;
-  virtual void original_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  AliasDef() = default;
-
- private:
-  AliasDef(const AliasDef&) = delete;
-  void operator=(const AliasDef&) = delete;
-};
-
-class AliasDef_stub : virtual public AliasDef, virtual public CORBA::TypedefDef_stub {
- public:
-  ~AliasDef_stub() override;
-
-  CORBA::IDLType_ptr original_type_def() override;
-  void original_type_def(CORBA::IDLType_ptr value) override;
-
- private:
-  void operator=(const AliasDef_stub&) = delete;
-};
-
-class AliasDef_stub_clp : virtual public AliasDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  AliasDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~AliasDef_stub_clp() override;
-
-  CORBA::IDLType_ptr original_type_def() override;
-  void original_type_def(CORBA::IDLType_ptr value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  AliasDef_stub_clp() {}
-
- private:
-  void operator=(const AliasDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_AliasDef;
-
-class NativeDef : virtual public CORBA::TypedefDef {
- public:
-  virtual ~NativeDef();
-
-  typedef NativeDef_ptr _ptr_type;
-  typedef NativeDef_var _var_type;
-
-
-  static NativeDef_ptr _narrow(CORBA::Object_ptr obj);
-  static NativeDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static NativeDef_ptr _duplicate(NativeDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static NativeDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  NativeDef() = default;
-
- private:
-  NativeDef(const NativeDef&) = delete;
-  void operator=(const NativeDef&) = delete;
-};
-
-class NativeDef_stub : virtual public NativeDef, virtual public CORBA::TypedefDef_stub {
- public:
-  ~NativeDef_stub() override;
-
-
- private:
-  void operator=(const NativeDef_stub&) = delete;
-};
-
-class NativeDef_stub_clp : virtual public NativeDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  NativeDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~NativeDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  NativeDef_stub_clp() {}
-
- private:
-  void operator=(const NativeDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_NativeDef;
-
-class PrimitiveDef : virtual public CORBA::IDLType {
- public:
-  virtual ~PrimitiveDef();
-
-  typedef PrimitiveDef_ptr _ptr_type;
-  typedef PrimitiveDef_var _var_type;
-
-
-  static PrimitiveDef_ptr _narrow(CORBA::Object_ptr obj);
-  static PrimitiveDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static PrimitiveDef_ptr _duplicate(PrimitiveDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static PrimitiveDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::PrimitiveKind kind() = 0;
-
- protected:
-  PrimitiveDef() = default;
-
- private:
-  PrimitiveDef(const PrimitiveDef&) = delete;
-  void operator=(const PrimitiveDef&) = delete;
-};
-
-class PrimitiveDef_stub : virtual public PrimitiveDef, virtual public CORBA::IDLType_stub {
- public:
-  ~PrimitiveDef_stub() override;
-
-  CORBA::PrimitiveKind kind() override;
-
- private:
-  void operator=(const PrimitiveDef_stub&) = delete;
-};
-
-class PrimitiveDef_stub_clp : virtual public PrimitiveDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  PrimitiveDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~PrimitiveDef_stub_clp() override;
-
-  CORBA::PrimitiveKind kind() override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  PrimitiveDef_stub_clp() {}
-
- private:
-  void operator=(const PrimitiveDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_PrimitiveDef;
-
-class StringDef : virtual public CORBA::IDLType {
- public:
-  virtual ~StringDef();
-
-  typedef StringDef_ptr _ptr_type;
-  typedef StringDef_var _var_type;
-
-
-  static StringDef_ptr _narrow(CORBA::Object_ptr obj);
-  static StringDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static StringDef_ptr _duplicate(StringDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static StringDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-
- protected:
-  StringDef() = default;
-
- private:
-  StringDef(const StringDef&) = delete;
-  void operator=(const StringDef&) = delete;
-};
-
-class StringDef_stub : virtual public StringDef, virtual public CORBA::IDLType_stub {
- public:
-  ~StringDef_stub() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-
- private:
-  void operator=(const StringDef_stub&) = delete;
-};
-
-class StringDef_stub_clp : virtual public StringDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  StringDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~StringDef_stub_clp() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  StringDef_stub_clp() {}
-
- private:
-  void operator=(const StringDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_StringDef;
-
-class WstringDef : virtual public CORBA::IDLType {
- public:
-  virtual ~WstringDef();
-
-  typedef WstringDef_ptr _ptr_type;
-  typedef WstringDef_var _var_type;
-
-
-  static WstringDef_ptr _narrow(CORBA::Object_ptr obj);
-  static WstringDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static WstringDef_ptr _duplicate(WstringDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static WstringDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-
- protected:
-  WstringDef() = default;
-
- private:
-  WstringDef(const WstringDef&) = delete;
-  void operator=(const WstringDef&) = delete;
-};
-
-class WstringDef_stub : virtual public WstringDef, virtual public CORBA::IDLType_stub {
- public:
-  ~WstringDef_stub() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-
- private:
-  void operator=(const WstringDef_stub&) = delete;
-};
-
-class WstringDef_stub_clp : virtual public WstringDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  WstringDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~WstringDef_stub_clp() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  WstringDef_stub_clp() {}
-
- private:
-  void operator=(const WstringDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_WstringDef;
-
-class FixedDef : virtual public CORBA::IDLType {
- public:
-  virtual ~FixedDef();
-
-  typedef FixedDef_ptr _ptr_type;
-  typedef FixedDef_var _var_type;
-
-
-  static FixedDef_ptr _narrow(CORBA::Object_ptr obj);
-  static FixedDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static FixedDef_ptr _duplicate(FixedDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static FixedDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::UShort digits() = 0;
-  virtual void digits(CORBA::UShort value) = 0;
-  virtual CORBA::Short scale() = 0;
-  virtual void scale(CORBA::Short value) = 0;
-
- protected:
-  FixedDef() = default;
-
- private:
-  FixedDef(const FixedDef&) = delete;
-  void operator=(const FixedDef&) = delete;
-};
-
-class FixedDef_stub : virtual public FixedDef, virtual public CORBA::IDLType_stub {
- public:
-  ~FixedDef_stub() override;
-
-  CORBA::UShort digits() override;
-  void digits(CORBA::UShort value) override;
-  CORBA::Short scale() override;
-  void scale(CORBA::Short value) override;
-
- private:
-  void operator=(const FixedDef_stub&) = delete;
-};
-
-class FixedDef_stub_clp : virtual public FixedDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  FixedDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~FixedDef_stub_clp() override;
-
-  CORBA::UShort digits() override;
-  void digits(CORBA::UShort value) override;
-  CORBA::Short scale() override;
-  void scale(CORBA::Short value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  FixedDef_stub_clp() {}
-
- private:
-  void operator=(const FixedDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_FixedDef;
-
-class SequenceDef : virtual public CORBA::IDLType {
- public:
-  virtual ~SequenceDef();
-
-  typedef SequenceDef_ptr _ptr_type;
-  typedef SequenceDef_var _var_type;
-
-
-  static SequenceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static SequenceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static SequenceDef_ptr _duplicate(SequenceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static SequenceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-  virtual CORBA::TypeCode_ptr element_type() = 0;
-  virtual CORBA::IDLType_ptr element_type_def() = 0;
-  virtual void element_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  SequenceDef() = default;
-
- private:
-  SequenceDef(const SequenceDef&) = delete;
-  void operator=(const SequenceDef&) = delete;
-};
-
-class SequenceDef_stub : virtual public SequenceDef, virtual public CORBA::IDLType_stub {
- public:
-  ~SequenceDef_stub() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-  CORBA::TypeCode_ptr element_type() override;
-  CORBA::IDLType_ptr element_type_def() override;
-  void element_type_def(CORBA::IDLType_ptr value) override;
-
- private:
-  void operator=(const SequenceDef_stub&) = delete;
-};
-
-class SequenceDef_stub_clp : virtual public SequenceDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  SequenceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~SequenceDef_stub_clp() override;
-
-  CORBA::ULong bound() override;
-  void bound(CORBA::ULong value) override;
-  CORBA::TypeCode_ptr element_type() override;
-  CORBA::IDLType_ptr element_type_def() override;
-  void element_type_def(CORBA::IDLType_ptr value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  SequenceDef_stub_clp() {}
-
- private:
-  void operator=(const SequenceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_SequenceDef;
-
-class ArrayDef : virtual public CORBA::IDLType {
- public:
-  virtual ~ArrayDef();
-
-  typedef ArrayDef_ptr _ptr_type;
-  typedef ArrayDef_var _var_type;
-
-
-  static ArrayDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ArrayDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ArrayDef_ptr _duplicate(ArrayDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ArrayDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::ULong length() = 0;
-  virtual void length(CORBA::ULong value) = 0;
-  virtual CORBA::TypeCode_ptr element_type() = 0;
-  virtual CORBA::IDLType_ptr element_type_def() = 0;
-  virtual void element_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  ArrayDef() = default;
-
- private:
-  ArrayDef(const ArrayDef&) = delete;
-  void operator=(const ArrayDef&) = delete;
-};
-
-class ArrayDef_stub : virtual public ArrayDef, virtual public CORBA::IDLType_stub {
- public:
-  ~ArrayDef_stub() override;
-
-  CORBA::ULong length() override;
-  void length(CORBA::ULong value) override;
-  CORBA::TypeCode_ptr element_type() override;
-  CORBA::IDLType_ptr element_type_def() override;
-  void element_type_def(CORBA::IDLType_ptr value) override;
-
- private:
-  void operator=(const ArrayDef_stub&) = delete;
-};
-
-class ArrayDef_stub_clp : virtual public ArrayDef_stub, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ArrayDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ArrayDef_stub_clp() override;
-
-  CORBA::ULong length() override;
-  void length(CORBA::ULong value) override;
-  CORBA::TypeCode_ptr element_type() override;
-  CORBA::IDLType_ptr element_type_def() override;
-  void element_type_def(CORBA::IDLType_ptr value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ArrayDef_stub_clp() {}
-
- private:
-  void operator=(const ArrayDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ArrayDef;
-
-class ExceptionDef : virtual public CORBA::Contained, virtual public CORBA::Container {
- public:
-  virtual ~ExceptionDef();
-
-  typedef ExceptionDef_ptr _ptr_type;
-  typedef ExceptionDef_var _var_type;
-
-
-  static ExceptionDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExceptionDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExceptionDef_ptr _duplicate(ExceptionDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExceptionDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::StructMemberSeq* members() = 0;
-  virtual void members(const CORBA::StructMemberSeq& value) = 0;
-
- protected:
-  ExceptionDef() = default;
-
- private:
-  ExceptionDef(const ExceptionDef&) = delete;
-  void operator=(const ExceptionDef&) = delete;
-};
-
-class ExceptionDef_stub : virtual public ExceptionDef, virtual public CORBA::Contained_stub, virtual public CORBA::Container_stub {
- public:
-  ~ExceptionDef_stub() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::StructMemberSeq* members() override;
-  void members(const CORBA::StructMemberSeq& value) override;
-
- private:
-  void operator=(const ExceptionDef_stub&) = delete;
-};
-
-class ExceptionDef_stub_clp : virtual public ExceptionDef_stub, virtual public CORBA::Contained_stub_clp, virtual public CORBA::Container_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExceptionDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExceptionDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::StructMemberSeq* members() override;
-  void members(const CORBA::StructMemberSeq& value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExceptionDef_stub_clp() {}
-
- private:
-  void operator=(const ExceptionDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ExceptionDef;
-
-enum AttributeMode : CORBA::ULong {
-  ATTR_NORMAL = 0,
-  ATTR_READONLY = 1,
-};
-typedef AttributeMode& AttributeMode_out;
-
-extern CORBA::TypeCodeConst _tc_AttributeMode;
-
-class AttributeDef;
-typedef AttributeDef* AttributeDef_ptr;
-typedef AttributeDef_ptr AttributeDefRef;
-typedef ObjVar< AttributeDef > AttributeDef_var;
-typedef ObjOut< AttributeDef > AttributeDef_out;
-
-class AttributeDef : virtual public CORBA::Contained {
- public:
-  virtual ~AttributeDef();
-
-  typedef AttributeDef_ptr _ptr_type;
-  typedef AttributeDef_var _var_type;
-
-
-  static AttributeDef_ptr _narrow(CORBA::Object_ptr obj);
-  static AttributeDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static AttributeDef_ptr _duplicate(AttributeDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static AttributeDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::AttributeMode mode() = 0;
-  virtual void mode(CORBA::AttributeMode value) = 0;
-
- protected:
-  AttributeDef() = default;
-
- private:
-  AttributeDef(const AttributeDef&) = delete;
-  void operator=(const AttributeDef&) = delete;
-};
-
-class AttributeDef_stub : virtual public AttributeDef, virtual public CORBA::Contained_stub {
- public:
-  ~AttributeDef_stub() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::AttributeMode mode() override;
-  void mode(CORBA::AttributeMode value) override;
-
- private:
-  void operator=(const AttributeDef_stub&) = delete;
-};
-
-class AttributeDef_stub_clp : virtual public AttributeDef_stub, virtual public CORBA::Contained_stub_clp, virtual public PortableServer::StubBase {
- public:
-  AttributeDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~AttributeDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::AttributeMode mode() override;
-  void mode(CORBA::AttributeMode value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  AttributeDef_stub_clp() {}
-
- private:
-  void operator=(const AttributeDef_stub_clp&) = delete;
+/*
+ * Base class and common definitions for interface AttributeDef
+ */
+
+class AttributeDef : 
+  virtual public ::CORBA::Contained
+{
+  public:
+    virtual ~AttributeDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef AttributeDef_ptr _ptr_type;
+    typedef AttributeDef_var _var_type;
+    #endif
+
+    static AttributeDef_ptr _narrow( CORBA::Object_ptr obj );
+    static AttributeDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static AttributeDef_ptr _duplicate( AttributeDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static AttributeDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::AttributeMode mode() = 0;
+    virtual void mode( ::CORBA::AttributeMode value ) = 0;
+
+  protected:
+    AttributeDef() {};
+  private:
+    AttributeDef( const AttributeDef& );
+    void operator=( const AttributeDef& );
 };
 
 extern CORBA::TypeCodeConst _tc_AttributeDef;
 
-struct AttributeDescription;
-typedef TVarVar< AttributeDescription > AttributeDescription_var;
-typedef TVarOut< AttributeDescription > AttributeDescription_out;
+// Stub for interface AttributeDef
+class AttributeDef_stub:
+  virtual public AttributeDef,
+  virtual public ::CORBA::Contained_stub
+{
+  public:
+    virtual ~AttributeDef_stub();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::AttributeMode mode();
+    void mode( ::CORBA::AttributeMode value );
+
+  private:
+    void operator=( const AttributeDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class AttributeDef_stub_clp :
+  virtual public AttributeDef_stub,
+  virtual public ::CORBA::Contained_stub_clp
+{
+  public:
+    AttributeDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~AttributeDef_stub_clp ();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::AttributeMode mode();
+    void mode( ::CORBA::AttributeMode value );
+
+  protected:
+    AttributeDef_stub_clp ();
+  private:
+    void operator=( const AttributeDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
 
 struct AttributeDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
   typedef AttributeDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  AttributeDescription();
+  ~AttributeDescription();
+  AttributeDescription( const AttributeDescription& s );
+  AttributeDescription& operator=( const AttributeDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
   CORBA::TypeCode_var type;
-  CORBA::AttributeMode mode;
+  AttributeMode mode;
 };
 
 extern CORBA::TypeCodeConst _tc_AttributeDescription;
 
-struct ExtAttributeDescription;
-typedef TVarVar< ExtAttributeDescription > ExtAttributeDescription_var;
-typedef TVarOut< ExtAttributeDescription > ExtAttributeDescription_out;
-
 struct ExtAttributeDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
   typedef ExtAttributeDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExtAttributeDescription();
+  ~ExtAttributeDescription();
+  ExtAttributeDescription( const ExtAttributeDescription& s );
+  ExtAttributeDescription& operator=( const ExtAttributeDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
   CORBA::TypeCode_var type;
-  CORBA::AttributeMode mode;
-  CORBA::ExcDescriptionSeq get_exceptions;
-  CORBA::ExcDescriptionSeq set_exceptions;
+  AttributeMode mode;
+  ExcDescriptionSeq get_exceptions;
+  ExcDescriptionSeq set_exceptions;
 };
 
 extern CORBA::TypeCodeConst _tc_ExtAttributeDescription;
 
-class ExtAttributeDef;
-typedef ExtAttributeDef* ExtAttributeDef_ptr;
-typedef ExtAttributeDef_ptr ExtAttributeDefRef;
-typedef ObjVar< ExtAttributeDef > ExtAttributeDef_var;
-typedef ObjOut< ExtAttributeDef > ExtAttributeDef_out;
 
-class ExtAttributeDef : virtual public CORBA::AttributeDef {
- public:
-  virtual ~ExtAttributeDef();
+/*
+ * Base class and common definitions for interface ExtAttributeDef
+ */
 
-  typedef ExtAttributeDef_ptr _ptr_type;
-  typedef ExtAttributeDef_var _var_type;
+class ExtAttributeDef : 
+  virtual public ::CORBA::AttributeDef
+{
+  public:
+    virtual ~ExtAttributeDef();
 
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ExtAttributeDef_ptr _ptr_type;
+    typedef ExtAttributeDef_var _var_type;
+    #endif
 
-  static ExtAttributeDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExtAttributeDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExtAttributeDef_ptr _duplicate(ExtAttributeDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExtAttributeDef_ptr _nil() { return nullptr; }
+    static ExtAttributeDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ExtAttributeDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ExtAttributeDef_ptr _duplicate( ExtAttributeDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
 
-  void* _narrow_helper(const char* repoid) override;
+    static ExtAttributeDef_ptr _nil()
+    {
+      return 0;
+    }
 
-  virtual CORBA::ExceptionDefSeq* get_exceptions() = 0;
-  virtual void get_exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-  virtual CORBA::ExceptionDefSeq* set_exceptions() = 0;
-  virtual void set_exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-  virtual CORBA::ExtAttributeDescription* describe_attribute() = 0;
+    virtual void *_narrow_helper( const char *repoid );
 
- protected:
-  ExtAttributeDef() = default;
+    virtual ::CORBA::ExceptionDefSeq* get_exceptions() = 0;
+    virtual void get_exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
+    virtual ::CORBA::ExceptionDefSeq* set_exceptions() = 0;
+    virtual void set_exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
 
- private:
-  ExtAttributeDef(const ExtAttributeDef&) = delete;
-  void operator=(const ExtAttributeDef&) = delete;
-};
+    virtual ::CORBA::ExtAttributeDescription* describe_attribute() = 0;
 
-class ExtAttributeDef_stub : virtual public ExtAttributeDef, virtual public CORBA::AttributeDef_stub {
- public:
-  ~ExtAttributeDef_stub() override;
-
-  CORBA::ExceptionDefSeq* get_exceptions() override;
-  void get_exceptions(const CORBA::ExceptionDefSeq& value) override;
-  CORBA::ExceptionDefSeq* set_exceptions() override;
-  void set_exceptions(const CORBA::ExceptionDefSeq& value) override;
-  CORBA::ExtAttributeDescription* describe_attribute() override;
-
- private:
-  void operator=(const ExtAttributeDef_stub&) = delete;
-};
-
-class ExtAttributeDef_stub_clp : virtual public ExtAttributeDef_stub, virtual public CORBA::AttributeDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExtAttributeDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExtAttributeDef_stub_clp() override;
-
-  CORBA::ExceptionDefSeq* get_exceptions() override;
-  void get_exceptions(const CORBA::ExceptionDefSeq& value) override;
-  CORBA::ExceptionDefSeq* set_exceptions() override;
-  void set_exceptions(const CORBA::ExceptionDefSeq& value) override;
-  CORBA::ExtAttributeDescription* describe_attribute() override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExtAttributeDef_stub_clp() {}
-
- private:
-  void operator=(const ExtAttributeDef_stub_clp&) = delete;
+  protected:
+    ExtAttributeDef() {};
+  private:
+    ExtAttributeDef( const ExtAttributeDef& );
+    void operator=( const ExtAttributeDef& );
 };
 
 extern CORBA::TypeCodeConst _tc_ExtAttributeDef;
 
-enum OperationMode : CORBA::ULong {
-  OP_NORMAL = 0,
-  OP_ONEWAY = 1,
-};
-typedef OperationMode& OperationMode_out;
+// Stub for interface ExtAttributeDef
+class ExtAttributeDef_stub:
+  virtual public ExtAttributeDef,
+  virtual public ::CORBA::AttributeDef_stub
+{
+  public:
+    virtual ~ExtAttributeDef_stub();
+    ::CORBA::ExceptionDefSeq* get_exceptions();
+    void get_exceptions( const ::CORBA::ExceptionDefSeq& value );
+    ::CORBA::ExceptionDefSeq* set_exceptions();
+    void set_exceptions( const ::CORBA::ExceptionDefSeq& value );
 
-extern CORBA::TypeCodeConst _tc_OperationMode;
+    ::CORBA::ExtAttributeDescription* describe_attribute();
+
+  private:
+    void operator=( const ExtAttributeDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class ExtAttributeDef_stub_clp :
+  virtual public ExtAttributeDef_stub,
+  virtual public ::CORBA::AttributeDef_stub_clp
+{
+  public:
+    ExtAttributeDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ExtAttributeDef_stub_clp ();
+    ::CORBA::ExceptionDefSeq* get_exceptions();
+    void get_exceptions( const ::CORBA::ExceptionDefSeq& value );
+    ::CORBA::ExceptionDefSeq* set_exceptions();
+    void set_exceptions( const ::CORBA::ExceptionDefSeq& value );
+
+    ::CORBA::ExtAttributeDescription* describe_attribute();
+
+  protected:
+    ExtAttributeDef_stub_clp ();
+  private:
+    void operator=( const ExtAttributeDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
 
 enum ParameterMode : CORBA::ULong {
   PARAM_IN = 0,
-  PARAM_OUT = 1,
-  PARAM_INOUT = 2,
+  PARAM_OUT,
+  PARAM_INOUT
 };
+
 typedef ParameterMode& ParameterMode_out;
 
 extern CORBA::TypeCodeConst _tc_ParameterMode;
 
-struct ParameterDescription;
-typedef TVarVar< ParameterDescription > ParameterDescription_var;
-typedef TVarOut< ParameterDescription > ParameterDescription_out;
-
 struct ParameterDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
   typedef ParameterDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ParameterDescription();
+  ~ParameterDescription();
+  ParameterDescription( const ParameterDescription& s );
+  ParameterDescription& operator=( const ParameterDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-  CORBA::String_var name;
+  Identifier_var name;
   CORBA::TypeCode_var type;
-  CORBA::IDLType_var type_def;
-  CORBA::ParameterMode mode;
+  IDLType_var type_def;
+  ParameterMode mode;
 };
 
 extern CORBA::TypeCodeConst _tc_ParameterDescription;
 
-typedef SequenceTmpl< CORBA::ParameterDescription, ZORV_TID_DEF > ParDescriptionSeq;
-typedef TSeqVar< ParDescriptionSeq > ParDescriptionSeq_var;
-typedef TSeqOut< ParDescriptionSeq > ParDescriptionSeq_out;
 
-extern CORBA::TypeCodeConst _tc_ParDescriptionSeq;
+/*
+ * Base class and common definitions for interface OperationDef
+ */
 
-typedef CORBA::Identifier ContextIdentifier;
-typedef CORBA::String_var ContextIdentifier_var;
-typedef CORBA::String_out ContextIdentifier_out;
+class OperationDef : 
+  virtual public ::CORBA::Contained
+{
+  public:
+    virtual ~OperationDef();
 
-extern CORBA::TypeCodeConst _tc_ContextIdentifier;
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef OperationDef_ptr _ptr_type;
+    typedef OperationDef_var _var_type;
+    #endif
 
-typedef StringSequenceTmpl< CORBA::String_var > ContextIdSeq;
-typedef TSeqVar< ContextIdSeq > ContextIdSeq_var;
-typedef TSeqOut< ContextIdSeq > ContextIdSeq_out;
+    static OperationDef_ptr _narrow( CORBA::Object_ptr obj );
+    static OperationDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static OperationDef_ptr _duplicate( OperationDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
 
-extern CORBA::TypeCodeConst _tc_ContextIdSeq;
+    static OperationDef_ptr _nil()
+    {
+      return 0;
+    }
 
-class OperationDef;
-typedef OperationDef* OperationDef_ptr;
-typedef OperationDef_ptr OperationDefRef;
-typedef ObjVar< OperationDef > OperationDef_var;
-typedef ObjOut< OperationDef > OperationDef_out;
+    virtual void *_narrow_helper( const char *repoid );
 
-class OperationDef : virtual public CORBA::Contained {
- public:
-  virtual ~OperationDef();
+    virtual CORBA::TypeCode_ptr result() = 0;
+    virtual ::CORBA::IDLType_ptr result_def() = 0;
+    virtual void result_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::ParDescriptionSeq* params() = 0;
+    virtual void params( const ::CORBA::ParDescriptionSeq& value ) = 0;
+    virtual ::CORBA::OperationMode mode() = 0;
+    virtual void mode( ::CORBA::OperationMode value ) = 0;
+    virtual ::CORBA::ContextIdSeq* contexts() = 0;
+    virtual void contexts( const ::CORBA::ContextIdSeq& value ) = 0;
+    virtual ::CORBA::ExceptionDefSeq* exceptions() = 0;
+    virtual void exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
 
-  typedef OperationDef_ptr _ptr_type;
-  typedef OperationDef_var _var_type;
-
-
-  static OperationDef_ptr _narrow(CORBA::Object_ptr obj);
-  static OperationDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static OperationDef_ptr _duplicate(OperationDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static OperationDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr result() = 0;
-  virtual CORBA::IDLType_ptr result_def() = 0;
-  virtual void result_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::ParDescriptionSeq* params() = 0;
-  virtual void params(const CORBA::ParDescriptionSeq& value) = 0;
-  virtual CORBA::OperationMode mode() = 0;
-  virtual void mode(CORBA::OperationMode value) = 0;
-  virtual CORBA::ContextIdSeq* contexts() = 0;
-  virtual void contexts(const CORBA::ContextIdSeq& value) = 0;
-  virtual CORBA::ExceptionDefSeq* exceptions() = 0;
-  virtual void exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-
- protected:
-  OperationDef() = default;
-
- private:
-  OperationDef(const OperationDef&) = delete;
-  void operator=(const OperationDef&) = delete;
-};
-
-class OperationDef_stub : virtual public OperationDef, virtual public CORBA::Contained_stub {
- public:
-  ~OperationDef_stub() override;
-
-  CORBA::TypeCode_ptr result() override;
-  CORBA::IDLType_ptr result_def() override;
-  void result_def(CORBA::IDLType_ptr value) override;
-  CORBA::ParDescriptionSeq* params() override;
-  void params(const CORBA::ParDescriptionSeq& value) override;
-  CORBA::OperationMode mode() override;
-  void mode(CORBA::OperationMode value) override;
-  CORBA::ContextIdSeq* contexts() override;
-  void contexts(const CORBA::ContextIdSeq& value) override;
-  CORBA::ExceptionDefSeq* exceptions() override;
-  void exceptions(const CORBA::ExceptionDefSeq& value) override;
-
- private:
-  void operator=(const OperationDef_stub&) = delete;
-};
-
-class OperationDef_stub_clp : virtual public OperationDef_stub, virtual public CORBA::Contained_stub_clp, virtual public PortableServer::StubBase {
- public:
-  OperationDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~OperationDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr result() override;
-  CORBA::IDLType_ptr result_def() override;
-  void result_def(CORBA::IDLType_ptr value) override;
-  CORBA::ParDescriptionSeq* params() override;
-  void params(const CORBA::ParDescriptionSeq& value) override;
-  CORBA::OperationMode mode() override;
-  void mode(CORBA::OperationMode value) override;
-  CORBA::ContextIdSeq* contexts() override;
-  void contexts(const CORBA::ContextIdSeq& value) override;
-  CORBA::ExceptionDefSeq* exceptions() override;
-  void exceptions(const CORBA::ExceptionDefSeq& value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  OperationDef_stub_clp() {}
-
- private:
-  void operator=(const OperationDef_stub_clp&) = delete;
+  protected:
+    OperationDef() {};
+  private:
+    OperationDef( const OperationDef& );
+    void operator=( const OperationDef& );
 };
 
 extern CORBA::TypeCodeConst _tc_OperationDef;
 
-struct OperationDescription;
-typedef TVarVar< OperationDescription > OperationDescription_var;
-typedef TVarOut< OperationDescription > OperationDescription_out;
+// Stub for interface OperationDef
+class OperationDef_stub:
+  virtual public OperationDef,
+  virtual public ::CORBA::Contained_stub
+{
+  public:
+    virtual ~OperationDef_stub();
+    CORBA::TypeCode_ptr result();
+    ::CORBA::IDLType_ptr result_def();
+    void result_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::ParDescriptionSeq* params();
+    void params( const ::CORBA::ParDescriptionSeq& value );
+    ::CORBA::OperationMode mode();
+    void mode( ::CORBA::OperationMode value );
+    ::CORBA::ContextIdSeq* contexts();
+    void contexts( const ::CORBA::ContextIdSeq& value );
+    ::CORBA::ExceptionDefSeq* exceptions();
+    void exceptions( const ::CORBA::ExceptionDefSeq& value );
+
+  private:
+    void operator=( const OperationDef_stub& );
+};
+
+#ifndef ZORV_CONF_NO_POA
+
+class OperationDef_stub_clp :
+  virtual public OperationDef_stub,
+  virtual public ::CORBA::Contained_stub_clp
+{
+  public:
+    OperationDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~OperationDef_stub_clp ();
+    CORBA::TypeCode_ptr result();
+    ::CORBA::IDLType_ptr result_def();
+    void result_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::ParDescriptionSeq* params();
+    void params( const ::CORBA::ParDescriptionSeq& value );
+    ::CORBA::OperationMode mode();
+    void mode( ::CORBA::OperationMode value );
+    ::CORBA::ContextIdSeq* contexts();
+    void contexts( const ::CORBA::ContextIdSeq& value );
+    ::CORBA::ExceptionDefSeq* exceptions();
+    void exceptions( const ::CORBA::ExceptionDefSeq& value );
+
+  protected:
+    OperationDef_stub_clp ();
+  private:
+    void operator=( const OperationDef_stub_clp & );
+};
+
+#endif // ZORV_CONF_NO_POA
 
 struct OperationDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
   typedef OperationDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  OperationDescription();
+  ~OperationDescription();
+  OperationDescription( const OperationDescription& s );
+  OperationDescription& operator=( const OperationDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
   CORBA::TypeCode_var result;
-  CORBA::OperationMode mode;
-  CORBA::ContextIdSeq contexts;
-  CORBA::ParDescriptionSeq parameters;
-  CORBA::ExcDescriptionSeq exceptions;
+  OperationMode mode;
+  ContextIdSeq contexts;
+  ParDescriptionSeq parameters;
+  ExcDescriptionSeq exceptions;
 };
 
 extern CORBA::TypeCodeConst _tc_OperationDescription;
-
-typedef SequenceTmpl< CORBA::OperationDescription, ZORV_TID_DEF > OpDescriptionSeq;
-typedef TSeqVar< OpDescriptionSeq > OpDescriptionSeq_var;
-typedef TSeqOut< OpDescriptionSeq > OpDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_OpDescriptionSeq;
-
-typedef SequenceTmpl< CORBA::AttributeDescription, ZORV_TID_DEF > AttrDescriptionSeq;
-typedef TSeqVar< AttrDescriptionSeq > AttrDescriptionSeq_var;
-typedef TSeqOut< AttrDescriptionSeq > AttrDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_AttrDescriptionSeq;
-
-typedef SequenceTmpl< CORBA::ExtAttributeDescription, ZORV_TID_DEF > ExtAttrDescriptionSeq;
-typedef TSeqVar< ExtAttrDescriptionSeq > ExtAttrDescriptionSeq_var;
-typedef TSeqOut< ExtAttrDescriptionSeq > ExtAttrDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ExtAttrDescriptionSeq;
-
-class InterfaceDef : virtual public CORBA::Container, virtual public CORBA::Contained, virtual public CORBA::IDLType {
- public:
-  virtual ~InterfaceDef();
-
-  typedef InterfaceDef_ptr _ptr_type;
-  typedef InterfaceDef_var _var_type;
-
-  struct FullInterfaceDescription;
-  typedef TVarVar< FullInterfaceDescription > FullInterfaceDescription_var;
-  typedef TVarOut< FullInterfaceDescription > FullInterfaceDescription_out;
-
-  struct FullInterfaceDescription {
-    typedef FullInterfaceDescription_var _var_type;
-
-    CORBA::String_var name;
-    CORBA::String_var id;
-    CORBA::String_var defined_in;
-    CORBA::String_var version;
-    CORBA::OpDescriptionSeq operations;
-    CORBA::AttrDescriptionSeq attributes;
-    CORBA::RepositoryIdSeq base_interfaces;
-    CORBA::TypeCode_var type;
-  };
-
-  static CORBA::TypeCodeConst _tc_FullInterfaceDescription;
-
-
-  static InterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static InterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static InterfaceDef_ptr _duplicate(InterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static InterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::InterfaceDefSeq* base_interfaces() = 0;
-  virtual void base_interfaces(const CORBA::InterfaceDefSeq& value) = 0;
-  virtual CORBA::Boolean is_a(const char* interface_id) = 0;
-  virtual CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() = 0;
-  virtual CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) = 0;
-  virtual CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) = 0;
-
- protected:
-  InterfaceDef() = default;
-
- private:
-  InterfaceDef(const InterfaceDef&) = delete;
-  void operator=(const InterfaceDef&) = delete;
-};
-
-class InterfaceDef_stub : virtual public InterfaceDef, virtual public CORBA::Container_stub, virtual public CORBA::Contained_stub, virtual public CORBA::IDLType_stub {
- public:
-  ~InterfaceDef_stub() override;
-
-  CORBA::InterfaceDefSeq* base_interfaces() override;
-  void base_interfaces(const CORBA::InterfaceDefSeq& value) override;
-  CORBA::Boolean is_a(const char* interface_id) override;
-  CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() override;
-  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
-  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) override;
-
- private:
-  void operator=(const InterfaceDef_stub&) = delete;
-};
-
-class InterfaceDef_stub_clp : virtual public InterfaceDef_stub, virtual public CORBA::Container_stub_clp, virtual public CORBA::Contained_stub_clp, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  InterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~InterfaceDef_stub_clp() override;
-
-  CORBA::InterfaceDefSeq* base_interfaces() override;
-  void base_interfaces(const CORBA::InterfaceDefSeq& value) override;
-  CORBA::Boolean is_a(const char* interface_id) override;
-  CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() override;
-  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
-  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  InterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const InterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_InterfaceDef;
 
 struct InterfaceDescription;
 typedef TVarVar< InterfaceDescription > InterfaceDescription_var;
 typedef TVarOut< InterfaceDescription > InterfaceDescription_out;
 
-struct InterfaceDescription {
-  typedef InterfaceDescription_var _var_type;
 
-  CORBA::String_var name;
-  CORBA::String_var id;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
-  CORBA::RepositoryIdSeq base_interfaces;
+struct InterfaceDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef InterfaceDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  InterfaceDescription();
+  ~InterfaceDescription();
+  InterfaceDescription( const InterfaceDescription& s );
+  InterfaceDescription& operator=( const InterfaceDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  RepositoryIdSeq base_interfaces;
 };
 
 extern CORBA::TypeCodeConst _tc_InterfaceDescription;
 
-class InterfaceAttrExtension;
-typedef InterfaceAttrExtension* InterfaceAttrExtension_ptr;
-typedef InterfaceAttrExtension_ptr InterfaceAttrExtensionRef;
-typedef ObjVar< InterfaceAttrExtension > InterfaceAttrExtension_var;
-typedef ObjOut< InterfaceAttrExtension > InterfaceAttrExtension_out;
 
-class InterfaceAttrExtension : virtual public CORBA::Object {
- public:
-  virtual ~InterfaceAttrExtension();
-
-  typedef InterfaceAttrExtension_ptr _ptr_type;
-  typedef InterfaceAttrExtension_var _var_type;
-
-  struct ExtFullInterfaceDescription;
-  typedef TVarVar< ExtFullInterfaceDescription > ExtFullInterfaceDescription_var;
-  typedef TVarOut< ExtFullInterfaceDescription > ExtFullInterfaceDescription_out;
-
-  struct ExtFullInterfaceDescription {
-    typedef ExtFullInterfaceDescription_var _var_type;
-
-    CORBA::String_var name;
-    CORBA::String_var id;
-    CORBA::String_var defined_in;
-    CORBA::String_var version;
-    CORBA::OpDescriptionSeq operations;
-    CORBA::ExtAttrDescriptionSeq attributes;
-    CORBA::RepositoryIdSeq base_interfaces;
-    CORBA::TypeCode_var type;
-  };
-
-  static CORBA::TypeCodeConst _tc_ExtFullInterfaceDescription;
-
-
-  static InterfaceAttrExtension_ptr _narrow(CORBA::Object_ptr obj);
-  static InterfaceAttrExtension_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static InterfaceAttrExtension_ptr _duplicate(InterfaceAttrExtension_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static InterfaceAttrExtension_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() = 0;
-  virtual CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) = 0;
-
- protected:
-  InterfaceAttrExtension() = default;
-
- private:
-  InterfaceAttrExtension(const InterfaceAttrExtension&) = delete;
-  void operator=(const InterfaceAttrExtension&) = delete;
-};
-
-class InterfaceAttrExtension_stub : virtual public InterfaceAttrExtension {
- public:
-  ~InterfaceAttrExtension_stub() override;
-
-  CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() override;
-  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) override;
-
- private:
-  void operator=(const InterfaceAttrExtension_stub&) = delete;
-};
-
-class InterfaceAttrExtension_stub_clp : virtual public InterfaceAttrExtension_stub, virtual public PortableServer::StubBase {
- public:
-  InterfaceAttrExtension_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~InterfaceAttrExtension_stub_clp() override;
-
-  CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() override;
-  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  InterfaceAttrExtension_stub_clp() {}
-
- private:
-  void operator=(const InterfaceAttrExtension_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_InterfaceAttrExtension;
-
-class ExtInterfaceDef : virtual public CORBA::InterfaceDef, virtual public CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtInterfaceDef();
-
-  typedef ExtInterfaceDef_ptr _ptr_type;
-  typedef ExtInterfaceDef_var _var_type;
-
-
-  static ExtInterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExtInterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExtInterfaceDef_ptr _duplicate(ExtInterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExtInterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  ExtInterfaceDef() = default;
-
- private:
-  ExtInterfaceDef(const ExtInterfaceDef&) = delete;
-  void operator=(const ExtInterfaceDef&) = delete;
-};
-
-class ExtInterfaceDef_stub : virtual public ExtInterfaceDef, virtual public CORBA::InterfaceDef_stub, virtual public CORBA::InterfaceAttrExtension_stub {
- public:
-  ~ExtInterfaceDef_stub() override;
-
-
- private:
-  void operator=(const ExtInterfaceDef_stub&) = delete;
-};
-
-class ExtInterfaceDef_stub_clp : virtual public ExtInterfaceDef_stub, virtual public CORBA::InterfaceDef_stub_clp, virtual public CORBA::InterfaceAttrExtension_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExtInterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExtInterfaceDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExtInterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const ExtInterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtInterfaceDef;
-
-class AbstractInterfaceDef : virtual public CORBA::InterfaceDef {
- public:
-  virtual ~AbstractInterfaceDef();
-
-  typedef AbstractInterfaceDef_ptr _ptr_type;
-  typedef AbstractInterfaceDef_var _var_type;
-
-
-  static AbstractInterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static AbstractInterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static AbstractInterfaceDef_ptr _duplicate(AbstractInterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static AbstractInterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  AbstractInterfaceDef() = default;
-
- private:
-  AbstractInterfaceDef(const AbstractInterfaceDef&) = delete;
-  void operator=(const AbstractInterfaceDef&) = delete;
-};
-
-class AbstractInterfaceDef_stub : virtual public AbstractInterfaceDef, virtual public CORBA::InterfaceDef_stub {
- public:
-  ~AbstractInterfaceDef_stub() override;
-
-
- private:
-  void operator=(const AbstractInterfaceDef_stub&) = delete;
-};
-
-class AbstractInterfaceDef_stub_clp : virtual public AbstractInterfaceDef_stub, virtual public CORBA::InterfaceDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  AbstractInterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~AbstractInterfaceDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  AbstractInterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const AbstractInterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_AbstractInterfaceDef;
-
-class ExtAbstractInterfaceDef : virtual public CORBA::ExtInterfaceDef, virtual public CORBA::AbstractInterfaceDef, virtual public CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtAbstractInterfaceDef();
-
-  typedef ExtAbstractInterfaceDef_ptr _ptr_type;
-  typedef ExtAbstractInterfaceDef_var _var_type;
-
-
-  static ExtAbstractInterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExtAbstractInterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExtAbstractInterfaceDef_ptr _duplicate(ExtAbstractInterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExtAbstractInterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  ExtAbstractInterfaceDef() = default;
-
- private:
-  ExtAbstractInterfaceDef(const ExtAbstractInterfaceDef&) = delete;
-  void operator=(const ExtAbstractInterfaceDef&) = delete;
-};
-
-class ExtAbstractInterfaceDef_stub : virtual public ExtAbstractInterfaceDef, virtual public CORBA::ExtInterfaceDef_stub, virtual public CORBA::AbstractInterfaceDef_stub, virtual public CORBA::InterfaceAttrExtension_stub {
- public:
-  ~ExtAbstractInterfaceDef_stub() override;
-
-
- private:
-  void operator=(const ExtAbstractInterfaceDef_stub&) = delete;
-};
-
-class ExtAbstractInterfaceDef_stub_clp : virtual public ExtAbstractInterfaceDef_stub, virtual public CORBA::ExtInterfaceDef_stub_clp, virtual public CORBA::AbstractInterfaceDef_stub_clp, virtual public CORBA::InterfaceAttrExtension_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExtAbstractInterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExtAbstractInterfaceDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExtAbstractInterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const ExtAbstractInterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtAbstractInterfaceDef;
-
-class LocalInterfaceDef : virtual public CORBA::InterfaceDef {
- public:
-  virtual ~LocalInterfaceDef();
-
-  typedef LocalInterfaceDef_ptr _ptr_type;
-  typedef LocalInterfaceDef_var _var_type;
-
-
-  static LocalInterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static LocalInterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static LocalInterfaceDef_ptr _duplicate(LocalInterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static LocalInterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  LocalInterfaceDef() = default;
-
- private:
-  LocalInterfaceDef(const LocalInterfaceDef&) = delete;
-  void operator=(const LocalInterfaceDef&) = delete;
-};
-
-class LocalInterfaceDef_stub : virtual public LocalInterfaceDef, virtual public CORBA::InterfaceDef_stub {
- public:
-  ~LocalInterfaceDef_stub() override;
-
-
- private:
-  void operator=(const LocalInterfaceDef_stub&) = delete;
-};
-
-class LocalInterfaceDef_stub_clp : virtual public LocalInterfaceDef_stub, virtual public CORBA::InterfaceDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  LocalInterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~LocalInterfaceDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  LocalInterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const LocalInterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_LocalInterfaceDef;
-
-class ExtLocalInterfaceDef : virtual public CORBA::ExtInterfaceDef, virtual public CORBA::LocalInterfaceDef, virtual public CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtLocalInterfaceDef();
-
-  typedef ExtLocalInterfaceDef_ptr _ptr_type;
-  typedef ExtLocalInterfaceDef_var _var_type;
-
-
-  static ExtLocalInterfaceDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExtLocalInterfaceDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExtLocalInterfaceDef_ptr _duplicate(ExtLocalInterfaceDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExtLocalInterfaceDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-
- protected:
-  ExtLocalInterfaceDef() = default;
-
- private:
-  ExtLocalInterfaceDef(const ExtLocalInterfaceDef&) = delete;
-  void operator=(const ExtLocalInterfaceDef&) = delete;
-};
-
-class ExtLocalInterfaceDef_stub : virtual public ExtLocalInterfaceDef, virtual public CORBA::ExtInterfaceDef_stub, virtual public CORBA::LocalInterfaceDef_stub, virtual public CORBA::InterfaceAttrExtension_stub {
- public:
-  ~ExtLocalInterfaceDef_stub() override;
-
-
- private:
-  void operator=(const ExtLocalInterfaceDef_stub&) = delete;
-};
-
-class ExtLocalInterfaceDef_stub_clp : virtual public ExtLocalInterfaceDef_stub, virtual public CORBA::ExtInterfaceDef_stub_clp, virtual public CORBA::LocalInterfaceDef_stub_clp, virtual public CORBA::InterfaceAttrExtension_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExtLocalInterfaceDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExtLocalInterfaceDef_stub_clp() override;
-
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExtLocalInterfaceDef_stub_clp() {}
-
- private:
-  void operator=(const ExtLocalInterfaceDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtLocalInterfaceDef;
-
-class ValueMemberDef;
-typedef ValueMemberDef* ValueMemberDef_ptr;
-typedef ValueMemberDef_ptr ValueMemberDefRef;
-typedef ObjVar< ValueMemberDef > ValueMemberDef_var;
-typedef ObjOut< ValueMemberDef > ValueMemberDef_out;
-
-class ValueMemberDef : virtual public CORBA::Contained {
- public:
-  virtual ~ValueMemberDef();
-
-  typedef ValueMemberDef_ptr _ptr_type;
-  typedef ValueMemberDef_var _var_type;
-
-
-  static ValueMemberDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ValueMemberDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ValueMemberDef_ptr _duplicate(ValueMemberDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ValueMemberDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::Visibility access() = 0;
-  virtual void access(CORBA::Visibility value) = 0;
-
- protected:
-  ValueMemberDef() = default;
-
- private:
-  ValueMemberDef(const ValueMemberDef&) = delete;
-  void operator=(const ValueMemberDef&) = delete;
-};
-
-class ValueMemberDef_stub : virtual public ValueMemberDef, virtual public CORBA::Contained_stub {
- public:
-  ~ValueMemberDef_stub() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::Visibility access() override;
-  void access(CORBA::Visibility value) override;
-
- private:
-  void operator=(const ValueMemberDef_stub&) = delete;
-};
-
-class ValueMemberDef_stub_clp : virtual public ValueMemberDef_stub, virtual public CORBA::Contained_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ValueMemberDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ValueMemberDef_stub_clp() override;
-
-  CORBA::TypeCode_ptr type() override;
-  CORBA::IDLType_ptr type_def() override;
-  void type_def(CORBA::IDLType_ptr value) override;
-  CORBA::Visibility access() override;
-  void access(CORBA::Visibility value) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ValueMemberDef_stub_clp() {}
-
- private:
-  void operator=(const ValueMemberDef_stub_clp&) = delete;
+/*
+ * Base class and common definitions for interface ValueMemberDef
+ */
+
+class ValueMemberDef : 
+  virtual public ::CORBA::Contained
+{
+  public:
+    virtual ~ValueMemberDef();
+
+    #ifdef HAVE_TYPEDEF_OVERLOAD
+    typedef ValueMemberDef_ptr _ptr_type;
+    typedef ValueMemberDef_var _var_type;
+    #endif
+
+    static ValueMemberDef_ptr _narrow( CORBA::Object_ptr obj );
+    static ValueMemberDef_ptr _narrow( CORBA::AbstractBase_ptr obj );
+    static ValueMemberDef_ptr _duplicate( ValueMemberDef_ptr _obj )
+    {
+      CORBA::Object::_duplicate (_obj);
+      return _obj;
+    }
+
+    static ValueMemberDef_ptr _nil()
+    {
+      return 0;
+    }
+
+    virtual void *_narrow_helper( const char *repoid );
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::Visibility access() = 0;
+    virtual void access( ::CORBA::Visibility value ) = 0;
+
+  protected:
+    ValueMemberDef() {};
+  private:
+    ValueMemberDef( const ValueMemberDef& );
+    void operator=( const ValueMemberDef& );
 };
 
 extern CORBA::TypeCodeConst _tc_ValueMemberDef;
 
-class ValueDef : virtual public CORBA::Container, virtual public CORBA::Contained, virtual public CORBA::IDLType {
- public:
-  virtual ~ValueDef();
+// Stub for interface ValueMemberDef
+class ValueMemberDef_stub:
+  virtual public ValueMemberDef,
+  virtual public ::CORBA::Contained_stub
+{
+  public:
+    virtual ~ValueMemberDef_stub();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::Visibility access();
+    void access( ::CORBA::Visibility value );
 
-  typedef ValueDef_ptr _ptr_type;
-  typedef ValueDef_var _var_type;
-
-  struct FullValueDescription;
-  typedef TVarVar< FullValueDescription > FullValueDescription_var;
-  typedef TVarOut< FullValueDescription > FullValueDescription_out;
-
-  struct FullValueDescription {
-    typedef FullValueDescription_var _var_type;
-
-    CORBA::String_var name;
-    CORBA::String_var id;
-    CORBA::Boolean is_abstract;
-    CORBA::Boolean is_custom;
-    CORBA::String_var defined_in;
-    CORBA::String_var version;
-    CORBA::OpDescriptionSeq operations;
-    CORBA::AttrDescriptionSeq attributes;
-    CORBA::ValueMemberSeq members;
-    CORBA::InitializerSeq initializers;
-    CORBA::RepositoryIdSeq supported_interfaces;
-    CORBA::RepositoryIdSeq abstract_base_values;
-    CORBA::Boolean is_truncatable;
-    CORBA::String_var base_value;
-    CORBA::TypeCode_var type;
-  };
-
-  static CORBA::TypeCodeConst _tc_FullValueDescription;
-
-
-  static ValueDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ValueDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ValueDef_ptr _duplicate(ValueDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ValueDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::InterfaceDefSeq* supported_interfaces() = 0;
-  virtual void supported_interfaces(const CORBA::InterfaceDefSeq& value) = 0;
-  virtual CORBA::InitializerSeq* initializers() = 0;
-  virtual void initializers(const CORBA::InitializerSeq& value) = 0;
-  virtual CORBA::ValueDef_ptr base_value() = 0;
-  virtual void base_value(CORBA::ValueDef_ptr value) = 0;
-  virtual CORBA::ValueDefSeq* abstract_base_values() = 0;
-  virtual void abstract_base_values(const CORBA::ValueDefSeq& value) = 0;
-  virtual CORBA::Boolean is_abstract() = 0;
-  virtual void is_abstract(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_custom() = 0;
-  virtual void is_custom(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_truncatable() = 0;
-  virtual void is_truncatable(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_a(const char* id) = 0;
-  virtual CORBA::ValueDef::FullValueDescription* describe_value() = 0;
-  virtual CORBA::ValueMemberDef_ptr create_value_member(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::Visibility access) = 0;
-  virtual CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) = 0;
-  virtual CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) = 0;
-
- protected:
-  ValueDef() = default;
-
- private:
-  ValueDef(const ValueDef&) = delete;
-  void operator=(const ValueDef&) = delete;
+  private:
+    void operator=( const ValueMemberDef_stub& );
 };
 
-class ValueDef_stub : virtual public ValueDef, virtual public CORBA::Container_stub, virtual public CORBA::Contained_stub, virtual public CORBA::IDLType_stub {
- public:
-  ~ValueDef_stub() override;
+#ifndef ZORV_CONF_NO_POA
 
-  CORBA::InterfaceDefSeq* supported_interfaces() override;
-  void supported_interfaces(const CORBA::InterfaceDefSeq& value) override;
-  CORBA::InitializerSeq* initializers() override;
-  void initializers(const CORBA::InitializerSeq& value) override;
-  CORBA::ValueDef_ptr base_value() override;
-  void base_value(CORBA::ValueDef_ptr value) override;
-  CORBA::ValueDefSeq* abstract_base_values() override;
-  void abstract_base_values(const CORBA::ValueDefSeq& value) override;
-  CORBA::Boolean is_abstract() override;
-  void is_abstract(CORBA::Boolean value) override;
-  CORBA::Boolean is_custom() override;
-  void is_custom(CORBA::Boolean value) override;
-  CORBA::Boolean is_truncatable() override;
-  void is_truncatable(CORBA::Boolean value) override;
-  CORBA::Boolean is_a(const char* id) override;
-  CORBA::ValueDef::FullValueDescription* describe_value() override;
-  CORBA::ValueMemberDef_ptr create_value_member(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::Visibility access) override;
-  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
-  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) override;
+class ValueMemberDef_stub_clp :
+  virtual public ValueMemberDef_stub,
+  virtual public ::CORBA::Contained_stub_clp
+{
+  public:
+    ValueMemberDef_stub_clp (PortableServer::POA_ptr, CORBA::Object_ptr);
+    virtual ~ValueMemberDef_stub_clp ();
+    CORBA::TypeCode_ptr type();
+    ::CORBA::IDLType_ptr type_def();
+    void type_def( ::CORBA::IDLType_ptr value );
+    ::CORBA::Visibility access();
+    void access( ::CORBA::Visibility value );
 
- private:
-  void operator=(const ValueDef_stub&) = delete;
+  protected:
+    ValueMemberDef_stub_clp ();
+  private:
+    void operator=( const ValueMemberDef_stub_clp & );
 };
 
-class ValueDef_stub_clp : virtual public ValueDef_stub, virtual public CORBA::Container_stub_clp, virtual public CORBA::Contained_stub_clp, virtual public CORBA::IDLType_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ValueDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ValueDef_stub_clp() override;
-
-  CORBA::InterfaceDefSeq* supported_interfaces() override;
-  void supported_interfaces(const CORBA::InterfaceDefSeq& value) override;
-  CORBA::InitializerSeq* initializers() override;
-  void initializers(const CORBA::InitializerSeq& value) override;
-  CORBA::ValueDef_ptr base_value() override;
-  void base_value(CORBA::ValueDef_ptr value) override;
-  CORBA::ValueDefSeq* abstract_base_values() override;
-  void abstract_base_values(const CORBA::ValueDefSeq& value) override;
-  CORBA::Boolean is_abstract() override;
-  void is_abstract(CORBA::Boolean value) override;
-  CORBA::Boolean is_custom() override;
-  void is_custom(CORBA::Boolean value) override;
-  CORBA::Boolean is_truncatable() override;
-  void is_truncatable(CORBA::Boolean value) override;
-  CORBA::Boolean is_a(const char* id) override;
-  CORBA::ValueDef::FullValueDescription* describe_value() override;
-  CORBA::ValueMemberDef_ptr create_value_member(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::Visibility access) override;
-  CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) override;
-  CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) override;
-
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ValueDef_stub_clp() {}
-
- private:
-  void operator=(const ValueDef_stub_clp&) = delete;
-};
-
-extern CORBA::TypeCodeConst _tc_ValueDef;
+#endif // ZORV_CONF_NO_POA
 
 struct ValueDescription;
 typedef TVarVar< ValueDescription > ValueDescription_var;
 typedef TVarOut< ValueDescription > ValueDescription_out;
 
-struct ValueDescription {
-  typedef ValueDescription_var _var_type;
 
-  CORBA::String_var name;
-  CORBA::String_var id;
+struct ValueDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ValueDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ValueDescription();
+  ~ValueDescription();
+  ValueDescription( const ValueDescription& s );
+  ValueDescription& operator=( const ValueDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
   CORBA::Boolean is_abstract;
   CORBA::Boolean is_custom;
-  CORBA::String_var defined_in;
-  CORBA::String_var version;
-  CORBA::RepositoryIdSeq supported_interfaces;
-  CORBA::RepositoryIdSeq abstract_base_values;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  RepositoryIdSeq supported_interfaces;
+  RepositoryIdSeq abstract_base_values;
   CORBA::Boolean is_truncatable;
-  CORBA::String_var base_value;
+  RepositoryId_var base_value;
 };
 
 extern CORBA::TypeCodeConst _tc_ValueDescription;
 
-class ExtValueDef : virtual public CORBA::ValueDef {
- public:
-  virtual ~ExtValueDef();
-
-  typedef ExtValueDef_ptr _ptr_type;
-  typedef ExtValueDef_var _var_type;
-
-  struct ExtFullValueDescription;
-  typedef TVarVar< ExtFullValueDescription > ExtFullValueDescription_var;
-  typedef TVarOut< ExtFullValueDescription > ExtFullValueDescription_out;
-
-  struct ExtFullValueDescription {
-    typedef ExtFullValueDescription_var _var_type;
-
-    CORBA::String_var name;
-    CORBA::String_var id;
-    CORBA::Boolean is_abstract;
-    CORBA::Boolean is_custom;
-    CORBA::String_var defined_in;
-    CORBA::String_var version;
-    CORBA::OpDescriptionSeq operations;
-    CORBA::ExtAttrDescriptionSeq attributes;
-    CORBA::ValueMemberSeq members;
-    CORBA::ExtInitializerSeq initializers;
-    CORBA::RepositoryIdSeq supported_interfaces;
-    CORBA::RepositoryIdSeq abstract_base_values;
-    CORBA::Boolean is_truncatable;
-    CORBA::String_var base_value;
-    CORBA::TypeCode_var type;
-  };
-
-  static CORBA::TypeCodeConst _tc_ExtFullValueDescription;
+}
 
 
-  static ExtValueDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ExtValueDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ExtValueDef_ptr _duplicate(ExtValueDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ExtValueDef_ptr _nil() { return nullptr; }
+#ifndef ZORV_CONF_NO_POA
 
-  void* _narrow_helper(const char* repoid) override;
 
-  virtual CORBA::ExtInitializerSeq* ext_initializers() = 0;
-  virtual void ext_initializers(const CORBA::ExtInitializerSeq& value) = 0;
-  virtual CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() = 0;
-  virtual CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) = 0;
 
- protected:
-  ExtValueDef() = default;
+namespace POA_CORBA
+{
 
- private:
-  ExtValueDef(const ExtValueDef&) = delete;
-  void operator=(const ExtValueDef&) = delete;
+class Contained :
+  virtual public POA_CORBA::IRObject
+{
+  public:
+    virtual ~Contained ();
+    ::CORBA::Contained_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static Contained * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual char* id() = 0;
+    virtual void id( const char* value ) = 0;
+    virtual char* name() = 0;
+    virtual void name( const char* value ) = 0;
+    virtual char* version() = 0;
+    virtual void version( const char* value ) = 0;
+    virtual ::CORBA::Container_ptr defined_in() = 0;
+    virtual char* absolute_name() = 0;
+    virtual ::CORBA::Repository_ptr containing_repository() = 0;
+
+    virtual ::CORBA::Contained::Description* describe() = 0;
+    virtual void move( ::CORBA::Container_ptr new_container, const char* new_name, const char* new_version ) = 0;
+
+  protected:
+    Contained () {};
+
+  private:
+    Contained (const Contained &);
+    void operator= (const Contained &);
 };
 
-class ExtValueDef_stub : virtual public ExtValueDef, virtual public CORBA::ValueDef_stub {
- public:
-  ~ExtValueDef_stub() override;
+class Container :
+  virtual public POA_CORBA::IRObject
+{
+  public:
+    virtual ~Container ();
+    ::CORBA::Container_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-  CORBA::ExtInitializerSeq* ext_initializers() override;
-  void ext_initializers(const CORBA::ExtInitializerSeq& value) override;
-  CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() override;
-  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) override;
+    virtual void * _narrow_helper (const char *);
+    static Container * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
- private:
-  void operator=(const ExtValueDef_stub&) = delete;
+    virtual ::CORBA::Contained_ptr lookup( const char* search_name ) = 0;
+    virtual ::CORBA::ContainedSeq* contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited ) = 0;
+    virtual ::CORBA::ContainedSeq* lookup_name( const char* search_name, CORBA::Long levels_to_search, ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited ) = 0;
+    virtual ::CORBA::Container::DescriptionSeq* describe_contents( ::CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs ) = 0;
+    virtual ::CORBA::ModuleDef_ptr create_module( const char* id, const char* name, const char* version ) = 0;
+    virtual ::CORBA::ConstantDef_ptr create_constant( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, const CORBA::Any& value ) = 0;
+    virtual ::CORBA::StructDef_ptr create_struct( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members ) = 0;
+    virtual ::CORBA::ExceptionDef_ptr create_exception( const char* id, const char* name, const char* version, const ::CORBA::StructMemberSeq& members ) = 0;
+    virtual ::CORBA::UnionDef_ptr create_union( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr discriminator_type, const ::CORBA::UnionMemberSeq& members ) = 0;
+    virtual ::CORBA::EnumDef_ptr create_enum( const char* id, const char* name, const char* version, const ::CORBA::EnumMemberSeq& members ) = 0;
+    virtual ::CORBA::AliasDef_ptr create_alias( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type ) = 0;
+    virtual ::CORBA::InterfaceDef_ptr create_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::AbstractInterfaceDef_ptr create_abstract_interface( const char* id, const char* name, const char* version, const ::CORBA::AbstractInterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::LocalInterfaceDef_ptr create_local_interface( const char* id, const char* name, const char* version, const ::CORBA::InterfaceDefSeq& base_interfaces ) = 0;
+    virtual ::CORBA::ValueDef_ptr create_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::InitializerSeq& initializers ) = 0;
+    virtual ::CORBA::ExtValueDef_ptr create_ext_value( const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, ::CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const ::CORBA::ValueDefSeq& abstract_base_values, const ::CORBA::InterfaceDefSeq& supported_interfaces, const ::CORBA::ExtInitializerSeq& initializers ) = 0;
+    virtual ::CORBA::ValueBoxDef_ptr create_value_box( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr original_type_def ) = 0;
+    virtual ::CORBA::NativeDef_ptr create_native( const char* id, const char* name, const char* version ) = 0;
+
+  protected:
+    Container () {};
+
+  private:
+    Container (const Container &);
+    void operator= (const Container &);
 };
 
-class ExtValueDef_stub_clp : virtual public ExtValueDef_stub, virtual public CORBA::ValueDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ExtValueDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ExtValueDef_stub_clp() override;
+class Repository :
+  virtual public POA_CORBA::Container
+{
+  public:
+    virtual ~Repository ();
+    ::CORBA::Repository_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-  CORBA::ExtInitializerSeq* ext_initializers() override;
-  void ext_initializers(const CORBA::ExtInitializerSeq& value) override;
-  CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() override;
-  CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) override;
+    virtual void * _narrow_helper (const char *);
+    static Repository * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ExtValueDef_stub_clp() {}
+    virtual ::CORBA::Contained_ptr lookup_id( const char* search_id ) = 0;
+    virtual ::CORBA::PrimitiveDef_ptr get_primitive( ::CORBA::PrimitiveKind kind ) = 0;
+    virtual ::CORBA::StringDef_ptr create_string( CORBA::ULong bound ) = 0;
+    virtual ::CORBA::WstringDef_ptr create_wstring( CORBA::ULong bound ) = 0;
+    virtual ::CORBA::SequenceDef_ptr create_sequence( CORBA::ULong bound, ::CORBA::IDLType_ptr element_type ) = 0;
+    virtual ::CORBA::ArrayDef_ptr create_array( CORBA::ULong length, ::CORBA::IDLType_ptr element_type ) = 0;
+    virtual ::CORBA::FixedDef_ptr create_fixed( CORBA::UShort digits, CORBA::Short scale ) = 0;
 
- private:
-  void operator=(const ExtValueDef_stub_clp&) = delete;
+  protected:
+    Repository () {};
+
+  private:
+    Repository (const Repository &);
+    void operator= (const Repository &);
 };
 
-extern CORBA::TypeCodeConst _tc_ExtValueDef;
+class ModuleDef :
+  virtual public POA_CORBA::Container,
+  virtual public POA_CORBA::Contained
+{
+  public:
+    virtual ~ModuleDef ();
+    ::CORBA::ModuleDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-class ValueBoxDef : virtual public CORBA::TypedefDef {
- public:
-  virtual ~ValueBoxDef();
+    virtual void * _narrow_helper (const char *);
+    static ModuleDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
-  typedef ValueBoxDef_ptr _ptr_type;
-  typedef ValueBoxDef_var _var_type;
+  protected:
+    ModuleDef () {};
 
-
-  static ValueBoxDef_ptr _narrow(CORBA::Object_ptr obj);
-  static ValueBoxDef_ptr _narrow(CORBA::AbstractBase_ptr obj);
-  static ValueBoxDef_ptr _duplicate(ValueBoxDef_ptr obj) {
-    if (obj)
-      CORBA::Object::_duplicate(obj);
-    return obj;
-  }
-  static ValueBoxDef_ptr _nil() { return nullptr; }
-
-  void* _narrow_helper(const char* repoid) override;
-
-  virtual CORBA::IDLType_ptr original_type_def() = 0;
-  virtual void original_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  ValueBoxDef() = default;
-
- private:
-  ValueBoxDef(const ValueBoxDef&) = delete;
-  void operator=(const ValueBoxDef&) = delete;
+  private:
+    ModuleDef (const ModuleDef &);
+    void operator= (const ModuleDef &);
 };
 
-class ValueBoxDef_stub : virtual public ValueBoxDef, virtual public CORBA::TypedefDef_stub {
- public:
-  ~ValueBoxDef_stub() override;
+class ConstantDef :
+  virtual public POA_CORBA::Contained
+{
+  public:
+    virtual ~ConstantDef ();
+    ::CORBA::ConstantDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-  CORBA::IDLType_ptr original_type_def() override;
-  void original_type_def(CORBA::IDLType_ptr value) override;
+    virtual void * _narrow_helper (const char *);
+    static ConstantDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
- private:
-  void operator=(const ValueBoxDef_stub&) = delete;
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual CORBA::Any* value() = 0;
+    virtual void value( const CORBA::Any& value ) = 0;
+
+  protected:
+    ConstantDef () {};
+
+  private:
+    ConstantDef (const ConstantDef &);
+    void operator= (const ConstantDef &);
 };
 
-class ValueBoxDef_stub_clp : virtual public ValueBoxDef_stub, virtual public CORBA::TypedefDef_stub_clp, virtual public PortableServer::StubBase {
- public:
-  ValueBoxDef_stub_clp(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj);
-  ~ValueBoxDef_stub_clp() override;
+class TypedefDef :
+  virtual public POA_CORBA::Contained,
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~TypedefDef ();
+    ::CORBA::TypedefDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-  CORBA::IDLType_ptr original_type_def() override;
-  void original_type_def(CORBA::IDLType_ptr value) override;
+    virtual void * _narrow_helper (const char *);
+    static TypedefDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
- protected:
-  // For the collocated stubs of derived interfaces, which build the virtual bases themselves.
-  ValueBoxDef_stub_clp() {}
+  protected:
+    TypedefDef () {};
 
- private:
-  void operator=(const ValueBoxDef_stub_clp&) = delete;
+  private:
+    TypedefDef (const TypedefDef &);
+    void operator= (const TypedefDef &);
 };
 
-extern CORBA::TypeCodeConst _tc_ValueBoxDef;
+class StructDef :
+  virtual public POA_CORBA::TypedefDef,
+  virtual public POA_CORBA::Container
+{
+  public:
+    virtual ~StructDef ();
+    ::CORBA::StructDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
 
-}  // namespace CORBA
+    virtual void * _narrow_helper (const char *);
+    static StructDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ExceptionDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ExceptionDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExceptionDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ExceptionDescription*& _s);
+    virtual ::CORBA::StructMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::StructMemberSeq& value ) = 0;
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
-void operator<<=(CORBA::Any& _a, const CORBA::Initializer& _s);
-void operator<<=(CORBA::Any& _a, CORBA::Initializer* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Initializer& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::Initializer*& _s);
+  protected:
+    StructDef () {};
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
-void operator<<=(CORBA::Any& _a, const CORBA::ExtInitializer& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ExtInitializer* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtInitializer& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ExtInitializer*& _s);
+  private:
+    StructDef (const StructDef &);
+    void operator= (const StructDef &);
+};
+
+class ExceptionDef :
+  virtual public POA_CORBA::Contained,
+  virtual public POA_CORBA::Container
+{
+  public:
+    virtual ~ExceptionDef ();
+    ::CORBA::ExceptionDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExceptionDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::StructMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::StructMemberSeq& value ) = 0;
+
+  protected:
+    ExceptionDef () {};
+
+  private:
+    ExceptionDef (const ExceptionDef &);
+    void operator= (const ExceptionDef &);
+};
+
+class UnionDef :
+  virtual public POA_CORBA::TypedefDef,
+  virtual public POA_CORBA::Container
+{
+  public:
+    virtual ~UnionDef ();
+    ::CORBA::UnionDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static UnionDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::TypeCode_ptr discriminator_type() = 0;
+    virtual ::CORBA::IDLType_ptr discriminator_type_def() = 0;
+    virtual void discriminator_type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::UnionMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::UnionMemberSeq& value ) = 0;
+
+  protected:
+    UnionDef () {};
+
+  private:
+    UnionDef (const UnionDef &);
+    void operator= (const UnionDef &);
+};
+
+class EnumDef :
+  virtual public POA_CORBA::TypedefDef
+{
+  public:
+    virtual ~EnumDef ();
+    ::CORBA::EnumDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static EnumDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::EnumMemberSeq* members() = 0;
+    virtual void members( const ::CORBA::EnumMemberSeq& value ) = 0;
+
+  protected:
+    EnumDef () {};
+
+  private:
+    EnumDef (const EnumDef &);
+    void operator= (const EnumDef &);
+};
+
+class AliasDef :
+  virtual public POA_CORBA::TypedefDef
+{
+  public:
+    virtual ~AliasDef ();
+    ::CORBA::AliasDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static AliasDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::IDLType_ptr original_type_def() = 0;
+    virtual void original_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    AliasDef () {};
+
+  private:
+    AliasDef (const AliasDef &);
+    void operator= (const AliasDef &);
+};
+
+class InterfaceDef :
+  virtual public POA_CORBA::Container,
+  virtual public POA_CORBA::Contained,
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~InterfaceDef ();
+    ::CORBA::InterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static InterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::InterfaceDefSeq* base_interfaces() = 0;
+    virtual void base_interfaces( const ::CORBA::InterfaceDefSeq& value ) = 0;
+
+    virtual CORBA::Boolean is_a( const char* interface_id ) = 0;
+    virtual ::CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() = 0;
+    virtual ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode ) = 0;
+    virtual ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts ) = 0;
+
+  protected:
+    InterfaceDef () {};
+
+  private:
+    InterfaceDef (const InterfaceDef &);
+    void operator= (const InterfaceDef &);
+};
+
+class AbstractInterfaceDef :
+  virtual public POA_CORBA::InterfaceDef
+{
+  public:
+    virtual ~AbstractInterfaceDef ();
+    ::CORBA::AbstractInterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static AbstractInterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    AbstractInterfaceDef () {};
+
+  private:
+    AbstractInterfaceDef (const AbstractInterfaceDef &);
+    void operator= (const AbstractInterfaceDef &);
+};
+
+class LocalInterfaceDef :
+  virtual public POA_CORBA::InterfaceDef
+{
+  public:
+    virtual ~LocalInterfaceDef ();
+    ::CORBA::LocalInterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static LocalInterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    LocalInterfaceDef () {};
+
+  private:
+    LocalInterfaceDef (const LocalInterfaceDef &);
+    void operator= (const LocalInterfaceDef &);
+};
+
+class InterfaceAttrExtension : virtual public PortableServer::StaticImplementation
+{
+  public:
+    virtual ~InterfaceAttrExtension ();
+    ::CORBA::InterfaceAttrExtension_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static InterfaceAttrExtension * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() = 0;
+    virtual ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions ) = 0;
+
+  protected:
+    InterfaceAttrExtension () {};
+
+  private:
+    InterfaceAttrExtension (const InterfaceAttrExtension &);
+    void operator= (const InterfaceAttrExtension &);
+};
+
+class ExtInterfaceDef :
+  virtual public POA_CORBA::InterfaceDef,
+  virtual public POA_CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtInterfaceDef ();
+    ::CORBA::ExtInterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExtInterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    ExtInterfaceDef () {};
+
+  private:
+    ExtInterfaceDef (const ExtInterfaceDef &);
+    void operator= (const ExtInterfaceDef &);
+};
+
+class ExtAbstractInterfaceDef :
+  virtual public POA_CORBA::ExtInterfaceDef,
+  virtual public POA_CORBA::AbstractInterfaceDef,
+  virtual public POA_CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtAbstractInterfaceDef ();
+    ::CORBA::ExtAbstractInterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExtAbstractInterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    ExtAbstractInterfaceDef () {};
+
+  private:
+    ExtAbstractInterfaceDef (const ExtAbstractInterfaceDef &);
+    void operator= (const ExtAbstractInterfaceDef &);
+};
+
+class ExtLocalInterfaceDef :
+  virtual public POA_CORBA::ExtInterfaceDef,
+  virtual public POA_CORBA::LocalInterfaceDef,
+  virtual public POA_CORBA::InterfaceAttrExtension
+{
+  public:
+    virtual ~ExtLocalInterfaceDef ();
+    ::CORBA::ExtLocalInterfaceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExtLocalInterfaceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    ExtLocalInterfaceDef () {};
+
+  private:
+    ExtLocalInterfaceDef (const ExtLocalInterfaceDef &);
+    void operator= (const ExtLocalInterfaceDef &);
+};
+
+class ValueDef :
+  virtual public POA_CORBA::Container,
+  virtual public POA_CORBA::Contained,
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~ValueDef ();
+    ::CORBA::ValueDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ValueDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::InterfaceDefSeq* supported_interfaces() = 0;
+    virtual void supported_interfaces( const ::CORBA::InterfaceDefSeq& value ) = 0;
+    virtual ::CORBA::InitializerSeq* initializers() = 0;
+    virtual void initializers( const ::CORBA::InitializerSeq& value ) = 0;
+    virtual ::CORBA::ValueDef_ptr base_value() = 0;
+    virtual void base_value( ::CORBA::ValueDef_ptr value ) = 0;
+    virtual ::CORBA::ValueDefSeq* abstract_base_values() = 0;
+    virtual void abstract_base_values( const ::CORBA::ValueDefSeq& value ) = 0;
+    virtual CORBA::Boolean is_abstract() = 0;
+    virtual void is_abstract( CORBA::Boolean value ) = 0;
+    virtual CORBA::Boolean is_custom() = 0;
+    virtual void is_custom( CORBA::Boolean value ) = 0;
+    virtual CORBA::Boolean is_truncatable() = 0;
+    virtual void is_truncatable( CORBA::Boolean value ) = 0;
+
+    virtual CORBA::Boolean is_a( const char* id ) = 0;
+    virtual ::CORBA::ValueDef::FullValueDescription* describe_value() = 0;
+    virtual ::CORBA::ValueMemberDef_ptr create_value_member( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::Visibility access ) = 0;
+    virtual ::CORBA::AttributeDef_ptr create_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode ) = 0;
+    virtual ::CORBA::OperationDef_ptr create_operation( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr result, ::CORBA::OperationMode mode, const ::CORBA::ParDescriptionSeq& params, const ::CORBA::ExceptionDefSeq& exceptions, const ::CORBA::ContextIdSeq& contexts ) = 0;
+
+  protected:
+    ValueDef () {};
+
+  private:
+    ValueDef (const ValueDef &);
+    void operator= (const ValueDef &);
+};
+
+class ExtValueDef :
+  virtual public POA_CORBA::ValueDef
+{
+  public:
+    virtual ~ExtValueDef ();
+    ::CORBA::ExtValueDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExtValueDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::ExtInitializerSeq* ext_initializers() = 0;
+    virtual void ext_initializers( const ::CORBA::ExtInitializerSeq& value ) = 0;
+
+    virtual ::CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() = 0;
+    virtual ::CORBA::ExtAttributeDef_ptr create_ext_attribute( const char* id, const char* name, const char* version, ::CORBA::IDLType_ptr type, ::CORBA::AttributeMode mode, const ::CORBA::ExceptionDefSeq& get_exceptions, const ::CORBA::ExceptionDefSeq& set_exceptions ) = 0;
+
+  protected:
+    ExtValueDef () {};
+
+  private:
+    ExtValueDef (const ExtValueDef &);
+    void operator= (const ExtValueDef &);
+};
+
+class ValueBoxDef :
+  virtual public POA_CORBA::TypedefDef
+{
+  public:
+    virtual ~ValueBoxDef ();
+    ::CORBA::ValueBoxDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ValueBoxDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::IDLType_ptr original_type_def() = 0;
+    virtual void original_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    ValueBoxDef () {};
+
+  private:
+    ValueBoxDef (const ValueBoxDef &);
+    void operator= (const ValueBoxDef &);
+};
+
+class NativeDef :
+  virtual public POA_CORBA::TypedefDef
+{
+  public:
+    virtual ~NativeDef ();
+    ::CORBA::NativeDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static NativeDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+  protected:
+    NativeDef () {};
+
+  private:
+    NativeDef (const NativeDef &);
+    void operator= (const NativeDef &);
+};
+
+class PrimitiveDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~PrimitiveDef ();
+    ::CORBA::PrimitiveDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static PrimitiveDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::PrimitiveKind kind() = 0;
+
+  protected:
+    PrimitiveDef () {};
+
+  private:
+    PrimitiveDef (const PrimitiveDef &);
+    void operator= (const PrimitiveDef &);
+};
+
+class StringDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~StringDef ();
+    ::CORBA::StringDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static StringDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+
+  protected:
+    StringDef () {};
+
+  private:
+    StringDef (const StringDef &);
+    void operator= (const StringDef &);
+};
+
+class WstringDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~WstringDef ();
+    ::CORBA::WstringDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static WstringDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+
+  protected:
+    WstringDef () {};
+
+  private:
+    WstringDef (const WstringDef &);
+    void operator= (const WstringDef &);
+};
+
+class SequenceDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~SequenceDef ();
+    ::CORBA::SequenceDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static SequenceDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::ULong bound() = 0;
+    virtual void bound( CORBA::ULong value ) = 0;
+    virtual CORBA::TypeCode_ptr element_type() = 0;
+    virtual ::CORBA::IDLType_ptr element_type_def() = 0;
+    virtual void element_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    SequenceDef () {};
+
+  private:
+    SequenceDef (const SequenceDef &);
+    void operator= (const SequenceDef &);
+};
+
+class ArrayDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~ArrayDef ();
+    ::CORBA::ArrayDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ArrayDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::ULong length() = 0;
+    virtual void length( CORBA::ULong value ) = 0;
+    virtual CORBA::TypeCode_ptr element_type() = 0;
+    virtual ::CORBA::IDLType_ptr element_type_def() = 0;
+    virtual void element_type_def( ::CORBA::IDLType_ptr value ) = 0;
+
+  protected:
+    ArrayDef () {};
+
+  private:
+    ArrayDef (const ArrayDef &);
+    void operator= (const ArrayDef &);
+};
+
+class FixedDef :
+  virtual public POA_CORBA::IDLType
+{
+  public:
+    virtual ~FixedDef ();
+    ::CORBA::FixedDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static FixedDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::UShort digits() = 0;
+    virtual void digits( CORBA::UShort value ) = 0;
+    virtual CORBA::Short scale() = 0;
+    virtual void scale( CORBA::Short value ) = 0;
+
+  protected:
+    FixedDef () {};
+
+  private:
+    FixedDef (const FixedDef &);
+    void operator= (const FixedDef &);
+};
+
+class AttributeDef :
+  virtual public POA_CORBA::Contained
+{
+  public:
+    virtual ~AttributeDef ();
+    ::CORBA::AttributeDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static AttributeDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::AttributeMode mode() = 0;
+    virtual void mode( ::CORBA::AttributeMode value ) = 0;
+
+  protected:
+    AttributeDef () {};
+
+  private:
+    AttributeDef (const AttributeDef &);
+    void operator= (const AttributeDef &);
+};
+
+class ExtAttributeDef :
+  virtual public POA_CORBA::AttributeDef
+{
+  public:
+    virtual ~ExtAttributeDef ();
+    ::CORBA::ExtAttributeDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ExtAttributeDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual ::CORBA::ExceptionDefSeq* get_exceptions() = 0;
+    virtual void get_exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
+    virtual ::CORBA::ExceptionDefSeq* set_exceptions() = 0;
+    virtual void set_exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
+
+    virtual ::CORBA::ExtAttributeDescription* describe_attribute() = 0;
+
+  protected:
+    ExtAttributeDef () {};
+
+  private:
+    ExtAttributeDef (const ExtAttributeDef &);
+    void operator= (const ExtAttributeDef &);
+};
+
+class OperationDef :
+  virtual public POA_CORBA::Contained
+{
+  public:
+    virtual ~OperationDef ();
+    ::CORBA::OperationDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static OperationDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::TypeCode_ptr result() = 0;
+    virtual ::CORBA::IDLType_ptr result_def() = 0;
+    virtual void result_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::ParDescriptionSeq* params() = 0;
+    virtual void params( const ::CORBA::ParDescriptionSeq& value ) = 0;
+    virtual ::CORBA::OperationMode mode() = 0;
+    virtual void mode( ::CORBA::OperationMode value ) = 0;
+    virtual ::CORBA::ContextIdSeq* contexts() = 0;
+    virtual void contexts( const ::CORBA::ContextIdSeq& value ) = 0;
+    virtual ::CORBA::ExceptionDefSeq* exceptions() = 0;
+    virtual void exceptions( const ::CORBA::ExceptionDefSeq& value ) = 0;
+
+  protected:
+    OperationDef () {};
+
+  private:
+    OperationDef (const OperationDef &);
+    void operator= (const OperationDef &);
+};
+
+class ValueMemberDef :
+  virtual public POA_CORBA::Contained
+{
+  public:
+    virtual ~ValueMemberDef ();
+    ::CORBA::ValueMemberDef_ptr _this ();
+    bool dispatch (CORBA::StaticServerRequest_ptr);
+    virtual void invoke (CORBA::StaticServerRequest_ptr);
+    virtual CORBA::Boolean _is_a (const char *);
+    virtual CORBA::InterfaceDef_ptr _get_interface ();
+    virtual char * _primary_interface (const PortableServer::ObjectId &, PortableServer::POA_ptr);
+
+    virtual void * _narrow_helper (const char *);
+    static ValueMemberDef * _narrow (PortableServer::Servant);
+    virtual CORBA::Object_ptr _make_stub (PortableServer::POA_ptr, CORBA::Object_ptr);
+
+    virtual CORBA::TypeCode_ptr type() = 0;
+    virtual ::CORBA::IDLType_ptr type_def() = 0;
+    virtual void type_def( ::CORBA::IDLType_ptr value ) = 0;
+    virtual ::CORBA::Visibility access() = 0;
+    virtual void access( ::CORBA::Visibility value ) = 0;
+
+  protected:
+    ValueMemberDef () {};
+
+  private:
+    ValueMemberDef (const ValueMemberDef &);
+    void operator= (const ValueMemberDef &);
+};
+
+}
+
+
+#endif // ZORV_CONF_NO_POA
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::Contained::Description &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::Contained::Description *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Contained::Description &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Contained::Description *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Contained_Description;
-void operator<<=(CORBA::Any& _a, const CORBA::Contained::Description& _s);
-void operator<<=(CORBA::Any& _a, CORBA::Contained::Description* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Contained::Description& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::Contained::Description*& _s);
+
+void operator<<=( CORBA::Any &a, const CORBA::Contained_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::Contained_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Contained_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Contained;
-void operator<<=(CORBA::Any& _a, CORBA::Contained_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::Contained_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Contained_ptr& _obj);
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::Container::Description &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::Container::Description *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Container::Description &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Container::Description *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Container_Description;
-void operator<<=(CORBA::Any& _a, const CORBA::Container::Description& _s);
-void operator<<=(CORBA::Any& _a, CORBA::Container::Description* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Container::Description& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::Container::Description*& _s);
+
+void operator<<=( CORBA::Any &a, const CORBA::Container_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::Container_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Container_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Container;
-void operator<<=(CORBA::Any& _a, CORBA::Container_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::Container_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Container_ptr& _obj);
+
+void operator<<=( CORBA::Any &a, const ::CORBA::PrimitiveKind &e );
+
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::PrimitiveKind &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveKind;
-void operator<<=(CORBA::Any& _a, const CORBA::PrimitiveKind& _e);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::PrimitiveKind& _e);
+
+void operator<<=( CORBA::Any &a, const CORBA::Repository_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::Repository_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Repository_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Repository;
-void operator<<=(CORBA::Any& _a, CORBA::Repository_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::Repository_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::Repository_ptr& _obj);
+
+void operator<<=( CORBA::Any &a, const CORBA::ModuleDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ModuleDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ModuleDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ModuleDef;
-void operator<<=(CORBA::Any& _a, CORBA::ModuleDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ModuleDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ModuleDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ModuleDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ModuleDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ModuleDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ModuleDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ModuleDescription*& _s);
+void operator<<=( CORBA::Any &a, const CORBA::ConstantDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ConstantDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ConstantDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ConstantDef;
-void operator<<=(CORBA::Any& _a, CORBA::ConstantDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ConstantDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ConstantDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ConstantDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ConstantDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ConstantDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ConstantDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ConstantDescription*& _s);
+void operator<<=( CORBA::Any &a, const CORBA::TypedefDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::TypedefDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::TypedefDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_TypedefDef;
-void operator<<=(CORBA::Any& _a, CORBA::TypedefDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::TypedefDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::TypedefDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_TypeDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::TypeDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::TypeDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::TypeDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::TypeDescription*& _s);
+void operator<<=( CORBA::Any &a, const CORBA::StructDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::StructDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::StructDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_StructDef;
-void operator<<=(CORBA::Any& _a, CORBA::StructDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::StructDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::StructDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_UnionDef;
-void operator<<=(CORBA::Any& _a, CORBA::UnionDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::UnionDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::UnionDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_EnumDef;
-void operator<<=(CORBA::Any& _a, CORBA::EnumDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::EnumDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::EnumDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_AliasDef;
-void operator<<=(CORBA::Any& _a, CORBA::AliasDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::AliasDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::AliasDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_NativeDef;
-void operator<<=(CORBA::Any& _a, CORBA::NativeDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::NativeDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::NativeDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveDef;
-void operator<<=(CORBA::Any& _a, CORBA::PrimitiveDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::PrimitiveDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::PrimitiveDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_StringDef;
-void operator<<=(CORBA::Any& _a, CORBA::StringDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::StringDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::StringDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_WstringDef;
-void operator<<=(CORBA::Any& _a, CORBA::WstringDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::WstringDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::WstringDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_FixedDef;
-void operator<<=(CORBA::Any& _a, CORBA::FixedDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::FixedDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::FixedDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_SequenceDef;
-void operator<<=(CORBA::Any& _a, CORBA::SequenceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::SequenceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::SequenceDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ArrayDef;
-void operator<<=(CORBA::Any& _a, CORBA::ArrayDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ArrayDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ArrayDef_ptr& _obj);
+void operator<<=( CORBA::Any &a, const CORBA::ExceptionDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExceptionDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExceptionDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExceptionDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExceptionDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExceptionDef_ptr& _obj);
+
+void operator<<=( CORBA::Any &a, const CORBA::UnionDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::UnionDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::UnionDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_UnionDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::EnumDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::EnumDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::EnumDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_EnumDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::AliasDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::AliasDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AliasDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_AliasDef;
+
+void operator<<=( CORBA::Any &a, const ::CORBA::AttributeMode &e );
+
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AttributeMode &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeMode;
-void operator<<=(CORBA::Any& _a, const CORBA::AttributeMode& _e);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::AttributeMode& _e);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDef;
-void operator<<=(CORBA::Any& _a, CORBA::AttributeDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::AttributeDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::AttributeDef_ptr& _obj);
+void operator<<=( CORBA::Any &a, const ::CORBA::OperationMode &e );
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::AttributeDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::AttributeDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::AttributeDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::AttributeDescription*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ExtAttributeDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ExtAttributeDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtAttributeDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ExtAttributeDescription*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExtAttributeDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExtAttributeDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtAttributeDef_ptr& _obj);
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::OperationMode &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationMode;
-void operator<<=(CORBA::Any& _a, const CORBA::OperationMode& _e);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::OperationMode& _e);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
-void operator<<=(CORBA::Any& _a, const CORBA::ParameterMode& _e);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ParameterMode& _e);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ParameterDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ParameterDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ParameterDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ParameterDescription*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDef;
-void operator<<=(CORBA::Any& _a, CORBA::OperationDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::OperationDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::OperationDef_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::OperationDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::OperationDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::OperationDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::OperationDescription*& _s);
+void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceDef::FullInterfaceDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceDef::FullInterfaceDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::InterfaceDef::FullInterfaceDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceDef::FullInterfaceDescription *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDef_FullInterfaceDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::InterfaceDef::FullInterfaceDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceDef::FullInterfaceDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::InterfaceDef::FullInterfaceDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::InterfaceDef::FullInterfaceDescription*& _s);
+
+void operator<<=( CORBA::Any &a, const CORBA::InterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::InterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::InterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::InterfaceDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::InterfaceDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::InterfaceDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::InterfaceDescription*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension;
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceAttrExtension_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::InterfaceAttrExtension_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::InterfaceAttrExtension_ptr& _obj);
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExtInterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExtInterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtInterfaceDef_ptr& _obj);
+void operator<<=( CORBA::Any &a, const CORBA::AbstractInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::AbstractInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AbstractInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AbstractInterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::AbstractInterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::AbstractInterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::AbstractInterfaceDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAbstractInterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExtAbstractInterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExtAbstractInterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtAbstractInterfaceDef_ptr& _obj);
+void operator<<=( CORBA::Any &a, const CORBA::LocalInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::LocalInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::LocalInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_LocalInterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::LocalInterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::LocalInterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::LocalInterfaceDef_ptr& _obj);
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription;
+
+void operator<<=( CORBA::Any &a, const CORBA::InterfaceAttrExtension_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::InterfaceAttrExtension_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::InterfaceAttrExtension_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension;
+
+void operator<<=( CORBA::Any &a, const CORBA::ExtInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExtInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtInterfaceDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInterfaceDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::ExtAbstractInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExtAbstractInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtAbstractInterfaceDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAbstractInterfaceDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::ExtLocalInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExtLocalInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtLocalInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtLocalInterfaceDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExtLocalInterfaceDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExtLocalInterfaceDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtLocalInterfaceDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueMemberDef;
-void operator<<=(CORBA::Any& _a, CORBA::ValueMemberDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ValueMemberDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ValueMemberDef_ptr& _obj);
+void operator<<=( CORBA::Any &_a, const ::CORBA::ValueDef::FullValueDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ValueDef::FullValueDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ValueDef::FullValueDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ValueDef::FullValueDescription *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDef_FullValueDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ValueDef::FullValueDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ValueDef::FullValueDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ValueDef::FullValueDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ValueDef::FullValueDescription*& _s);
+
+void operator<<=( CORBA::Any &a, const CORBA::ValueDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ValueDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDef;
-void operator<<=(CORBA::Any& _a, CORBA::ValueDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ValueDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ValueDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ValueDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ValueDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ValueDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ValueDescription*& _s);
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExtValueDef::ExtFullValueDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExtValueDef::ExtFullValueDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtValueDef::ExtFullValueDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtValueDef::ExtFullValueDescription *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtValueDef_ExtFullValueDescription;
-void operator<<=(CORBA::Any& _a, const CORBA::ExtValueDef::ExtFullValueDescription& _s);
-void operator<<=(CORBA::Any& _a, CORBA::ExtValueDef::ExtFullValueDescription* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtValueDef::ExtFullValueDescription& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const CORBA::ExtValueDef::ExtFullValueDescription*& _s);
+
+void operator<<=( CORBA::Any &a, const CORBA::ExtValueDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExtValueDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtValueDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtValueDef;
-void operator<<=(CORBA::Any& _a, CORBA::ExtValueDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ExtValueDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ExtValueDef_ptr& _obj);
+
+void operator<<=( CORBA::Any &a, const CORBA::ValueBoxDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ValueBoxDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueBoxDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueBoxDef;
-void operator<<=(CORBA::Any& _a, CORBA::ValueBoxDef_ptr _obj);
-void operator<<=(CORBA::Any& _a, CORBA::ValueBoxDef_ptr* _obj_ptr);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, CORBA::ValueBoxDef_ptr& _obj);
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_InterfaceDef;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var, CORBA::InterfaceDef_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::InterfaceDef_var, CORBA::InterfaceDef_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::InterfaceDef_var, CORBA::InterfaceDef_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var, CORBA::InterfaceDef_ptr >*& _s);
+void operator<<=( CORBA::Any &a, const CORBA::NativeDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::NativeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::NativeDef_ptr &obj );
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AbstractInterfaceDef;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var, CORBA::AbstractInterfaceDef_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var, CORBA::AbstractInterfaceDef_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var, CORBA::AbstractInterfaceDef_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var, CORBA::AbstractInterfaceDef_ptr >*& _s);
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_NativeDef;
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_LocalInterfaceDef;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var, CORBA::LocalInterfaceDef_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var, CORBA::LocalInterfaceDef_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var, CORBA::LocalInterfaceDef_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var, CORBA::LocalInterfaceDef_ptr >*& _s);
+void operator<<=( CORBA::Any &a, const CORBA::PrimitiveDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::PrimitiveDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::PrimitiveDef_ptr &obj );
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueDef;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::ValueDef_var, CORBA::ValueDef_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::ValueDef_var, CORBA::ValueDef_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::ValueDef_var, CORBA::ValueDef_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::ValueDef_var, CORBA::ValueDef_ptr >*& _s);
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::StringDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::StringDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::StringDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_StringDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::WstringDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::WstringDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::WstringDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_WstringDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::SequenceDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::SequenceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::SequenceDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_SequenceDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::ArrayDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ArrayDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ArrayDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ArrayDef;
+
+void operator<<=( CORBA::Any &a, const CORBA::FixedDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::FixedDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::FixedDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_FixedDef;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExceptionDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExceptionDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExceptionDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExceptionDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::Initializer &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::Initializer *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Initializer &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Initializer *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExtInitializer &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExtInitializer *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtInitializer &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtInitializer *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ModuleDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ModuleDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ModuleDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ModuleDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ModuleDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ConstantDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ConstantDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ConstantDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ConstantDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ConstantDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::TypeDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::TypeDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::TypeDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::TypeDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_TypeDescription;
+
+void operator<<=( CORBA::Any &a, const CORBA::AttributeDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::AttributeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AttributeDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDef;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::AttributeDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::AttributeDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::AttributeDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::AttributeDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExtAttributeDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExtAttributeDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtAttributeDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtAttributeDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
+
+void operator<<=( CORBA::Any &a, const CORBA::ExtAttributeDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ExtAttributeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtAttributeDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDef;
+
+void operator<<=( CORBA::Any &a, const ::CORBA::ParameterMode &e );
+
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ParameterMode &e );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ParameterDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ParameterDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ParameterDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ParameterDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
+
+void operator<<=( CORBA::Any &a, const CORBA::OperationDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::OperationDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::OperationDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDef;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::OperationDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::OperationDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::OperationDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::OperationDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::InterfaceDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDescription;
+
+void operator<<=( CORBA::Any &a, const CORBA::ValueMemberDef_ptr obj );
+void operator<<=( CORBA::Any &a, CORBA::ValueMemberDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueMemberDef_ptr &obj );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueMemberDef;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ValueDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ValueDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ValueDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ValueDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDescription;
+
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Contained;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::Contained_var, CORBA::Contained_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::Contained_var, CORBA::Contained_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::Contained_var, CORBA::Contained_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::Contained_var, CORBA::Contained_ptr >*& _s);
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
-void operator<<=(CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var, CORBA::ExceptionDef_ptr >& _s);
-void operator<<=(CORBA::Any& _a, IfaceSequenceTmpl< CORBA::ExceptionDef_var, CORBA::ExceptionDef_ptr >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, IfaceSequenceTmpl< CORBA::ExceptionDef_var, CORBA::ExceptionDef_ptr >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var, CORBA::ExceptionDef_ptr >*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::ExceptionDescription, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::ExceptionDescription, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::ExceptionDescription, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::ExceptionDescription, ZORV_TID_DEF >*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Initializer;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::Initializer, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::Initializer, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::Initializer, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::Initializer, ZORV_TID_DEF >*& _s);
-
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtInitializer;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::ExtInitializer, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::ExtInitializer, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::ExtInitializer, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::ExtInitializer, ZORV_TID_DEF >*& _s);
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Container_Description;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::Container::Description, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::Container::Description, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::Container::Description, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::Container::Description, ZORV_TID_DEF >*& _s);
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::ParameterDescription, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::ParameterDescription, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::ParameterDescription, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::ParameterDescription, ZORV_TID_DEF >*& _s);
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_InterfaceDef;
+
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AbstractInterfaceDef;
+
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueDef;
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Initializer;
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtInitializer;
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_OperationDescription;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::OperationDescription, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::OperationDescription, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::OperationDescription, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::OperationDescription, ZORV_TID_DEF >*& _s);
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AttributeDescription;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::AttributeDescription, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::AttributeDescription, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::AttributeDescription, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::AttributeDescription, ZORV_TID_DEF >*& _s);
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
+
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtAttributeDescription;
-void operator<<=(CORBA::Any& _a, const SequenceTmpl< CORBA::ExtAttributeDescription, ZORV_TID_DEF >& _s);
-void operator<<=(CORBA::Any& _a, SequenceTmpl< CORBA::ExtAttributeDescription, ZORV_TID_DEF >* _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, SequenceTmpl< CORBA::ExtAttributeDescription, ZORV_TID_DEF >& _s);
-CORBA::Boolean operator>>=(const CORBA::Any& _a, const SequenceTmpl< CORBA::ExtAttributeDescription, ZORV_TID_DEF >*& _s);
 
-namespace POA_CORBA {
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *&_s );
 
-class Contained : virtual public POA_CORBA::IRObject {
- public:
-  virtual ~Contained();
-  CORBA::Contained_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_LocalInterfaceDef;
 
-  void* _narrow_helper(const char* _repoid) override;
-  static Contained* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s );
 
-  virtual char* id() = 0;
-  virtual void id(const char* value) = 0;
-  virtual char* name() = 0;
-  virtual void name(const char* value) = 0;
-  virtual char* version() = 0;
-  virtual void version(const char* value) = 0;
-  virtual CORBA::Container_ptr defined_in() = 0;
-  virtual char* absolute_name() = 0;
-  virtual CORBA::Repository_ptr containing_repository() = 0;
-  virtual CORBA::Contained::Description* describe() = 0;
-  virtual void move(CORBA::Container_ptr new_container, const char* new_name, const char* new_version) = 0;
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
 
- protected:
-  Contained() {}
-
- private:
-  Contained(const Contained&) = delete;
-  void operator=(const Contained&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class Container : virtual public POA_CORBA::IRObject {
- public:
-  virtual ~Container();
-  CORBA::Container_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static Container* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::Contained_ptr lookup(const char* search_name) = 0;
-  virtual CORBA::ContainedSeq* contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) = 0;
-  virtual CORBA::ContainedSeq* lookup_name(const char* search_name, CORBA::Long levels_to_search, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited) = 0;
-  virtual CORBA::Container::DescriptionSeq* describe_contents(CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, CORBA::Long max_returned_objs) = 0;
-  virtual CORBA::ModuleDef_ptr create_module(const char* id, const char* name, const char* version) = 0;
-  virtual CORBA::ConstantDef_ptr create_constant(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, const CORBA::Any& value) = 0;
-  virtual CORBA::StructDef_ptr create_struct(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) = 0;
-  virtual CORBA::ExceptionDef_ptr create_exception(const char* id, const char* name, const char* version, const CORBA::StructMemberSeq& members) = 0;
-  virtual CORBA::UnionDef_ptr create_union(const char* id, const char* name, const char* version, CORBA::IDLType_ptr discriminator_type, const CORBA::UnionMemberSeq& members) = 0;
-  virtual CORBA::EnumDef_ptr create_enum(const char* id, const char* name, const char* version, const CORBA::EnumMemberSeq& members) = 0;
-  virtual CORBA::AliasDef_ptr create_alias(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type) = 0;
-  virtual CORBA::InterfaceDef_ptr create_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::AbstractInterfaceDef_ptr create_abstract_interface(const char* id, const char* name, const char* version, const CORBA::AbstractInterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::LocalInterfaceDef_ptr create_local_interface(const char* id, const char* name, const char* version, const CORBA::InterfaceDefSeq& base_interfaces) = 0;
-  virtual CORBA::ValueDef_ptr create_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::InitializerSeq& initializers) = 0;
-  virtual CORBA::ExtValueDef_ptr create_ext_value(const char* id, const char* name, const char* version, CORBA::Boolean is_custom, CORBA::Boolean is_abstract, CORBA::ValueDef_ptr base_value, CORBA::Boolean is_truncatable, const CORBA::ValueDefSeq& abstract_base_values, const CORBA::InterfaceDefSeq& supported_interfaces, const CORBA::ExtInitializerSeq& initializers) = 0;
-  virtual CORBA::ValueBoxDef_ptr create_value_box(const char* id, const char* name, const char* version, CORBA::IDLType_ptr original_type_def) = 0;
-  virtual CORBA::NativeDef_ptr create_native(const char* id, const char* name, const char* version) = 0;
-
- protected:
-  Container() {}
-
- private:
-  Container(const Container&) = delete;
-  void operator=(const Container&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class Repository : virtual public POA_CORBA::Container {
- public:
-  virtual ~Repository();
-  CORBA::Repository_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static Repository* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::Contained_ptr lookup_id(const char* search_id) = 0;
-  virtual CORBA::PrimitiveDef_ptr get_primitive(CORBA::PrimitiveKind kind) = 0;
-  virtual CORBA::StringDef_ptr create_string(CORBA::ULong bound) = 0;
-  virtual CORBA::WstringDef_ptr create_wstring(CORBA::ULong bound) = 0;
-  virtual CORBA::SequenceDef_ptr create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) = 0;
-  virtual CORBA::ArrayDef_ptr create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) = 0;
-  virtual CORBA::FixedDef_ptr create_fixed(CORBA::UShort digits, CORBA::Short scale) = 0;
-
- protected:
-  Repository() {}
-
- private:
-  Repository(const Repository&) = delete;
-  void operator=(const Repository&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ModuleDef : virtual public POA_CORBA::Container, virtual public POA_CORBA::Contained {
- public:
-  virtual ~ModuleDef();
-  CORBA::ModuleDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ModuleDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  ModuleDef() {}
-
- private:
-  ModuleDef(const ModuleDef&) = delete;
-  void operator=(const ModuleDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ConstantDef : virtual public POA_CORBA::Contained {
- public:
-  virtual ~ConstantDef();
-  CORBA::ConstantDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ConstantDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::Any* value() = 0;
-  virtual void value(const CORBA::Any& _value) = 0;
-
- protected:
-  ConstantDef() {}
-
- private:
-  ConstantDef(const ConstantDef&) = delete;
-  void operator=(const ConstantDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class TypedefDef : virtual public POA_CORBA::Contained, virtual public POA_CORBA::IDLType {
- public:
-  virtual ~TypedefDef();
-  CORBA::TypedefDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static TypedefDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  TypedefDef() {}
-
- private:
-  TypedefDef(const TypedefDef&) = delete;
-  void operator=(const TypedefDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class StructDef : virtual public POA_CORBA::TypedefDef, virtual public POA_CORBA::Container {
- public:
-  virtual ~StructDef();
-  CORBA::StructDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static StructDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::StructMemberSeq* members() = 0;
-  virtual void members(const CORBA::StructMemberSeq& value) = 0;
-
- protected:
-  StructDef() {}
-
- private:
-  StructDef(const StructDef&) = delete;
-  void operator=(const StructDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class UnionDef : virtual public POA_CORBA::TypedefDef, virtual public POA_CORBA::Container {
- public:
-  virtual ~UnionDef();
-  CORBA::UnionDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static UnionDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr discriminator_type() = 0;
-  virtual CORBA::IDLType_ptr discriminator_type_def() = 0;
-  virtual void discriminator_type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::UnionMemberSeq* members() = 0;
-  virtual void members(const CORBA::UnionMemberSeq& value) = 0;
-
- protected:
-  UnionDef() {}
-
- private:
-  UnionDef(const UnionDef&) = delete;
-  void operator=(const UnionDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class EnumDef : virtual public POA_CORBA::TypedefDef {
- public:
-  virtual ~EnumDef();
-  CORBA::EnumDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static EnumDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::EnumMemberSeq* members() = 0;
-  virtual void members(const CORBA::EnumMemberSeq& value) = 0;
-
- protected:
-  EnumDef() {}
-
- private:
-  EnumDef(const EnumDef&) = delete;
-  void operator=(const EnumDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class AliasDef : virtual public POA_CORBA::TypedefDef {
- public:
-  virtual ~AliasDef();
-  CORBA::AliasDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static AliasDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::IDLType_ptr original_type_def() = 0;
-  virtual void original_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  AliasDef() {}
-
- private:
-  AliasDef(const AliasDef&) = delete;
-  void operator=(const AliasDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class NativeDef : virtual public POA_CORBA::TypedefDef {
- public:
-  virtual ~NativeDef();
-  CORBA::NativeDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static NativeDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  NativeDef() {}
-
- private:
-  NativeDef(const NativeDef&) = delete;
-  void operator=(const NativeDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class PrimitiveDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~PrimitiveDef();
-  CORBA::PrimitiveDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static PrimitiveDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::PrimitiveKind kind() = 0;
-
- protected:
-  PrimitiveDef() {}
-
- private:
-  PrimitiveDef(const PrimitiveDef&) = delete;
-  void operator=(const PrimitiveDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class StringDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~StringDef();
-  CORBA::StringDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static StringDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-
- protected:
-  StringDef() {}
-
- private:
-  StringDef(const StringDef&) = delete;
-  void operator=(const StringDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class WstringDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~WstringDef();
-  CORBA::WstringDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static WstringDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-
- protected:
-  WstringDef() {}
-
- private:
-  WstringDef(const WstringDef&) = delete;
-  void operator=(const WstringDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class FixedDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~FixedDef();
-  CORBA::FixedDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static FixedDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::UShort digits() = 0;
-  virtual void digits(CORBA::UShort value) = 0;
-  virtual CORBA::Short scale() = 0;
-  virtual void scale(CORBA::Short value) = 0;
-
- protected:
-  FixedDef() {}
-
- private:
-  FixedDef(const FixedDef&) = delete;
-  void operator=(const FixedDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class SequenceDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~SequenceDef();
-  CORBA::SequenceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static SequenceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ULong bound() = 0;
-  virtual void bound(CORBA::ULong value) = 0;
-  virtual CORBA::TypeCode_ptr element_type() = 0;
-  virtual CORBA::IDLType_ptr element_type_def() = 0;
-  virtual void element_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  SequenceDef() {}
-
- private:
-  SequenceDef(const SequenceDef&) = delete;
-  void operator=(const SequenceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ArrayDef : virtual public POA_CORBA::IDLType {
- public:
-  virtual ~ArrayDef();
-  CORBA::ArrayDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ArrayDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ULong length() = 0;
-  virtual void length(CORBA::ULong value) = 0;
-  virtual CORBA::TypeCode_ptr element_type() = 0;
-  virtual CORBA::IDLType_ptr element_type_def() = 0;
-  virtual void element_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  ArrayDef() {}
-
- private:
-  ArrayDef(const ArrayDef&) = delete;
-  void operator=(const ArrayDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExceptionDef : virtual public POA_CORBA::Contained, virtual public POA_CORBA::Container {
- public:
-  virtual ~ExceptionDef();
-  CORBA::ExceptionDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExceptionDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::StructMemberSeq* members() = 0;
-  virtual void members(const CORBA::StructMemberSeq& value) = 0;
-
- protected:
-  ExceptionDef() {}
-
- private:
-  ExceptionDef(const ExceptionDef&) = delete;
-  void operator=(const ExceptionDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class AttributeDef : virtual public POA_CORBA::Contained {
- public:
-  virtual ~AttributeDef();
-  CORBA::AttributeDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static AttributeDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::AttributeMode mode() = 0;
-  virtual void mode(CORBA::AttributeMode value) = 0;
-
- protected:
-  AttributeDef() {}
-
- private:
-  AttributeDef(const AttributeDef&) = delete;
-  void operator=(const AttributeDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExtAttributeDef : virtual public POA_CORBA::AttributeDef {
- public:
-  virtual ~ExtAttributeDef();
-  CORBA::ExtAttributeDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExtAttributeDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ExceptionDefSeq* get_exceptions() = 0;
-  virtual void get_exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-  virtual CORBA::ExceptionDefSeq* set_exceptions() = 0;
-  virtual void set_exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-  virtual CORBA::ExtAttributeDescription* describe_attribute() = 0;
-
- protected:
-  ExtAttributeDef() {}
-
- private:
-  ExtAttributeDef(const ExtAttributeDef&) = delete;
-  void operator=(const ExtAttributeDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class OperationDef : virtual public POA_CORBA::Contained {
- public:
-  virtual ~OperationDef();
-  CORBA::OperationDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static OperationDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr result() = 0;
-  virtual CORBA::IDLType_ptr result_def() = 0;
-  virtual void result_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::ParDescriptionSeq* params() = 0;
-  virtual void params(const CORBA::ParDescriptionSeq& value) = 0;
-  virtual CORBA::OperationMode mode() = 0;
-  virtual void mode(CORBA::OperationMode value) = 0;
-  virtual CORBA::ContextIdSeq* contexts() = 0;
-  virtual void contexts(const CORBA::ContextIdSeq& value) = 0;
-  virtual CORBA::ExceptionDefSeq* exceptions() = 0;
-  virtual void exceptions(const CORBA::ExceptionDefSeq& value) = 0;
-
- protected:
-  OperationDef() {}
-
- private:
-  OperationDef(const OperationDef&) = delete;
-  void operator=(const OperationDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class InterfaceDef : virtual public POA_CORBA::Container, virtual public POA_CORBA::Contained, virtual public POA_CORBA::IDLType {
- public:
-  virtual ~InterfaceDef();
-  CORBA::InterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static InterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::InterfaceDefSeq* base_interfaces() = 0;
-  virtual void base_interfaces(const CORBA::InterfaceDefSeq& value) = 0;
-  virtual CORBA::Boolean is_a(const char* interface_id) = 0;
-  virtual CORBA::InterfaceDef::FullInterfaceDescription* describe_interface() = 0;
-  virtual CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) = 0;
-  virtual CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) = 0;
-
- protected:
-  InterfaceDef() {}
-
- private:
-  InterfaceDef(const InterfaceDef&) = delete;
-  void operator=(const InterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class InterfaceAttrExtension : virtual public PortableServer::StaticImplementation {
- public:
-  virtual ~InterfaceAttrExtension();
-  CORBA::InterfaceAttrExtension_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static InterfaceAttrExtension* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* describe_ext_interface() = 0;
-  virtual CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) = 0;
-
- protected:
-  InterfaceAttrExtension() {}
-
- private:
-  InterfaceAttrExtension(const InterfaceAttrExtension&) = delete;
-  void operator=(const InterfaceAttrExtension&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExtInterfaceDef : virtual public POA_CORBA::InterfaceDef, virtual public POA_CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtInterfaceDef();
-  CORBA::ExtInterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExtInterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  ExtInterfaceDef() {}
-
- private:
-  ExtInterfaceDef(const ExtInterfaceDef&) = delete;
-  void operator=(const ExtInterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class AbstractInterfaceDef : virtual public POA_CORBA::InterfaceDef {
- public:
-  virtual ~AbstractInterfaceDef();
-  CORBA::AbstractInterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static AbstractInterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  AbstractInterfaceDef() {}
-
- private:
-  AbstractInterfaceDef(const AbstractInterfaceDef&) = delete;
-  void operator=(const AbstractInterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExtAbstractInterfaceDef : virtual public POA_CORBA::ExtInterfaceDef, virtual public POA_CORBA::AbstractInterfaceDef, virtual public POA_CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtAbstractInterfaceDef();
-  CORBA::ExtAbstractInterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExtAbstractInterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  ExtAbstractInterfaceDef() {}
-
- private:
-  ExtAbstractInterfaceDef(const ExtAbstractInterfaceDef&) = delete;
-  void operator=(const ExtAbstractInterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class LocalInterfaceDef : virtual public POA_CORBA::InterfaceDef {
- public:
-  virtual ~LocalInterfaceDef();
-  CORBA::LocalInterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static LocalInterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  LocalInterfaceDef() {}
-
- private:
-  LocalInterfaceDef(const LocalInterfaceDef&) = delete;
-  void operator=(const LocalInterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExtLocalInterfaceDef : virtual public POA_CORBA::ExtInterfaceDef, virtual public POA_CORBA::LocalInterfaceDef, virtual public POA_CORBA::InterfaceAttrExtension {
- public:
-  virtual ~ExtLocalInterfaceDef();
-  CORBA::ExtLocalInterfaceDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExtLocalInterfaceDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-
- protected:
-  ExtLocalInterfaceDef() {}
-
- private:
-  ExtLocalInterfaceDef(const ExtLocalInterfaceDef&) = delete;
-  void operator=(const ExtLocalInterfaceDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ValueMemberDef : virtual public POA_CORBA::Contained {
- public:
-  virtual ~ValueMemberDef();
-  CORBA::ValueMemberDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ValueMemberDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::TypeCode_ptr type() = 0;
-  virtual CORBA::IDLType_ptr type_def() = 0;
-  virtual void type_def(CORBA::IDLType_ptr value) = 0;
-  virtual CORBA::Visibility access() = 0;
-  virtual void access(CORBA::Visibility value) = 0;
-
- protected:
-  ValueMemberDef() {}
-
- private:
-  ValueMemberDef(const ValueMemberDef&) = delete;
-  void operator=(const ValueMemberDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ValueDef : virtual public POA_CORBA::Container, virtual public POA_CORBA::Contained, virtual public POA_CORBA::IDLType {
- public:
-  virtual ~ValueDef();
-  CORBA::ValueDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ValueDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::InterfaceDefSeq* supported_interfaces() = 0;
-  virtual void supported_interfaces(const CORBA::InterfaceDefSeq& value) = 0;
-  virtual CORBA::InitializerSeq* initializers() = 0;
-  virtual void initializers(const CORBA::InitializerSeq& value) = 0;
-  virtual CORBA::ValueDef_ptr base_value() = 0;
-  virtual void base_value(CORBA::ValueDef_ptr value) = 0;
-  virtual CORBA::ValueDefSeq* abstract_base_values() = 0;
-  virtual void abstract_base_values(const CORBA::ValueDefSeq& value) = 0;
-  virtual CORBA::Boolean is_abstract() = 0;
-  virtual void is_abstract(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_custom() = 0;
-  virtual void is_custom(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_truncatable() = 0;
-  virtual void is_truncatable(CORBA::Boolean value) = 0;
-  virtual CORBA::Boolean is_a(const char* id) = 0;
-  virtual CORBA::ValueDef::FullValueDescription* describe_value() = 0;
-  virtual CORBA::ValueMemberDef_ptr create_value_member(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::Visibility access) = 0;
-  virtual CORBA::AttributeDef_ptr create_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode) = 0;
-  virtual CORBA::OperationDef_ptr create_operation(const char* id, const char* name, const char* version, CORBA::IDLType_ptr result, CORBA::OperationMode mode, const CORBA::ParDescriptionSeq& params, const CORBA::ExceptionDefSeq& exceptions, const CORBA::ContextIdSeq& contexts) = 0;
-
- protected:
-  ValueDef() {}
-
- private:
-  ValueDef(const ValueDef&) = delete;
-  void operator=(const ValueDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ExtValueDef : virtual public POA_CORBA::ValueDef {
- public:
-  virtual ~ExtValueDef();
-  CORBA::ExtValueDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ExtValueDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::ExtInitializerSeq* ext_initializers() = 0;
-  virtual void ext_initializers(const CORBA::ExtInitializerSeq& value) = 0;
-  virtual CORBA::ExtValueDef::ExtFullValueDescription* describe_ext_value() = 0;
-  virtual CORBA::ExtAttributeDef_ptr create_ext_attribute(const char* id, const char* name, const char* version, CORBA::IDLType_ptr type, CORBA::AttributeMode mode, const CORBA::ExceptionDefSeq& get_exceptions, const CORBA::ExceptionDefSeq& set_exceptions) = 0;
-
- protected:
-  ExtValueDef() {}
-
- private:
-  ExtValueDef(const ExtValueDef&) = delete;
-  void operator=(const ExtValueDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-namespace POA_CORBA {
-
-class ValueBoxDef : virtual public POA_CORBA::TypedefDef {
- public:
-  virtual ~ValueBoxDef();
-  CORBA::ValueBoxDef_ptr _this();
-  bool dispatch(CORBA::StaticServerRequest_ptr _req);
-  void invoke(CORBA::StaticServerRequest_ptr _req) override;
-  CORBA::Boolean _is_a(const char* _repoid) override;
-  CORBA::InterfaceDef_ptr _get_interface() override;
-  char* _primary_interface(const PortableServer::ObjectId& _oid, PortableServer::POA_ptr _poa) override;
-
-  void* _narrow_helper(const char* _repoid) override;
-  static ValueBoxDef* _narrow(PortableServer::Servant _serv);
-  CORBA::Object_ptr _make_stub(PortableServer::POA_ptr _poa, CORBA::Object_ptr _obj) override;
-
-  virtual CORBA::IDLType_ptr original_type_def() = 0;
-  virtual void original_type_def(CORBA::IDLType_ptr value) = 0;
-
- protected:
-  ValueBoxDef() {}
-
- private:
-  ValueBoxDef(const ValueBoxDef&) = delete;
-  void operator=(const ValueBoxDef&) = delete;
-};
-
-}  // namespace POA_CORBA
-
-
-#endif  // __IR_H__
+#endif
