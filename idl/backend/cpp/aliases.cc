@@ -92,9 +92,7 @@ void CodeGenCPPCommon::emit_Alias(CORBA::AliasDef_ptr a) {
       )");
     }
   }
-  if (params.typecode) {
-    o << type_code_storage(a) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
-  }
+  emit_type_code_decl(a, name);
 }
 
 void CodeGenCPPCommon::emit_array_alias(CORBA::AliasDef_ptr a, CORBA::IDLType_ptr original) {

@@ -66,10 +66,13 @@ void CodeGenCPPUtil::print(Holes holes, std::string_view text) {
   }
 }
 
-const std::string& CodeGenCPPUtil::type_code_storage(CORBA::Contained_ptr d) const {
+void CodeGenCPPUtil::emit_type_code_decl(CORBA::Contained_ptr d, const std::string& name) {
+  if (!params.typecode) return;
   ObjVar<CORBA::Container> scope = d->defined_in();
   const CORBA::DefinitionKind kind = scope->def_kind();
-  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
+  const std::string& storage =
+      kind == CORBA::dk_Repository || kind == CORBA::dk_Module ? params.extern_keyword : params.static_keyword;
+  o << storage << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
 }
 
 std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc) {

@@ -117,9 +117,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_literal(CORBA::TypeCode_ptr tc);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
-  // The storage word of the declaration of d's TypeCode constant: extern_keyword at file scope and in a module,
-  // static_keyword in a class.
-  const std::string& type_code_storage(CORBA::Contained_ptr d) const;
+  // With --typecode, the header's declaration of d's TypeCode constant _tc_ followed by name, and an empty line:
+  // extern at file scope and in a module, a static member in a class.
+  void emit_type_code_decl(CORBA::Contained_ptr d, const std::string& name);
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
   static std::string marshaller_name(CORBA::Contained_ptr d);
 

@@ -6,16 +6,6 @@
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
 
-namespace {
-
-bool at_namespace_scope(CORBA::Contained_ptr d) {
-  ObjVar<CORBA::Container> scope = d->defined_in();
-  const CORBA::DefinitionKind kind = scope->def_kind();
-  return kind == CORBA::dk_Repository || kind == CORBA::dk_Module;
-}
-
-}  // namespace
-
 void CodeGenCPPCommon::emit_Enum(CORBA::EnumDef_ptr e) {
   ZORV_ASSERT(e->def_kind() == CORBA::dk_Enum);
   CORBA::String_var simple = e->name();
@@ -31,13 +21,7 @@ void CodeGenCPPCommon::emit_Enum(CORBA::EnumDef_ptr e) {
     typedef $N$& $N$_out;
 
   )");
-  const std::string& storage = at_namespace_scope(e) ? params.extern_keyword : params.static_keyword;
-  if (params.typecode) {
-    print({{"TK", storage}, {"N", name}}, R"(
-      $TK$ CORBA::TypeCodeConst _tc_$N$;
-
-    )");
-  }
+  emit_type_code_decl(e, name);
 
   o.switchStream(1);
   if (params.any) {

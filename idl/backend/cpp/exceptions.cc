@@ -69,9 +69,7 @@ void CodeGenCPPCommon::emit_Exception(CORBA::ExceptionDef_ptr e) {
     #endif // HAVE_STD_EH
 
   )");
-  if (params.typecode) {
-    o << type_code_storage(e) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
-  }
+  emit_type_code_decl(e, name);
   if (!is_marshallable(e)) return;
   CORBA::String_var absolute = e->absolute_name();
   o.switchStream(1);

@@ -111,8 +111,7 @@ void CodeGenCPPCommon::emit_Interface(CORBA::InterfaceDef_ptr i) {
 
   )");
 
-  if (params.typecode)
-    o << type_code_storage(i) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
+  emit_type_code_decl(i, name);
   if (!local && (!params.pseudo || params.any)) emit_interface_file_scope(i);
   if (params.pseudo || local) {
     o << std::endl;

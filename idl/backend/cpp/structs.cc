@@ -54,9 +54,7 @@ void CodeGenCPPCommon::emit_Struct(CORBA::StructDef_ptr s) {
     )");
   }
   o << exdent << "};" << std::endl << std::endl;
-  if (params.typecode && is_freestanding(s)) {
-    o << type_code_storage(s) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
-  }
+  if (is_freestanding(s)) emit_type_code_decl(s, name);
   if (!is_marshallable(s)) return;
   CORBA::String_var absolute = s->absolute_name();
   o.switchStream(1);

@@ -85,9 +85,7 @@ void CodeGenCPPCommon::emit_Union(CORBA::UnionDef_ptr u) {
   }
   o << exdent << exdent << "};" << std::endl << std::endl;
   CORBA::TypeCode_var tc = u->type();
-  if (params.typecode && tc->is_freestanding()) {
-    o << type_code_storage(u) << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
-  }
+  if (tc->is_freestanding()) emit_type_code_decl(u, name);
 
   if (!is_marshallable(u)) return;
   o.switchStream(1);

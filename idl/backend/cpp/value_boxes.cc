@@ -150,8 +150,7 @@ void CodeGenCPPCommon::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
     typedef ValueOut< $N$ > $N$_out;
 
   )");
-  if (params.typecode)
-    o << type_code_storage(v) << " ::CORBA::TypeCodeConst _tc_" << box.n << ";" << std::endl << std::endl;
+  emit_type_code_decl(v, box.n);
   if (box.marshallable) {
     o.switchStream(1);
     save_name_prefix();

@@ -34,15 +34,7 @@ void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {
   emit_value_factory_class(v);
 
   const std::string name = names.name;
-  if (params.typecode) {
-    ObjVar<CORBA::Container> outer = v->defined_in();
-    const CORBA::DefinitionKind kind = outer->def_kind();
-    const bool at_namespace = kind == CORBA::dk_Repository || kind == CORBA::dk_Module;
-    print({{"TK", at_namespace ? params.extern_keyword : params.static_keyword}, {"N", name}}, R"(
-      $TK$ CORBA::TypeCodeConst _tc_$N$;
-
-    )");
-  }
+  emit_type_code_decl(v, name);
   if (!marshallable) return;
 
   o.switchStream(1);
