@@ -2,7 +2,9 @@
 
 include(CMakePackageConfigHelpers)
 
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ ${PROJECT_BINARY_DIR}/include/ TYPE INCLUDE)
+# The build tree's include/ also holds the services' generated sources, which only the library compiles.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/include/ ${PROJECT_BINARY_DIR}/include/ TYPE INCLUDE
+        PATTERN "*.cc" EXCLUDE PATTERN "*.d" EXCLUDE)
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Zorv)
 install(EXPORT ZorvTargets NAMESPACE Zorv:: DESTINATION ${package_dir})

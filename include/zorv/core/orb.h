@@ -64,6 +64,7 @@ class ORB : public ServerlessObject {
   using ObjectTag = SequenceTmpl<Octet, ZORV_TID_OCTET>;
   using ObjectIdList = StringSequenceTmpl<String_var>;
   using ObjectIdList_ptr = ObjectIdList*;
+  using ObjectIdList_var = TSeqVar<ObjectIdList>;
   using InvalidName = ORB_InvalidName;
   using RequestSeq = IfaceSequenceTmpl<ObjVar<Request>, Request*>;
   // The connection and request limits and the count of open connections.
