@@ -1,23 +1,12 @@
 #include "daemon/command_line.h"
 
-#include <zorv/base/option_parser.h>
+#include "daemon/options.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
 
 namespace ifrepo {
 
 namespace {
-
-[[noreturn]] void usage(const char* program) {
-  std::cerr << "usage: " << program << " [<options>]\n"
-            << "possible <options> are:\n"
-            << "    --help\n"
-            << "    --db <idl database file>\n"
-            << "    --ior <IOR ref file>" << std::endl;
-  std::exit(1);
-}
 
 bool has_value(int argc, char** argv, const char* option) {
   for (int i = 1; i + 1 < argc; ++i) {
@@ -40,19 +29,10 @@ OrbArguments::OrbArguments(int argc, char** argv) {
 }
 
 Options read_options(int& argc, char** argv) {
-  ZORVGetOpt parser({{"--help", ""}, {"--db", "arg-expected"}, {"--ior", "arg-expected"}});
-  if (!parser.parse(argc, argv)) usage(argv[0]);
+  const auto parsed = ZORV::read_daemon_options(
+      argc, argv, {{"--help", nullptr}, {"--db", "<idl database file>"}, {"--ior", "<IOR ref file>"}}, true);
   Options options;
-  for (const auto& [name, value] : parser.opts()) {
-    if (name == "--db") {
-      options.db_name = value;
-    } else if (name == "--ior") {
-      options.ior = value;
-    } else {
-      usage(argv[0]);
-    }
-  }
-  if (argc != 1) usage(argv[0]);
+  for (const auto& [name, value] : parsed) (name == "--db" ? options.db_name : options.ior) = value;
   return options;
 }
 

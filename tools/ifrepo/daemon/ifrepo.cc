@@ -5,30 +5,14 @@
 #include <zorv/core/orb.h>
 #include <zorv/ifr/interface_repository.h>
 
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "daemon/command_line.h"
 #include "daemon/database.h"
+#include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 
 namespace ifrepo {
-
-namespace {
-
-void publish(CORBA::ORB_ptr orb, CORBA::Repository_ptr repository, const std::string& destination) {
-  CORBA::String_var reference = orb->object_to_string(repository);
-  if (destination == "-") {
-    std::cout << reference.in() << std::endl;
-    return;
-  }
-  std::ofstream out(destination, std::ios::trunc);
-  if (out) out << reference.in() << std::endl;
-  if (!out) std::cerr << "error: cannot open output file " << destination << std::endl;
-}
-
-}  // namespace
 
 int run(int argc, char** argv) {
   // First of all, so that a stop asked for while the database loads is kept and ends the run once it is loaded.
@@ -42,7 +26,7 @@ int run(int argc, char** argv) {
   orb->set_initial_reference("InterfaceRepository", repository.in());
   const std::string file = options.db_name + ".idl";
   if (!options.db_name.empty()) load_database(repository.in(), file);
-  if (!options.ior.empty()) publish(orb.in(), repository.in(), options.ior);
+  if (!options.ior.empty()) ZORV::publish_reference(orb.in(), repository.in(), options.ior);
 
   ZORV::serve_until_stopped(orb.in());
   const bool saved = options.db_name.empty() || save_database(repository.in(), options.db_name);

@@ -1,0 +1,47 @@
+#include "daemon/options.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+
+namespace ZORV {
+
+void exit_with_usage(const char* program, DaemonOptions options) {
+  std::cerr << "usage: " << program << " [<options>]\n"
+            << "possible <options> are:\n";
+  for (const DaemonOption& option : options) {
+    std::cerr << "    " << option.name;
+    if (option.value) std::cerr << ' ' << option.value;
+    std::cerr << '\n';
+  }
+  std::cerr.flush();
+  std::exit(1);
+}
+
+ZORVGetOpt::Options read_daemon_options(int& argc, char** argv, DaemonOptions options, bool reject_left_over) {
+  ZORVGetOpt::OptionTable table;
+  for (const DaemonOption& option : options) table[option.name] = option.value ? "arg-expected" : "";
+  ZORVGetOpt parser(table);
+  if (!parser.parse(argc, argv)) exit_with_usage(argv[0], options);
+  for (const auto& [name, value] : parser.opts()) {
+    if (name == "--help") exit_with_usage(argv[0], options);
+  }
+  if (reject_left_over && argc != 1) exit_with_usage(argv[0], options);
+  return parser.opts();
+}
+
+bool publish_reference(CORBA::ORB_ptr orb, CORBA::Object_ptr object, const std::string& destination) {
+  CORBA::String_var reference = orb->object_to_string(object);
+  if (destination == "-") {
+    std::cout << reference.in() << std::endl;
+    return true;
+  }
+  std::ofstream out(destination, std::ios::trunc);
+  if (out) out << reference.in() << std::endl;
+  if (out) return true;
+  std::cerr << "error: cannot open output file " << destination << std::endl;
+  return false;
+}
+
+}  // namespace ZORV

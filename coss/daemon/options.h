@@ -1,0 +1,37 @@
+// What the service daemons share of their command lines: each reads its own options with ZORVGetOpt once the ORB has
+// taken its own, prints the same form of usage text, and may publish its main object's reference. Used by main's
+// thread.
+#pragma once
+
+#include <CORBA.h>
+#include <zorv/base/option_parser.h>
+
+#include <initializer_list>
+#include <string>
+
+namespace ZORV {
+
+// One option of a daemon: its name with the dashes and, for an option that takes a value, how the usage text
+// describes the value ("<db file>"); null for a flag.
+struct DaemonOption {
+  const char* name;
+  const char* value;
+};
+
+using DaemonOptions = std::initializer_list<DaemonOption>;
+
+// Prints the usage text on the error stream: "usage: <program> [<options>]", "possible <options> are:", then one
+// line per option, indented by four blanks. Ends the process with status 1.
+[[noreturn]] void exit_with_usage(const char* program, DaemonOptions options);
+
+// Parses the daemon's options out of argv, in command-line order. A parse error (after the parser's own message),
+// "--help", or with reject_left_over any word left besides the program's name, prints the usage text and ends the
+// process with status 1.
+ZORVGetOpt::Options read_daemon_options(int& argc, char** argv, DaemonOptions options, bool reject_left_over);
+
+// Writes the object's stringified reference and a line end to the file named destination, or to the standard
+// output (flushed at once) when it is "-". A file that cannot be written gives "error: cannot open output file
+// <destination>" on the error stream and answers false.
+bool publish_reference(CORBA::ORB_ptr orb, CORBA::Object_ptr object, const std::string& destination);
+
+}  // namespace ZORV
