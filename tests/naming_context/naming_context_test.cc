@@ -120,16 +120,16 @@ TEST_F(Contexts, EveryNameOperationRefusesTheEmptyName) {
   EXPECT_EQ(outcome([&] { CosNaming::NamingContext_var c = root->bind_new_context(empty); }), "InvalidName");
 }
 
-// The same compound names through a context of this daemon, which is walked, and through a reference that is not
-// collocated, which is invoked: both give what a context further down answers.
-TEST_F(Contexts, CompoundNamesGiveTheSameOutcomesWalkedOrInvoked) {
+// Compound names through contexts of this daemon give what the context further down answers, however the reference
+// to it was made.
+TEST_F(Contexts, CompoundNamesGiveWhatTheContextFurtherDownAnswers) {
   CORBA::Object_var thing = object("thing");
   CosNaming::NamingContext_var dir = root->bind_new_context(word("dir"));
   root->bind(word("obj"), thing.in());
   root->bind_context(word("nil"), CosNaming::NamingContext::_nil());
-  // A reference to dir that the ORB does not take as collocated, as a client of another process holds it.
-  CORBA::Object_var far = new CORBA::Object(new CORBA::IOR(*dir->_ior()));
-  root_servant->restore_binding(word("far")[0], CosNaming::ncontext, far.in());
+  // A reference to dir that the ORB did not make collocated, as one read back as text before dir was active.
+  CORBA::Object_var plain = new CORBA::Object(new CORBA::IOR(*dir->_ior()));
+  root_servant->restore_binding(word("plain")[0], CosNaming::ncontext, plain.in());
   // A context binding to something that is no naming context.
   dir->bind(word("x"), thing.in());
   CosNaming::BindingList_var bl;
@@ -137,7 +137,7 @@ TEST_F(Contexts, CompoundNamesGiveTheSameOutcomesWalkedOrInvoked) {
   dir->list(0, bl.out(), iterator.out());
   root_servant->restore_binding(word("iter")[0], CosNaming::ncontext, iterator.in());
 
-  for (const char* via : {"dir", "far"}) {
+  for (const char* via : {"dir", "plain"}) {
     SCOPED_TRACE(via);
     const CosNaming::Name missing = name_of({{via, ""}, {"missing", "k"}});
     EXPECT_EQ(outcome([&] { CORBA::Object_var o = root->resolve(missing); }), "NotFound(0, missing.k)");
@@ -179,22 +179,31 @@ TEST_F(Contexts, CompoundNamesGiveTheSameOutcomesWalkedOrInvoked) {
   iterator->destroy();
 }
 
+// Bound under itself through its own reference, or through one read back as text before the context was active,
+// which the ORB did not make collocated.
 TEST_F(Contexts, AHundredThousandComponentNameThroughASelfBoundContextIsWalked) {
   CosNaming::NamingContext_var loop = root->bind_new_context(word("loop"));
   loop->bind_context(word("loop"), loop.in());
-  const CORBA::ULong n = 100000;
-  CosNaming::Name name;
-  name.length(n);
-  for (CORBA::ULong i = 0; i + 1 < n; ++i) name[i] = word("loop")[0];
-  name[n - 1] = word("end")[0];
+  CosNaming::NamingContext_var plain = root->bind_new_context(word("plain"));
+  CORBA::Object_var again = new CORBA::Object(new CORBA::IOR(*plain->_ior()));
+  naming::ContextRef plain_servant = naming::live_contexts().snapshot().back();
+  plain_servant->restore_binding(word("plain")[0], CosNaming::ncontext, again.in());
 
-  CORBA::Object_var thing = object("thing");
-  root->bind(name, thing.in());
-  EXPECT_EQ(resolved(name), "thing");
-  CORBA::Object_var direct = loop->resolve(word("end"));
-  EXPECT_EQ(key_of(direct.in()), "thing");
-  root->unbind(name);
-  EXPECT_EQ(outcome([&] { CORBA::Object_var o = root->resolve(name); }), "NotFound(0, end.)");
+  for (const char* self : {"loop", "plain"}) {
+    SCOPED_TRACE(self);
+    const CORBA::ULong n = 100000;
+    CosNaming::Name name;
+    name.length(n);
+    for (CORBA::ULong i = 0; i + 1 < n; ++i) name[i] = word(self)[0];
+    name[n - 1] = word("end")[0];
+
+    CORBA::Object_var thing = object("thing");
+    root->bind(name, thing.in());
+    EXPECT_EQ(resolved(name), "thing");
+    EXPECT_EQ(resolved(name_of({{self, ""}, {"end", ""}})), "thing");
+    root->unbind(name);
+    EXPECT_EQ(outcome([&] { CORBA::Object_var o = root->resolve(name); }), "NotFound(0, end.)");
+  }
 }
 
 TEST_F(Contexts, TheRootCannotBeDestroyedAndGoesOnServing) {
