@@ -189,9 +189,14 @@ TEST_F(Contexts, AHundredThousandComponentNameThroughASelfBoundContextIsWalked) 
   naming::ContextRef plain_servant = naming::live_contexts().snapshot().back();
   plain_servant->restore_binding(word("plain")[0], CosNaming::ncontext, again.in());
 
-  for (const char* self : {"loop", "plain"}) {
+  // Through the plain reference each step asks the ORB again, which costs more; a call per step would overflow the
+  // stack long before 20,000.
+  const struct {
+    const char* self;
+    CORBA::ULong n;
+  } cases[] = {{"loop", 100000}, {"plain", 20000}};
+  for (const auto& [self, n] : cases) {
     SCOPED_TRACE(self);
-    const CORBA::ULong n = 100000;
     CosNaming::Name name;
     name.length(n);
     for (CORBA::ULong i = 0; i + 1 < n; ++i) name[i] = word(self)[0];
