@@ -135,8 +135,8 @@ bool NamingClient::url(const std::string& text, std::ostream& out, std::ostream&
     return false;
   }
   const CORBA::IOR* ior = root_->_ior();
-  const auto* address = dynamic_cast<const ZORV::InetAddress*>(
-      ior ? ior->addr(CORBA::IORProfile::TAG_INTERNET_IOP) : nullptr);
+  const auto* address =
+      dynamic_cast<const ZORV::InetAddress*>(ior ? ior->addr(CORBA::IORProfile::TAG_INTERNET_IOP) : nullptr);
   if (!address) {
     err << "we aren't talking to the INS using IIOP" << std::endl;
     return false;

@@ -171,9 +171,10 @@ struct Entry {
 };
 
 constexpr Entry kTable[] = {
-    {"help", help}, {"pwd", pwd},           {"ls", ls},         {"cd", cd},         {"mkdir", mkdir},
-    {"rm", rm},     {"bind", bind},         {"bind_context", bind_context},         {"cat", cat},
-    {"refdump", refdump},                   {"repoid", repoid}, {"url", url},       {"locurl", locurl},
+    {"help", help},     {"pwd", pwd},         {"ls", ls},         {"cd", cd},
+    {"mkdir", mkdir},   {"rm", rm},           {"bind", bind},     {"bind_context", bind_context},
+    {"cat", cat},       {"refdump", refdump}, {"repoid", repoid}, {"url", url},
+    {"locurl", locurl},
 };
 
 bool dispatch(const std::string& word, const Call& call) {
@@ -264,24 +265,29 @@ CommandResult run_shell_command(NamingClient& client, CORBA::ORB_ptr orb, const 
   return CommandResult::failed;
 }
 
+namespace {
+
+// The command of the command line, or else the interactive loop, on the naming service's root context.
+int serve(CosNaming::NamingContext_ptr root, CORBA::ORB_ptr orb, int argc, char** argv) {
+  NamingClient client(root);
+  if (argc < 2) return interact(client, orb);
+  const std::vector<std::string> words(argv + 1, argv + argc);
+  return run_shell_command(client, orb, words) == CommandResult::failed ? 1 : 0;
+}
+
+}  // namespace
+
 int run(int argc, char** argv) {
   ignore_interrupts();
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
-  int status = 0;
-  {
-    CosNaming::NamingContext_var root = find_root(orb.in());
-    if (CORBA::is_nil(root.in())) {
-      std::cerr << "no name service available, use -ORBNamingAddr ..." << std::endl;
-      return 1;
-    }
-    NamingClient client(root.in());
-    if (argc >= 2) {
-      const std::vector<std::string> words(argv + 1, argv + argc);
-      status = run_shell_command(client, orb.in(), words) == CommandResult::failed ? 1 : 0;
-    } else {
-      status = interact(client, orb.in());
-    }
+  CosNaming::NamingContext_var root = find_root(orb.in());
+  int status = 1;
+  if (CORBA::is_nil(root.in())) {
+    std::cerr << "no name service available, use -ORBNamingAddr ..." << std::endl;
+  } else {
+    status = serve(root.in(), orb.in(), argc, argv);
   }
+  root = CosNaming::NamingContext::_nil();
   orb->destroy();
   return status;
 }
