@@ -56,6 +56,7 @@ TEST_F(Refdump, AnErrorIsOneLineOnTheStandardOutputAndStatusOne) {
       {{"IOR:123"}, "error: illegal object reference: `IOR:123'\n"},
       {{"corbaloc::127.0.0.1:99999/k"}, "error: illegal object reference: `corbaloc::127.0.0.1:99999/k'\n"},
       {{"not a reference"}, "error: illegal object reference: `not a reference'\n"},
+      {{"corbaloc:rir:/RootPOA"}, "error: locality-constrained object: `corbaloc:rir:/RootPOA'\n"},
       // Without a bind address no server is asked, and the line names what was asked for.
       {{"IDL:Bank/Account:1.0", "teller"}, "error: cannot bind to `IDL:Bank/Account:1.0' using tag `teller'\n"},
       {{"IDL:Bank/Account:1.0"}, "error: cannot bind to `IDL:Bank/Account:1.0'\n"},
