@@ -31,6 +31,9 @@ CORBA::Boolean BindingIterator_impl::next_n(CORBA::ULong how_many, CosNaming::Bi
   return left != 0;
 }
 
-void BindingIterator_impl::destroy() { deactivate_current_object(orb_.in()); }
+void BindingIterator_impl::destroy() {
+  const CurrentObject current = current_object(orb_.in());
+  current.poa->deactivate_object(current.oid.in());
+}
 
 }  // namespace naming

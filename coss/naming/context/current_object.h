@@ -5,7 +5,13 @@
 
 namespace naming {
 
-// Deactivates the object that the calling thread's request is for, in the POA that dispatched it.
-void deactivate_current_object(CORBA::ORB_ptr orb);
+// The object that the calling thread's request is for, and the POA that dispatched it.
+struct CurrentObject {
+  PortableServer::POA_var poa;
+  PortableServer::ObjectId_var oid;
+};
+
+// PortableServer::Current::NoContext outside a request.
+CurrentObject current_object(CORBA::ORB_ptr orb);
 
 }  // namespace naming

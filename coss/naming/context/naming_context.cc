@@ -3,6 +3,7 @@
 #include <zorv/base/immortal.h>
 #include <zorv/base/scope_exit.h>
 #include <zorv/poa/servant.h>
+#include <zorv/reference/ior.h>
 #include <zorv/throw.h>
 
 #include <algorithm>
@@ -47,16 +48,24 @@ void check_name(const CosNaming::Name& n) {
 // What a name that passes an object, or a context binding without a usable context, answers.
 [[noreturn]] void cannot_proceed() { zorv_throw(NC::CannotProceed(NC::_nil(), CosNaming::Name())); }
 
-// The servant of a context of this process that obj, a collocated reference, stands for; null for any other.
-ContextRef own_context(CORBA::Object_ptr obj) {
-  auto* stub = dynamic_cast<PortableServer::StubBase*>(obj);
-  if (stub == nullptr) return nullptr;
+// The servant behind a collocated stub when it is a naming context; null for any other reference.
+ContextRef servant_of(PortableServer::StubBase* stub) {
   PortableServer::ServantBase* servant = stub->_preinvoke();
   if (servant == nullptr) return nullptr;
   ZORV::ScopeExit done([stub] { stub->_postinvoke(); });
   auto* ctx = dynamic_cast<NamingContext_impl*>(servant);
   if (ctx != nullptr) ctx->_add_ref();
   return ctx;
+}
+
+// The servant of the active context of this process that obj stands for; null for any other. A reference read
+// before its context was active (the root's, in the database) is not collocated, so the ORB is asked again.
+ContextRef own_context(CORBA::Object_ptr obj) {
+  if (auto* stub = dynamic_cast<PortableServer::StubBase*>(obj)) return servant_of(stub);
+  if (obj->_ior() == nullptr) return nullptr;
+  CORBA::Object_var again = NamingContext_impl::orb()->ior_to_object(new CORBA::IOR(*obj->_ior()));
+  auto* stub = dynamic_cast<PortableServer::StubBase*>(again.in());
+  return stub != nullptr ? servant_of(stub) : nullptr;
 }
 
 // The reference to keep for nc: this daemon's own reference when nc names one of its active contexts, else nc as
@@ -248,16 +257,18 @@ CosNaming::NamingContext_ptr NamingContext_impl::bind_new_context(const CosNamin
 }
 
 void NamingContext_impl::destroy() {
+  CurrentObject current;
   {
     ZORVMT::AutoLock lock(table_);
     check_alive();
     if (!table_.empty()) zorv_throw(NC::NotEmpty());
     // The daemon serves, saves and shuts down through its root.
     if (root_) zorv_throw(CORBA::NO_PERMISSION(0, CORBA::COMPLETED_NO));
+    current = current_object(orb());
     // From here on no binding can be stored and acknowledged, and no second destroy gets past check_alive.
     destroyed_ = true;
   }
-  deactivate_current_object(orb());
+  current.poa->deactivate_object(current.oid.in());
   if (NamingContext_impl* registered = live_contexts().remove(this)) registered->_remove_ref();
 }
 
