@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
   CosNaming::Name_var name = naming->to_name("Bank.account");
   naming->rebind(name.in(), reference.in());
 
-  poa->the_POAManager()->activate();
+  PortableServer::POAManager_var manager = poa->the_POAManager();
+  manager->activate();
   std::cout << "bank server: account registered as Bank.account" << std::endl;
   orb->run();
   orb->destroy();

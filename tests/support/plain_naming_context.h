@@ -91,7 +91,8 @@ class PlainNamingService {
     orb_ = CORBA::ORB_init(argc, argv);
     CORBA::Object_var object = orb_->resolve_initial_references("RootPOA");
     PortableServer::POA_var poa = PortableServer::POA::_narrow(object.in());
-    poa->the_POAManager()->activate();
+    PortableServer::POAManager_var manager = poa->the_POAManager();
+    manager->activate();
     CosNaming::NamingContext_var reference = context_._this();
     CORBA::String_var text = orb_->object_to_string(reference.in());
     reference_ = text.in();
