@@ -93,7 +93,7 @@ TEST_F(NmadminNamingService, WhatItBindsSurvivesARestartAtTheSameAddress) {
   EXPECT_EQ(daemon->stop(), 0) << daemon->err();
 }
 
-TEST_F(NmadminNamingService, AnInteractiveSessionWalksTheGraphWithStringifiedNames) {
+TEST_F(NmadminNamingService, TheInteractiveLoopWalksTheGraphWithStringifiedNames) {
   auto daemon = start();
   const Nmadmin shell("corbaloc::127.0.0.1:" + std::to_string(daemon->port(orb())) + "/NameService");
   // A line of more than 6,000 characters.

@@ -16,7 +16,7 @@ void append(CosNaming::Name& name, const CosNaming::Name& tail) {
   for (CORBA::ULong i = 0; i < tail.length(); ++i) name[start + i] = tail[i];
 }
 
-// Without the extended interface a path has no escapes and no kinds: each piece between slashes is an id.
+// Without the extended interface a path has no escapes and no kinds: each part between slashes is an id.
 void append_pieces(CosNaming::Name& name, std::string_view text) {
   for (;;) {
     const std::size_t slash = text.find('/');
