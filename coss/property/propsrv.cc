@@ -1,0 +1,54 @@
+#include "property/propsrv.h"
+
+#include <CORBA.h>
+#include <coss/PropertyService_impl.h>
+
+#include <string>
+
+#include "daemon/options.h"
+#include "daemon/register_with_naming.h"
+
+namespace propsrv {
+
+namespace {
+
+constexpr ZORV::DaemonOptions kOptions = {
+    {"--regname1", "<naming service name for property set factory>"},
+    {"--regname2", "<naming service name for property set def factory>"},
+};
+
+struct Names {
+  std::string set_factory = "PropertySetFactory";
+  std::string set_def_factory = "PropertySetDefFactory";
+};
+
+Names read_names(int& argc, char** argv) {
+  Names names;
+  for (const auto& [name, value] : ZORV::read_daemon_options(argc, argv, kOptions, false)) {
+    (name == "--regname1" ? names.set_factory : names.set_def_factory) = value;
+  }
+  return names;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
+  PortableServer::POAManager_var manager = poa->the_POAManager();
+  const Names names = read_names(argc, argv);
+
+  // Each factory is registered before the next exists, so that a failed registration ends the program with none
+  // left half-published. The factories live as long as the process.
+  PropertyService::PropertySetFactory_var set_factory = (new PropertySetFactory_impl)->_this();
+  ZORV::register_with_naming(orb.in(), names.set_factory.c_str(), set_factory.in());
+  PropertyService::PropertySetDefFactory_var set_def_factory = (new PropertySetDefFactory_impl)->_this();
+  ZORV::register_with_naming(orb.in(), names.set_def_factory.c_str(), set_def_factory.in());
+
+  manager->activate();
+  orb->run();
+  return 0;
+}
+
+}  // namespace propsrv
