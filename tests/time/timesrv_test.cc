@@ -235,6 +235,20 @@ TEST_F(Timesrv, NilArgumentsAreRefused) {
   EXPECT_EQ(point->time(), kSomeTime);
 }
 
+TEST_F(Timesrv, AnOperationTheObjectsDoNotHaveIsRefused) {
+  CosTime::UTO_var point = uto(kSomeTime, 0);
+  // The attribute is read-only: there is nothing to set it with.
+  CORBA::Request_var request = point->_request("_set_time");
+  request->add_in_arg() <<= CORBA::ULongLong(1);
+  try {
+    request->invoke();
+    ADD_FAILURE() << "no exception";
+  } catch (const CORBA::BAD_OPERATION& e) {
+    EXPECT_EQ(e.completed(), CORBA::COMPLETED_NO);
+  }
+  EXPECT_EQ(point->time(), kSomeTime);
+}
+
 void expect_gone(const std::function<void()>& call) { EXPECT_THROW(call(), CORBA::OBJECT_NOT_EXIST); }
 
 TEST_F(Timesrv, DestroyedObjectsAreGoneOnceHoweverManyDestroysArrive) {
