@@ -28,9 +28,7 @@ auto constrained(const PropertyTypes& allowed_types, const Allowed& allowed) {
 
 }  // namespace
 
-PropertySet_ptr PropertySetFactory_impl::create_propertyset() {
-  return activate(std::make_unique<PropertySet_impl>());
-}
+PropertySet_ptr PropertySetFactory_impl::create_propertyset() { return activate(std::make_unique<PropertySet_impl>()); }
 
 PropertySet_ptr PropertySetFactory_impl::create_constrained_propertyset(const PropertyTypes& allowed_types,
                                                                         const Properties& allowed) {

@@ -35,8 +35,7 @@ void PropertySetDef_impl::get_allowed_properties(PropertyDefs_out defs) {
   defs = allowed.release();
 }
 
-void PropertySetDef_impl::define_property_with_mode(const char* name, const CORBA::Any& value,
-                                                    PropertyModeType mode) {
+void PropertySetDef_impl::define_property_with_mode(const char* name, const CORBA::Any& value, PropertyModeType mode) {
   ZORVMT::AutoLock guard(lock_);
   if (mode == undefined) throw UnsupportedMode();
   def_prop(name, value, mode);

@@ -83,8 +83,8 @@ class PropertySet_impl : virtual public POA_PropertyService::PropertySet {
   // In the order of first definition. The records are owned one by one, so that the names the index views stay
   // where they are when the vector grows.
   std::vector<std::unique_ptr<PropertyService::PropertyDef>> properties_;
-  std::unordered_map<std::string_view, CORBA::ULong> index_;  // name -> position in properties_
-  std::vector<CORBA::TypeCode_var> allowed_types_;            // empty: every type
+  std::unordered_map<std::string_view, CORBA::ULong> index_;      // name -> position in properties_
+  std::vector<CORBA::TypeCode_var> allowed_types_;                // empty: every type
   std::vector<PropertyService::PropertyDef> allowed_properties_;  // empty: every property; mode undefined: any
 };
 

@@ -1,0 +1,143 @@
+// The property service daemon as its users run it: a child process that publishes its two factories in the naming
+// service it is given, and serves the sets they make to other processes.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <memory>
+
+#include "property/property_fixture.h"
+#include "property/recording_naming.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace property_test;
+
+// propsrv with options, ended with SIGKILL: it has no other way to end.
+class Propsrv {
+ public:
+  explicit Propsrv(std::vector<std::string> options) {
+    std::vector<std::string> words{PROPSRV, "-ORBIIOPAddr", "inet:127.0.0.1:0"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  }
+  ~Propsrv() {
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  Propsrv(const Propsrv&) = delete;
+  Propsrv& operator=(const Propsrv&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
+class PropsrvDaemon : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { naming_ = new NamingFixture; }
+  static void TearDownTestSuite() {
+    delete naming_;
+    naming_ = nullptr;
+  }
+
+  static std::vector<std::string> naming_options() { return {"-ORBNamingIOR", naming_->ior()}; }
+
+  template <class Interface>
+  static Interface* published(const std::string& name) {
+    CORBA::Object_var object = naming_->context().wait_for(name);
+    return Interface::_narrow(object.in());
+  }
+
+  static NamingFixture* naming_;
+};
+
+NamingFixture* PropsrvDaemon::naming_ = nullptr;
+
+// What a user sees of a set served by another process: exceptions travel with their members, empty batches pass,
+// and an iterator is handed out even when every name fitted.
+TEST_F(PropsrvDaemon, ServesSetsWhoseFailuresAndIteratorsReachTheClient) {
+  Propsrv daemon(naming_options());
+  PropertyService::PropertySetFactory_var factory =
+      published<PropertyService::PropertySetFactory>("PropertySetFactory");
+  PropertyService::PropertySetDefFactory_var def_factory =
+      published<PropertyService::PropertySetDefFactory>("PropertySetDefFactory");
+  ASSERT_FALSE(CORBA::is_nil(factory.in()));
+  ASSERT_FALSE(CORBA::is_nil(def_factory.in()));
+
+  PropertyService::PropertySet_var set = factory->create_propertyset();
+  set->define_property("p", long_value(1));
+  try {
+    set->define_properties(properties({{"q", long_value(2)}, {"", long_value(3)}, {"p", string_value("s")}}));
+    ADD_FAILURE() << "no MultipleExceptions";
+  } catch (const PropertyService::MultipleExceptions& raised) {
+    EXPECT_EQ(entries(raised),
+              (Entries{{PropertyService::invalid_property_name, ""}, {PropertyService::conflicting_property, "p"}}));
+  }
+  EXPECT_TRUE(set->is_property_defined("q"));
+  EXPECT_EQ(raised_by([&] { set->define_property("p", string_value("s")); }), id("ConflictingProperty"));
+
+  set->define_properties(PropertyService::Properties());
+  set->delete_properties(PropertyService::PropertyNames());
+  PropertyService::Properties_var none;
+  EXPECT_TRUE(set->get_properties(PropertyService::PropertyNames(), none.out()));
+  EXPECT_EQ(none->length(), 0u);
+  PropertyService::PropertySet_var empty = factory->create_initial_propertyset(PropertyService::Properties());
+  EXPECT_EQ(empty->get_number_of_properties(), 0u);
+  PropertyService::PropertySetDef_var def = def_factory->create_initial_propertysetdef(PropertyService::PropertyDefs());
+  def->define_properties_with_modes(PropertyService::PropertyDefs());
+  def->set_property_modes(PropertyService::PropertyModes());
+
+  set->define_property("r", long_value(3));
+  PropertyService::PropertyNames_var head;
+  PropertyService::PropertyNamesIterator_var rest;
+  set->get_all_property_names(5, head.out(), rest.out());
+  EXPECT_EQ(strings(head.in()), (std::vector<std::string>{"p", "q", "r"}));
+  ASSERT_FALSE(CORBA::is_nil(rest.in()));
+  CORBA::String_var name;
+  EXPECT_FALSE(rest->next_one(name.out()));
+  EXPECT_STREQ(name.in(), "");
+  rest->destroy();
+  EXPECT_EQ(raised_by([&] { rest->destroy(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+
+  // A set with modes is a set for narrowing, and its own operations travel too.
+  PropertyService::PropertySetDef_var with_modes = def_factory->create_propertysetdef();
+  with_modes->define_property_with_mode("m", long_value(1), PropertyService::fixed_readonly);
+  EXPECT_EQ(with_modes->get_property_mode("m"), PropertyService::fixed_readonly);
+  PropertyService::PropertySet_var as_set = PropertyService::PropertySet::_narrow(with_modes.in());
+  EXPECT_EQ(raised_by([&] { as_set->delete_property("m"); }), id("FixedProperty"));
+}
+
+TEST_F(PropsrvDaemon, PublishesEachFactoryUnderTheNameItIsGiven) {
+  std::vector<std::string> options = naming_options();
+  options.insert(options.end(), {"--regname1", "first", "--regname2", "second", "left", "over"});
+  Propsrv daemon(options);
+  PropertyService::PropertySetDefFactory_var def_factory = published<PropertyService::PropertySetDefFactory>("second");
+  PropertyService::PropertySetFactory_var factory = published<PropertyService::PropertySetFactory>("first");
+  ASSERT_FALSE(CORBA::is_nil(factory.in()));
+  ASSERT_FALSE(CORBA::is_nil(def_factory.in()));
+  PropertyService::PropertySet_var set = factory->create_propertyset();
+  EXPECT_EQ(set->get_number_of_properties(), 0u);
+}
+
+TEST(PropsrvCommandLine, AnUnknownOptionOrAMissingValueGivesTheUsage) {
+  const std::string usage = std::string("usage: ") + PROPSRV +
+                            " [<options>]\npossible <options> are:\n"
+                            "    --regname1 <naming service name for property set factory>\n"
+                            "    --regname2 <naming service name for property set def factory>\n";
+  ScratchDir scratch;
+  for (const char* wrong : {"--regname3", "--regname1"}) {
+    const Outcome run = run_program({PROPSRV, wrong}, scratch.dir(), scratch.path("out"), scratch.path("err"));
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_NE(run.err.find(usage), std::string::npos) << run;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+}  // namespace
