@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/daemon_process.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
+#include "time/timesrv_process.h"
 
 namespace {
 
@@ -26,26 +26,16 @@ constexpr TimeT kDay = 86400 * kSecond;
 // A moment of 2026 in the service's units.
 constexpr TimeT kSomeTime = (1798761600ULL + 12219292800ULL) * kSecond;
 
-class Timesrv : public testing::Test {
+class TimeService : public testing::Test {
  protected:
   void SetUp() override {
-    // A word that is no option is left alone.
-    daemon_ = std::make_unique<DaemonProcess>(
-        std::vector<std::string>{TIMESRV, "--ior", "-ORBIIOPAddr", "inet:127.0.0.1:0", "stray"}, scratch_.dir(),
-        scratch_.path("err"));
-    const std::string reference = daemon_->read_line();
-    ASSERT_EQ(reference.rfind("IOR:", 0), 0u) << daemon_->err();
-    int argc = 2;
-    char name[] = "time_tests", no_server[] = "-ORBNoIIOPServer";
-    char* argv[] = {name, no_server, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
-    CORBA::Object_var object = orb_->string_to_object(reference.c_str());
-    service_ = CosTime::TimeService::_narrow(object.in());
-    ASSERT_FALSE(CORBA::is_nil(service_.in()));
+    orb_ = client_orb();
+    service_ = daemon_.service(orb_.in());
+    ASSERT_FALSE(CORBA::is_nil(service_.in())) << daemon_.process->err();
   }
   void TearDown() override {
     service_ = CosTime::TimeService::_nil();
-    if (!CORBA::is_nil(orb_.in())) orb_->destroy();
+    orb_->destroy();
   }
 
   CosTime::UTO_ptr uto(TimeT time, TimeT inaccuracy, TimeBase::TdfT tdf = 0) {
@@ -54,7 +44,8 @@ class Timesrv : public testing::Test {
   CosTime::TIO_ptr tio(TimeT lower, TimeT upper) { return service_->new_interval(lower, upper); }
 
   ScratchDir scratch_;
-  std::unique_ptr<DaemonProcess> daemon_;
+  // A word that is no option is left alone.
+  Timesrv daemon_{scratch_, {"stray"}};
   CORBA::ORB_var orb_;
   CosTime::TimeService_var service_;
 };
@@ -76,7 +67,7 @@ void expect_uto(CosTime::UTO_ptr uto, TimeT time, TimeT inaccuracy, TimeBase::Td
 // Seconds since 1970 of a time of the service.
 std::time_t unix_seconds(TimeT time) { return static_cast<std::time_t>(time / kSecond - 12219292800ULL); }
 
-TEST_F(Timesrv, UniversalTimeIsTheClockNowGoodToOneSecondInTheLocalZone) {
+TEST_F(TimeService, UniversalTimeIsTheClockNowGoodToOneSecondInTheLocalZone) {
   const std::time_t before = std::time(nullptr);
   CosTime::UTO_var now = service_->universal_time();
   const std::time_t after = std::time(nullptr);
@@ -100,7 +91,7 @@ TEST_F(Timesrv, UniversalTimeIsTheClockNowGoodToOneSecondInTheLocalZone) {
   EXPECT_THROW(CosTime::UTO_var secure = service_->secure_universal_time(), CosTime::TimeUnavailable);
 }
 
-TEST_F(Timesrv, SpansAndOverlapsGiveTheKindAndWhereTheIntervalsMeetOrTheGap) {
+TEST_F(TimeService, SpansAndOverlapsGiveTheKindAndWhereTheIntervalsMeetOrTheGap) {
   struct Case {
     const char* what;
     bool spans;  // spans a UTO (a, b) = (time, inaccuracy); otherwise overlaps a TIO [a, b]
@@ -143,7 +134,7 @@ TEST_F(Timesrv, SpansAndOverlapsGiveTheKindAndWhereTheIntervalsMeetOrTheGap) {
   }
 }
 
-TEST_F(Timesrv, TimeObjectsConvertBetweenTimesAndIntervalsWithoutLoss) {
+TEST_F(TimeService, TimeObjectsConvertBetweenTimesAndIntervalsWithoutLoss) {
   // The inaccuracy's 48 bits travel in two parts.
   CosTime::UTO_var exact = uto(kSomeTime, 0xBEEF12345678ULL, -300);
   const TimeBase::UtcT utc = exact->utc_time();
@@ -182,7 +173,7 @@ TEST_F(Timesrv, TimeObjectsConvertBetweenTimesAndIntervalsWithoutLoss) {
   expect_interval(between.in(), kSomeTime, kSomeTime);
 }
 
-TEST_F(Timesrv, CompareTimeComparesIntervalsOrMidpoints) {
+TEST_F(TimeService, CompareTimeComparesIntervalsOrMidpoints) {
   struct Case {
     TimeT t1, i1, t2, i2;
     CosTime::ComparisonType comparison;
@@ -204,7 +195,7 @@ TEST_F(Timesrv, CompareTimeComparesIntervalsOrMidpoints) {
   }
 }
 
-TEST_F(Timesrv, NilArgumentsAreRefused) {
+TEST_F(TimeService, NilArgumentsAreRefused) {
   CosTime::UTO_var point = uto(kSomeTime, 0);
   CosTime::TIO_var interval = tio(100, 200);
   const std::pair<const char*, std::function<void()>> calls[] = {
@@ -235,7 +226,7 @@ TEST_F(Timesrv, NilArgumentsAreRefused) {
   EXPECT_EQ(point->time(), kSomeTime);
 }
 
-TEST_F(Timesrv, AnOperationTheObjectsDoNotHaveIsRefused) {
+TEST_F(TimeService, AnOperationTheObjectsDoNotHaveIsRefused) {
   CosTime::UTO_var point = uto(kSomeTime, 0);
   // The attribute is read-only: there is nothing to set it with.
   CORBA::Request_var request = point->_request("_set_time");
@@ -251,7 +242,7 @@ TEST_F(Timesrv, AnOperationTheObjectsDoNotHaveIsRefused) {
 
 void expect_gone(const std::function<void()>& call) { EXPECT_THROW(call(), CORBA::OBJECT_NOT_EXIST); }
 
-TEST_F(Timesrv, DestroyedObjectsAreGoneOnceHoweverManyDestroysArrive) {
+TEST_F(TimeService, DestroyedObjectsAreGoneOnceHoweverManyDestroysArrive) {
   CosTime::UTO_var point = uto(kSomeTime, 0);
   CosTime::TIO_var interval = tio(100, 200);
   point->destroy();
@@ -280,7 +271,7 @@ TEST_F(Timesrv, DestroyedObjectsAreGoneOnceHoweverManyDestroysArrive) {
   for (CosTime::UTO_var& p : points) expect_gone([&] { p->inaccuracy(); });
   CosTime::UTO_var still = service_->universal_time();
   EXPECT_EQ(still->inaccuracy(), kSecond);
-  EXPECT_EQ(daemon_->err(), "");
+  EXPECT_EQ(daemon_.process->err(), "");
 }
 
 TEST(TimesrvOptions, AnOptionErrorPrintsTheUsageAndEndsWithOne) {
