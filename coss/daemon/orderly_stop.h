@@ -8,8 +8,8 @@
 
 namespace ZORV {
 
-// Installs the stop handler for SIGINT and SIGTERM. System calls that a signal interrupts are restarted, so that
-// reading and writing the daemon's files goes on undisturbed.
+// Installs the stop handler for SIGINT and SIGTERM, and ignores SIGPIPE. System calls that a signal interrupts are
+// restarted, so that reading and writing the daemon's files goes on undisturbed.
 void install_stop_handlers();
 
 // Whether a stop signal has arrived since install_stop_handlers.
