@@ -1,0 +1,42 @@
+// timesrv started for a test, and the test's client ORB.
+#pragma once
+
+#include <CORBA.h>
+#include <coss/CosTime.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/daemon_process.h"
+#include "support/scratch_dir.h"
+
+// A client ORB that serves nothing.
+inline CORBA::ORB_ptr client_orb() {
+  int argc = 2;
+  char name[] = "time_tests", no_server[] = "-ORBNoIIOPServer";
+  char* argv[] = {name, no_server, nullptr};
+  return CORBA::ORB_init(argc, argv);
+}
+
+// The daemon on loopback at a port the system picks, with options, in the scratch directory; its error stream goes
+// to the file err there.
+struct Timesrv {
+  Timesrv(const ScratchDir& scratch, const std::vector<std::string>& options) {
+    std::vector<std::string> words{TIMESRV, "--ior", "-ORBIIOPAddr", "inet:127.0.0.1:0"};
+    words.insert(words.end(), options.begin(), options.end());
+    process = std::make_unique<DaemonProcess>(words, scratch.dir(), scratch.path("err"));
+    reference = process->read_line();
+  }
+
+  // The service, through orb; nil when the daemon printed no reference.
+  CosTime::TimeService_ptr service(CORBA::ORB_ptr orb) const {
+    if (reference.rfind("IOR:", 0) != 0) return CosTime::TimeService::_nil();
+    CORBA::Object_var object = orb->string_to_object(reference.c_str());
+    return CosTime::TimeService::_narrow(object.in());
+  }
+
+  std::unique_ptr<DaemonProcess> process;
+  std::string reference;
+};
