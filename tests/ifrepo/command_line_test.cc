@@ -12,7 +12,7 @@ namespace {
 std::vector<std::string> orb_words(std::vector<std::string> given) {
   std::vector<char*> argv;
   for (std::string& word : given) argv.push_back(word.data());
-  ifrepo::OrbArguments arguments(static_cast<int>(argv.size()), argv.data());
+  ZORV::OrbArguments arguments = ifrepo::orb_arguments(static_cast<int>(argv.size()), argv.data());
   std::vector<std::string> words(arguments.argv(), arguments.argv() + arguments.argc());
   EXPECT_EQ(arguments.argv()[arguments.argc()], nullptr);
   return words;

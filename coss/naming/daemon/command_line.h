@@ -2,31 +2,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "daemon/orb_arguments.h"
 #include "naming/context/naming_context.h"
 
 namespace nmsrv {
 
-// The arguments the ORB is started with: those given, then "-POAImplName NameService" unless the command line names
-// an implementation, so that the persistent references of one run reach the next, then "-ORBNamingAddr" with an
-// empty value, so that the daemon's own ORB looks for no naming service by address while it starts. The object owns
-// the words; argv() points into it. Used by main's thread.
-class OrbArguments {
- public:
-  OrbArguments(int argc, char** argv);
-  OrbArguments(const OrbArguments&) = delete;
-  OrbArguments& operator=(const OrbArguments&) = delete;
-
-  int& argc() { return argc_; }
-  // Null-terminated; ORB_init and the option parser shorten it in place.
-  char** argv() { return pointers_.data(); }
-
- private:
-  std::vector<std::string> words_;
-  std::vector<char*> pointers_;
-  int argc_ = 0;
-};
+// The words the ORB is started with: those given, then "-POAImplName NameService" unless the command line names an
+// implementation, so that the persistent references of one run reach the next, then "-ORBNamingAddr" with an empty
+// value, so that the daemon's own ORB looks for no naming service by address while it starts.
+ZORV::OrbArguments orb_arguments(int argc, char** argv);
 
 struct Options {
   std::string ior;  // where the root's reference goes: "-" for the standard output; empty: nowhere

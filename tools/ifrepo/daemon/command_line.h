@@ -2,29 +2,16 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "daemon/orb_arguments.h"
 
 namespace ifrepo {
 
-// The arguments the ORB is started with. Ahead of those given stands "-ORBIIOPVersion 1.2", so that the
-// repository's profiles carry wide characters unless the command line asks for another version; behind them
-// "-POAImplName InterfaceRepository", unless a value of -POAImplName is given, so that the repository's persistent
-// reference names this server. The object owns the words; argv() points into it. Used by main's thread.
-class OrbArguments {
- public:
-  OrbArguments(int argc, char** argv);
-  OrbArguments(const OrbArguments&) = delete;
-  OrbArguments& operator=(const OrbArguments&) = delete;
-
-  int& argc() { return argc_; }
-  // Null-terminated; ORB_init and the option parser shorten it in place.
-  char** argv() { return pointers_.data(); }
-
- private:
-  std::vector<std::string> words_;
-  std::vector<char*> pointers_;
-  int argc_ = 0;
-};
+// The words the ORB is started with: "-ORBIIOPVersion 1.2" ahead of the command line's, so that the repository's
+// profiles carry wide characters unless the command line asks for another version, and "-POAImplName
+// InterfaceRepository" behind them unless they name an implementation, so that the repository's persistent
+// reference names this server.
+ZORV::OrbArguments orb_arguments(int argc, char** argv);
 
 struct Options {
   std::string db_name;  // the database is db_name + ".idl"; empty: none

@@ -17,7 +17,7 @@ namespace ifrepo {
 int run(int argc, char** argv) {
   // First of all, so that a stop asked for while the database loads is kept and ends the run once it is loaded.
   ZORV::install_stop_handlers();
-  OrbArguments arguments(argc, argv);
+  ZORV::OrbArguments arguments = orb_arguments(argc, argv);
   CORBA::ORB_var orb = CORBA::ORB_init(arguments.argc(), arguments.argv(), "");
   const Options options = read_options(arguments.argc(), arguments.argv());
 
