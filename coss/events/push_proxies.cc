@@ -103,7 +103,7 @@ void ProxyPushSupplier_impl::send_queued() {
         return;
       }
       req = consumer_->_request("push");
-      req->add_in_arg("data") = queue_.front();
+      req->add_in_arg("data") <<= queue_.front();
       queue_.pop_front();
       in_flight_ = CORBA::Request::_duplicate(req.in());
     } catch (const CORBA::Exception& ex) {
