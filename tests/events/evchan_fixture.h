@@ -106,6 +106,11 @@ class PushLog : public virtual POA_CosEventComm::PushConsumer {
     changed_.wait_for(hold, kDeadline, [&] { return events_.size() >= count; });
     return events_;
   }
+  // Whether there are count events, after a short while at most: for tests that go on either way.
+  bool wait_briefly_for(std::size_t count) {
+    std::unique_lock hold(lock_);
+    return changed_.wait_for(hold, std::chrono::milliseconds(20), [&] { return events_.size() >= count; });
+  }
   std::vector<CORBA::Long> events() {
     std::lock_guard hold(lock_);
     return events_;
