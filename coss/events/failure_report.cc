@@ -13,4 +13,13 @@ void report_failure(const char* operation, const CORBA::Exception& ex) {
   std::cerr << line.str() << std::flush;
 }
 
+void tell_without_waiting(CORBA::Object_ptr client, const char* operation) {
+  try {
+    CORBA::Request_var req = client->_request(operation);
+    req->send_oneway();
+  } catch (const CORBA::Exception&) {
+    // A client that cannot be reached learns nothing, as it would from an answer that never came.
+  }
+}
+
 }  // namespace events

@@ -282,16 +282,16 @@ void ProxyPullConsumer_impl::disconnect(std::optional<std::uint64_t> connection)
     again_ = false;
     channel_->pull_consumers().leave(rank_);
   }
-  if (!supplier->_non_existent()) supplier->disconnect_pull_supplier();
+  if (connection) {
+    tell_without_waiting(supplier.in(), "disconnect_pull_supplier");
+  } else if (!supplier->_non_existent()) {
+    supplier->disconnect_pull_supplier();
+  }
 }
 
 void ProxyPullConsumer_impl::failed(const CORBA::Exception& ex, std::uint64_t connection) {
   report_failure("pull", ex);
-  try {
-    disconnect(connection);
-  } catch (const CORBA::Exception&) {
-    // The supplier that failed the pull could not be told either; it is let go all the same.
-  }
+  disconnect(connection);
 }
 
 void ProxyPullConsumer_impl::close() {

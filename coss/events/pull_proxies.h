@@ -81,7 +81,8 @@ class ProxyPullConsumer_impl : public CORBA::RequestCallback,
   void pull_while_wanted();
   // Reports a failed pull from the supplier of that connection, and lets it go if it is still held.
   void failed(const CORBA::Exception& ex, std::uint64_t connection);
-  // Lets the supplier go and tells it; with a connection, only the supplier of that one.
+  // Lets the supplier go and tells it. With a connection (after a failed pull), only the supplier of that one, and
+  // without waiting for its answer; else unless it no longer exists, and what that raises reaches the caller.
   void disconnect(std::optional<std::uint64_t> connection);
 
   EventChannel_impl* const channel_;

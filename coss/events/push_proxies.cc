@@ -71,10 +71,14 @@ void ProxyPushSupplier_impl::disconnect(std::optional<std::uint64_t> connection)
     channel_->push_suppliers().leave(rank_);
     channel_->remove_listener();
   }
+  if (connection) {
+    tell_without_waiting(consumer.in(), "disconnect_push_consumer");
+    return;
+  }
   try {
     consumer->disconnect_push_consumer();
   } catch (const CORBA::Exception&) {
-    // A consumer that failed a push is often gone; it is disconnected all the same.
+    // The consumer may be gone; it is disconnected all the same.
   }
 }
 
@@ -149,19 +153,20 @@ void ProxyPushSupplier_impl::callback(CORBA::Request_ptr req, Event event) {
     raised.reset(ex._clone());
     failure = raised.get();
   }
+  if (failure) {
+    // Lets the consumer go together with this push, so that no later event is sent to it.
+    failed(*failure, connection);
+    return;
+  }
   CORBA::Request_var done;
-  bool send_next = false;
   {
     std::lock_guard hold(mutex_);
     if (in_flight_.in() != req) return;
     done = in_flight_._retn();
-    if (!failure && !sending_ && !queue_.empty() && !closed_) send_next = sending_ = true;
+    if (sending_ || queue_.empty() || closed_) return;
+    sending_ = true;
   }
-  if (failure) {
-    failed(*failure, connection);
-  } else if (send_next) {
-    send_queued();
-  }
+  send_queued();
 }
 
 void ProxyPushSupplier_impl::failed(const CORBA::Exception& ex, std::uint64_t connection) {

@@ -67,7 +67,8 @@ class ProxyPushSupplier_impl : public CORBA::RequestCallback,
   void send_queued();
   // Reports a failed push to the consumer of that connection, and lets it go if it is still held.
   void failed(const CORBA::Exception& ex, std::uint64_t connection);
-  // Lets the consumer go and tells it; with a connection, only the consumer of that one.
+  // Lets the consumer go and tells it. With a connection (after a failed push), only the consumer of that one, and
+  // without waiting for its answer.
   void disconnect(std::optional<std::uint64_t> connection);
 
   EventChannel_impl* const channel_;

@@ -3,7 +3,9 @@
 // channels forward and come apart, and SIGINT ends the daemon with status 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,20 @@ class HeldPullSupplier : public virtual POA_CosEventComm::PullSupplier {
   CORBA::Long next_ = 100;
 };
 
-// A pull of the proxy in a thread of its own; its event, or -2 for CosEventComm::Disconnected.
+// A push consumer that refuses every event.
+class RefusingConsumer : public PushLog {
+ public:
+  void push(const CORBA::Any& data) override {
+    PushLog::push(data);
+    throw CosEventComm::Disconnected();
+  }
+};
+
+constexpr CORBA::Long kDisconnected = -2;  // the pull raised CosEventComm::Disconnected
+constexpr CORBA::Long kUnanswered = -3;    // not before the deadline
+constexpr CORBA::Long kRefused = -4;       // a system exception: the daemon did not take the pull
+
+// A pull of the proxy in a thread of its own: its event, or one of the three above.
 std::future<CORBA::Long> pull_later(CosEventChannelAdmin::ProxyPullSupplier_ptr proxy) {
   return std::async(std::launch::async, [proxy = CosEventChannelAdmin::ProxyPullSupplier::_duplicate(proxy)] {
     CosEventChannelAdmin::ProxyPullSupplier_var held = proxy;
@@ -67,13 +82,15 @@ std::future<CORBA::Long> pull_later(CosEventChannelAdmin::ProxyPullSupplier_ptr 
       CORBA::Any_var any = held->pull();
       return value_of(any.in());
     } catch (const CosEventComm::Disconnected&) {
-      return CORBA::Long(-2);
+      return kDisconnected;
+    } catch (const CORBA::SystemException&) {
+      return kRefused;
     }
   });
 }
 
 CORBA::Long answer_of(std::future<CORBA::Long>& pull) {
-  if (pull.wait_for(kDeadline) != std::future_status::ready) return -3;
+  if (pull.wait_for(kDeadline) != std::future_status::ready) return kUnanswered;
   return pull.get();
 }
 
@@ -149,15 +166,15 @@ TEST_F(EvchanDaemon, APullSentFirstIsAnsweredByTheNextPush) {
   in->push(event(2));
   EXPECT_EQ(answer_of(unanswered), 2);
   std::future<CORBA::Long> at_stop = pull_later(pulled.in());
-  // Pushed and pulled over the same proxies: once this returns, the pull above has reached the daemon or will be
-  // refused when it does.
   EXPECT_EQ(try_pull_all(pulled.in()), Events{});
   EXPECT_EQ(daemon.stop(SIGINT), 0) << daemon.err();
   const CORBA::Long last = answer_of(at_stop);
-  EXPECT_TRUE(last == -2 || last == -1) << last;
+  EXPECT_TRUE(last == kDisconnected || last == kRefused) << last;
 }
 
-TEST_F(EvchanDaemon, AConsumerOnAClosedPortIsLetGoAndThePushesGoOn) {
+// A consumer on a closed port and one that refuses its first event are let go at once, while the supplier's pushes
+// return and the other consumers get every event.
+TEST_F(EvchanDaemon, FailingConsumersAreLetGoAndThePushesGoOn) {
   Evchan daemon(orb_, scratch_, {});
   ASSERT_FALSE(CORBA::is_nil(daemon.factory())) << daemon.err();
   CosEventChannelAdmin::EventChannel_var channel = daemon.factory()->create_eventchannel();
@@ -165,6 +182,9 @@ TEST_F(EvchanDaemon, AConsumerOnAClosedPortIsLetGoAndThePushesGoOn) {
   CosEventComm::PushConsumer_var gone =
       orb_.on_closed_port<CosEventComm::PushConsumer>("IDL:omg.org/CosEventComm/PushConsumer:1.0");
   CosEventChannelAdmin::ProxyPushSupplier_var to_gone = ends.push_out(gone.in());
+  RefusingConsumer* refusing = orb_.make<RefusingConsumer>();
+  CosEventComm::PushConsumer_var refusing_ref = refusing->_this();
+  CosEventChannelAdmin::ProxyPushSupplier_var to_refusing = ends.push_out(refusing_ref.in());
   PushLog* log = orb_.make<PushLog>();
   CosEventComm::PushConsumer_var consumer = log->_this();
   CosEventChannelAdmin::ProxyPushSupplier_var out = ends.push_out(consumer.in());
@@ -173,45 +193,77 @@ TEST_F(EvchanDaemon, AConsumerOnAClosedPortIsLetGoAndThePushesGoOn) {
   for (CORBA::Long value : {1, 2, 3}) in->push(event(value));
 
   EXPECT_EQ(log->wait_for(3), (Events{1, 2, 3}));
+  EXPECT_TRUE(refusing->wait_until_disconnected());
+  EXPECT_EQ(refusing->events(), Events{1});
   // The proxy let the dead consumer go, so it takes a new one.
   to_gone->connect_push_consumer(consumer.in());
   in->push(event(4));
   EXPECT_EQ(log->wait_for(5), (Events{1, 2, 3, 4, 4}));
   EXPECT_EQ(daemon.stop(SIGINT), 0);
-  const std::string err = daemon.err();
-  EXPECT_EQ(err.rfind("evchan: push failed with: ", 0), 0u) << err;
-  EXPECT_NE(err.find("IDL:omg.org/CORBA/"), std::string::npos) << err;
+  // One line for each, in either order: the closed port's transport failure, and the refusal as seen by a request
+  // that expects no user exception.
+  std::istringstream err(daemon.err());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(err, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u) << daemon.err();
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines[0].rfind("evchan: push failed with: IDL:omg.org/CORBA/COMM_FAILURE:1.0", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("evchan: push failed with: IDL:omg.org/CORBA/UNKNOWN:1.0", 0), 0u) << lines[1];
+}
+
+// first hands its events on to second, by push or by pull, and each end of the link knows the other as its client:
+// each tells the other when it goes.
+enum class Link { push, pull };
+
+void link(Ends& first, Ends& second, Link kind) {
+  if (kind == Link::push) {
+    CosEventChannelAdmin::ProxyPushConsumer_var far_in = second.suppliers->obtain_push_consumer();
+    CosEventChannelAdmin::ProxyPushSupplier_var near_out = first.push_out(far_in.in());
+    far_in->connect_push_supplier(near_out.in());
+  } else {
+    CosEventChannelAdmin::ProxyPullConsumer_var far_in = second.suppliers->obtain_pull_consumer();
+    CosEventChannelAdmin::ProxyPullSupplier_var near_out = first.consumers->obtain_pull_supplier();
+    near_out->connect_pull_consumer(far_in.in());
+    far_in->connect_pull_supplier(near_out.in());
+  }
 }
 
 TEST_F(EvchanDaemon, LinkedChannelsForwardAndComeApartOnDestroy) {
   Evchan daemon(orb_, scratch_, {});
   ASSERT_FALSE(CORBA::is_nil(daemon.factory())) << daemon.err();
-  CosEventChannelAdmin::EventChannel_var first = daemon.factory()->create_eventchannel();
-  CosEventChannelAdmin::EventChannel_var second = daemon.factory()->create_eventchannel();
-  Ends a(first.in()), b(second.in());
-  // first pushes into second, and second's proxy knows first's as its supplier: each tells the other when it goes.
-  CosEventChannelAdmin::ProxyPushConsumer_var link_in = b.suppliers->obtain_push_consumer();
-  CosEventChannelAdmin::ProxyPushSupplier_var link_out = a.push_out(link_in.in());
-  link_in->connect_push_supplier(link_out.in());
-  PushLog* log = orb_.make<PushLog>();
-  CosEventComm::PushConsumer_var consumer = log->_this();
-  CosEventChannelAdmin::ProxyPushSupplier_var out = b.push_out(consumer.in());
-  CosEventChannelAdmin::ProxyPushConsumer_var in = a.push_in();
+  for (Link kind : {Link::push, Link::pull}) {
+    SCOPED_TRACE(kind == Link::push ? "push" : "pull");
+    CosEventChannelAdmin::EventChannel_var first = daemon.factory()->create_eventchannel();
+    CosEventChannelAdmin::EventChannel_var second = daemon.factory()->create_eventchannel();
+    Ends a(first.in()), b(second.in());
+    link(a, b, kind);
+    PushLog* log = orb_.make<PushLog>();
+    CosEventComm::PushConsumer_var consumer = log->_this();
+    CosEventChannelAdmin::ProxyPushSupplier_var out = b.push_out(consumer.in());
+    CosEventChannelAdmin::ProxyPushConsumer_var in = a.push_in();
 
-  for (CORBA::Long value : {1, 2, 3}) in->push(event(value));
-  EXPECT_EQ(log->wait_for(3), (Events{1, 2, 3}));
+    for (CORBA::Long value : {1, 2, 3}) in->push(event(value));
+    EXPECT_EQ(log->wait_for(3), (Events{1, 2, 3}));
 
-  first->destroy();
-  EXPECT_THROW(in->push(event(4)), CosEventComm::Disconnected);
-  EXPECT_THROW(link_in->push(event(5)), CosEventComm::Disconnected);
-  // destroy only disconnects: the channel still answers, and its new proxies work.
-  Ends again(first.in());
-  CosEventChannelAdmin::ProxyPullSupplier_var pulled = again.pull_out();
-  CosEventChannelAdmin::ProxyPushConsumer_var in_again = again.push_in();
-  in_again->push(event(6));
-  EXPECT_EQ(try_pull_all(pulled.in()), Events{6});
-  EXPECT_EQ(log->events(), (Events{1, 2, 3}));
+    first->destroy();
+    EXPECT_THROW(in->push(event(4)), CosEventComm::Disconnected);
+    // destroy only disconnects: the channel still answers, and its new proxies work.
+    Ends again(first.in());
+    CosEventChannelAdmin::ProxyPullSupplier_var pulled = again.pull_out();
+    CosEventChannelAdmin::ProxyPushConsumer_var in_again = again.push_in();
+    in_again->push(event(6));
+    EXPECT_EQ(try_pull_all(pulled.in()), Events{6});
+    // Only what went through the link before it came apart reached second.
+    CosEventChannelAdmin::ProxyPushConsumer_var into_second = b.push_in();
+    into_second->push(event(7));
+    EXPECT_EQ(log->wait_for(4), (Events{1, 2, 3, 7}));
+  }
   EXPECT_EQ(daemon.stop(SIGINT), 0) << daemon.err();
+  // The pull that second had under way when first went is answered with Disconnected, which second reports unless
+  // it let the pull go first.
+  const std::string err = daemon.err();
+  EXPECT_TRUE(err.empty() || err.rfind("evchan: pull failed with: IDL:omg.org/CORBA/UNKNOWN:1.0", 0) == 0) << err;
+  EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 1) << err;
 }
 
 TEST_F(EvchanDaemon, OptionsNameTheFactoryAndLimitTheQueues) {
