@@ -128,7 +128,6 @@ class PushLog : public virtual POA_CosEventComm::PushConsumer {
 };
 
 // The test process's ORB: it listens on loopback and serves from a thread of its own until the end of the test.
-// It keeps the servants it activated until it has been destroyed.
 class ServingOrb {
  public:
   ServingOrb() {
@@ -155,11 +154,12 @@ class ServingOrb {
 
   CORBA::ORB_ptr orb() const { return orb_.in(); }
 
-  // A new servant of the test, active in the root POA; the reference is the caller's.
+  // A new servant of the test, kept until the ORB is gone. Any thread.
   template <class Servant>
   Servant* make() {
     auto servant = std::make_unique<Servant>();
     Servant* made = servant.get();
+    std::lock_guard hold(servants_lock_);
     servants_.push_back(std::move(servant));
     return made;
   }
@@ -184,6 +184,7 @@ class ServingOrb {
 
  private:
   // Declared first, so that they go after the ORB.
+  std::mutex servants_lock_;  // guards servants_
   std::vector<std::unique_ptr<PortableServer::ServantBase>> servants_;
   CORBA::ORB_var orb_;
   PortableServer::POA_var poa_;
