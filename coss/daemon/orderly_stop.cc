@@ -36,6 +36,11 @@ void install_stop_handlers(std::initializer_list<int> signals) {
     const int installed = ::sigaction(signal, &action, nullptr);
     ZORV_ASSERT(installed == 0);
   }
+  // A reader of the published reference that went away must not end the daemon and lose its state.
+  struct sigaction ignore = {};
+  ignore.sa_handler = SIG_IGN;
+  const int ignored = ::sigaction(SIGPIPE, &ignore, nullptr);
+  ZORV_ASSERT(ignored == 0);
 }
 
 bool stop_requested() { return stop_flag.load(std::memory_order_relaxed); }

@@ -12,8 +12,9 @@
 
 namespace ZORV {
 
-// Installs the stop handler for the signals, SIGINT and SIGTERM unless a daemon takes fewer. System calls that a
-// signal interrupts are restarted, so that reading and writing the daemon's files goes on undisturbed.
+// Installs the stop handler for the signals, SIGINT and SIGTERM unless a daemon takes fewer, and ignores SIGPIPE.
+// System calls that a signal interrupts are restarted, so that reading and writing the daemon's files goes on
+// undisturbed.
 void install_stop_handlers(std::initializer_list<int> signals = {SIGINT, SIGTERM});
 
 // Whether a stop signal has arrived since install_stop_handlers.

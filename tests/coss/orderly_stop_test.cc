@@ -16,6 +16,8 @@ TEST(OrderlyStop, AStopAskedForBeforeServingEndsTheLoopAtOnce) {
   ASSERT_EQ(::raise(SIGTERM), 0);
   ASSERT_EQ(::raise(SIGINT), 0);
   EXPECT_TRUE(ZORV::stop_requested());
+  // A reader of the published reference that went away does not end the daemon.
+  ASSERT_EQ(::raise(SIGPIPE), 0);
 
   int argc = 3;
   char name[] = "orderly_stop", option[] = "-ORBIIOPAddr", address[] = "inet:127.0.0.1:0";

@@ -325,6 +325,20 @@ TEST_F(StartupTest, ServicesThatNoAdapterBindsAreWarnedAbout) {
   EXPECT_THROW(CORBA::Object_var(orb->resolve_initial_references("NameService")), CORBA::ORB::InvalidName);
 }
 
+// An empty address stands for none, and the last one given counts: a daemon that must not look for a naming service
+// while it starts appends an empty one to whatever its configuration file and command line say.
+TEST_F(StartupTest, AnEmptyServiceAddressIsNoneAndTheLastOneCounts) {
+  ScratchDir scratch;
+  const std::string trace = scratch.path("trace.log");
+  write_file(scratch.path("zorvrc"), "-ORBNamingAddr inet:127.0.0.1:9\n");
+  CORBA::ORB_var orb = init({"-ORBConfFile", scratch.path("zorvrc"), "-ORBDebug", "Warning=" + trace, "-ORBNamingAddr",
+                             "inet:127.0.0.1:9", "-ORBNamingAddr", ""});
+  EXPECT_EQ(read_file(trace), "");
+  CORBA::ORB::ObjectIdList_var services = orb->list_initial_services();
+  for (CORBA::ULong i = 0; i < services->length(); ++i) EXPECT_STRNE(services[i].in(), "NameService");
+  EXPECT_THROW(CORBA::Object_var(orb->resolve_initial_references("NameService")), CORBA::ORB::InvalidName);
+}
+
 TEST_F(StartupTest, OrbInstanceMakesTheOrbFromNothing) {
   EXPECT_TRUE(CORBA::is_nil(CORBA::ORB_instance("zorv-local-orb", FALSE)));
   try {

@@ -198,6 +198,9 @@ class ORB : public ServerlessObject {
   Object_ptr get_component(Object_ptr obj);
   // TRUE when obj is itself the servant-side object of an adapter of this process.
   Boolean is_impl(Object_ptr obj);
+  // TRUE when obj names this process: it has no IOR, or a profile of its IOR is the key-only one or names an address
+  // this ORB listens at. Whether an object is active there does not count.
+  Boolean is_local(Object_ptr obj);
 
   // ---- Invocations (the interface of stubs, requests and adapters) ----
 
@@ -284,7 +287,6 @@ class ORB : public ServerlessObject {
   friend class Impl;
   friend class ZORV::ReferenceReader;
   ObjectAdapter* get_oa(Object_ptr obj);
-  Boolean is_local(Object_ptr obj);
   void do_shutdown();
   void release_resources();
 

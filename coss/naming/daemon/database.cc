@@ -1,0 +1,263 @@
+#include "naming/daemon/database.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zorv/base/replace_file.h>
+#include <zorv/base/text.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "mapping/url_escape.h"
+#include "naming/context/name_strings.h"
+#include "naming/context/naming_context.h"
+#include "naming/daemon/database_text.h"
+
+namespace nmsrv {
+
+namespace {
+
+using naming::ContextRef;
+using naming::NamingContext_impl;
+
+std::string encode(const PortableServer::ObjectId& id) {
+  CORBA::String_var text = zorv_url_encode(id.get_buffer(), id.length());
+  return text.in();
+}
+
+std::optional<PortableServer::ObjectId> decode(const std::string& text) {
+  CORBA::ULong length = 0;
+  CORBA::String_var octets = zorv_url_decode(text.c_str(), length);
+  if (octets.in() == nullptr) return std::nullopt;
+  PortableServer::ObjectId id;
+  id.length(length);
+  if (length != 0) std::memcpy(id.get_buffer(), octets.in(), length);
+  return id;
+}
+
+// ---- Writing ----
+
+// The id under which a bound context is written: one of this daemon's own. Every daemon names its contexts' POA
+// alike, so a context of another daemon passes reference_to_id too; it is told apart by being neither active here
+// nor at this daemon's address. A destroyed context of this daemon keeps its id, and is left out when it is read.
+std::optional<PortableServer::ObjectId> own_context_id(CORBA::Object_ptr obj) {
+  PortableServer::POA_ptr poa = NamingContext_impl::contexts_poa();
+  PortableServer::ObjectId_var id;
+  try {
+    id = poa->reference_to_id(obj);
+  } catch (const PortableServer::POA::WrongAdapter&) {
+    return std::nullopt;
+  }
+  try {
+    CORBA::Object_var active = poa->id_to_reference(id.in());
+    return id.in();
+  } catch (const PortableServer::POA::ObjectNotActive&) {
+  }
+  if (NamingContext_impl::orb()->is_local(obj)) return id.in();
+  return std::nullopt;
+}
+
+std::string value_of(const naming::BindingEntry& entry) {
+  if (CORBA::is_nil(entry.obj.in())) return "(null)";
+  if (entry.type == CosNaming::ncontext) {
+    if (const auto id = own_context_id(entry.obj.in())) return encode(*id);
+  }
+  CORBA::String_var ior = NamingContext_impl::orb()->object_to_string(entry.obj.in());
+  return ior.in();
+}
+
+StoredRecord record_of(const NamingContext_impl& context) {
+  StoredRecord record;
+  for (const auto& [component, entry] : context.bindings()) {
+    CORBA::String_var key = naming::component_to_string(component);
+    record.push_back({key.in(), entry.type == CosNaming::ncontext ? "ncontext:" : "nobject:", value_of(entry)});
+  }
+  return record;
+}
+
+// Every live context, from one snapshot of the registry, each table read under its own mutex.
+StoredDatabase snapshot() {
+  StoredDatabase db;
+  std::vector<const NamingContext_impl*> contexts;
+  for (const ContextRef& context : naming::live_contexts().snapshot()) {
+    PortableServer::ObjectId_var id = NamingContext_impl::contexts_poa()->servant_to_id(context.in());
+    db.ids.push_back(encode(id.in()));
+    contexts.push_back(context.in());
+  }
+  db.records.push_back(record_of(*NamingContext_impl::root_context()));
+  // The registry holds every context it listed until it is destroyed, and nothing is served any more.
+  for (const NamingContext_impl* context : contexts) db.records.push_back(record_of(*context));
+  return db;
+}
+
+// Gives the file's present bytes a second name, file.bad or the first free file.bad.N, which the save that follows
+// leaves alone. Answers false when that cannot be done; kept stays empty when there is nothing to keep.
+bool keep_aside(const std::string& file, std::string& kept) {
+  struct stat status;
+  if (::stat(file.c_str(), &status) != 0) return errno == ENOENT;
+  if (S_ISREG(status.st_mode) && status.st_size == 0) return true;
+  for (int n = 0; n < 10000; ++n) {
+    const std::string name = file + ".bad" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (::link(file.c_str(), name.c_str()) == 0) {
+      kept = name;
+      return true;
+    }
+    if (errno != EEXIST) break;
+  }
+  return false;
+}
+
+// ---- Reading ----
+
+// The whole file; errno of the failure otherwise.
+int read_file(const std::string& file, std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buffer[65536];
+  int error = 0;
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+      text.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      error = errno;
+      break;
+    }
+  }
+  ::close(fd);
+  return error;
+}
+
+// Turns what the file holds into contexts and bindings. Nothing is served yet, and no lock is contended.
+class Restorer {
+ public:
+  // The contexts of the id list, or null for an id that cannot be made active.
+  std::vector<ContextRef> create_contexts(const std::vector<std::string>& ids) {
+    std::vector<ContextRef> created;
+    for (const std::string& text : ids) {
+      const auto id = decode(text);
+      ContextRef context;
+      if (!id) {
+        sound_ = false;
+      } else {
+        try {
+          context = NamingContext_impl::create(*id);
+        } catch (const CORBA::Exception&) {
+          sound_ = false;  // an id listed twice
+        }
+      }
+      created.push_back(std::move(context));
+    }
+    return created;
+  }
+
+  void restore(NamingContext_impl* context, const StoredRecord& record) {
+    for (const StoredBinding& binding : record) {
+      CosNaming::NameComponent component;
+      const char* cursor = binding.key.c_str();
+      if (!naming::parse_name_component(cursor, component) || *cursor != '\0') {
+        damaged();
+        continue;
+      }
+      CORBA::Object_var obj;
+      if (!reference(binding, obj.out()) || context == nullptr) continue;
+      context->restore_binding(component, binding.type == "ncontext:" ? CosNaming::ncontext : CosNaming::nobject,
+                               obj.in());
+    }
+  }
+
+  bool sound() const { return sound_; }
+  // Marks the file damaged.
+  void damaged() { sound_ = false; }
+
+ private:
+  // The reference a value stands for; false when the binding is to be left out.
+  bool reference(const StoredBinding& binding, CORBA::Object_ptr& obj) {
+    if (binding.value == "(null)") return true;
+    if (binding.value.starts_with("IOR:")) {
+      try {
+        obj = NamingContext_impl::orb()->string_to_object(binding.value.c_str());
+        return true;
+      } catch (const CORBA::SystemException&) {
+        damaged();
+        return false;
+      }
+    }
+    const auto id = decode(binding.value);
+    if (!id) {
+      damaged();
+      return false;
+    }
+    try {
+      obj = NamingContext_impl::contexts_poa()->id_to_reference(*id);
+      return true;
+    } catch (const PortableServer::POA::ObjectNotActive&) {
+      // A context destroyed while it was still bound: a state clients made, not damage.
+      std::cerr << std::endl
+                << "NamingContext_impl::restore-ObjectNotActive-" << binding.key << std::endl
+                << std::string(43, ' ') << "-" << binding.value << std::endl;
+      return false;
+    }
+  }
+
+  bool sound_ = true;
+};
+
+}  // namespace
+
+bool restore_database(const std::string& file) {
+  std::string text;
+  const int error = read_file(file, text);
+  if (error == ENOENT) {
+    std::cerr << "warning: database " << file << " does not exist." << std::endl;
+    return true;
+  }
+  if (error != 0) {
+    std::cerr << "warning: trouble restoring NamingService from " << file << std::endl;
+    return false;
+  }
+  const ParsedDatabase parsed = parse_database(text);
+  if (parsed.state == FileState::unknown_header) {
+    std::cerr << "oops: " << file << " does not look like new NamingService db" << std::endl;
+    return false;
+  }
+  std::cerr << "reading in database " << file << " ... " << std::flush;
+  Restorer restorer;
+  if (parsed.state == FileState::corrupted) restorer.damaged();
+  const std::vector<ContextRef> contexts = restorer.create_contexts(parsed.db.ids);
+  for (std::size_t i = 0; i < parsed.db.records.size() && i <= contexts.size(); ++i) {
+    restorer.restore(i == 0 ? NamingContext_impl::root_context() : contexts[i - 1].in(), parsed.db.records[i]);
+  }
+  if (!restorer.sound()) std::cerr << std::endl << "oops: " << file << " appears to be corrupted" << std::endl;
+  std::cerr << "done." << std::endl;
+  return restorer.sound();
+}
+
+bool save_database(const std::string& file, bool keep_original) {
+  const std::string text = format_database(snapshot());
+  if (keep_original) {
+    std::string kept;
+    if (!keep_aside(file, kept)) {
+      std::cerr << "error: cannot keep the damaged " << file << " aside: " << xstrerror(errno) << std::endl
+                << "warning: trouble saving NamingService to " << file << std::endl;
+      return false;
+    }
+    if (!kept.empty()) std::cerr << "warning: the damaged " << file << " is kept as " << kept << std::endl;
+  }
+  std::cerr << "saving to database " << file << " ... " << std::flush;
+  if (!ZORV::replace_file(file, text)) {
+    std::cerr << std::endl << "warning: trouble saving NamingService to " << file << std::endl;
+    return false;
+  }
+  std::cerr << "done." << std::endl;
+  return true;
+}
+
+}  // namespace nmsrv

@@ -1,0 +1,12 @@
+// The naming daemon: a naming graph of this process offered to others, kept in a database file between runs. It
+// loads the file, serves until SIGINT or SIGTERM, stops taking requests of other processes, lets those in progress
+// finish and saves the file.
+#pragma once
+
+namespace nmsrv {
+
+// The whole program; answers its exit status: 0 after an orderly stop and a complete save, 1 when the database
+// could not be saved. Option errors end the process with status 1 before anything is served.
+int run(int argc, char** argv);
+
+}  // namespace nmsrv
