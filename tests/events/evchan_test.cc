@@ -1,9 +1,11 @@
 // The event channel daemon serves channels to suppliers and consumers of other processes: events reach push and
 // pull consumers in order, a pull waits for the next event, a dead consumer costs nobody else anything, linked
-// channels forward and come apart, and SIGINT ends the daemon with status 0.
+// channels forward and come apart, the factory is found in the naming service, and SIGINT ends the daemon with
+// status 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <sstream>
 #include <string>
@@ -296,6 +298,72 @@ TEST_F(EvchanDaemon, WithoutANamingServiceItServesUnregisteredAndSilent) {
   ASSERT_TRUE(daemon.wait_until_catching(SIGINT));
   EXPECT_FALSE(daemon.catches(SIGTERM));
   EXPECT_EQ(daemon.stop(SIGINT), 0);
+  EXPECT_EQ(daemon.err(), "");
+}
+
+// The naming daemon as a child process, printing its root's reference on its standard output.
+class Nmsrv {
+ public:
+  explicit Nmsrv(const ScratchDir& scratch) {
+    std::vector<std::string> words{NMSRV, "-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"};
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int from_child[2];
+    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, scratch.path("nmsrv.err").c_str(), O_WRONLY | O_CREAT, 0644);
+    posix_spawn_file_actions_addchdir_np(&actions, scratch.dir().c_str());
+    EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(from_child[1]);
+    for (char octet; ::read(from_child[0], &octet, 1) == 1 && octet != '\n';) reference_ += octet;
+    ::close(from_child[0]);
+  }
+  ~Nmsrv() {
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& reference() const { return reference_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string reference_;
+};
+
+TEST_F(EvchanDaemon, RegistersWithTheNamingDaemonUnderAStringifiedName) {
+  Nmsrv names(scratch_);
+  ASSERT_FALSE(names.reference().empty());
+  Evchan daemon(orb_, scratch_,
+                {"-ORBInitRef", "NameService=" + names.reference(), "--regname", "events/channels.factory"}, true);
+  CORBA::Object_var object = orb_.orb()->string_to_object(names.reference().c_str());
+  CosNaming::NamingContextExt_var root = CosNaming::NamingContextExt::_narrow(object.in());
+  ASSERT_FALSE(CORBA::is_nil(root.in()));
+  // The daemon registers once it is up; until then the name is not there.
+  SimpleEventChannelAdmin::EventChannelFactory_var factory;
+  for (const auto until = std::chrono::steady_clock::now() + kDeadline;
+       CORBA::is_nil(factory.in()) && std::chrono::steady_clock::now() < until;) {
+    try {
+      CORBA::Object_var found = root->resolve_str("events/channels.factory");
+      factory = SimpleEventChannelAdmin::EventChannelFactory::_narrow(found.in());
+    } catch (const CosNaming::NamingContext::NotFound&) {
+      std::this_thread::yield();
+    }
+  }
+  ASSERT_FALSE(CORBA::is_nil(factory.in())) << daemon.err();
+  CORBA::Object_var context = root->resolve_str("events");
+  EXPECT_FALSE(CORBA::is_nil(CosNaming::NamingContext::_narrow(context.in())));
+
+  CosEventChannelAdmin::EventChannel_var channel = factory->create_eventchannel();
+  Ends ends(channel.in());
+  CosEventChannelAdmin::ProxyPullSupplier_var pulled = ends.pull_out();
+  CosEventChannelAdmin::ProxyPushConsumer_var in = ends.push_in();
+  in->push(event(9));
+  EXPECT_EQ(try_pull_all(pulled.in()), Events{9});
+  EXPECT_EQ(daemon.stop(SIGINT), 0) << daemon.err();
   EXPECT_EQ(daemon.err(), "");
 }
 
