@@ -4,10 +4,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "property/property_fixture.h"
 #include "property/recording_naming.h"
+#include "support/naming_daemon.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
 
@@ -124,6 +127,42 @@ TEST_F(PropsrvDaemon, PublishesEachFactoryUnderTheNameItIsGiven) {
   ASSERT_FALSE(CORBA::is_nil(def_factory.in()));
   PropertyService::PropertySet_var set = factory->create_propertyset();
   EXPECT_EQ(set->get_number_of_properties(), 0u);
+}
+
+// The object bound under name in the naming service, once bound. The daemon announces nothing of its own: its
+// registration shows only in the naming service, so the look-up is asked again, briefly apart, until it succeeds.
+CORBA::Object_ptr resolved(CosNaming::NamingContextExt_ptr root, const char* name) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    try {
+      return root->resolve_str(name);
+    } catch (const CosNaming::NamingContext::NotFound&) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  return CORBA::Object::_nil();
+}
+
+TEST_F(PropsrvDaemon, AStringifiedNameCreatesItsContextsInTheNamingDaemon) {
+  ScratchDir scratch;
+  NamingDaemon nmsrv(NamingDaemon::Start{NMSRV, scratch.dir(), scratch.path("nmsrv.err"), {}});
+  ASSERT_FALSE(nmsrv.reference().empty()) << nmsrv.err();
+  Propsrv daemon({"-ORBNamingIOR", nmsrv.reference(), "--regname1", "a/b/F", "--regname2", "a/b/G.def"});
+  CosNaming::NamingContextExt_var root = nmsrv.root(naming_->orb());
+  CORBA::Object_var def = resolved(root.in(), "a/b/G.def");  // bound last
+  EXPECT_FALSE(CORBA::is_nil(PropertyService::PropertySetDefFactory::_narrow(def.in())));
+
+  for (const char* context : {"a", "a/b"}) {
+    CORBA::Object_var object = root->resolve_str(context);
+    EXPECT_FALSE(CORBA::is_nil(CosNaming::NamingContext::_narrow(object.in()))) << context;
+  }
+  CORBA::Object_var object = root->resolve_str("a/b/F");
+  PropertyService::PropertySetFactory_var factory = PropertyService::PropertySetFactory::_narrow(object.in());
+  ASSERT_FALSE(CORBA::is_nil(factory.in()));
+  PropertyService::PropertySet_var set = factory->create_propertyset();
+  set->define_property("p", long_value(5));
+  CORBA::Any_var p = set->get_property_value("p");
+  EXPECT_EQ(long_of(p.in()), 5);
 }
 
 TEST(PropsrvCommandLine, AnUnknownOptionOrAMissingValueGivesTheUsage) {
