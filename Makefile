@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: build test sanitize clang install bench fuzz format check-format lint regenerate clean packages
+.PHONY: build demo test sanitize clang install bench fuzz format check-format lint regenerate clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -12,6 +12,11 @@ sources = git ls-files -co --exclude-standard '*.h' '*.cc' ':!orb/generated' ':!
 
 build: packages
 	$(call compile,release)
+
+# The bank example: its IDL compiled, the naming daemon, the bank's server and a client, all on loopback.
+demo: packages
+	$(call compile,release,nmsrv nmadmin refdump bank_server bank_client)
+	examples/bank/run-demo build/release/bin build/release/examples/bank
 
 test: build
 	ctest --preset release -j $(JOBS)

@@ -1,5 +1,5 @@
-// A program of the tests run as a child process from an argument vector, in a directory, with nothing on its
-// standard input, and what it did: its exit status and what it wrote on its standard streams.
+// A program of the tests run as a child process from an argument vector, in a directory, with a file (or nothing) on
+// its standard input, and what it did: its exit status and what it wrote on its standard streams.
 #pragma once
 
 #include <fcntl.h>
@@ -25,15 +25,16 @@ inline std::ostream& operator<<(std::ostream& out, const Outcome& run) {
   return out << "status " << run.status << "\nstdout:\n" << run.out << "stderr:\n" << run.err;
 }
 
-// Runs arguments[0] in directory; its standard output and error go to the files out and err on the way.
+// Runs arguments[0] in directory; its standard output and error go to the files out and err on the way, and its
+// standard input comes from the file input.
 inline Outcome run_program(std::vector<std::string> arguments, const std::string& directory, const std::string& out,
-                           const std::string& err) {
+                           const std::string& err, const std::string& input = "/dev/null") {
   std::vector<char*> argv;
   for (std::string& word : arguments) argv.push_back(word.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
