@@ -27,12 +27,12 @@ extern "C" void on_stop_signal(int) {
 
 namespace ZORV {
 
-void install_stop_handlers() {
+void install_stop_handlers(std::initializer_list<int> signals) {
   struct sigaction action = {};
   action.sa_handler = on_stop_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signal : {SIGINT, SIGTERM}) {
+  for (const int signal : signals) {
     const int installed = ::sigaction(signal, &action, nullptr);
     ZORV_ASSERT(installed == 0);
   }
@@ -45,11 +45,12 @@ void install_stop_handlers() {
 
 bool stop_requested() { return stop_flag.load(std::memory_order_relaxed); }
 
-void serve_until_stopped(CORBA::ORB_ptr orb) {
+void serve_until_stopped(CORBA::ORB_ptr orb, const std::function<void()>& before_drain) {
   // The signal wakes the dispatcher, so the flag is seen at the end of the pass it arrives in.
   waiting_dispatcher.store(orb->dispatcher(), std::memory_order_release);
   while (!stop_requested()) orb->perform_work();
   waiting_dispatcher.store(nullptr, std::memory_order_release);
+  if (before_drain) before_drain();
   orb->stop_remote_requests();
 }
 

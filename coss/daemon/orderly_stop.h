@@ -6,17 +6,23 @@
 
 #include <CORBA.h>
 
+#include <csignal>
+#include <functional>
+#include <initializer_list>
+
 namespace ZORV {
 
-// Installs the stop handler for SIGINT and SIGTERM, and ignores SIGPIPE. System calls that a signal interrupts are
-// restarted, so that reading and writing the daemon's files goes on undisturbed.
-void install_stop_handlers();
+// Installs the stop handler for the signals, SIGINT and SIGTERM unless a daemon takes fewer, and ignores SIGPIPE.
+// System calls that a signal interrupts are restarted, so that reading and writing the daemon's files goes on
+// undisturbed.
+void install_stop_handlers(std::initializer_list<int> signals = {SIGINT, SIGTERM});
 
 // Whether a stop signal has arrived since install_stop_handlers.
 bool stop_requested();
 
 // Runs the ORB's dispatcher until a stop is asked for, then refuses requests from other processes and returns once
-// those in progress have been answered. The daemon's objects still answer the daemon's own calls.
-void serve_until_stopped(CORBA::ORB_ptr orb);
+// those in progress have been answered. The daemon's objects still answer the daemon's own calls. A daemon that holds
+// requests to answer them later answers them in before_drain, which runs once the stop is seen.
+void serve_until_stopped(CORBA::ORB_ptr orb, const std::function<void()>& before_drain = {});
 
 }  // namespace ZORV
