@@ -8,6 +8,21 @@
 
 namespace ZORV {
 
+namespace {
+
+// Makes the rename itself last through a crash of the machine. The new file is in place by then, whatever this
+// answers, so a failure here is no failure of the replacement.
+void sync_directory_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
 bool replace_file(const std::string& path, std::string_view text) {
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
@@ -27,8 +42,10 @@ bool replace_file(const std::string& path, std::string_view text) {
     const int saved = errno;
     ::unlink(temporary.c_str());
     errno = saved;
+    return false;
   }
-  return written;
+  sync_directory_of(path);
+  return true;
 }
 
 }  // namespace ZORV
