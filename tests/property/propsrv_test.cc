@@ -150,11 +150,13 @@ TEST_F(PropsrvDaemon, AStringifiedNameCreatesItsContextsInTheNamingDaemon) {
   Propsrv daemon({"-ORBNamingIOR", nmsrv.reference(), "--regname1", "a/b/F", "--regname2", "a/b/G.def"});
   CosNaming::NamingContextExt_var root = nmsrv.root(naming_->orb());
   CORBA::Object_var def = resolved(root.in(), "a/b/G.def");  // bound last
-  EXPECT_FALSE(CORBA::is_nil(PropertyService::PropertySetDefFactory::_narrow(def.in())));
+  PropertyService::PropertySetDefFactory_var def_factory = PropertyService::PropertySetDefFactory::_narrow(def.in());
+  EXPECT_FALSE(CORBA::is_nil(def_factory.in()));
 
   for (const char* context : {"a", "a/b"}) {
     CORBA::Object_var object = root->resolve_str(context);
-    EXPECT_FALSE(CORBA::is_nil(CosNaming::NamingContext::_narrow(object.in()))) << context;
+    CosNaming::NamingContext_var narrowed = CosNaming::NamingContext::_narrow(object.in());
+    EXPECT_FALSE(CORBA::is_nil(narrowed.in())) << context;
   }
   CORBA::Object_var object = root->resolve_str("a/b/F");
   PropertyService::PropertySetFactory_var factory = PropertyService::PropertySetFactory::_narrow(object.in());
