@@ -400,6 +400,24 @@ TEST_F(Nmsrv, TheSkeletonsAnswerForTheirInterfaces) {
   }
 }
 
+// The implementation name is part of every persistent reference: one given on the command line is kept.
+TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
+  const auto names = [](const std::string& reference, const std::string& word) {
+    std::string hex;
+    for (const unsigned char c : word) {
+      hex += "0123456789abcdef"[c >> 4];
+      hex += "0123456789abcdef"[c & 15];
+    }
+    return reference.find(hex) != std::string::npos;
+  };
+  auto other = start({"-POAImplName", "Other"});
+  auto plain = start({});
+  ASSERT_FALSE(other->reference().empty()) << other->err();
+  ASSERT_FALSE(plain->reference().empty()) << plain->err();
+  EXPECT_TRUE(names(other->reference(), "Other"));
+  EXPECT_FALSE(names(plain->reference(), "Other"));
+}
+
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {
   const std::vector<std::vector<std::string>> cases = {{"--help"}, {"stray"}, {"--unknown"}, {"--lb"}};
   for (const auto& options : cases) {
