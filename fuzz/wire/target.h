@@ -57,17 +57,16 @@ class Target_impl : public virtual POA_FuzzWire::Target {
   }
 };
 
-// An ORB that speaks GIOP up to 1.2 and serves one Target at 127.0.0.1, at a port the system picks, from a thread of its own. It lives as long
-// as the process: a fuzzer never ends it.
+// An ORB that speaks GIOP up to 1.2 and serves one Target at 127.0.0.1, at a port the system picks, from a thread of
+// its own. It lives as long as the process: a fuzzer never ends it.
 class TargetServer {
  public:
-  explicit TargetServer(std::vector<const char*> options = {}) {
-    std::vector<char*> argv = {const_cast<char*>("fuzz"), const_cast<char*>("-ORBIIOPAddr"),
-                               const_cast<char*>("inet:127.0.0.1:0"), const_cast<char*>("-POAImplName"),
-                               const_cast<char*>("Fuzz"),   const_cast<char*>("-ORBGIOPVersion"),
-                               const_cast<char*>("1.2"),    const_cast<char*>("-ORBIIOPVersion"),
-                               const_cast<char*>("1.2")};
-    for (const char* option : options) argv.push_back(const_cast<char*>(option));
+  TargetServer() {
+    const std::vector<const char*> args = {
+        "fuzz", "-ORBIIOPAddr", "inet:127.0.0.1:0", "-POAImplName", "Fuzz", "-ORBGIOPVersion", "1.2", "-ORBIIOPVersion",
+        "1.2"};
+    std::vector<char*> argv;
+    for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
     int argc = static_cast<int>(argv.size());
     argv.push_back(nullptr);
     orb_ = CORBA::ORB_init(argc, argv.data());
