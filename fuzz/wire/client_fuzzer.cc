@@ -166,9 +166,11 @@ void call(FuzzWire::Target_ptr target, unsigned op) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char* argv[] = {const_cast<char*>("fuzz"), const_cast<char*>("-ORBNoIIOPServer"),
-                  const_cast<char*>("-ORBGIOPVersion"), const_cast<char*>("1.2"), nullptr};
-  int argc = 4;
+  // No host name is looked up: a forward in a reply may name any host.
+  char* argv[] = {
+      const_cast<char*>("fuzz"), const_cast<char*>("-ORBNoIIOPServer"), const_cast<char*>("-ORBGIOPVersion"),
+      const_cast<char*>("1.2"),  const_cast<char*>("-ORBNoResolve"),    nullptr};
+  int argc = 5;
   orb = CORBA::ORB_init(argc, argv);
   fuzz_wire::register_node_factory(orb);
   fake = new FakeServer;

@@ -58,13 +58,14 @@ class Target_impl : public virtual POA_FuzzWire::Target {
 };
 
 // An ORB that speaks GIOP up to 1.2 and serves one Target at 127.0.0.1, at a port the system picks, from a thread of
-// its own. It lives as long as the process: a fuzzer never ends it.
+// its own. It looks no host name up: the references that inputs carry name hosts at random. It lives as long as the
+// process: a fuzzer never ends it.
 class TargetServer {
  public:
   TargetServer() {
     const std::vector<const char*> args = {
         "fuzz", "-ORBIIOPAddr", "inet:127.0.0.1:0", "-POAImplName", "Fuzz", "-ORBGIOPVersion", "1.2", "-ORBIIOPVersion",
-        "1.2"};
+        "1.2",  "-ORBNoResolve"};
     std::vector<char*> argv;
     for (const char* arg : args) argv.push_back(const_cast<char*>(arg));
     int argc = static_cast<int>(argv.size());
