@@ -306,7 +306,7 @@ Boolean StaticRequest::get_out_args(Any* result, NVList_ptr args, Exception*& ex
 
 Boolean StaticRequest::set_out_args(DataDecoder* decoder, Boolean is_exception) {
   if (!is_exception && result_ == nullptr && args_.empty()) return TRUE;
-  return ZORV::without_raising([&]() -> Boolean {
+  const Boolean read = ZORV::without_raising([&]() -> Boolean {
     ZORV::ValueStateLoan loan(*decoder);
     if (is_exception) {
       Exception* ex = Exception::_decode(*decoder);
@@ -321,6 +321,15 @@ Boolean StaticRequest::set_out_args(DataDecoder* decoder, Boolean is_exception) 
     }
     return TRUE;
   });
+  if (!read && !is_exception) {
+    // The stub raises and never takes what was read before the failure: the references and values of the result
+    // and of the out values already read go now.
+    if (result_ != nullptr) result_->release();
+    for (StaticAny* arg : args_) {
+      if ((arg->flags() & out_mask) != 0) arg->release();
+    }
+  }
+  return read;
 }
 
 void StaticRequest::set_out_args(Exception* ex) { exception(ex->_clone()); }

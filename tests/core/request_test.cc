@@ -547,6 +547,20 @@ TEST(ReplyDecodingTest, ReplyThatDoesNotDecodeIsRefusedAndTheValueStateLeft) {
     EXPECT_FALSE(req->orb_request()->set_out_args(&dec, FALSE));
     EXPECT_EQ(dec.valuestate(), nullptr);
   }
+  {
+    // A reference result read before an out value that fails: the stub raises and never takes it, so it goes.
+    CORBA::Object_ptr result = CORBA::Object::_nil();
+    CORBA::Long out = 0;
+    CORBA::StaticAny res(CORBA::_stc_Object, &result), arg(&raising_marshaller, &out);
+    CORBA::StaticRequest req(target.in(), "get");
+    req.set_result(&res);
+    req.add_out_arg(&arg);
+    ZORV::CDREncoder enc;
+    enc.put_ior(*target->_ior());
+    ZORV::CDRDecoder reply(new CORBA::Buffer(enc.buffer()->data(), enc.buffer()->length()), TRUE);
+    EXPECT_FALSE(req.set_out_args(&reply, FALSE));
+    EXPECT_TRUE(CORBA::is_nil(result));
+  }
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   ZORV_ASSERT(c.starts_with("_M"));
   const bool anonymous = kind == MarshalKind::sequence || kind == MarshalKind::array || kind == MarshalKind::fixed;
   const bool reference = kind == MarshalKind::interface || kind == MarshalKind::abstract_interface;
+  const bool value = kind == MarshalKind::value || kind == MarshalKind::value_box;
   const bool with_typecode = params.any && has_typecode_member(type, kind);
 
   std::string typedef_line;
@@ -72,7 +73,7 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   o << "CORBA::StaticValueType create() const override;" << std::endl
     << "void assign( CORBA::StaticValueType dst, const void* src ) const override;" << std::endl
     << "void free( CORBA::StaticValueType v ) const override;" << std::endl;
-  if (reference) o << "void release( CORBA::StaticValueType v ) const override;" << std::endl;
+  if (reference || value) o << "void release( CORBA::StaticValueType v ) const override;" << std::endl;
   o << "CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;" << std::endl
     << "void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;" << std::endl;
   if (with_typecode) o << "CORBA::TypeCode_ptr typecode() override;" << std::endl;
@@ -196,11 +197,11 @@ void CodeGenCPPStub::emit_value_members(CORBA::IRObject_ptr type, MarshalKind ki
   }
   o << exdent << "}" << std::endl << std::endl;
 
-  if (reference) {
-    print({{"C", c}}, R"(
+  if (reference || value) {
+    print({{"C", c}, {"DROP", reference ? "CORBA::release" : "CORBA::remove_ref"}}, R"(
       void $C$::release( CORBA::StaticValueType v ) const
       {
-        CORBA::release( *(_ZORV_T *) v );
+        $DROP$( *(_ZORV_T *) v );
         *(_ZORV_T *) v = 0;
       }
 
