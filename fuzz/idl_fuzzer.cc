@@ -74,8 +74,8 @@ void compile(Compilation& c) {
   if (!c.input) return;
   c.param.codegen_cpp = c.param.codegen_idl = c.param.codegen_midl = c.param.codegen_wsdl = true;
   c.param.any = c.param.typecode = true;
-  c.param.name_prefix = "x";
-  c.param.output_dir = scratch.string() + "/";
+  // Every back end writes the files it names after this prefix.
+  c.param.name_prefix = (scratch / "x").string();
   c.db.set_toplevel_fname("x.idl");
   c.parser = std::make_unique<Parser>(c.input, "x.idl");
   c.parser->parse();
@@ -106,7 +106,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   char* argv[] = {name, nullptr};
   orb = CORBA::ORB_init(argc, argv);
   std::string dir = (std::filesystem::temp_directory_path() / "idl_fuzzer.XXXXXX").string();
-  scratch = ::mkdtemp(dir.data());
+  if (!::mkdtemp(dir.data())) std::abort();
+  scratch = dir;
+  std::atexit([] { std::filesystem::remove_all(scratch); });
   // The compiler's messages about each input are of no use here.
   std::cerr.rdbuf(nullptr);
   return 0;
