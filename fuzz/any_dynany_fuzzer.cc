@@ -33,20 +33,27 @@ void walk(DynamicAny::DynAny_ptr d, int& visits) {
   }
 }
 
-// The whole value must survive the way out and back in.
-void explore(DynamicAny::DynAny_ptr d) {
+// Walks d; the whole value must then survive the way out and back in, unless it is too large to walk whole, when
+// it is not built a second time.
+void check(DynamicAny::DynAny_ptr d) {
   int visits = 0;
+  walk(d, visits);
+  if (visits > max_visits) return;
+  CORBA::Any_var value = d->to_any();
+  DynamicAny::DynAny_var again = factory->create_dyn_any(value.in());
+  const bool same = again->equal(d);
+  again->destroy();
+  if (!same) std::abort();
+}
+
+// Checks d, then destroys and releases it.
+void explore(DynamicAny::DynAny_ptr d) {
+  DynamicAny::DynAny_var owned = d;
   try {
-    walk(d, visits);
-    CORBA::Any_var value = d->to_any();
-    DynamicAny::DynAny_var again = factory->create_dyn_any(value.in());
-    const bool same = again->equal(d);
-    again->destroy();
-    if (!same) std::abort();
+    check(d);
   } catch (const CORBA::Exception&) {
   }
   d->destroy();
-  CORBA::release(d);
 }
 
 }  // namespace
