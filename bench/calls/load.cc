@@ -43,16 +43,6 @@ long calls_until(std::int64_t end, Call&& call) {
   return done;
 }
 
-double null_call(Bench::Target_ptr target, int rounds) {
-  std::vector<double> seconds;
-  for (int r = 0; r < rounds; ++r)
-    seconds.push_back(time_round(4000, [&] {
-      target->ping();
-      return true;
-    }));
-  return median(seconds);
-}
-
 }  // namespace
 
 int many(const Args& args) {
@@ -80,29 +70,39 @@ int many(const Args& args) {
 }
 
 int scale(const Args& args) {
-  CORBA::ORB_var orb = make_orb(Args(args.begin() + 3, args.end()));
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 4, args.end()));
   CORBA::Object_var object = orb->string_to_object(args.at(0).c_str());
-  Bench::Target_var target = Bench::Target::_narrow(object.in());
-  const pid_t server = std::stoi(args.at(2));
+  Bench::Target_var plain = Bench::Target::_narrow(object.in());
+  object = orb->string_to_object(args.at(1).c_str());
+  Bench::Target_var loaded = Bench::Target::_narrow(object.in());
+  const pid_t server = std::stoi(args.at(3));
   constexpr int kIdle = 5000;
   constexpr CORBA::ULong kObjects = 100000;
-  null_call(target.in(), 1);
-  const double alone = null_call(target.in(), 7);
+  const auto ping = [](Bench::Target_ptr target) {
+    return [target] {
+      target->ping();
+      return true;
+    };
+  };
 
+  // Both connections exist before the server's descriptors are counted.
+  plain->ping();
+  loaded->ping();
   const int descriptors = open_descriptors(server);
   const long before = resident_octets(server);
-  std::vector<int> idle = open_idle_connections(std::stoul(args.at(1)), kIdle);
+  std::vector<int> idle = open_idle_connections(std::stoul(args.at(2)), kIdle);
   // The server has taken them all in once it holds a descriptor for each.
   while (open_descriptors(server) < descriptors + kIdle) ::usleep(10000);
-  target->ping();
+  loaded->ping();
   const long per_connection = (resident_octets(server) - before) / kIdle;
-  const double beside_idle = null_call(target.in(), 7);
+  const Medians beside_idle = interleave(7, 4000, ping(plain.in()), ping(loaded.in()));
   for (int fd : idle) ::close(fd);
   while (open_descriptors(server) > descriptors) ::usleep(10000);
 
-  target->populate(kObjects);
-  const double beside_objects = null_call(target.in(), 7);
-  std::printf("alone %.9g idle %.9g objects %.9g connection %ld\n", alone, beside_idle, beside_objects, per_connection);
+  loaded->populate(kObjects);
+  const Medians beside_objects = interleave(7, 4000, ping(plain.in()), ping(loaded.in()));
+  std::printf("alone %.9g idle %.9g alone_objects %.9g objects %.9g connection %ld\n", beside_idle.floor,
+              beside_idle.zorv, beside_objects.floor, beside_objects.zorv, per_connection);
   orb->destroy();
   return 0;
 }

@@ -169,17 +169,21 @@ struct Scratch {
   fs::path path;
 };
 
+// Two thread-pool servers, one alone and one beside idle connections, then beside many objects; calls to the two
+// in turn.
 void load_rows(Table& table) {
-  Server pool(kPoolServer);
-  auto f = figures(run_mode(Args{"scale", pool.reference, pool.port, std::to_string(pool.child.pid())} + kDirect));
-  const double idle = f["idle"] / f["alone"], objects = f["objects"] / f["alone"];
+  Server plain(kPoolServer), loaded(kPoolServer);
+  auto f = figures(run_mode(
+      Args{"scale", plain.reference, loaded.reference, loaded.port, std::to_string(loaded.child.pid())} + kDirect));
+  const double idle = f["idle"] / f["alone"], objects = f["objects"] / f["alone_objects"];
   table.add("null call beside 5,000 idle connections, thread pool", us(f["alone"]), us(f["idle"]), idle, " × alone",
             "≤ 1.2", idle <= 1.2);
-  table.add("null call beside 100,000 active objects, thread pool", us(f["alone"]), us(f["objects"]), objects,
+  table.add("null call beside 100,000 active objects, thread pool", us(f["alone_objects"]), us(f["objects"]), objects,
             " × alone", "≤ 1.2", objects <= 1.2);
   table.add("memory of an idle connection", "", "", f["connection"] / 1024, " KiB", "≤ 16 KiB",
             f["connection"] <= 16 * 1024);
-  pool.child.finish();
+  plain.child.finish();
+  loaded.child.finish();
 }
 
 void nmsrv_rows(Table& table, const Scratch& scratch) {

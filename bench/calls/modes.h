@@ -20,8 +20,9 @@ int colloc(const Args& args);
 // many <floor port> <reference> <start ns> <phase ns> <rounds> <ORB options>: calls completed in each phase, the
 // floor's in even phases, the ORB's in odd ones, phases counted from start on the monotonic clock.
 int many(const Args& args);
-// scale <reference> <port> <server pid> <ORB options>: a null call alone, beside idle connections and beside many
-// active objects, and the server's memory per idle connection.
+// scale <plain reference> <loaded reference> <loaded port> <loaded pid> <ORB options>: null calls to a server alone
+// and, in turn, to one beside idle connections, then beside many active objects ("alone" and "idle", then
+// "alone_objects" and "objects"), and the loaded server's memory per idle connection.
 int scale(const Args& args);
 // naming <nmsrv> <count> <directory> <ORB options>: binding, resolving, saving and loading count names.
 int naming(const Args& args);
