@@ -15,7 +15,8 @@ extern char** environ;
 
 namespace bench {
 
-Child::Child(const std::string& program, const std::vector<std::string>& args, const std::string& directory) {
+Child::Child(const std::string& program, const std::vector<std::string>& args, const std::string& directory,
+             const std::string& err) {
   std::vector<std::string> words{program.empty() ? "/proc/self/exe" : program};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -26,13 +27,16 @@ Child::Child(const std::string& program, const std::vector<std::string>& args, c
     std::perror("pipe");
     std::exit(2);
   }
+  const int err_fd = err.empty() ? -1 : ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   pid_ = ::fork();
   if (pid_ == 0) {
     // Only async-signal-safe calls here: the parent may have threads.
-    if (::dup2(to_child[0], 0) == 0 && ::dup2(from_child[1], 1) == 1 && ::chdir(directory.c_str()) == 0)
+    if (::dup2(to_child[0], 0) == 0 && ::dup2(from_child[1], 1) == 1 && (err_fd < 0 || ::dup2(err_fd, 2) == 2) &&
+        ::chdir(directory.c_str()) == 0)
       ::execve(argv[0], argv.data(), environ);
     ::_exit(127);
   }
+  if (err_fd >= 0) ::close(err_fd);
   ::close(to_child[0]);
   ::close(from_child[1]);
   in_ = to_child[1];

@@ -11,8 +11,10 @@ namespace bench {
 
 class Child {
  public:
-  // Starts program with args; "" for program is this program itself.
-  Child(const std::string& program, const std::vector<std::string>& args, const std::string& directory = ".");
+  // Starts program with args in directory; "" for program is this program itself. With err, the child's error
+  // stream goes to that file.
+  Child(const std::string& program, const std::vector<std::string>& args, const std::string& directory = ".",
+        const std::string& err = "");
   ~Child();
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;

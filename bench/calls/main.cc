@@ -188,7 +188,8 @@ void load_rows(Table& table) {
 
 void nmsrv_rows(Table& table, const Scratch& scratch) {
   {
-    Child daemon(NMSRV_PROGRAM, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"}, scratch.path.string());
+    Child daemon(NMSRV_PROGRAM, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"}, scratch.path.string(),
+                 (scratch.path / "nmsrv.err").string());
     daemon.line();
     const double resident = resident_octets(daemon.pid()) / (1024.0 * 1024.0);
     table.add("idle nmsrv resident", "", "", resident, " MiB", "≤ 12 MiB", resident <= 12);

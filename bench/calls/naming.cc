@@ -30,8 +30,9 @@ CosNaming::Name name_of(unsigned i) {
 // Starts the daemon on its database in directory and answers it with its root context once it serves.
 std::unique_ptr<Child> start_daemon(const std::string& nmsrv, const std::string& directory, CORBA::ORB_ptr orb,
                                     CosNaming::NamingContext_var& root) {
-  auto daemon = std::make_unique<Child>(
-      nmsrv, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--db", "names.db", "--ior", "-"}, directory);
+  auto daemon =
+      std::make_unique<Child>(nmsrv, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--db", "names.db", "--ior", "-"},
+                              directory, directory + "/nmsrv.err");
   const std::string reference = daemon->line();
   CORBA::Object_var object = orb->string_to_object(reference.c_str());
   root = CosNaming::NamingContext::_narrow(object.in());
