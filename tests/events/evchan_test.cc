@@ -355,7 +355,8 @@ TEST_F(EvchanDaemon, RegistersWithTheNamingDaemonUnderAStringifiedName) {
   }
   ASSERT_FALSE(CORBA::is_nil(factory.in())) << daemon.err();
   CORBA::Object_var context = root->resolve_str("events");
-  EXPECT_FALSE(CORBA::is_nil(CosNaming::NamingContext::_narrow(context.in())));
+  CosNaming::NamingContext_var events = CosNaming::NamingContext::_narrow(context.in());
+  EXPECT_FALSE(CORBA::is_nil(events.in()));
 
   CosEventChannelAdmin::EventChannel_var channel = factory->create_eventchannel();
   Ends ends(channel.in());
