@@ -280,8 +280,10 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     driving = waiting_in_.load(std::memory_order_seq_cst);
     cb = cb_;
   }
-  // A waiter that drives a dispatcher sleeps in it, not on the condition.
-  if (driving != nullptr) driving->wake();
+  // A waiter that drives a dispatcher sleeps in it, not on the condition. When the waiter's own pass brought the
+  // answer, it looks at the state as soon as that pass returns, and a wake-up would only cost it two system calls.
+  if (driving != nullptr && !::pthread_equal(waiter_.load(std::memory_order_relaxed), ZORVMT::Thread::self()))
+    driving->wake();
   if (cb != nullptr) cb->notify(orb_, this, event);
   ZORVMT::AutoLock lock(wait_mutex_);
   notifying_ = false;
@@ -338,6 +340,7 @@ Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
     const Long budget = remaining();
     if (budget == 0) return FALSE;
     // Published before the state is looked at again, so that an answer either is seen here or wakes the pass.
+    waiter_.store(ZORVMT::Thread::self(), std::memory_order_relaxed);
     waiting_in_.store(d, std::memory_order_seq_cst);
     if (state_.load(std::memory_order_seq_cst) >= Answered) {
       waiting_in_.store(nullptr, std::memory_order_relaxed);

@@ -41,8 +41,10 @@ std::string too_large(std::string_view what, std::string_view size, ULong limit)
 
 }  // namespace
 
+// The read-ahead buffer is left unwritten: only octets that have arrived are ever read from it, and its pages then
+// cost memory only once a peer has sent that much, not for every connection that stays idle.
 GIOPFramer::GIOPFramer(Octet max_minor, ULong max_size)
-    : max_minor_(max_minor), max_size_(max_size), ahead_(std::make_unique<Octet[]>(read_ahead)) {}
+    : max_minor_(max_minor), max_size_(max_size), ahead_(std::make_unique_for_overwrite<Octet[]>(read_ahead)) {}
 
 GIOPFramer::~GIOPFramer() = default;
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "counted.h"
@@ -61,6 +62,32 @@ TEST_F(SequenceTest, GrowingOneElementAtATimeIsAmortisedConstant) {
   EXPECT_EQ(Counted::live, static_cast<int>(count));
   EXPECT_LE(Counted::transfers, static_cast<int>(2 * count));
   EXPECT_LE(allocations, 20);
+}
+
+// A struct of the C++ mapping with a string member, as the compiler writes it.
+struct Named {
+  CORBA::Long id;
+  CORBA::String_var name;
+};
+
+TEST_F(SequenceTest, GrowingMovesTheStringsOfStructsAndCopiesNone) {
+  SequenceTmpl<Named, ZORV_TID_DEF> seq;
+  seq.length(1);
+  seq[0].name = "first";
+  const char* first = seq[0].name.in();
+  for (CORBA::ULong n = 2; n <= 1000; ++n) seq.length(n);
+  EXPECT_EQ(seq[0].name.in(), first);
+  EXPECT_STREQ(seq[999].name.in(), "");
+
+  // A moved holder hands its string over and keeps the shared empty one.
+  CORBA::String_var from("moved"), to("old");
+  const char* moved = from.in();
+  to = std::move(from);
+  EXPECT_EQ(to.in(), moved);
+  EXPECT_STREQ(from.in(), "");  // NOLINT(bugprone-use-after-move): the state a move leaves is the point
+  CORBA::String_var taken(std::move(to));
+  EXPECT_EQ(taken.in(), moved);
+  EXPECT_STREQ(to.in(), "");  // NOLINT(bugprone-use-after-move)
 }
 
 struct Node {

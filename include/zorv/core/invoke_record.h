@@ -168,6 +168,7 @@ class ORBInvokeRec {
   ZORVMT::ThreadId notifier_{};                   // that thread
   bool driver_left_ = false;                      // the dispatcher this record's waiter could not drive is free again
   std::atomic<Dispatcher*> waiting_in_{nullptr};  // the dispatcher a waiter drives until the answer
+  std::atomic<ZORVMT::ThreadId> waiter_{};        // the thread that drives it, set before waiting_in_
 };
 
 }  // namespace CORBA

@@ -7,6 +7,8 @@
 
 #include <zorv/base/types.h>
 
+#include <utility>
+
 namespace CORBA {
 
 // Room for a string of len characters, the first of them NUL.
@@ -40,6 +42,9 @@ class String_var {
   String_var(char* s) : s_(s) {}
   String_var(const char* s) : s_(string_dup(s)) {}
   String_var(const String_var& other) : s_(copy(other.s_)) {}
+  // Moving hands the string over without copying it, so that a growing sequence of structs moves their strings;
+  // the source is left holding the shared empty string.
+  String_var(String_var&& other) noexcept : s_(std::exchange(other.s_, ZORV::shared_empty_string)) {}
   ~String_var() { string_free(s_); }
 
   String_var& operator=(char* s) {
@@ -50,6 +55,10 @@ class String_var {
   String_var& operator=(const char* s) { return *this = string_dup(s); }
   String_var& operator=(const String_var& other) {
     if (this != &other) *this = copy(other.s_);
+    return *this;
+  }
+  String_var& operator=(String_var&& other) noexcept {
+    if (this != &other) *this = std::exchange(other.s_, ZORV::shared_empty_string);
     return *this;
   }
 

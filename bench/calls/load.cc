@@ -1,0 +1,110 @@
+// The rows that load a server: several client processes at once, idle connections and many active objects.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "bench.h"
+#include "child.h"
+#include "floor.h"
+#include "measure.h"
+#include "modes.h"
+
+namespace bench {
+
+namespace {
+
+std::int64_t monotonic_ns() {
+  timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return std::int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void sleep_until(std::int64_t ns) {
+  const timespec at{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+  while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) != 0) {
+  }
+}
+
+// Calls completed from now until end.
+template <class Call>
+long calls_until(std::int64_t end, Call&& call) {
+  long done = 0;
+  while (monotonic_ns() < end) {
+    if (!call()) {
+      std::fprintf(stderr, "a reply differs from what was sent\n");
+      std::exit(3);
+    }
+    ++done;
+  }
+  return done;
+}
+
+}  // namespace
+
+int many(const Args& args) {
+  FloorClient floor(std::stoul(args.at(0)));
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 5, args.end()));
+  CORBA::Object_var object = orb->string_to_object(args.at(1).c_str());
+  Bench::Target_var target = Bench::Target::_narrow(object.in());
+  const std::int64_t start = std::stoll(args.at(2)), phase = std::stoll(args.at(3));
+  const int phases = 2 * std::stoi(args.at(4));
+  const std::vector<std::uint8_t> nothing;
+  for (int i = 0; i < 100; ++i) floor.echo(nothing), target->ping();
+  std::string counts;
+  for (int k = 0; k < phases; ++k) {
+    sleep_until(start + k * phase);
+    const std::int64_t end = start + (k + 1) * phase;
+    const long done = k % 2 == 0 ? calls_until(end, [&] { return floor.echo(nothing); }) : calls_until(end, [&] {
+      target->ping();
+      return true;
+    });
+    counts += (k == 0 ? "" : " ") + std::to_string(done);
+  }
+  std::printf("%s\n", counts.c_str());
+  orb->destroy();
+  return 0;
+}
+
+int scale(const Args& args) {
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 4, args.end()));
+  CORBA::Object_var object = orb->string_to_object(args.at(0).c_str());
+  Bench::Target_var plain = Bench::Target::_narrow(object.in());
+  object = orb->string_to_object(args.at(1).c_str());
+  Bench::Target_var loaded = Bench::Target::_narrow(object.in());
+  const pid_t server = std::stoi(args.at(3));
+  constexpr int kIdle = 5000;
+  constexpr CORBA::ULong kObjects = 100000;
+  const auto ping = [](Bench::Target_ptr target) {
+    return [target] {
+      target->ping();
+      return true;
+    };
+  };
+
+  // Both connections exist before the server's descriptors are counted.
+  plain->ping();
+  loaded->ping();
+  const int descriptors = open_descriptors(server);
+  const long before = resident_octets(server);
+  std::vector<int> idle = open_idle_connections(std::stoul(args.at(2)), kIdle);
+  // The server has taken them all in once it holds a descriptor for each.
+  while (open_descriptors(server) < descriptors + kIdle) ::usleep(10000);
+  loaded->ping();
+  const long per_connection = (resident_octets(server) - before) / kIdle;
+  const Medians beside_idle = interleave(7, 4000, ping(plain.in()), ping(loaded.in()));
+  for (int fd : idle) ::close(fd);
+  while (open_descriptors(server) > descriptors) ::usleep(10000);
+
+  loaded->populate(kObjects);
+  const Medians beside_objects = interleave(7, 4000, ping(plain.in()), ping(loaded.in()));
+  std::printf("alone %.9g idle %.9g alone_objects %.9g objects %.9g connection %ld\n", beside_idle.floor,
+              beside_idle.zorv, beside_objects.floor, beside_objects.zorv, per_connection);
+  orb->destroy();
+  return 0;
+}
+
+}  // namespace bench

@@ -1,0 +1,278 @@
+// The call benchmark: Zorv's calls through generated stubs between processes on loopback, each beside the floor of a
+// plain TCP echo measured in the same run, then the figures of scale. Prints one table.
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "child.h"
+#include "floor.h"
+#include "measure.h"
+#include "modes.h"
+
+namespace bench {
+
+namespace {
+
+const Args kDirect{"-ORBClientReactive"};
+const Args kDirectServer{"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBThreadPerConnection"};
+const Args kDefaultServer{"-ORBIIOPAddr", "inet:127.0.0.1:0"};
+const Args kPoolServer{"-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBThreadPool"};
+
+Args operator+(Args a, const Args& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The named numbers of a mode's line of output, "name value name value ...".
+std::map<std::string, double> figures(const std::string& line) {
+  std::map<std::string, double> result;
+  std::istringstream in(line);
+  for (std::string name; in >> name;) in >> result[name];
+  return result;
+}
+
+// Runs a mode to its end and answers its line; a mode that fails ends the run.
+std::string run_mode(const Args& args) {
+  Child child("", args);
+  const std::string line = child.line();
+  const int status = child.finish();
+  if (status != 0 || line.empty()) {
+    std::fprintf(stderr, "call_bench %s failed with status %d\n", args.front().c_str(), status);
+    std::exit(1);
+  }
+  return line;
+}
+
+struct Server {
+  explicit Server(const Args& options) : child("", Args{"serve"} + options) {
+    reference = child.line();
+    port = child.line();
+  }
+  Child child;
+  std::string reference, port;
+};
+
+class Table {
+ public:
+  void add(const std::string& row, const std::string& floor, const std::string& zorv, double figure,
+           const std::string& unit, const std::string& target, bool holds) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3g%s", figure, unit.c_str());
+    rows_.push_back({row, floor, zorv, text, target, holds ? "yes" : "not yet"});
+  }
+  void print() const {
+    std::printf("\n| row | floor | Zorv | figure | target | holds |\n|---|---|---|---|---|---|\n");
+    for (const auto& r : rows_)
+      std::printf("| %s | %s | %s | %s | %s | %s |\n", r[0].c_str(), r[1].c_str(), r[2].c_str(), r[3].c_str(),
+                  r[4].c_str(), r[5].c_str());
+  }
+
+ private:
+  std::vector<std::vector<std::string>> rows_;
+};
+
+std::string format(const char* pattern, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+std::string us(double seconds) { return format("%.2f µs", seconds * 1e6); }
+std::string ms(double seconds) { return format("%.1f ms", seconds * 1e3); }
+std::string rate(double octets_per_second) { return format("%.0f MB/s", octets_per_second / 1e6); }
+
+Medians row(const char* kind, const std::string& floor_port, const Server& server, const Args& client) {
+  auto f = figures(run_mode(Args{"row", kind, floor_port, server.reference} + client));
+  return {f["floor"], f["zorv"]};
+}
+
+// Eight client processes calling at once, the floor's phases and the ORB's in turn; calls per second.
+Medians many(const std::string& floor_port, const Server& server) {
+  constexpr int kClients = 8, kRounds = 5;
+  constexpr std::int64_t kPhase = 300000000;
+  timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  const std::int64_t start = std::int64_t(now.tv_sec + 2) * 1000000000;
+  std::vector<std::unique_ptr<Child>> clients;
+  for (int i = 0; i < kClients; ++i)
+    clients.push_back(std::make_unique<Child>("", Args{"many", floor_port, server.reference, std::to_string(start),
+                                                       std::to_string(kPhase), std::to_string(kRounds)} +
+                                                      kDirect));
+  std::vector<double> totals(2 * kRounds);
+  for (auto& client : clients) {
+    std::istringstream counts(client->line());
+    for (double& total : totals) {
+      double count = 0;
+      if (!(counts >> count)) std::exit(1);
+      total += count;
+    }
+    if (client->finish() != 0) std::exit(1);
+  }
+  std::vector<double> floors, zorvs;
+  for (int k = 0; k < 2 * kRounds; ++k) (k % 2 == 0 ? floors : zorvs).push_back(totals[k] * 1e9 / kPhase);
+  return {median(floors), median(zorvs)};
+}
+
+// The interleaved rows of single calls, eight clients and bulk.
+void call_rows(Table& table) {
+  Child floor_server("", Args{"floor-serve"});
+  const std::string floor = floor_server.line();
+  Server direct(kDirectServer), standard(kDefaultServer);
+
+  Medians m = row("null", floor, direct, kDirect);
+  table.add("null call, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 1.35",
+            m.zorv <= 1.35 * m.floor);
+  m = row("null", floor, standard, {});
+  table.add("null call, default models", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 2.3",
+            m.zorv <= 2.3 * m.floor);
+  m = many(floor, direct);
+  table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
+            m.zorv / m.floor, " of floor", "≥ 0.8", m.zorv >= 0.8 * m.floor);
+  const double mib = 1 << 20;
+  const Medians one = row("octets1", floor, direct, kDirect);
+  table.add("echo 1 MiB octets, direct", rate(2 * mib / one.floor), rate(2 * mib / one.zorv), one.floor / one.zorv,
+            " of floor", "≥ 0.9", one.floor / one.zorv >= 0.9);
+  const Medians big = row("octets64", floor, direct, kDirect);
+  const double cost = (big.zorv / big.floor) / (one.zorv / one.floor);
+  table.add("echo 64 MiB octets, direct", rate(128 * mib / big.floor), rate(128 * mib / big.zorv), cost,
+            " × 1 MiB's cost per octet", "≤ 2", cost <= 2);
+  m = row("records", floor, direct, kDirect);
+  table.add("echo 1,000 structs, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " floor round trips", "≤ 7",
+            m.zorv <= 7 * m.floor);
+  auto f = figures(run_mode(Args{"colloc", floor}));
+  table.add("collocated null call", us(f["floor"]), us(f["zorv"]), f["zorv"] / f["floor"], " of a round trip", "≤ 0.02",
+            f["zorv"] <= f["floor"] / 50);
+  direct.child.finish();
+  standard.child.finish();
+  floor_server.stop(SIGKILL);
+}
+
+namespace fs = std::filesystem;
+
+// A directory of the run's own, removed at its end.
+struct Scratch {
+  Scratch() : path(fs::temp_directory_path() / ("call_bench." + std::to_string(::getpid()))) {
+    fs::create_directories(path);
+  }
+  ~Scratch() { fs::remove_all(path); }
+  fs::path path;
+};
+
+// Two thread-pool servers, one alone and one beside idle connections, then beside many objects; calls to the two
+// in turn.
+void load_rows(Table& table) {
+  Server plain(kPoolServer), loaded(kPoolServer);
+  auto f = figures(run_mode(
+      Args{"scale", plain.reference, loaded.reference, loaded.port, std::to_string(loaded.child.pid())} + kDirect));
+  const double idle = f["idle"] / f["alone"], objects = f["objects"] / f["alone_objects"];
+  table.add("null call beside 5,000 idle connections, thread pool", us(f["alone"]), us(f["idle"]), idle, " × alone",
+            "≤ 1.2", idle <= 1.2);
+  table.add("null call beside 100,000 active objects, thread pool", us(f["alone_objects"]), us(f["objects"]), objects,
+            " × alone", "≤ 1.2", objects <= 1.2);
+  table.add("memory of an idle connection", "", "", f["connection"] / 1024, " KiB", "≤ 16 KiB",
+            f["connection"] <= 16 * 1024);
+  plain.child.finish();
+  loaded.child.finish();
+}
+
+void nmsrv_rows(Table& table, const Scratch& scratch) {
+  {
+    Child daemon(NMSRV_PROGRAM, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"}, scratch.path.string(),
+                 (scratch.path / "nmsrv.err").string());
+    daemon.line();
+    const double resident = resident_octets(daemon.pid()) / (1024.0 * 1024.0);
+    table.add("idle nmsrv resident", "", "", resident, " MiB", "≤ 12 MiB", resident <= 12);
+    daemon.stop(SIGTERM);
+  }
+  std::map<std::string, double> small, large;
+  for (auto [count, result] : {std::pair{10000, &small}, std::pair{100000, &large}}) {
+    const fs::path directory = scratch.path / ("names" + std::to_string(count));
+    fs::create_directories(directory);
+    *result = figures(run_mode(Args{"naming", NMSRV_PROGRAM, std::to_string(count), directory.string()} + kDirect));
+  }
+  for (const char* step : {"bind", "resolve", "save", "load"}) {
+    const double ratio = large[step] / small[step];
+    table.add(std::string("naming: ") + step + " 100,000 vs 10,000 names", ms(small[step]), ms(large[step]), ratio,
+              " ×", "≤ 15", ratio <= 15);
+  }
+}
+
+// IDL of structs of eight members and interfaces of eight operations, ten lines each.
+void write_idl(const fs::path& file, int structs, int interfaces) {
+  std::ofstream out(file);
+  out << "module Big {\n";
+  for (int i = 0; i < structs; ++i) {
+    out << "struct S" << i << " {\n";
+    for (int m = 0; m < 8; ++m) out << "  " << (m % 2 ? "double" : "long") << " m" << m << ";\n";
+    out << "};\n";
+  }
+  for (int i = 0; i < interfaces; ++i) {
+    out << "interface I" << i << " {\n";
+    for (int o = 0; o < 8; ++o) out << "  S" << (i % structs) << " op" << o << "(in long a, out string b);\n";
+    out << "};\n";
+  }
+  out << "};\n";
+}
+
+// The median seconds of three compilations of file.
+double compile_time(const fs::path& file) {
+  std::vector<double> seconds;
+  for (int i = 0; i < 3; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    Child compiler(ZORV_IDL_PROGRAM, Args{file.filename().string()}, file.parent_path().string());
+    if (compiler.finish() != 0) std::exit(1);
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  return median(seconds);
+}
+
+void compiler_row(Table& table, const Scratch& scratch) {
+  write_idl(scratch.path / "small.idl", 63, 62);
+  write_idl(scratch.path / "large.idl", 500, 500);
+  const double small = compile_time(scratch.path / "small.idl"), large = compile_time(scratch.path / "large.idl");
+  table.add("zorv-idl, 10,000 vs 1,250 lines", ms(small), ms(large), large / small, " ×", "≤ 10, about 1 s",
+            large / small <= 10);
+}
+
+int drive() {
+  Table table;
+  call_rows(table);
+  load_rows(table);
+  Scratch scratch;
+  nmsrv_rows(table, scratch);
+  compiler_row(table, scratch);
+  table.print();
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace bench
+
+int main(int argc, char* argv[]) {
+  using namespace bench;
+  const Args args(argv + 1, argv + argc);
+  if (args.empty()) return drive();
+  const std::string& mode = args.front();
+  const Args rest(args.begin() + 1, args.end());
+  if (mode == "floor-serve") serve_floor();
+  if (mode == "serve") return serve(rest);
+  if (mode == "row") return row(rest);
+  if (mode == "colloc") return colloc(rest);
+  if (mode == "many") return many(rest);
+  if (mode == "scale") return scale(rest);
+  if (mode == "naming") return naming(rest);
+  std::fprintf(stderr, "usage: %s (the benchmark's own modes are for its processes)\n", argv[0]);
+  return 2;
+}

@@ -1,0 +1,33 @@
+// The parts that the benchmark's processes play, each chosen by the first argument of the program. A mode writes
+// its figures on the standard output as one line of words and numbers, which the driver reads.
+#pragma once
+
+#include <CORBA.h>
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+using Args = std::vector<std::string>;
+
+// serve <ORB options>: a server of one target object; writes its reference and port, serves until the input closes.
+int serve(const Args& orb_options);
+// row <null|octets1|octets64|records> <floor port> <reference> <ORB options>: "floor <s> zorv <s>", per call.
+int row(const Args& args);
+// colloc <floor port> <ORB options>: a null call to an object of the process itself, beside the floor's round trip.
+int colloc(const Args& args);
+// many <floor port> <reference> <start ns> <phase ns> <rounds> <ORB options>: calls completed in each phase, the
+// floor's in even phases, the ORB's in odd ones, phases counted from start on the monotonic clock.
+int many(const Args& args);
+// scale <plain reference> <loaded reference> <loaded port> <loaded pid> <ORB options>: null calls to a server alone
+// and, in turn, to one beside idle connections, then beside many active objects ("alone" and "idle", then
+// "alone_objects" and "objects"), and the loaded server's memory per idle connection.
+int scale(const Args& args);
+// naming <nmsrv> <count> <directory> <ORB options>: binding, resolving, saving and loading count names.
+int naming(const Args& args);
+
+// An ORB initialised with options, as if they were the program's command line.
+CORBA::ORB_ptr make_orb(const Args& options);
+
+}  // namespace bench

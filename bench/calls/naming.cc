@@ -1,0 +1,77 @@
+// The naming daemon under a flat context of many names: binding them, resolving them, and the daemon saving them
+// as it stops and loading them as it starts.
+#include <coss/CosNaming.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "child.h"
+#include "modes.h"
+
+namespace bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+CosNaming::Name name_of(unsigned i) {
+  CosNaming::Name name;
+  name.length(1);
+  name[0].id = static_cast<const char*>(("name " + std::to_string(i)).c_str());
+  name[0].kind = static_cast<const char*>("bench");
+  return name;
+}
+
+// Starts the daemon on its database in directory and answers it with its root context once it serves.
+std::unique_ptr<Child> start_daemon(const std::string& nmsrv, const std::string& directory, CORBA::ORB_ptr orb,
+                                    CosNaming::NamingContext_var& root) {
+  auto daemon =
+      std::make_unique<Child>(nmsrv, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--db", "names.db", "--ior", "-"},
+                              directory, directory + "/nmsrv.err");
+  const std::string reference = daemon->line();
+  CORBA::Object_var object = orb->string_to_object(reference.c_str());
+  root = CosNaming::NamingContext::_narrow(object.in());
+  return daemon;
+}
+
+}  // namespace
+
+int naming(const Args& args) {
+  const std::string& nmsrv = args.at(0);
+  const unsigned count = std::stoul(args.at(1));
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 3, args.end()));
+  CosNaming::NamingContext_var root;
+  auto daemon = start_daemon(nmsrv, args.at(2), orb.in(), root);
+
+  auto start = Clock::now();
+  for (unsigned i = 0; i < count; ++i) root->bind(name_of(i), root.in());
+  const double bind = since(start);
+  start = Clock::now();
+  for (unsigned i = 0; i < count; ++i) CORBA::Object_var found = root->resolve(name_of(i));
+  const double resolve = since(start);
+
+  start = Clock::now();
+  const int status = daemon->stop(SIGTERM);
+  const double save = since(start);
+  start = Clock::now();
+  daemon = start_daemon(nmsrv, args.at(2), orb.in(), root);
+  const double load = since(start);
+  // Every name came back.
+  for (unsigned i = 0; i < count; i += count / 100) CORBA::Object_var found = root->resolve(name_of(i));
+  CORBA::Object_var last = root->resolve(name_of(count - 1));
+  daemon->stop(SIGTERM);
+  if (status != 0) {
+    std::fprintf(stderr, "the naming daemon ended with status %d\n", status);
+    return 3;
+  }
+  std::printf("bind %.9g resolve %.9g save %.9g load %.9g\n", bind, resolve, save, load);
+  orb->destroy();
+  return 0;
+}
+
+}  // namespace bench
