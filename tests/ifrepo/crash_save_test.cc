@@ -38,7 +38,8 @@ class IfrepoKilledDuringASave : public testing::Test {
     std::ostringstream idl;
     for (int i = 0; i < interfaces; ++i) {
       idl << "module M" << i << " {\n  struct S { long a; double b; string c; };\n  interface I {\n"
-          << "    S get(in long key, out string note);\n    void put(in S value);\n    attribute long size;\n  };\n};\n";
+          << "    S get(in long key, out string note);\n    void put(in S value);\n    attribute long size;\n  "
+             "};\n};\n";
     }
     std::ofstream(file_) << idl.str();
   }

@@ -54,8 +54,8 @@ class NmsrvKilledDuringASave : public testing::Test {
 
   // Starts the daemon on the database as it is and adds the binding "extra" when it lacks it, or removes it.
   std::unique_ptr<NamingDaemon> start_and_toggle(bool has_extra) {
-    auto daemon = std::make_unique<NamingDaemon>(
-        NamingDaemon::Start{NMSRV, work_, scratch_.path("err"), {"--db", "n.db"}});
+    auto daemon =
+        std::make_unique<NamingDaemon>(NamingDaemon::Start{NMSRV, work_, scratch_.path("err"), {"--db", "n.db"}});
     if (daemon->reference().empty()) {
       ADD_FAILURE() << daemon->err();
       return daemon;

@@ -72,10 +72,14 @@ struct Tally {
   int missed = 0;  // the daemon had ended before the kill
 
   void count(bool killed, bool replaced, int temporaries) {
-    if (!killed) ++missed;
-    else if (replaced) ++after;
-    else if (temporaries > 0) ++inside;
-    else ++before;
+    if (!killed)
+      ++missed;
+    else if (replaced)
+      ++after;
+    else if (temporaries > 0)
+      ++inside;
+    else
+      ++before;
   }
 };
 
