@@ -22,10 +22,13 @@ namespace kills_during_save {
 
 using Clock = std::chrono::steady_clock;
 
-// The number of points: 100, or ZORV_SAVE_KILLS when set.
+// The number of points: SAVE_KILL_POINTS (100 unless the build says otherwise), or ZORV_SAVE_KILLS when set.
 inline int points() {
+#ifndef SAVE_KILL_POINTS
+#define SAVE_KILL_POINTS 100
+#endif
   const char* given = std::getenv("ZORV_SAVE_KILLS");
-  return given != nullptr && std::atoi(given) > 0 ? std::atoi(given) : 100;
+  return given != nullptr && std::atoi(given) > 0 ? std::atoi(given) : SAVE_KILL_POINTS;
 }
 
 // Stops the daemon in order and answers its exit status and how long it took from the signal to the end.
