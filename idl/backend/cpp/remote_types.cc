@@ -1,6 +1,6 @@
 // The check that runs before the C++ back end writes anything: an operation or attribute of an interface that is
-// not local travels on the wire, so everything it takes and gives must have a marshaller. A local interface among
-// them has none; the definition is reported and no file is written.
+// not local travels on the wire, so everything it takes, gives and raises must have a marshaller. A local interface
+// or a native among them has none; the definition is reported and no file is written.
 #include "backend/cpp/code_gen_cpp.h"
 #include "syntax/idl_param.h"
 
@@ -17,7 +17,7 @@ bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
   const auto report = [&](CORBA::Contained_ptr member, const char* what) {
     CORBA::String_var absolute = member->absolute_name();
     error(std::string(what) + absolute.in() +
-          " belongs to an interface that is not local and so cannot take or give a local interface");
+          " belongs to an interface that is not local and so cannot take, give or raise a local interface or a native");
     travel = false;
   };
   const bool remote = is_remote_interface(scope->def_kind());
@@ -35,6 +35,9 @@ bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
       CORBA::ParDescriptionSeq_var parameters = operation->params();
       for (CORBA::ULong p = 0; p < parameters->length(); ++p)
         marshallable = marshallable && is_marshallable(parameters[p].type_def.in());
+      CORBA::ExceptionDefSeq_var exceptions = operation->exceptions();
+      for (CORBA::ULong e = 0; e < exceptions->length(); ++e)
+        marshallable = marshallable && is_marshallable(exceptions[e].in());
       if (!marshallable) report(member, "the operation ");
     } else if (ObjVar<CORBA::Container> nested = CORBA::Container::_narrow(member); !CORBA::is_nil(nested.in())) {
       travel = remote_types_travel(nested.in()) && travel;
