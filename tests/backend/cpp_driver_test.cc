@@ -73,6 +73,39 @@ TEST_F(CppBackEndTest, AnOutputDirectoryThatIsMissingFailsTheRun) {
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
 }
 
+// A local interface and a native have no form on the wire: an interface that is not local cannot take, give or raise
+// one, and the run reports each such member and writes nothing. Local interfaces and values may use them.
+TEST_F(CppBackEndTest, ARemoteMemberOfALocalTypeFailsTheRunAndWritesNothing) {
+  struct Case {
+    const char* idl;
+    std::string err;  // empty: the run succeeds
+  };
+  const std::string refused =
+      " belongs to an interface that is not local and so cannot take, give or raise a local "
+      "interface or a native\n";
+  const Case cases[] = {
+      {"local interface L {}; interface I { L get(); };", "error: the operation ::I::get" + refused},
+      {"local interface L {}; typedef sequence<L> Ls; module M { interface I { void put(in long n, in Ls all); }; };",
+       "error: the operation ::M::I::put" + refused},
+      {"local interface L {}; abstract interface A { attribute L l; };", "error: the attribute ::A::l" + refused},
+      {"native N; exception E { N n; }; interface I { void f() raises (E); };",
+       "error: the operation ::I::f" + refused},
+      {"local interface L { L next(in L l); }; valuetype V { L at(in L l); };", ""},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.idl);
+    for (const std::string& file : files()) std::filesystem::remove(path(file));
+    write("x.idl", c.idl);
+    const Outcome generated = idl({"x.idl"});
+    EXPECT_EQ(generated.err, c.err);
+    EXPECT_EQ(generated.status, c.err.empty() ? 0 : 1) << generated;
+    if (!c.err.empty()) {
+      EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+    }
+  }
+}
+
 TEST_F(CppBackEndTest, ASecondRunKeepsTheImplementationTemplates) {
   write("x.idl", small_idl);
   ASSERT_EQ(idl({"--c++-impl", "x.idl"}).status, 0);

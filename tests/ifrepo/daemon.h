@@ -57,6 +57,9 @@ class Daemon {
     return CORBA::Repository::_narrow(object.in());
   }
 
+  // Sends signal and returns at once.
+  void signal(int signal) const { ::kill(pid_, signal); }
+
   // Sends signal, waits for the end and answers the exit status, or 256 plus the signal that ended it.
   int stop(int signal = SIGTERM) {
     ::kill(pid_, signal);

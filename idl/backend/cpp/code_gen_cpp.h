@@ -26,6 +26,9 @@ class CodeGenCPP : virtual public CodeGenCPPCommon,
 
  private:
   class File;
+  // Whether every operation and attribute of the interfaces that are not local, in scope and the scopes it holds,
+  // takes, gives and raises only types that have a marshaller; reports each one that does not.
+  bool remote_types_travel(CORBA::Container_ptr scope);
   // The implementation templates, unless either file exists already.
   void emit_impl_files(const std::string& header, const std::string& impl_header, const std::string& impl_source,
                        const std::string& guard, const std::function<std::string(const std::string&)>& include);

@@ -1,0 +1,47 @@
+// The check that runs before the C++ back end writes anything: an operation or attribute of an interface that is
+// not local travels on the wire, so everything it takes, gives and raises must have a marshaller. A local interface
+// or a native among them has none; the definition is reported and no file is written.
+#include "backend/cpp/code_gen_cpp.h"
+#include "syntax/idl_param.h"
+
+namespace {
+
+bool is_remote_interface(CORBA::DefinitionKind kind) {
+  return kind == CORBA::dk_Interface || kind == CORBA::dk_AbstractInterface;
+}
+
+}  // namespace
+
+bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
+  bool travel = true;
+  const auto report = [&](CORBA::Contained_ptr member, const char* what) {
+    CORBA::String_var absolute = member->absolute_name();
+    error(std::string(what) + absolute.in() +
+          " belongs to an interface that is not local and so cannot take, give or raise a local interface or a native");
+    travel = false;
+  };
+  const bool remote = is_remote_interface(scope->def_kind());
+  CORBA::ContainedSeq_var contents = scope->contents(CORBA::dk_all, TRUE);
+  for (CORBA::ULong i = 0; i < contents->length(); ++i) {
+    CORBA::Contained_ptr member = contents[i].in();
+    if (remote && member->def_kind() == CORBA::dk_Attribute) {
+      ObjVar<CORBA::AttributeDef> attribute = CORBA::AttributeDef::_narrow(member);
+      ObjVar<CORBA::IDLType> type = attribute->type_def();
+      if (!is_marshallable(type.in())) report(member, "the attribute ");
+    } else if (remote && member->def_kind() == CORBA::dk_Operation) {
+      ObjVar<CORBA::OperationDef> operation = CORBA::OperationDef::_narrow(member);
+      ObjVar<CORBA::IDLType> result = operation->result_def();
+      bool marshallable = is_marshallable(result.in());
+      CORBA::ParDescriptionSeq_var parameters = operation->params();
+      for (CORBA::ULong p = 0; p < parameters->length(); ++p)
+        marshallable = marshallable && is_marshallable(parameters[p].type_def.in());
+      CORBA::ExceptionDefSeq_var exceptions = operation->exceptions();
+      for (CORBA::ULong e = 0; e < exceptions->length(); ++e)
+        marshallable = marshallable && is_marshallable(exceptions[e].in());
+      if (!marshallable) report(member, "the operation ");
+    } else if (ObjVar<CORBA::Container> nested = CORBA::Container::_narrow(member); !CORBA::is_nil(nested.in())) {
+      travel = remote_types_travel(nested.in()) && travel;
+    }
+  }
+  return travel;
+}

@@ -1,0 +1,94 @@
+// Kills a daemon with SIGKILL at points spread over the save it makes when it is asked to stop, and tells where each
+// kill landed from what it left beside the database. Wherever a kill lands, the database must hold exactly what it
+// held before the save or exactly what the save meant to write; a temporary file may stay behind, a torn database
+// never. The points are delays after the stop signal, stepped evenly over 1.25 times the length of a whole stop, so
+// that a few land before the save begins, most inside it and a few after it ends. The property holds at any point,
+// so a delay that the machine's load stretches moves a kill elsewhere and never fails the test.
+//
+// Daemon is one of the tests' daemon processes: signal(int) sends a signal, stop(int) sends one and waits for the end.
+#pragma once
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace kills_during_save {
+
+using Clock = std::chrono::steady_clock;
+
+// The number of points: SAVE_KILL_POINTS (100 unless the build says otherwise), or ZORV_SAVE_KILLS when set.
+inline int points() {
+#ifndef SAVE_KILL_POINTS
+#define SAVE_KILL_POINTS 100
+#endif
+  const char* given = std::getenv("ZORV_SAVE_KILLS");
+  return given != nullptr && std::atoi(given) > 0 ? std::atoi(given) : SAVE_KILL_POINTS;
+}
+
+// Stops the daemon in order and answers its exit status and how long it took from the signal to the end.
+template <class Daemon>
+int timed_stop(Daemon& daemon, Clock::duration& length) {
+  const Clock::time_point begin = Clock::now();
+  const int status = daemon.stop(SIGTERM);
+  length = Clock::now() - begin;
+  return status;
+}
+
+inline Clock::duration delay(int point, int points, Clock::duration stop_length) {
+  return stop_length * 5 * point / (4 * points);
+}
+
+// Asks the daemon to stop and kills it after delay; answers true when the kill came before the daemon ended.
+template <class Daemon>
+bool kill_during_stop(Daemon& daemon, Clock::duration delay) {
+  daemon.signal(SIGTERM);
+  std::this_thread::sleep_for(delay);
+  return daemon.stop(SIGKILL) == 256 + SIGKILL;
+}
+
+// Removes the temporary files that a save into file (file + "." and six characters) left in its directory and
+// answers how many there were.
+inline int remove_temporaries(const std::filesystem::path& file) {
+  const std::string prefix = file.filename().string() + ".";
+  int found = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code ignored;
+    std::filesystem::remove(entry.path(), ignored);
+    ++found;
+  }
+  return found;
+}
+
+// Where the kills landed, by what they left.
+struct Tally {
+  int before = 0;  // the old database and no temporary file: the save had not begun, or had not yet made its file
+  int inside = 0;  // the old database and a temporary file: killed while writing or syncing the new one
+  int after = 0;   // the new database: the rename was done
+  int missed = 0;  // the daemon had ended before the kill
+
+  void count(bool killed, bool replaced, int temporaries) {
+    if (!killed)
+      ++missed;
+    else if (replaced)
+      ++after;
+    else if (temporaries > 0)
+      ++inside;
+    else
+      ++before;
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Tally& tally) {
+  return out << "kills before the save's file " << tally.before << ", while writing it " << tally.inside
+             << ", after the rename " << tally.after << ", after the end " << tally.missed;
+}
+
+}  // namespace kills_during_save
