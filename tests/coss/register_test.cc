@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/client_orb.h"
 #include "support/naming_daemon.h"
 #include "support/recording_naming.h"
 #include "support/run_program.h"
@@ -64,10 +65,7 @@ TEST(Register, AStringifiedNameNeedsAServiceThatAnswers) {
 class RegisterWithNamingDaemon : public testing::Test {
  protected:
   void SetUp() override {
-    int argc = 2;
-    char name[] = "coss_tests", no_server[] = "-ORBNoIIOPServer";
-    char* argv[] = {name, no_server, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
+    orb_ = client_orb();
     daemon_ = std::make_unique<NamingDaemon>(NamingDaemon::Start{.program = NMSRV,
                                                                  .directory = scratch_.dir(),
                                                                  .err = scratch_.path("nmsrv.err"),

@@ -10,15 +10,8 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/client_orb.h"
 #include "support/scratch_dir.h"
-
-// A client ORB that serves nothing.
-inline CORBA::ORB_ptr client_orb() {
-  int argc = 2;
-  char name[] = "time_tests", no_server[] = "-ORBNoIIOPServer";
-  char* argv[] = {name, no_server, nullptr};
-  return CORBA::ORB_init(argc, argv);
-}
 
 // The daemon on loopback at a port the system picks, with options, in the scratch directory; its error stream goes
 // to the file err there.
