@@ -188,28 +188,7 @@ constexpr const char* any_checks = R"(
 )";
 
 TEST_F(CppBackEndTest, ValueBoxesHoldTheirValueCopyItAndMarshalIt) {
-  struct Case {
-    std::vector<std::string> options;
-    const char* standard;
-    bool any;
-  };
-  const Case cases[] = {
-      {{}, "c++17", false},
-      {{"--any"}, "c++20", true},
-  };
-  write("boxes.idl", boxes_idl);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.standard);
-    std::vector<std::string> arguments = c.options;
-    arguments.push_back("boxes.idl");
-    const Outcome generated = idl(arguments);
-    ASSERT_EQ(generated.status, 0) << generated;
-    write("main.cc",
-          std::string("#include \"boxes.h\"\n") + checks + (c.any ? any_checks : "") + "  return failures;\n}\n");
-    const Outcome ran = build_and_run({"boxes.cc", "main.cc"}, c.standard);
-    EXPECT_EQ(ran.status, 0) << ran;
-    EXPECT_EQ(ran.out, "");
-  }
+  check_in_both_standards("boxes", boxes_idl, checks, any_checks);
 }
 
 TEST_F(CppBackEndTest, ValueBoxOfANativeIsOneErrorAndFailsTheRun) {

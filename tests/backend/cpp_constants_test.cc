@@ -113,29 +113,7 @@ constexpr const char* any_checks = R"(
 )";
 
 TEST_F(CppBackEndTest, ConstantsAndEnumsCompileToTheirValues) {
-  struct Case {
-    std::vector<std::string> options;
-    const char* standard;
-    bool any;
-  };
-  const Case cases[] = {
-      {{}, "c++17", false},
-      {{"--any"}, "c++20", true},
-  };
-  write("constants.idl", constants_idl);
-  write("unit.cc", "typedef int ZORV_Native_M_Handle;\n#include \"constants.cc\"\n");
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.standard);
-    std::vector<std::string> arguments = c.options;
-    arguments.push_back("constants.idl");
-    const Outcome generated = idl(arguments);
-    ASSERT_EQ(generated.status, 0) << generated;
-    write("main.cc", std::string("typedef int ZORV_Native_M_Handle;\n#include \"constants.h\"\n") + checks +
-                         (c.any ? any_checks : "") + "  return failures;\n}\n");
-    const Outcome ran = build_and_run({"unit.cc", "main.cc"}, c.standard);
-    EXPECT_EQ(ran.status, 0) << ran;
-    EXPECT_EQ(ran.out, "");
-  }
+  check_in_both_standards("constants", constants_idl, checks, any_checks, "typedef int ZORV_Native_M_Handle;\n");
 }
 
 }  // namespace

@@ -49,6 +49,36 @@ class Workspace {
     return compiled.status == 0 ? run_built() : compiled;
   }
 
+  // Compiles the IDL text as stem.idl twice, plainly into a program of C++17 and with --any into one of C++20, whose
+  // main is the checks, followed the second time by the any_checks; each must run clean. The prelude comes before
+  // the generated header and source.
+  void check_in_both_standards(const std::string& stem, const std::string& idl_text, const std::string& checks,
+                               const std::string& any_checks, const std::string& prelude = "") const {
+    struct Case {
+      std::vector<std::string> options;
+      const char* standard;
+      bool any;
+    };
+    const Case cases[] = {
+        {{}, "c++17", false},
+        {{"--any"}, "c++20", true},
+    };
+    write(stem + ".idl", idl_text);
+    write("unit.cc", prelude + "#include \"" + stem + ".cc\"\n");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.standard);
+      std::vector<std::string> arguments = c.options;
+      arguments.push_back(stem + ".idl");
+      const Outcome generated = idl(arguments);
+      ASSERT_EQ(generated.status, 0) << generated;
+      write("main.cc",
+            prelude + "#include \"" + stem + ".h\"\n" + checks + (c.any ? any_checks : "") + "  return failures;\n}\n");
+      const Outcome ran = build_and_run({"unit.cc", "main.cc"}, c.standard);
+      EXPECT_EQ(ran.status, 0) << ran;
+      EXPECT_EQ(ran.out, "");
+    }
+  }
+
   // Compiles and links the sources as build_and_run does, into the program that run_built runs. The tests' support
   // headers are on the include path, as "support/...". The sources compile at once, each in a process of its own.
   Outcome build(const std::vector<std::string>& sources, const char* standard = "c++20") const {

@@ -239,28 +239,7 @@ constexpr const char* any_checks = R"(
 )";
 
 TEST_F(CppBackEndTest, UnionModifiersStoreTheirLabelAndMembersSurviveCopiesAndAnys) {
-  struct Case {
-    std::vector<std::string> options;
-    const char* standard;
-    bool any;
-  };
-  const Case cases[] = {
-      {{}, "c++17", false},
-      {{"--any"}, "c++20", true},
-  };
-  write("unions.idl", unions_idl);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.standard);
-    std::vector<std::string> arguments = c.options;
-    arguments.push_back("unions.idl");
-    const Outcome generated = idl(arguments);
-    ASSERT_EQ(generated.status, 0) << generated;
-    write("main.cc",
-          std::string("#include \"unions.h\"\n") + checks + (c.any ? any_checks : "") + "  return failures;\n}\n");
-    const Outcome ran = build_and_run({"unions.cc", "main.cc"}, c.standard);
-    EXPECT_EQ(ran.status, 0) << ran;
-    EXPECT_EQ(ran.out, "");
-  }
+  check_in_both_standards("unions", unions_idl, checks, any_checks);
 }
 
 }  // namespace

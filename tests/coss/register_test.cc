@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/client_orb.h"
 #include "support/naming_daemon.h"
-#include "support/plain_naming_context.h"
+#include "support/recording_naming.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
 
@@ -35,7 +36,7 @@ TEST(Register, WithoutANameServiceNothingIsPublishedAndNothingPrinted) {
 }
 
 TEST(Register, APlainServiceTakesWordsButNotStringifiedNames) {
-  PlainNamingService service({});
+  RecordingNamingService service;
   const std::vector<std::string> options{"-ORBInitRef", "NameService=" + service.reference()};
   for (int run = 0; run < 2; ++run) {
     const Outcome word = register_object(options, "EventChannelFactory");
@@ -43,7 +44,8 @@ TEST(Register, APlainServiceTakesWordsButNotStringifiedNames) {
     EXPECT_EQ(word.err, "");
   }
   // Registering again replaces the binding: rebind, never bind.
-  EXPECT_EQ(service.context().rebound(), (std::vector<std::string>{"EventChannelFactory.", "EventChannelFactory."}));
+  EXPECT_EQ(service.context().bindings().names(),
+            (std::vector<std::string>{"EventChannelFactory", "EventChannelFactory"}));
 
   for (const char* name : {"a.b", "x/y"}) {
     const Outcome run = register_object(options, name);
@@ -51,7 +53,7 @@ TEST(Register, APlainServiceTakesWordsButNotStringifiedNames) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Found no CosNaming::NamingContextExt, use a simple regname.\n");
   }
-  EXPECT_EQ(service.context().rebound().size(), 2u);
+  EXPECT_EQ(service.context().bindings().names().size(), 2u);
 }
 
 TEST(Register, AStringifiedNameNeedsAServiceThatAnswers) {
@@ -63,10 +65,7 @@ TEST(Register, AStringifiedNameNeedsAServiceThatAnswers) {
 class RegisterWithNamingDaemon : public testing::Test {
  protected:
   void SetUp() override {
-    int argc = 2;
-    char name[] = "coss_tests", no_server[] = "-ORBNoIIOPServer";
-    char* argv[] = {name, no_server, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
+    orb_ = client_orb();
     daemon_ = std::make_unique<NamingDaemon>(NamingDaemon::Start{.program = NMSRV,
                                                                  .directory = scratch_.dir(),
                                                                  .err = scratch_.path("nmsrv.err"),

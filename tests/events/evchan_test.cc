@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "events/evchan_fixture.h"
+#include "support/naming_daemon.h"
 #include "support/run_program.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST_F(EvchanDaemon, FailingConsumersAreLetGoAndThePushesGoOn) {
   CosEventChannelAdmin::EventChannel_var channel = daemon.factory()->create_eventchannel();
   Ends ends(channel.in());
   CosEventComm::PushConsumer_var gone =
-      orb_.on_closed_port<CosEventComm::PushConsumer>("IDL:omg.org/CosEventComm/PushConsumer:1.0");
+      on_closed_port<CosEventComm::PushConsumer>("IDL:omg.org/CosEventComm/PushConsumer:1.0");
   CosEventChannelAdmin::ProxyPushSupplier_var to_gone = ends.push_out(gone.in());
   RefusingConsumer* refusing = orb_.make<RefusingConsumer>();
   CosEventComm::PushConsumer_var refusing_ref = refusing->_this();
@@ -301,58 +302,19 @@ TEST_F(EvchanDaemon, WithoutANamingServiceItServesUnregisteredAndSilent) {
   EXPECT_EQ(daemon.err(), "");
 }
 
-// The naming daemon as a child process, printing its root's reference on its standard output.
-class Nmsrv {
- public:
-  explicit Nmsrv(const ScratchDir& scratch) {
-    std::vector<std::string> words{NMSRV, "-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"};
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int from_child[2];
-    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, from_child[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, scratch.path("nmsrv.err").c_str(), O_WRONLY | O_CREAT, 0644);
-    posix_spawn_file_actions_addchdir_np(&actions, scratch.dir().c_str());
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(from_child[1]);
-    for (char octet; ::read(from_child[0], &octet, 1) == 1 && octet != '\n';) reference_ += octet;
-    ::close(from_child[0]);
-  }
-  ~Nmsrv() {
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  const std::string& reference() const { return reference_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string reference_;
-};
-
 TEST_F(EvchanDaemon, RegistersWithTheNamingDaemonUnderAStringifiedName) {
-  Nmsrv names(scratch_);
-  ASSERT_FALSE(names.reference().empty());
+  NamingDaemon names(NamingDaemon::Start{NMSRV, scratch_.dir(), scratch_.path("nmsrv.err")});
+  CosNaming::NamingContextExt_var root = names.root(orb_.orb());
+  ASSERT_FALSE(CORBA::is_nil(root.in())) << names.err();
+  // The daemon registers once it is up, through a root of the test's in front of the naming daemon's.
+  ForwardingNamingContext* front = orb_.make<ForwardingNamingContext>(root.in());
   Evchan daemon(orb_, scratch_,
-                {"-ORBInitRef", "NameService=" + names.reference(), "--regname", "events/channels.factory"}, true);
-  CORBA::Object_var object = orb_.orb()->string_to_object(names.reference().c_str());
-  CosNaming::NamingContextExt_var root = CosNaming::NamingContextExt::_narrow(object.in());
-  ASSERT_FALSE(CORBA::is_nil(root.in()));
-  // The daemon registers once it is up; until then the name is not there.
-  SimpleEventChannelAdmin::EventChannelFactory_var factory;
-  for (const auto until = std::chrono::steady_clock::now() + kDeadline;
-       CORBA::is_nil(factory.in()) && std::chrono::steady_clock::now() < until;) {
-    try {
-      CORBA::Object_var found = root->resolve_str("events/channels.factory");
-      factory = SimpleEventChannelAdmin::EventChannelFactory::_narrow(found.in());
-    } catch (const CosNaming::NamingContext::NotFound&) {
-      std::this_thread::yield();
-    }
-  }
+                {"-ORBInitRef", "NameService=" + orb_.reference(front), "--regname", "events/channels.factory"}, true);
+  CORBA::Object_var bound = front->bindings().wait_for("events/channels.factory");
+  ASSERT_FALSE(CORBA::is_nil(bound.in())) << daemon.err();
+  CORBA::Object_var found = root->resolve_str("events/channels.factory");
+  SimpleEventChannelAdmin::EventChannelFactory_var factory =
+      SimpleEventChannelAdmin::EventChannelFactory::_narrow(found.in());
   ASSERT_FALSE(CORBA::is_nil(factory.in())) << daemon.err();
   CORBA::Object_var context = root->resolve_str("events");
   CosNaming::NamingContext_var made = CosNaming::NamingContext::_narrow(context.in());

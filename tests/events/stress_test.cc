@@ -92,7 +92,7 @@ TEST(EvchanStress, SuppliersAndConsumersComeAndGoAndEveryOneSeesItsEventsInOrder
         proxy->connect_push_consumer(consumer.in());
         if (round % 4 == 0) {
           CosEventComm::PushConsumer_var gone =
-              orb.on_closed_port<CosEventComm::PushConsumer>("IDL:omg.org/CosEventComm/PushConsumer:1.0");
+              on_closed_port<CosEventComm::PushConsumer>("IDL:omg.org/CosEventComm/PushConsumer:1.0");
           CosEventChannelAdmin::ProxyPushSupplier_var dead = ends.push_out(gone.in());
         }
         log->wait_briefly_for(5);

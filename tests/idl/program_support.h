@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/child_server.h"
+#include "support/client_orb.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
 
@@ -29,12 +30,7 @@ class ProgramTest : public testing::Test {
 
   // This process's ORB, a client only; made on first use.
   CORBA::ORB_ptr orb() {
-    if (CORBA::is_nil(orb_.in())) {
-      int argc = 2;
-      char name[] = "program_tests", no_server[] = "-ORBNoIIOPServer";
-      char* argv[] = {name, no_server, nullptr};
-      orb_ = CORBA::ORB_init(argc, argv);
-    }
+    if (CORBA::is_nil(orb_.in())) orb_ = client_orb();
     return orb_.in();
   }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "nmadmin/nmadmin.h"
+#include "support/client_orb.h"
 #include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 
@@ -18,12 +19,7 @@ class NmadminNamingService : public testing::Test {
   }
 
   CORBA::ORB_ptr orb() {
-    if (CORBA::is_nil(orb_.in())) {
-      int argc = 2;
-      char name[] = "nmadmin_tests", no_server[] = "-ORBNoIIOPServer";
-      char* argv[] = {name, no_server, nullptr};
-      orb_ = CORBA::ORB_init(argc, argv);
-    }
+    if (CORBA::is_nil(orb_.in())) orb_ = client_orb();
     return orb_.in();
   }
 

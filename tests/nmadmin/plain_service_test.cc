@@ -4,12 +4,12 @@
 #include <string>
 
 #include "nmadmin/nmadmin.h"
-#include "support/plain_naming_context.h"
+#include "support/recording_naming.h"
 
 namespace {
 
 TEST(NmadminPlainService, LsListsIdsAndDestroysItsIterator) {
-  PlainNamingService service({"a", "b"});
+  RecordingNamingService service({"a", "b"});
   const Nmadmin shell(service.reference());
   for (int run = 1; run <= 2; ++run) {
     const Outcome ls = shell.run({"ls"});
@@ -20,7 +20,7 @@ TEST(NmadminPlainService, LsListsIdsAndDestroysItsIterator) {
 }
 
 TEST(NmadminPlainService, AFailedOneShotCommandEndsWithStatusOne) {
-  PlainNamingService service({});
+  RecordingNamingService service;
   const Nmadmin shell(service.reference());
   const struct {
     std::vector<std::string> command;
@@ -46,7 +46,7 @@ TEST(NmadminPlainService, AFailedOneShotCommandEndsWithStatusOne) {
 }
 
 TEST(NmadminPlainService, TheInteractiveLoopRunsEveryEndedLineOfAnyLength) {
-  PlainNamingService service({"a"});
+  RecordingNamingService service({"a"});
   const Nmadmin shell(service.reference());
   const std::string long_name(5000, 'n');
   const Outcome run = shell.interact("ls\n \t \npwd\nrm " + long_name + "\nbogus\nexit now\nls\n");

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/client_orb.h"
 #include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 
@@ -42,10 +43,7 @@ const char* const usage =
 class Nmsrv : public testing::Test {
  protected:
   void SetUp() override {
-    int argc = 2;
-    char program[] = "nmsrv_tests", no_server[] = "-ORBNoIIOPServer";
-    char* argv[] = {program, no_server, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
+    orb_ = client_orb();
     std::filesystem::create_directory(work_);
   }
   void TearDown() override { orb_->destroy(); }

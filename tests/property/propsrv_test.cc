@@ -1,20 +1,15 @@
 // The property service daemon as its users run it: a child process that publishes its two factories in the naming
 // service it is given, and serves the sets they make to other processes.
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "property/property_fixture.h"
-#include "property/recording_naming.h"
+#include "support/child_process.h"
 #include "support/naming_daemon.h"
+#include "support/recording_naming.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -23,45 +18,38 @@ using namespace property_test;
 // propsrv with options, ended with SIGKILL: it has no other way to end.
 class Propsrv {
  public:
-  explicit Propsrv(std::vector<std::string> options) {
-    std::vector<std::string> words{PROPSRV, "-ORBIIOPAddr", "inet:127.0.0.1:0"};
-    words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    EXPECT_EQ(::posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-  }
-  ~Propsrv() {
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-  }
-  Propsrv(const Propsrv&) = delete;
-  Propsrv& operator=(const Propsrv&) = delete;
+  explicit Propsrv(const std::vector<std::string>& options) : process_(start(options)) {}
 
  private:
-  pid_t pid_ = -1;
+  static ChildProcess::Start start(const std::vector<std::string>& options) {
+    std::vector<std::string> words{PROPSRV, "-ORBIIOPAddr", "inet:127.0.0.1:0"};
+    words.insert(words.end(), options.begin(), options.end());
+    return {words, "", "/dev/null", "/dev/null"};
+  }
+
+  ChildProcess process_;
 };
 
 class PropsrvDaemon : public testing::Test {
  protected:
-  static void SetUpTestSuite() { naming_ = new NamingFixture; }
+  static void SetUpTestSuite() { naming_ = new RecordingNamingService; }
   static void TearDownTestSuite() {
     delete naming_;
     naming_ = nullptr;
   }
 
-  static std::vector<std::string> naming_options() { return {"-ORBNamingIOR", naming_->ior()}; }
+  static std::vector<std::string> naming_options() { return {"-ORBNamingIOR", naming_->reference()}; }
 
   template <class Interface>
   static Interface* published(const std::string& name) {
-    CORBA::Object_var object = naming_->context().wait_for(name);
+    CORBA::Object_var object = naming_->context().bindings().wait_for(name);
     return Interface::_narrow(object.in());
   }
 
-  static NamingFixture* naming_;
+  static RecordingNamingService* naming_;
 };
 
-NamingFixture* PropsrvDaemon::naming_ = nullptr;
+RecordingNamingService* PropsrvDaemon::naming_ = nullptr;
 
 // What a user sees of a set served by another process: exceptions travel with their members, empty batches pass,
 // and an iterator is handed out even when every name fitted.
@@ -129,27 +117,18 @@ TEST_F(PropsrvDaemon, PublishesEachFactoryUnderTheNameItIsGiven) {
   EXPECT_EQ(set->get_number_of_properties(), 0u);
 }
 
-// The object bound under name in the naming service, once bound. The daemon announces nothing of its own: its
-// registration shows only in the naming service, so the look-up is asked again, briefly apart, until it succeeds.
-CORBA::Object_ptr resolved(CosNaming::NamingContextExt_ptr root, const char* name) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (std::chrono::steady_clock::now() < deadline) {
-    try {
-      return root->resolve_str(name);
-    } catch (const CosNaming::NamingContext::NotFound&) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  }
-  return CORBA::Object::_nil();
-}
-
 TEST_F(PropsrvDaemon, AStringifiedNameCreatesItsContextsInTheNamingDaemon) {
   ScratchDir scratch;
   NamingDaemon nmsrv(NamingDaemon::Start{NMSRV, scratch.dir(), scratch.path("nmsrv.err"), {}});
   ASSERT_FALSE(nmsrv.reference().empty()) << nmsrv.err();
-  Propsrv daemon({"-ORBNamingIOR", nmsrv.reference(), "--regname1", "a/b/F", "--regname2", "a/b/G.def"});
   CosNaming::NamingContextExt_var root = nmsrv.root(naming_->orb());
-  CORBA::Object_var def = resolved(root.in(), "a/b/G.def");  // bound last
+  // The daemon registers through a root of the test's in front of the naming daemon's, which tells when it is done.
+  ForwardingNamingContext* front = naming_->serving().make<ForwardingNamingContext>(root.in());
+  const std::string front_reference = naming_->serving().reference(front);
+  Propsrv daemon({"-ORBNamingIOR", front_reference, "--regname1", "a/b/F", "--regname2", "a/b/G.def"});
+  CORBA::Object_var bound = front->bindings().wait_for("a/b/G.def");  // bound last
+  ASSERT_FALSE(CORBA::is_nil(bound.in()));
+  CORBA::Object_var def = root->resolve_str("a/b/G.def");
   PropertyService::PropertySetDefFactory_var def_factory = PropertyService::PropertySetDefFactory::_narrow(def.in());
   EXPECT_FALSE(CORBA::is_nil(def_factory.in()));
 

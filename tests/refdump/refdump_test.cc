@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/client_orb.h"
 #include "support/run_program.h"
 #include "support/scratch_dir.h"
 
@@ -22,10 +23,7 @@ class Refdump : public testing::Test {
 
   // The stringified form of a reference text, made by this process's ORB.
   static std::string stringified(const std::string& text) {
-    int argc = 2;
-    char name[] = "refdump_tests", no_server[] = "-ORBNoIIOPServer";
-    char* argv[] = {name, no_server, nullptr};
-    CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+    CORBA::ORB_var orb = client_orb();
     CORBA::Object_var object = orb->string_to_object(text.c_str());
     CORBA::String_var ior = orb->object_to_string(object.in());
     return ior.in();

@@ -7,52 +7,31 @@
 
 #include <CORBA.h>
 #include <coss/CosNaming.h>
-#include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/child_process.h"
 
 class NamingDaemon {
  public:
   struct Start {
-    std::string program;               // the path of nmsrv
-    std::string directory;             // where it runs
-    std::string err;                   // the file its error stream goes to
-    std::vector<std::string> options;  // behind "--ior -" and the listening address
-    unsigned port = 0;                 // 0: one the system picks
-    rlim_t file_size_limit = 0;        // 0: none; otherwise SIGXFSZ is ignored, so that a write beyond it fails
+    std::string program{};               // the path of nmsrv
+    std::string directory{};             // where it runs
+    std::string err{};                   // the file its error stream goes to
+    std::vector<std::string> options{};  // behind "--ior -" and the listening address
+    unsigned port = 0;                   // 0: one the system picks
+    rlim_t file_size_limit = 0;          // 0: none; otherwise SIGXFSZ is ignored, so that a write beyond it fails
   };
 
-  explicit NamingDaemon(const Start& start) : err_(start.err) {
-    std::vector<std::string> words{start.program, "--ior", "-", "-ORBIIOPAddr",
-                                   "inet:127.0.0.1:" + std::to_string(start.port)};
-    words.insert(words.end(), start.options.begin(), start.options.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    int from_child[2];
-    EXPECT_EQ(::pipe2(from_child, O_CLOEXEC), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) exec(start, argv.data(), from_child[1]);
-    EXPECT_GT(pid_, 0);
-    ::close(from_child[1]);
+  explicit NamingDaemon(const Start& start) : process_(child(start)) {
     // The reference, once the database is loaded; nothing when the daemon ends first.
-    for (char octet; ::read(from_child[0], &octet, 1) == 1 && octet != '\n';) reference_ += octet;
-    ::close(from_child[0]);
-  }
-  ~NamingDaemon() {
-    if (pid_ > 0) stop(SIGKILL);
+    reference_ = process_.read_line();
+    process_.close_output();
   }
   NamingDaemon(const NamingDaemon&) = delete;
   NamingDaemon& operator=(const NamingDaemon&) = delete;
@@ -78,41 +57,22 @@ class NamingDaemon {
   void signal(int signal) const { ::kill(pid_, signal); }
 
   // Sends signal, waits for the end and answers the exit status, or 256 plus the signal that ended it.
-  int stop(int signal = SIGTERM) {
-    ::kill(pid_, signal);
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid_, &status, 0), pid_);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 256 + WTERMSIG(status);
-  }
+  int stop(int signal = SIGTERM) { return process_.stop(signal); }
 
   // Waits for a daemon that ended before it served, or kills one that serves; the exit status as for stop.
   int end() { return stop(reference_.empty() ? 0 : SIGKILL); }
 
   // What the daemon wrote on its error stream so far.
-  std::string err() const {
-    std::ifstream in(err_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string err() const { return process_.err(); }
 
  private:
-  // In the child, which may only make async-signal-safe calls: the test's process has threads.
-  [[noreturn]] static void exec(const Start& start, char** argv, int out) {
-    const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const int err = ::open(start.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ready = in >= 0 && err >= 0 && ::dup2(in, 0) == 0 && ::dup2(out, 1) == 1 && ::dup2(err, 2) == 2 &&
-                 ::chdir(start.directory.c_str()) == 0;
-    if (ready && start.file_size_limit != 0) {
-      const rlimit limit{start.file_size_limit, start.file_size_limit};
-      struct sigaction ignore = {};
-      ignore.sa_handler = SIG_IGN;
-      ready = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
-    }
-    if (ready) ::execve(argv[0], argv, environ);
-    ::_exit(127);
+  static ChildProcess::Start child(const Start& start) {
+    std::vector<std::string> words{start.program, "--ior", "-", "-ORBIIOPAddr",
+                                   "inet:127.0.0.1:" + std::to_string(start.port)};
+    words.insert(words.end(), start.options.begin(), start.options.end());
+    return {words, start.directory, "/dev/null", "", start.err, start.file_size_limit};
   }
 
-  std::string err_;
+  ChildProcess process_;
   std::string reference_;
-  pid_t pid_ = -1;
 };

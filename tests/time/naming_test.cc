@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/daemon_process.h"
+#include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 #include "time/timesrv_process.h"
 
@@ -15,13 +15,11 @@ namespace {
 
 TEST(TimesrvNaming, PublishesTheServiceUnderItsNameBeforeItServes) {
   ScratchDir scratch;
-  DaemonProcess naming({NMSRV, "--ior", "-", "-ORBIIOPAddr", "inet:127.0.0.1:0"}, scratch.dir(),
-                       scratch.path("nmsrv.err"));
-  const std::string root_reference = naming.read_line();
+  NamingDaemon naming(NamingDaemon::Start{NMSRV, scratch.dir(), scratch.path("nmsrv.err")});
+  const std::string root_reference = naming.reference();
   ASSERT_EQ(root_reference.rfind("IOR:", 0), 0u) << naming.err();
   CORBA::ORB_var orb = client_orb();
-  CORBA::Object_var object = orb->string_to_object(root_reference.c_str());
-  CosNaming::NamingContextExt_var root = CosNaming::NamingContextExt::_narrow(object.in());
+  CosNaming::NamingContextExt_var root = naming.root(orb.in());
   ASSERT_FALSE(CORBA::is_nil(root.in()));
 
   struct Case {

@@ -9,16 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/daemon_process.h"
+#include "support/child_process.h"
+#include "support/client_orb.h"
 #include "support/scratch_dir.h"
-
-// A client ORB that serves nothing.
-inline CORBA::ORB_ptr client_orb() {
-  int argc = 2;
-  char name[] = "time_tests", no_server[] = "-ORBNoIIOPServer";
-  char* argv[] = {name, no_server, nullptr};
-  return CORBA::ORB_init(argc, argv);
-}
 
 // The daemon on loopback at a port the system picks, with options, in the scratch directory; its error stream goes
 // to the file err there.
@@ -26,7 +19,8 @@ struct Timesrv {
   Timesrv(const ScratchDir& scratch, const std::vector<std::string>& options) {
     std::vector<std::string> words{TIMESRV, "--ior", "-ORBIIOPAddr", "inet:127.0.0.1:0"};
     words.insert(words.end(), options.begin(), options.end());
-    process = std::make_unique<DaemonProcess>(words, scratch.dir(), scratch.path("err"));
+    process =
+        std::make_unique<ChildProcess>(ChildProcess::Start{words, scratch.dir(), "/dev/null", "", scratch.path("err")});
     reference = process->read_line();
   }
 
@@ -37,6 +31,6 @@ struct Timesrv {
     return CosTime::TimeService::_narrow(object.in());
   }
 
-  std::unique_ptr<DaemonProcess> process;
+  std::unique_ptr<ChildProcess> process;
   std::string reference;
 };
