@@ -33,7 +33,7 @@ class Daemon {
   }
 
   // Sends signal and returns at once.
-  void signal(int signal) const { ::kill(pid_, signal); }
+  void signal(int signal) const { ::kill(process_.pid(), signal); }
 
   // Sends signal, waits for the end and answers the exit status, or 256 plus the signal that ended it.
   int stop(int signal = SIGTERM) { return process_.stop(signal); }
