@@ -1,0 +1,221 @@
+// An outside decoder judges the octets this system sends: a client calls the Judge server through a relay that keeps
+// every message, text2pcap wraps the messages in synthetic TCP/IP packets, and tshark's GIOP dissector reads them
+// back. It must find each operation, request id and reply status where the call put them, and mark nothing
+// malformed.
+#include <CORBA.h>
+#include <gtest/gtest.h>
+#include <judge.h>
+#include <zorv/reference/ior.h>
+#include <zorv/reference/profiles.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "recording_relay.h"
+#include "support/child_server.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using wire_test::Message;
+using wire_test::RecordingRelay;
+
+// A reference to the object at the relay's port, through a profile that speaks GIOP at most version.
+CORBA::Object_ptr through_relay(CORBA::ORB_ptr orb, const std::string& ior, CORBA::UShort version,
+                                CORBA::UShort& server_port, RecordingRelay*& relay) {
+  CORBA::Object_var published = orb->string_to_object(ior.c_str());
+  const auto* iiop =
+      dynamic_cast<const ZORV::IIOPProfile*>(published->_ior()->profile(CORBA::IORProfile::TAG_INTERNET_IOP));
+  if (iiop == nullptr) return CORBA::Object::_nil();
+  server_port = iiop->inet_addr().port();
+  relay = new RecordingRelay(server_port);
+  CORBA::ULong length = 0;
+  const CORBA::Octet* key = iiop->objectkey(length);
+  return new CORBA::Object(new CORBA::IOR(
+      published->_ior()->objid(), {new ZORV::IIOPProfile(key, length, ZORV::InetAddress("127.0.0.1", relay->port()),
+                                                         CORBA::MultiComponent(), version)}));
+}
+
+// The messages as text2pcap reads them: each packet a hex dump after its direction, the client's outbound.
+std::string hex_dump(const std::vector<Message>& messages) {
+  std::string text;
+  char cell[32];
+  for (const Message& message : messages) {
+    text += message.from_client ? "O\n" : "I\n";
+    for (std::size_t i = 0; i < message.octets.size(); ++i) {
+      if (i % 16 == 0) {
+        std::snprintf(cell, sizeof cell, "%s%06zx", i == 0 ? "" : "\n", i);
+        text += cell;
+      }
+      std::snprintf(cell, sizeof cell, " %02x", message.octets[i]);
+      text += cell;
+    }
+    text += "\n\n";
+  }
+  return text;
+}
+
+// One GIOP message as the dissector saw it.
+struct Seen {
+  int minor = -1;
+  int type = -1;
+  std::string id, op, status, exception, locate_status, response;  // response: either version's field
+};
+
+std::vector<Seen> parse_fields(const std::string& out) {
+  std::vector<Seen> seen;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> field;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, '|');) field.push_back(cell);
+    field.resize(9);
+    seen.push_back({field[0].empty() ? -1 : std::stoi(field[0]), field[1].empty() ? -1 : std::stoi(field[1]), field[2],
+                    field[3], field[4], field[5], field[6], field[7] + field[8]});
+  }
+  return seen;
+}
+
+class WireJudge : public testing::TestWithParam<CORBA::UShort> {
+ protected:
+  void SetUp() override {
+#if !defined(TSHARK) || !defined(TEXT2PCAP)
+    GTEST_SKIP() << "tshark and text2pcap were not found when the tests were configured: "
+                    "scripts/install-packages installs them";
+#endif
+  }
+  void TearDown() override {
+    if (!CORBA::is_nil(orb_)) orb_->destroy();
+  }
+
+  // What tshark makes of the messages, through the fields given, one line a message; FALSE when it fails.
+  std::string tshark(const std::vector<std::string>& options) {
+#if defined(TSHARK) && defined(TEXT2PCAP)
+    std::ofstream(scratch_.path("exchange.txt")) << hex_dump(relay_->messages());
+    // text2pcap gives an outbound packet the second port as its source.
+    const std::string ports = std::to_string(relay_->server_port()) + ",50000";
+    const Outcome wrapped =
+        run_program({TEXT2PCAP, "-q", "-D", "-4", "127.0.0.1,127.0.0.1", "-T", ports, "exchange.txt", "exchange.pcap"},
+                    scratch_.dir(), scratch_.path("text2pcap.out"), scratch_.path("text2pcap.err"));
+    EXPECT_EQ(wrapped.status, 0) << wrapped;
+    std::vector<std::string> command = {
+        TSHARK, "-n", "-r", "exchange.pcap", "-d", "tcp.port==" + std::to_string(relay_->server_port()) + ",giop"};
+    command.insert(command.end(), options.begin(), options.end());
+    const Outcome read = run_program(command, scratch_.dir(), scratch_.path("tshark.out"), scratch_.path("tshark.err"));
+    EXPECT_EQ(read.status, 0) << read;
+    return read.out;
+#else
+    (void)options;
+    return "";
+#endif
+  }
+
+  CORBA::ORB_var orb_;
+  ScratchDir scratch_;
+  std::unique_ptr<RecordingRelay> relay_;
+};
+
+TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
+  const CORBA::UShort version = GetParam();
+  std::vector<std::string> words = {"client", "-ORBGIOPVersion", "1.2"};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  int argc = static_cast<int>(words.size());
+  orb_ = CORBA::ORB_init(argc, argv.data());
+
+  ChildServer server(JUDGE_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  std::string ior;
+  ASSERT_TRUE(server.read_line(ior));
+  CORBA::UShort server_port = 0;
+  RecordingRelay* relay = nullptr;
+  CORBA::Object_var obj = through_relay(orb_.in(), ior, version, server_port, relay);
+  relay_.reset(relay);
+  ASSERT_TRUE(relay_);
+  Judge::Counter_var counter = Judge::Counter::_narrow(obj.in());
+  ASSERT_FALSE(CORBA::is_nil(counter.in()));
+
+  EXPECT_EQ(counter->twice(21), 42);
+  try {
+    counter->refuse(5);
+    ADD_FAILURE() << "refuse returned";
+  } catch (const Judge::Refused& refused) {
+    EXPECT_EQ(refused.code, 5);
+  }
+  EXPECT_THROW(counter->fail(), CORBA::BAD_PARAM);
+  counter->note("heard");
+  // The reply to a later call on the same connection shows that the oneway went out before it.
+  EXPECT_EQ(counter->twice(-3), -6);
+  CORBA::Object_ptr target = obj.in();
+  EXPECT_EQ(orb_->locate(target), CORBA::LocateObjectHere);
+  if (target != obj.in()) CORBA::release(target);
+
+  const std::vector<Seen> seen = parse_fields(tshark({"-Y", "giop",
+                                                      "-T", "fields",
+                                                      "-E", "separator=|",
+                                                      "-e", "giop.minor_version",
+                                                      "-e", "giop.type",
+                                                      "-e", "giop.request_id",
+                                                      "-e", "giop.request_op",
+                                                      "-e", "giop.replystatus",
+                                                      "-e", "giop.exceptionid",
+                                                      "-e", "giop.locale_status",
+                                                      "-e", "giop.rsp_expected",
+                                                      "-e", "giop.response_flag"}));
+  // The messages in the order they crossed, and, for a reply, the request it answers.
+  struct Expected {
+    int type;  // Request 0, Reply 1, LocateRequest 3, LocateReply 4
+    std::string op, status, exception, locate_status;
+    int answers;  // the index of the request a reply answers, or -1
+  };
+  const Expected expected[] = {
+      {0, "twice", "", "", "", -1},  {1, "", "0", "", "", 0},
+      {0, "refuse", "", "", "", -1}, {1, "", "1", "IDL:Judge/Refused:1.0", "", 2},
+      {0, "fail", "", "", "", -1},   {1, "", "2", "IDL:omg.org/CORBA/BAD_PARAM:1.0", "", 4},
+      {0, "note", "", "", "", -1},   {0, "twice", "", "", "", -1},
+      {1, "", "0", "", "", 7},       {3, "", "", "", "", -1},
+      {4, "", "", "", "1", 9},
+  };
+  ASSERT_EQ(seen.size(), std::size(expected)) << tshark({"-V"});
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("message " + std::to_string(i));
+    const Expected& want = expected[i];
+    EXPECT_EQ(seen[i].minor, version & 0xff);
+    EXPECT_EQ(seen[i].type, want.type);
+    EXPECT_EQ(seen[i].op, want.op);
+    EXPECT_EQ(seen[i].status, want.status);
+    EXPECT_EQ(seen[i].exception, want.exception);
+    EXPECT_EQ(seen[i].locate_status, want.locate_status);
+    EXPECT_FALSE(seen[i].id.empty());
+    // A oneway asks for no response; a two-way call asks for one, in whichever form the version has.
+    if (want.type == 0) {
+      EXPECT_EQ(seen[i].response == "0", want.op == "note") << seen[i].response;
+    }
+    if (want.answers >= 0) {
+      EXPECT_EQ(seen[i].id, seen[want.answers].id);
+    }
+  }
+  // Every request has an id of its own.
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    for (std::size_t j = i + 1; j < seen.size(); ++j) {
+      if (expected[i].answers < 0 && expected[j].answers < 0) {
+        EXPECT_NE(seen[i].id, seen[j].id) << i << " " << j;
+      }
+    }
+  }
+
+  const std::string verbose = tshark({"-V"});
+  EXPECT_EQ(verbose.find("Malformed"), std::string::npos) << verbose;
+  EXPECT_NE(verbose.find("General Inter-ORB Protocol"), std::string::npos) << verbose;
+  EXPECT_EQ(server.stop(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, WireJudge, testing::Values(0x0100, 0x0101, 0x0102),
+                         [](const testing::TestParamInfo<CORBA::UShort>& info) {
+                           return "Giop1" + std::to_string(info.param & 0xff);
+                         });
+
+}  // namespace
