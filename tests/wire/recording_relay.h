@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <thread>
@@ -56,6 +57,12 @@ class RecordingRelay {
   unsigned short port() const { return port_; }
   unsigned short server_port() const { return server_port_; }
 
+  // Waits until the server has ended its side of the connection: all that it sent has been kept.
+  void wait_until_server_ends() {
+    std::unique_lock lock(mutex_);
+    server_ended_changed_.wait(lock, [this] { return server_ended_; });
+  }
+
   // What crossed so far: whole messages, then whatever tail of a message each side left unfinished.
   std::vector<Message> messages() const {
     std::lock_guard lock(mutex_);
@@ -101,12 +108,18 @@ class RecordingRelay {
       if (got <= 0) break;
       record(from_client, buffer, static_cast<std::size_t>(got));
       for (ssize_t sent = 0; sent < got;) {
-        const ssize_t put = ::write(to, buffer + sent, static_cast<std::size_t>(got - sent));
-        if (put <= 0) return;
+        const ssize_t put = ::send(to, buffer + sent, static_cast<std::size_t>(got - sent), MSG_NOSIGNAL);
+        if (put <= 0) break;  // the other side has gone: what still comes is kept all the same
         sent += put;
       }
     }
     ::shutdown(to, SHUT_WR);
+    if (from_client) return;
+    {
+      std::lock_guard lock(mutex_);
+      server_ended_ = true;
+    }
+    server_ended_changed_.notify_all();
   }
 
   // Cuts the stream into messages by the size their 12-octet headers give.
@@ -133,6 +146,8 @@ class RecordingRelay {
   mutable std::mutex mutex_;  // guards what follows, and the descriptors' setting
   std::vector<Message> messages_;
   Octets pending_[2];  // by from_client
+  bool server_ended_ = false;
+  std::condition_variable server_ended_changed_;
 };
 
 }  // namespace wire_test

@@ -152,6 +152,9 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
   CORBA::Object_ptr target = obj.in();
   EXPECT_EQ(orb_->locate(target), CORBA::LocateObjectHere);
   if (target != obj.in()) CORBA::release(target);
+  // A server that shuts down tells its clients so.
+  EXPECT_EQ(server.stop(), 0);
+  relay_->wait_until_server_ends();
 
   const std::vector<Seen> seen = parse_fields(tshark({"-Y", "giop",
                                                       "-T", "fields",
@@ -167,7 +170,7 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
                                                       "-e", "giop.response_flag"}));
   // The messages in the order they crossed, and, for a reply, the request it answers.
   struct Expected {
-    int type;  // Request 0, Reply 1, LocateRequest 3, LocateReply 4
+    int type;  // Request 0, Reply 1, LocateRequest 3, LocateReply 4, CloseConnection 5
     std::string op, status, exception, locate_status;
     int answers;  // the index of the request a reply answers, or -1
   };
@@ -177,7 +180,7 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
       {0, "fail", "", "", "", -1},   {1, "", "2", "IDL:omg.org/CORBA/BAD_PARAM:1.0", "", 4},
       {0, "note", "", "", "", -1},   {0, "twice", "", "", "", -1},
       {1, "", "0", "", "", 7},       {3, "", "", "", "", -1},
-      {4, "", "", "", "1", 9},
+      {4, "", "", "", "1", 9},       {5, "", "", "", "", -1},
   };
   ASSERT_EQ(seen.size(), std::size(expected)) << tshark({"-V"});
   for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -189,7 +192,7 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
     EXPECT_EQ(seen[i].status, want.status);
     EXPECT_EQ(seen[i].exception, want.exception);
     EXPECT_EQ(seen[i].locate_status, want.locate_status);
-    EXPECT_FALSE(seen[i].id.empty());
+    EXPECT_EQ(seen[i].id.empty(), want.type == 5);
     // A oneway asks for no response; a two-way call asks for one, in whichever form the version has.
     if (want.type == 0) {
       EXPECT_EQ(seen[i].response == "0", want.op == "note") << seen[i].response;
@@ -199,9 +202,10 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
     }
   }
   // Every request has an id of its own.
+  const auto request = [&](std::size_t i) { return expected[i].type == 0 || expected[i].type == 3; };
   for (std::size_t i = 0; i < seen.size(); ++i) {
     for (std::size_t j = i + 1; j < seen.size(); ++j) {
-      if (expected[i].answers < 0 && expected[j].answers < 0) {
+      if (request(i) && request(j)) {
         EXPECT_NE(seen[i].id, seen[j].id) << i << " " << j;
       }
     }
@@ -210,7 +214,6 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
   const std::string verbose = tshark({"-V"});
   EXPECT_EQ(verbose.find("Malformed"), std::string::npos) << verbose;
   EXPECT_NE(verbose.find("General Inter-ORB Protocol"), std::string::npos) << verbose;
-  EXPECT_EQ(server.stop(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, WireJudge, testing::Values(0x0100, 0x0101, 0x0102),
