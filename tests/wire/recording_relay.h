@@ -38,10 +38,11 @@ class RecordingRelay {
     acceptor_ = std::thread([this] { relay(); });
   }
   ~RecordingRelay() {
-    // Ends both directions: each pump sees its read fail and stops.
+    // Ends both directions: each pump sees its read fail and stops; a connection not yet relayed is not.
     ::shutdown(listener_, SHUT_RDWR);
     {
       std::lock_guard lock(mutex_);
+      stopping_ = true;
       for (const int fd : {client_, server_}) {
         if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
       }
@@ -95,6 +96,7 @@ class RecordingRelay {
       std::lock_guard lock(mutex_);
       client_ = client;
       server_ = server;
+      if (stopping_) return;
     }
     std::thread upstream([=, this] { pump(client, server, true); });
     pump(server, client, false);
@@ -146,6 +148,7 @@ class RecordingRelay {
   mutable std::mutex mutex_;  // guards what follows, and the descriptors' setting
   std::vector<Message> messages_;
   Octets pending_[2];  // by from_client
+  bool stopping_ = false;
   bool server_ended_ = false;
   std::condition_variable server_ended_changed_;
 };

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,20 +26,18 @@ namespace {
 using wire_test::Message;
 using wire_test::RecordingRelay;
 
-// A reference to the object at the relay's port, through a profile that speaks GIOP at most version.
-CORBA::Object_ptr through_relay(CORBA::ORB_ptr orb, const std::string& ior, CORBA::UShort version,
-                                CORBA::UShort& server_port, RecordingRelay*& relay) {
-  CORBA::Object_var published = orb->string_to_object(ior.c_str());
-  const auto* iiop =
-      dynamic_cast<const ZORV::IIOPProfile*>(published->_ior()->profile(CORBA::IORProfile::TAG_INTERNET_IOP));
-  if (iiop == nullptr) return CORBA::Object::_nil();
-  server_port = iiop->inet_addr().port();
-  relay = new RecordingRelay(server_port);
+// The published object's IIOP profile, or null.
+const ZORV::IIOPProfile* iiop_profile(CORBA::Object_ptr obj) {
+  return dynamic_cast<const ZORV::IIOPProfile*>(obj->_ior()->profile(CORBA::IORProfile::TAG_INTERNET_IOP));
+}
+
+// The object through a profile at port on loopback that speaks GIOP at most version.
+CORBA::Object_ptr at_port(CORBA::Object_ptr published, CORBA::UShort port, CORBA::UShort version) {
   CORBA::ULong length = 0;
-  const CORBA::Octet* key = iiop->objectkey(length);
+  const CORBA::Octet* key = iiop_profile(published)->objectkey(length);
   return new CORBA::Object(new CORBA::IOR(
-      published->_ior()->objid(), {new ZORV::IIOPProfile(key, length, ZORV::InetAddress("127.0.0.1", relay->port()),
-                                                         CORBA::MultiComponent(), version)}));
+      published->_ior()->objid(),
+      {new ZORV::IIOPProfile(key, length, ZORV::InetAddress("127.0.0.1", port), CORBA::MultiComponent(), version)}));
 }
 
 // The messages as text2pcap reads them: each packet a hex dump after its direction, the client's outbound.
@@ -63,7 +63,10 @@ std::string hex_dump(const std::vector<Message>& messages) {
 struct Seen {
   int minor = -1;
   int type = -1;
-  std::string id, op, status, exception, locate_status, response;  // response: either version's field
+  std::string id, op, status, exception;
+  std::string system;  // a system exception's minor code and completion status
+  std::string locate_status;
+  std::string response;  // whether a response is expected, in whichever form the version has
 };
 
 std::vector<Seen> parse_fields(const std::string& out) {
@@ -73,9 +76,10 @@ std::vector<Seen> parse_fields(const std::string& out) {
     std::vector<std::string> field;
     std::istringstream cells(line);
     for (std::string cell; std::getline(cells, cell, '|');) field.push_back(cell);
-    field.resize(9);
+    field.resize(11);
+    const std::string system = field[6].empty() ? "" : field[6] + "/" + field[7];
     seen.push_back({field[0].empty() ? -1 : std::stoi(field[0]), field[1].empty() ? -1 : std::stoi(field[1]), field[2],
-                    field[3], field[4], field[5], field[6], field[7] + field[8]});
+                    field[3], field[4], field[5], system, field[8], field[9] + field[10]});
   }
   return seen;
 }
@@ -92,7 +96,7 @@ class WireJudge : public testing::TestWithParam<CORBA::UShort> {
     if (!CORBA::is_nil(orb_)) orb_->destroy();
   }
 
-  // What tshark makes of the messages, through the fields given, one line a message; FALSE when it fails.
+  // What tshark prints of the messages with the options given; a failure to run fails the test.
   std::string tshark(const std::vector<std::string>& options) {
 #if defined(TSHARK) && defined(TEXT2PCAP)
     std::ofstream(scratch_.path("exchange.txt")) << hex_dump(relay_->messages());
@@ -121,20 +125,18 @@ class WireJudge : public testing::TestWithParam<CORBA::UShort> {
 
 TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
   const CORBA::UShort version = GetParam();
-  std::vector<std::string> words = {"client", "-ORBGIOPVersion", "1.2"};
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  int argc = static_cast<int>(words.size());
-  orb_ = CORBA::ORB_init(argc, argv.data());
+  char name[] = "client", option[] = "-ORBGIOPVersion", highest[] = "1.2";
+  char* argv[] = {name, option, highest, nullptr};
+  int argc = 3;
+  orb_ = CORBA::ORB_init(argc, argv);
 
   ChildServer server(JUDGE_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));
-  CORBA::UShort server_port = 0;
-  RecordingRelay* relay = nullptr;
-  CORBA::Object_var obj = through_relay(orb_.in(), ior, version, server_port, relay);
-  relay_.reset(relay);
-  ASSERT_TRUE(relay_);
+  CORBA::Object_var published = orb_->string_to_object(ior.c_str());
+  ASSERT_NE(iiop_profile(published.in()), nullptr);
+  relay_ = std::make_unique<RecordingRelay>(iiop_profile(published.in())->inet_addr().port());
+  CORBA::Object_var obj = at_port(published.in(), relay_->port(), version);
   Judge::Counter_var counter = Judge::Counter::_narrow(obj.in());
   ASSERT_FALSE(CORBA::is_nil(counter.in()));
 
@@ -165,22 +167,30 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
                                                       "-e", "giop.request_op",
                                                       "-e", "giop.replystatus",
                                                       "-e", "giop.exceptionid",
+                                                      "-e", "giop.minor_code_value",
+                                                      "-e", "giop.completion_status",
                                                       "-e", "giop.locale_status",
                                                       "-e", "giop.rsp_expected",
                                                       "-e", "giop.response_flag"}));
   // The messages in the order they crossed, and, for a reply, the request it answers.
   struct Expected {
     int type;  // Request 0, Reply 1, LocateRequest 3, LocateReply 4, CloseConnection 5
-    std::string op, status, exception, locate_status;
+    std::string op, status, exception, system, locate_status;
     int answers;  // the index of the request a reply answers, or -1
   };
   const Expected expected[] = {
-      {0, "twice", "", "", "", -1},  {1, "", "0", "", "", 0},
-      {0, "refuse", "", "", "", -1}, {1, "", "1", "IDL:Judge/Refused:1.0", "", 2},
-      {0, "fail", "", "", "", -1},   {1, "", "2", "IDL:omg.org/CORBA/BAD_PARAM:1.0", "", 4},
-      {0, "note", "", "", "", -1},   {0, "twice", "", "", "", -1},
-      {1, "", "0", "", "", 7},       {3, "", "", "", "", -1},
-      {4, "", "", "", "1", 9},       {5, "", "", "", "", -1},
+      {0, "twice", "", "", "", "", -1},
+      {1, "", "0", "", "", "", 0},  // no exception
+      {0, "refuse", "", "", "", "", -1},
+      {1, "", "1", "IDL:Judge/Refused:1.0", "", "", 2},  // user exception
+      {0, "fail", "", "", "", "", -1},
+      {1, "", "2", "IDL:omg.org/CORBA/BAD_PARAM:1.0", "7/1", "", 4},  // system exception, minor 7, not completed
+      {0, "note", "", "", "", "", -1},                                // the oneway, then a call after it
+      {0, "twice", "", "", "", "", -1},
+      {1, "", "0", "", "", "", 7},
+      {3, "", "", "", "", "", -1},
+      {4, "", "", "", "", "1", 9},  // the object is here
+      {5, "", "", "", "", "", -1},  // the server shuts down
   };
   ASSERT_EQ(seen.size(), std::size(expected)) << tshark({"-V"});
   for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -191,6 +201,7 @@ TEST_P(WireJudge, DecodesEveryKindOfExchangeWithItsOperationIdAndStatus) {
     EXPECT_EQ(seen[i].op, want.op);
     EXPECT_EQ(seen[i].status, want.status);
     EXPECT_EQ(seen[i].exception, want.exception);
+    EXPECT_EQ(seen[i].system, want.system);
     EXPECT_EQ(seen[i].locate_status, want.locate_status);
     EXPECT_EQ(seen[i].id.empty(), want.type == 5);
     // A oneway asks for no response; a two-way call asks for one, in whichever form the version has.
