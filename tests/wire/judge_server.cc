@@ -1,0 +1,37 @@
+// The server the wire tests start: it takes the ORB's options from its arguments, serves one Judge::Counter
+// through the POA, writes the object's reference on a line of its standard output, and ends once its standard
+// input closes.
+#include <CORBA.h>
+#include <judge.h>
+
+#include <iostream>
+
+#include "support/serve_until_input_closes.h"
+
+namespace {
+
+class Counter : public virtual POA_Judge::Counter {
+ public:
+  CORBA::Long twice(CORBA::Long value) override { return 2 * value; }
+  void refuse(CORBA::Long code) override { throw Judge::Refused(code, "refused"); }
+  void fail() override { throw CORBA::BAD_PARAM(7, CORBA::COMPLETED_NO); }
+  void note(const char*) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
+  Counter counter;
+  PortableServer::ObjectId_var id = poa->activate_object(&counter);
+  CORBA::Object_var obj = poa->id_to_reference(id.in());
+  PortableServer::POAManager_var(poa->the_POAManager())->activate();
+  CORBA::String_var ior = orb->object_to_string(obj.in());
+  std::cout << ior.in() << std::endl;
+  serve_until_input_closes(orb.in());
+  poa->destroy(TRUE, TRUE);
+  orb->destroy();
+  return 0;
+}
