@@ -3,11 +3,8 @@
 // run, and kills spread over the stop (support/kills_during_save.h says how, and why no timing can fail the test).
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,11 +14,6 @@
 #include "support/scratch_dir.h"
 
 namespace {
-
-std::string read(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class IfrepoKilledDuringASave : public testing::Test {
  protected:
@@ -70,32 +62,7 @@ class IfrepoKilledDuringASave : public testing::Test {
 
 TEST_F(IfrepoKilledDuringASave, RestartsWithTheWholeOldOrTheWholeNewDatabase) {
   write_large_database(300);
-  // The two databases the runs go between, each written by a whole stop, and how long a stop takes.
-  kills_during_save::Clock::duration stop_length{}, second_length{};
-  auto daemon = start_and_toggle(false);
-  ASSERT_EQ(kills_during_save::timed_stop(*daemon, stop_length), 0) << daemon->err();
-  const std::string with_extra = read(file_);
-  daemon = start_and_toggle(true);
-  ASSERT_EQ(kills_during_save::timed_stop(*daemon, second_length), 0) << daemon->err();
-  const std::string without_extra = read(file_);
-  ASSERT_NE(with_extra, without_extra);
-  stop_length = std::min(stop_length, second_length);
-
-  kills_during_save::Tally tally;
-  const int points = kills_during_save::points();
-  for (int point = 0; point < points && !HasFailure(); ++point) {
-    const bool had_extra = read(file_) == with_extra;
-    daemon = start_and_toggle(had_extra);
-    const bool killed =
-        kills_during_save::kill_during_stop(*daemon, kills_during_save::delay(point, points, stop_length));
-    const std::string now = read(file_);
-    ASSERT_TRUE(now == with_extra || now == without_extra)
-        << "point " << point << " left " << now.size() << " bytes: " << now.substr(0, 200);
-    tally.count(killed, (now == with_extra) != had_extra, kills_during_save::remove_temporaries(file_));
-  }
-  // The last file read back whole.
-  daemon = start_and_toggle(read(file_) == with_extra);
-  std::cout << tally << std::endl;
+  kills_during_save::check_kills(file_, [this](bool has_extra) { return start_and_toggle(has_extra); });
 }
 
 }  // namespace

@@ -10,13 +10,19 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <system_error>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 namespace kills_during_save {
 
@@ -89,6 +95,43 @@ struct Tally {
 inline std::ostream& operator<<(std::ostream& out, const Tally& tally) {
   return out << "kills before the save's file " << tally.before << ", while writing it " << tally.inside
              << ", after the rename " << tally.after << ", after the end " << tally.missed;
+}
+
+inline std::string read(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The whole check over the database file. start_and_toggle(has_extra) starts the daemon on the database as it is,
+// adds one entry when has_extra is false or removes it when true, and answers the daemon (a std::unique_ptr). Two
+// whole stops first write the two databases the runs go between and say how long a stop takes; then each point
+// starts the daemon, toggles the entry and kills the daemon during its stop.
+template <class StartAndToggle>
+void check_kills(const std::string& file, StartAndToggle start_and_toggle) {
+  Clock::duration stop_length{}, second_length{};
+  auto daemon = start_and_toggle(false);
+  ASSERT_EQ(timed_stop(*daemon, stop_length), 0) << daemon->err();
+  const std::string with_extra = read(file);
+  daemon = start_and_toggle(true);
+  ASSERT_EQ(timed_stop(*daemon, second_length), 0) << daemon->err();
+  const std::string without_extra = read(file);
+  ASSERT_NE(with_extra, without_extra);
+  stop_length = std::min(stop_length, second_length);
+
+  Tally tally;
+  const int count = points();
+  for (int point = 0; point < count && !testing::Test::HasFailure(); ++point) {
+    const bool had_extra = read(file) == with_extra;
+    daemon = start_and_toggle(had_extra);
+    const bool killed = kill_during_stop(*daemon, delay(point, count, stop_length));
+    const std::string now = read(file);
+    ASSERT_TRUE(now == with_extra || now == without_extra)
+        << "point " << point << " left " << now.size() << " bytes: " << now.substr(0, 200);
+    tally.count(killed, (now == with_extra) != had_extra, remove_temporaries(file));
+  }
+  // The last file read back whole.
+  daemon = start_and_toggle(read(file) == with_extra);
+  std::cout << tally << std::endl;
 }
 
 }  // namespace kills_during_save
