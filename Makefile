@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: build demo test sanitize clang install bench fuzz format check-format lint regenerate clean packages
+.PHONY: build demo test sanitize clang debug-install install bench fuzz format check-format lint regenerate clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -30,6 +30,12 @@ sanitize: packages
 # Everything, tests included, compiled by clang as well.
 clang: packages
 	$(call compile,clang)
+
+# The clang build is a Debug build: it installs the same deliverables as the Release build, each named with the
+# suffix d, and serves programs built against it from a moved prefix.
+debug-install: build clang
+	tests/install/check-deliverables build/release build/clang
+	tests/install/check-install build/clang
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)

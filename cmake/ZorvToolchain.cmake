@@ -41,3 +41,18 @@ function(zorv_add_library name)
   target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
   install(TARGETS ${name} EXPORT ZorvTargets)
 endfunction()
+
+# Declares one of the installed programs. It finds the libraries beside its bin/ directory, so that an installation
+# can be moved; like the libraries, a Debug build names it with the suffix d. EXPORT puts it into the CMake package.
+function(zorv_add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXPORT" "" "")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES
+    INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}"
+    DEBUG_POSTFIX ${CMAKE_DEBUG_POSTFIX})
+  if(arg_EXPORT)
+    install(TARGETS ${name} EXPORT ZorvTargets)
+  else()
+    install(TARGETS ${name})
+  endif()
+endfunction()
