@@ -61,8 +61,10 @@ format: packages
 check-format: packages
 	$(sources) | xargs clang-format --dry-run --Werror
 
+# clang-tidy over the libraries, the programs and the examples, and the direction of the includes.
 lint: check-format build
-	$(sources) | grep '\.cc$$' | grep -v '^tests/' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
+	scripts/check-includes
+	$(sources) | grep -E '^(orb|idl|coss|tools|examples)/.*\.cc$$' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
 
 # The ORB's own generated code, written from its IDL by the compiler just built.
 regenerate: packages
