@@ -10,7 +10,7 @@ namespace {
 template <class Set>
 auto activate(std::unique_ptr<Set> set) {
   auto reference = set->_this();
-  set.release();
+  static_cast<void>(set.release());  // the root POA owns it now
   return reference;
 }
 

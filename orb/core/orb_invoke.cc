@@ -157,13 +157,12 @@ Boolean ORB::is_local(Object_ptr obj) {
   // The key-only profile of the GIOP layer names an object of this process.
   if (mine->id() == 10000) return TRUE;
   while (mine != nullptr && ours != nullptr) {
-    if (!mine->reachable()) {
-      mine = ior->get_profile(++p);
-    } else if (!ours->reachable()) {
-      ours = own->get_profile(++q);
-    } else if (mine->addr() != nullptr && ours->addr() != nullptr && *mine->addr() == *ours->addr()) {
+    if (mine->reachable() && ours->reachable() && mine->addr() != nullptr && ours->addr() != nullptr &&
+        *mine->addr() == *ours->addr()) {
       return TRUE;
-    } else if (mine->compare(*ours) < 0) {
+    }
+    // Both lists are walked in order: a profile that cannot be reached, or the lesser of the two, steps on.
+    if (!mine->reachable() || (ours->reachable() && mine->compare(*ours) < 0)) {
       mine = ior->get_profile(++p);
     } else {
       ours = own->get_profile(++q);

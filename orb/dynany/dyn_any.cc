@@ -337,7 +337,7 @@ void DynAny_impl::rewind() {
 
 CORBA::Boolean DynAny_impl::next() {
   live();
-  if (static_cast<std::size_t>(position_ + 1) >= components_.size()) return FALSE;
+  if (static_cast<std::size_t>(position_) + 1 >= components_.size()) return FALSE;
   ++position_;
   update_element(position_);
   return TRUE;

@@ -21,7 +21,6 @@ using CORBA::CodesetId;
 using ZORV::CodesetChoice;
 using ZORV::Logger;
 
-using ZORV::giop_1_0;
 using ZORV::giop_1_1;
 
 bool logged() { return Logger::IsLogged(Logger::GIOP); }

@@ -130,6 +130,7 @@ HomeLocationComponent::HomeLocationComponent(const HomeLocationComponent& other)
     : CORBA::Component(other), home_(CORBA::Object::_duplicate(other.home_)) {}
 
 HomeLocationComponent& HomeLocationComponent::operator=(const HomeLocationComponent& other) {
+  if (this == &other) return *this;
   CORBA::Object_ptr home = CORBA::Object::_duplicate(other.home_);
   CORBA::release(home_);
   home_ = home;

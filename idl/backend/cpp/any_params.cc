@@ -7,7 +7,7 @@
 
 std::string CodeGenCPPUtil::any_param(CORBA::IDLType_ptr type, const std::string& expression, bool insert) {
   const std::string p = insert ? "CORBA::Any::from_" : "CORBA::Any::to_";
-  const std::string e = ID(expression);
+  std::string e = ID(expression);
   ObjVar<CORBA::IDLType> resolved = CORBA::IDLType::_duplicate(type);
   while (resolved->def_kind() == CORBA::dk_Alias) {
     ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(resolved.in());

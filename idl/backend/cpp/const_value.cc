@@ -18,7 +18,7 @@ bool is_hex_digit(unsigned long c) {
 
 // A character of a narrow literal: what g++ reads in any source character set, so bytes above 126 as octal.
 std::string narrow(unsigned char c, char quote) {
-  if (c == quote || c == '\\') return std::string{'\\', static_cast<char>(c)};
+  if (c == static_cast<unsigned char>(quote) || c == '\\') return std::string{'\\', static_cast<char>(c)};
   if (c == '\n') return "\\n";
   if (c == '\r') return "\\r";
   if (c >= 32 && c <= 126) return std::string(1, static_cast<char>(c));

@@ -222,6 +222,7 @@ std::vector<ObjVar<CORBA::Contained>> CodeGenMIDL::SortName(const CORBA::Contain
   };
   std::stable_sort(named.begin(), named.end(), before);
   std::vector<ObjVar<CORBA::Contained>> sorted;
+  sorted.reserve(named.size());
   for (Named& entry : named) sorted.push_back(std::move(entry.definition));
   return sorted;
 }

@@ -74,6 +74,7 @@ class ServantBase {
   ServantBase() = default;
   // A copy is not activated anywhere.
   ServantBase(const ServantBase&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing
   ServantBase& operator=(const ServantBase&) { return *this; }
 
  private:
