@@ -1,5 +1,7 @@
 // PICurrent slots and service contexts across a call, the accessors an interception point refuses, and the ORB's
 // making and destroying of its interceptors from one ORB to the next.
+#include <algorithm>
+
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
@@ -115,6 +117,41 @@ TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
   const Entries calls = log.take();
   EXPECT_EQ(calls.front(), "client.send_request");
   EXPECT_EQ(calls.back(), "client.receive_reply");
+}
+
+// The initializers registered during ORB_init run first, then the program's, in registration order; one that an
+// initializer registers runs later in the same pass, also when the program's own initializer registered it.
+TEST(Registration, InitializersRunInTheirOrderAndAFailedStartActivatesNothing) {
+  Log log;
+  const auto step = [&](const std::string& entry) {
+    return [&log, entry](PortableInterceptor::ORBInitInfo*) { log.add(entry); };
+  };
+  register_initializer(
+      [&](PortableInterceptor::ORBInitInfo*) {
+        log.add("A.pre");
+        register_initializer(step("C.pre"), step("C.post"));
+      },
+      step("A.post"));
+  register_initializer(step("B.pre"), step("B.post"));
+  {
+    Served served;
+    EXPECT_EQ(log.take(), (Entries{"A.pre", "B.pre", "C.pre", "C.post", "A.post", "B.post"}));
+  }
+
+  // A pre_init that raises ends that ORB_init; what its call added never runs, and the next start is clean.
+  bool fail = true;
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("once", log);
+    info->add_client_request_interceptor(c.in());
+    if (fail) throw CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO);
+  });
+  EXPECT_THROW(Served(), CORBA::NO_RESOURCES);
+  fail = false;
+  log.take();
+  Served served;
+  served.call();
+  const Entries calls = log.take();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "once.send_request"), 1) << calls.size();
 }
 
 TEST(Registration, RefusesNilsAndRepeatedNames) {
