@@ -24,8 +24,8 @@ using pi_test::text_of;
 void carries_slots_and_contexts(std::vector<std::string> args) {
   Log log;
   PortableInterceptor::SlotId slot = 0;
-  std::string seen_at_send, reply_seen;
-  CORBA::ULong result_minor = 0;
+  std::string seen_at_send, reply_seen, sent_seen;
+  CORBA::ULong result_minor = 0, not_sent_minor = 0;
   Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
     if (point == "send_request") {
       CORBA::Any_var value = info->get_slot(slot);
@@ -39,6 +39,14 @@ void carries_slots_and_contexts(std::vector<std::string> args) {
     } else if (point == "receive_reply") {
       IOP::ServiceContext_var reply = info->get_reply_service_context(reply_context_id);
       reply_seen = text_of(reply.in());
+      // What went out stays readable once the reply is in, and the reply's contexts are not the request's.
+      IOP::ServiceContext_var sent = info->get_request_service_context(request_context_id);
+      sent_seen = text_of(sent.in());
+      try {
+        IOP::ServiceContext_var not_sent = info->get_request_service_context(reply_context_id);
+      } catch (const CORBA::BAD_PARAM& ex) {
+        not_sent_minor = ex.minor();
+      }
     }
   };
   Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
@@ -72,6 +80,8 @@ void carries_slots_and_contexts(std::vector<std::string> args) {
   EXPECT_EQ(served.call("x"), "from the caller/x");
   EXPECT_EQ(seen_at_send, "from the caller");
   EXPECT_EQ(reply_seen, "answered");
+  EXPECT_EQ(sent_seen, "from the caller");
+  EXPECT_EQ(not_sent_minor, 23u);
   EXPECT_EQ(result_minor, 10u);
   // The caller's own values are its own again after a call served in its thread.
   CORBA::Any_var after = current->get_slot(slot);
