@@ -1,6 +1,7 @@
 // PICurrent slots and service contexts across a call, the accessors an interception point refuses, and the ORB's
 // making and destroying of its interceptors from one ORB to the next.
 #include <algorithm>
+#include <memory>
 
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
@@ -93,6 +94,57 @@ TEST(Slots, TravelThroughServiceContextsToTheServant) { carries_slots_and_contex
 
 TEST(Slots, TravelTheSameWayWithADefaultInitialReference) {
   carries_slots_and_contexts({"-ORBDefaultInitRef", "corbaloc::127.0.0.1:1"});
+}
+
+// The repository id and minor code of the system exception an any holds.
+std::string system_exception_in(CORBA::Any& any) {
+  const std::unique_ptr<CORBA::SystemException> ex(CORBA::SystemException::_decode(any));
+  return ex ? std::string(ex->_repoid()) + " " + std::to_string(ex->minor()) : "none";
+}
+
+// The exception that ends a call is the one both sides' interceptors are given, whether the servant raised it or
+// the POA answered it.
+TEST(Exceptions, ReachTheInterceptorsOfBothSidesAsRaised) {
+  Log log;
+  std::string received, sending;
+  Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
+    if (point != "receive_exception") return;
+    CORBA::Any_var any = info->received_exception();
+    received = system_exception_in(any.inout());
+  };
+  Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
+    if (point != "send_exception") return;
+    CORBA::Any_var any = info->sending_exception();
+    sending = system_exception_in(any.inout());
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("client", log, client);
+    info->add_client_request_interceptor(c.in());
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("server", log, server);
+    info->add_server_request_interceptor(s.in());
+  });
+  Served served;
+  served.servant->note = []() -> std::string { throw CORBA::NO_PERMISSION(7, CORBA::COMPLETED_NO); };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::string raised;
+  } rows[] = {
+      {"raised by the servant", [] {}, "IDL:omg.org/CORBA/NO_PERMISSION:1.0 7"},
+      {"answered by the POA",
+       [&] {
+         PortableServer::ObjectId_var id = served.root->reference_to_id(served.target.in());
+         served.root->deactivate_object(id.in());
+       },
+       "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0 2"},
+  };
+  for (const auto& row : rows) {
+    row.before();
+    received = sending = "";
+    EXPECT_THROW(served.call(), CORBA::SystemException) << row.what;
+    EXPECT_EQ(received, row.raised) << row.what;
+    EXPECT_EQ(sending, row.raised) << row.what;
+  }
 }
 
 TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
