@@ -74,6 +74,9 @@ void UnionDef_impl::discriminator_type_def(CORBA::IDLType_ptr value) {
 CORBA::UnionMemberSeq* UnionDef_impl::members() {
   IfrLock lock;
   if (CORBA::is_nil(_discriminator)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
+  // The labels are checked against the discriminator only when the TypeCode is built: a member list that the
+  // discriminator cannot take is refused here as it is there.
+  CORBA::TypeCode_var checked = type();
   CORBA::UnionMemberSeq_var result = new CORBA::UnionMemberSeq(_members);
   for (CORBA::ULong i = 0; i < result->length(); i++) result[i].type = type_of(result[i].type_def.in());
   return result._retn();

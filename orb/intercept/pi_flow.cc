@@ -169,6 +169,7 @@ class ClientPoints final : public ClientInterception {
     info->request_contexts(service_contexts);
     info->slot_values() = Current_impl::slots();
     point(info, Point::send_request, &ClientRequestInterceptor::send_request, Kind::starting, true);
+    info->keep_sent_contexts();
   }
 
   void send_poll(ClientRequestInfo* info, CORBA::ULong request_id) override {

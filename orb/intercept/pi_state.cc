@@ -219,19 +219,20 @@ class Initializers final : public OrbInitializers {
   }
 
  private:
-  // Those registered for this ORB first, in registration order (an initializer may register another, which runs
-  // in the same pass), then the program's earlier ones. The list is read again before each call.
+  // Those registered for this ORB first, in registration order, then the program's earlier ones. An initializer
+  // may register another, which runs later in the same pass, also when one of the program's registered it: the
+  // list is read again before each call.
   template <class Call>
   void each(Call call) {
     auto& list = pi_state().initializers;
-    for (std::size_t i = first_; i < list.size(); ++i) {
+    const auto run = [&](std::size_t i) {
       ORBInitializer_var init = ORBInitializer::_duplicate(list[i].in());
       call(init.in());
-    }
-    for (std::size_t i = 0; i < first_ && i < list.size(); ++i) {
-      ORBInitializer_var init = ORBInitializer::_duplicate(list[i].in());
-      call(init.in());
-    }
+    };
+    std::size_t next = first_;
+    for (; next < list.size(); ++next) run(next);
+    for (std::size_t i = 0; i < first_ && i < list.size(); ++i) run(i);
+    for (; next < list.size(); ++next) run(next);
   }
 
   std::size_t first_ = 0;

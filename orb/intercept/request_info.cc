@@ -270,6 +270,12 @@ CORBA::Any* ClientRequestInfo::get_slot(PortableInterceptor::SlotId id) {
   return new CORBA::Any(slots_[id]);
 }
 
+void ClientRequestInfo::keep_sent_contexts() {
+  if (request_contexts_ == nullptr || request_contexts_ == &sent_contexts_) return;
+  sent_contexts_ = *request_contexts_;
+  request_contexts_ = &sent_contexts_;
+}
+
 IOP::ServiceContext* ClientRequestInfo::get_request_service_context(IOP::ServiceID id) {
   allow(point_ != Point::send_poll);
   return find_context(request_contexts_, id, no_request_list);

@@ -94,6 +94,9 @@ class ClientRequestInfo final : public PortableInterceptor::ClientRequestInfo,
   void response_expected(CORBA::Boolean flag) { response_expected_ = flag; }
   void sync_scope(Messaging::SyncScope scope) { sync_scope_ = scope; }
   void request_contexts(IOP::ServiceContextList* list) { request_contexts_ = list; }
+  // Called once send_request has run: from then on the info reads a copy of what the request sent, since the
+  // request's own list carries the reply's contexts once the reply is in.
+  void keep_sent_contexts();
   void reply_contexts(const IOP::ServiceContextList* list);
 
   // The interceptors owed the ending point of the flow that runs.
@@ -127,6 +130,7 @@ class ClientRequestInfo final : public PortableInterceptor::ClientRequestInfo,
 
  private:
   IOP::ServiceContextList* request_contexts_ = nullptr;
+  IOP::ServiceContextList sent_contexts_;
   std::unique_ptr<IOP::ServiceContextList> reply_contexts_;
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/request_support.h"
 #include "poa/poa_current.h"
 #include "poa/poa_impl.h"
 #include "poa/poa_process.h"
@@ -41,6 +42,8 @@ void POA_impl::answer_exception(InvocationRecord& inv, const CORBA::SystemExcept
   try {
     std::unique_ptr<CORBA::Exception> copy(ex._clone());
     inv.req->set_out_args(copy.get());
+    // The server interceptors' send_exception is given this exception, as for one a server request reports.
+    ZORV::report_server_outcome(inv.rec, copy.get());
     orb_->answer_invoke(inv.rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), inv.req, 0);
   } catch (...) {
     // The request is gone with its caller.

@@ -288,6 +288,7 @@ TEST_F(TypeTest, ABuildThatFailsLeavesNoPlaceholderBehind) {
   s->members(members({{"us", of_u.in()}}));
   for (int round = 0; round < 2; round++) {
     EXPECT_THROW(CORBA::TypeCode_var(u->type()), CORBA::BAD_PARAM);
+    EXPECT_THROW(CORBA::UnionMemberSeq_var(u->members()), CORBA::BAD_PARAM);
     EXPECT_THROW(CORBA::TypeCode_var(s->type()), CORBA::BAD_PARAM);
   }
   u->members(arms({{"s", long_label(1), s}}));

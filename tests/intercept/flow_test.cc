@@ -1,5 +1,6 @@
-// The order in which the interception points run, what an interceptor's exception does to a call, and that
-// overlapping calls each end their own flow.
+// The order in which the interception points run, what an interceptor's exception does to a call, that
+// overlapping calls each end their own flow, and the older interface's server hooks on a dynamic servant's request.
+#include <zorv/core/interceptor.h>
 #include <zorv/mapping/exception.h>
 
 #include <chrono>
@@ -186,6 +187,69 @@ TEST(Flow, OverlappingCallsEachEndTheirOwnFlow) {
     const Tally::Counts counts = tally.counts();
     EXPECT_EQ(counts.size(), static_cast<std::size_t>(threads * calls));
     for (const auto& [id, pair] : counts) EXPECT_EQ(pair, std::make_pair(1, 1)) << "request " << id;
+  }
+}
+
+// The older interface's server hooks around a dynamic servant's request: an abort before the servant runs answers
+// with what the hook stored, an abort before the reply still sends it, and finish_request follows only a reply that
+// no hook aborted.
+class OldServerHooks final : public Interceptor::ServerInterceptor {
+ public:
+  OldServerHooks() : ServerInterceptor(5) {}
+  std::string aborts;  // the hook that answers STATUS_ABORT
+  Entries seen;
+
+  Interceptor::Status initialize_request(Interceptor::LWServerRequest_ptr req, CORBA::Environment_ptr env) override {
+    CORBA::String_var op = req->operation();
+    seen.push_back(op.in());
+    return note("initialize_request", env, 3);
+  }
+  Interceptor::Status after_unmarshal(Interceptor::LWServerRequest_ptr, CORBA::Environment_ptr env) override {
+    return note("after_unmarshal", env, 4);
+  }
+  Interceptor::Status before_marshal(Interceptor::LWServerRequest_ptr, CORBA::Environment_ptr) override {
+    return note("before_marshal", nullptr, 0);
+  }
+  Interceptor::Status finish_request(Interceptor::LWServerRequest_ptr, CORBA::Environment_ptr) override {
+    return note("finish_request", nullptr, 0);
+  }
+
+ private:
+  // An aborting hook that is given an environment stores NO_PERMISSION with the minor code given.
+  Interceptor::Status note(const char* hook, CORBA::Environment_ptr env, CORBA::ULong minor) {
+    seen.push_back(hook);
+    if (aborts != hook) return Interceptor::STATUS_CONTINUE;
+    if (env != nullptr) env->exception(new CORBA::NO_PERMISSION(minor, CORBA::COMPLETED_NO));
+    return Interceptor::STATUS_ABORT;
+  }
+};
+
+TEST(OlderInterface, ServerHooksAroundADynamicServantDecideItsAnswer) {
+  OldServerHooks hooks;
+  // The object lives in this process: its request, hooks included, is served in the caller's thread before the call
+  // returns.
+  Served served;
+  const struct {
+    const char* aborts;
+    const char* answer;
+    Entries seen;
+  } rows[] = {
+      {"", "x", {"echo", "initialize_request", "after_unmarshal", "before_marshal", "finish_request"}},
+      {"initialize_request", "NO_PERMISSION 3", {"echo", "initialize_request"}},
+      {"after_unmarshal", "NO_PERMISSION 4", {"echo", "initialize_request", "after_unmarshal"}},
+      {"before_marshal", "x", {"echo", "initialize_request", "after_unmarshal", "before_marshal"}},
+  };
+  for (const auto& row : rows) {
+    hooks.aborts = row.aborts;
+    hooks.seen.clear();
+    std::string answer;
+    try {
+      answer = served.call("x");
+    } catch (const CORBA::NO_PERMISSION& ex) {
+      answer = "NO_PERMISSION " + std::to_string(ex.minor());
+    }
+    EXPECT_EQ(answer, row.answer) << row.aborts;
+    EXPECT_EQ(hooks.seen, row.seen) << row.aborts;
   }
 }
 

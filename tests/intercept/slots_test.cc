@@ -1,5 +1,8 @@
 // PICurrent slots and service contexts across a call, the accessors an interception point refuses, and the ORB's
 // making and destroying of its interceptors from one ORB to the next.
+#include <algorithm>
+#include <memory>
+
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
@@ -22,8 +25,8 @@ using pi_test::text_of;
 void carries_slots_and_contexts(std::vector<std::string> args) {
   Log log;
   PortableInterceptor::SlotId slot = 0;
-  std::string seen_at_send, reply_seen;
-  CORBA::ULong result_minor = 0;
+  std::string seen_at_send, reply_seen, sent_seen;
+  CORBA::ULong result_minor = 0, not_sent_minor = 0;
   Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
     if (point == "send_request") {
       CORBA::Any_var value = info->get_slot(slot);
@@ -37,6 +40,14 @@ void carries_slots_and_contexts(std::vector<std::string> args) {
     } else if (point == "receive_reply") {
       IOP::ServiceContext_var reply = info->get_reply_service_context(reply_context_id);
       reply_seen = text_of(reply.in());
+      // What went out stays readable once the reply is in, and the reply's contexts are not the request's.
+      IOP::ServiceContext_var sent = info->get_request_service_context(request_context_id);
+      sent_seen = text_of(sent.in());
+      try {
+        IOP::ServiceContext_var not_sent = info->get_request_service_context(reply_context_id);
+      } catch (const CORBA::BAD_PARAM& ex) {
+        not_sent_minor = ex.minor();
+      }
     }
   };
   Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
@@ -70,6 +81,8 @@ void carries_slots_and_contexts(std::vector<std::string> args) {
   EXPECT_EQ(served.call("x"), "from the caller/x");
   EXPECT_EQ(seen_at_send, "from the caller");
   EXPECT_EQ(reply_seen, "answered");
+  EXPECT_EQ(sent_seen, "from the caller");
+  EXPECT_EQ(not_sent_minor, 23u);
   EXPECT_EQ(result_minor, 10u);
   // The caller's own values are its own again after a call served in its thread.
   CORBA::Any_var after = current->get_slot(slot);
@@ -81,6 +94,57 @@ TEST(Slots, TravelThroughServiceContextsToTheServant) { carries_slots_and_contex
 
 TEST(Slots, TravelTheSameWayWithADefaultInitialReference) {
   carries_slots_and_contexts({"-ORBDefaultInitRef", "corbaloc::127.0.0.1:1"});
+}
+
+// The repository id and minor code of the system exception an any holds.
+std::string system_exception_in(CORBA::Any& any) {
+  const std::unique_ptr<CORBA::SystemException> ex(CORBA::SystemException::_decode(any));
+  return ex ? std::string(ex->_repoid()) + " " + std::to_string(ex->minor()) : "none";
+}
+
+// The exception that ends a call is the one both sides' interceptors are given, whether the servant raised it or
+// the POA answered it.
+TEST(Exceptions, ReachTheInterceptorsOfBothSidesAsRaised) {
+  Log log;
+  std::string received, sending;
+  Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
+    if (point != "receive_exception") return;
+    CORBA::Any_var any = info->received_exception();
+    received = system_exception_in(any.inout());
+  };
+  Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
+    if (point != "send_exception") return;
+    CORBA::Any_var any = info->sending_exception();
+    sending = system_exception_in(any.inout());
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("client", log, client);
+    info->add_client_request_interceptor(c.in());
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("server", log, server);
+    info->add_server_request_interceptor(s.in());
+  });
+  Served served;
+  served.servant->note = []() -> std::string { throw CORBA::NO_PERMISSION(7, CORBA::COMPLETED_NO); };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::string raised;
+  } rows[] = {
+      {"raised by the servant", [] {}, "IDL:omg.org/CORBA/NO_PERMISSION:1.0 7"},
+      {"answered by the POA",
+       [&] {
+         PortableServer::ObjectId_var id = served.root->reference_to_id(served.target.in());
+         served.root->deactivate_object(id.in());
+       },
+       "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0 2"},
+  };
+  for (const auto& row : rows) {
+    row.before();
+    received = sending = "";
+    EXPECT_THROW(served.call(), CORBA::SystemException) << row.what;
+    EXPECT_EQ(received, row.raised) << row.what;
+    EXPECT_EQ(sending, row.raised) << row.what;
+  }
 }
 
 TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
@@ -115,6 +179,41 @@ TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
   const Entries calls = log.take();
   EXPECT_EQ(calls.front(), "client.send_request");
   EXPECT_EQ(calls.back(), "client.receive_reply");
+}
+
+// The initializers registered during ORB_init run first, then the program's, in registration order; one that an
+// initializer registers runs later in the same pass, also when the program's own initializer registered it.
+TEST(Registration, InitializersRunInTheirOrderAndAFailedStartActivatesNothing) {
+  Log log;
+  const auto step = [&](const std::string& entry) {
+    return [&log, entry](PortableInterceptor::ORBInitInfo*) { log.add(entry); };
+  };
+  register_initializer(
+      [&](PortableInterceptor::ORBInitInfo*) {
+        log.add("A.pre");
+        register_initializer(step("C.pre"), step("C.post"));
+      },
+      step("A.post"));
+  register_initializer(step("B.pre"), step("B.post"));
+  {
+    Served served;
+    EXPECT_EQ(log.take(), (Entries{"A.pre", "B.pre", "C.pre", "C.post", "A.post", "B.post"}));
+  }
+
+  // A pre_init that raises ends that ORB_init; what its call added never runs, and the next start is clean.
+  bool fail = true;
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("once", log);
+    info->add_client_request_interceptor(c.in());
+    if (fail) throw CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO);
+  });
+  EXPECT_THROW(Served(), CORBA::NO_RESOURCES);
+  fail = false;
+  log.take();
+  Served served;
+  served.call();
+  const Entries calls = log.take();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "once.send_request"), 1) << calls.size();
 }
 
 TEST(Registration, RefusesNilsAndRepeatedNames) {
