@@ -151,33 +151,18 @@ void CodeGenIDL::emitIDL() {
 }
 
 void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
-  auto chain = [](CORBA::Container_ptr from) {
-    std::vector<ObjVar<CORBA::Contained>> modules;
-    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(from);
-    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
-      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
-      ZORV_ASSERT(!CORBA::is_nil(c));
-      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
-      at = c->defined_in();
-    }
-    return modules;
-  };
-  const auto old_chain = chain(current_scope), new_chain = chain(target);
-  size_t common = 0;
-  while (common < old_chain.size() && common < new_chain.size() &&
-         old_chain[common]->_is_equivalent(new_chain[common].in()))
-    ++common;
-  for (size_t i = old_chain.size(); i > common; --i) {
+  const ScopeSteps steps = scope_steps(current_scope, target);
+  for (const auto& module : steps.close) {
     o << exdent;
     put({}, "};\n");
-    emit_repoid(old_chain[i - 1]);
+    emit_repoid(module);
   }
-  if (old_chain.size() > common || new_chain.size() > common) put({}, "\n\n");
-  for (size_t i = common; i < new_chain.size(); ++i) {
-    put({{"name", identifier(text_of(new_chain[i]->name()))}}, "module $name$ {\n");
+  if (!steps.close.empty() || !steps.open.empty()) put({}, "\n\n");
+  for (const auto& module : steps.open) {
+    put({{"name", identifier(text_of(module->name()))}}, "module $name$ {\n");
     o << indent;
   }
-  if (new_chain.size() > common) o << std::endl;
+  if (!steps.open.empty()) o << std::endl;
   current_scope = CORBA::Container::_duplicate(target);
 }
 
