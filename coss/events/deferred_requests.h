@@ -22,8 +22,8 @@ class DeferredRequests : public CORBA::RequestCallback {
   DeferredRequests() = default;
   ~DeferredRequests() override = default;
 
-  // With proxy_mutex_ held: claims the loop for the calling thread unless a request is under way or another thread runs
-  // it; true when the caller is to run send_while_wanted.
+  // With proxy_mutex_ held: claims the loop for the calling thread unless a request is under way or another thread
+  // runs it; true when the caller is to run send_while_wanted.
   bool claim_sending();
   // Sends requests while the proxy wants them and each is answered at once; run by the thread that claimed it.
   void send_while_wanted();

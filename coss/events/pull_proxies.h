@@ -8,12 +8,12 @@
 
 #include <coss/CosEventChannelAdmin.h>
 
-#include "events/deferred_requests.h"
-
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
+
+#include "events/deferred_requests.h"
 
 namespace events {
 
