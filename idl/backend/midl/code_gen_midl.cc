@@ -201,11 +201,13 @@ std::vector<ObjVar<CORBA::Contained>> CodeGenMIDL::SortName(const CORBA::Contain
     named.push_back({text_of(definitions[n]->name()), CORBA::Contained::_duplicate(definitions[n])});
   // Byte by byte as signed characters, a prefix first.
   auto before = [](const Named& a, const Named& b) {
-    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
-                                        [](char x, char y) { return static_cast<signed char>(x) < y; });
+    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), [](char x, char y) {
+      return static_cast<signed char>(x) < static_cast<signed char>(y);
+    });
   };
   std::stable_sort(named.begin(), named.end(), before);
   std::vector<ObjVar<CORBA::Contained>> sorted;
+  sorted.reserve(named.size());
   for (Named& entry : named) sorted.push_back(std::move(entry.definition));
   return sorted;
 }
