@@ -10,7 +10,8 @@ namespace {
 template <class Set>
 auto activate(std::unique_ptr<Set> set) {
   auto reference = set->_this();
-  set.release();
+  // Active now, the set is the POA's to keep.
+  static_cast<void>(set.release());
   return reference;
 }
 
