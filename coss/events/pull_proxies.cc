@@ -160,111 +160,41 @@ void ProxyPullConsumer_impl::connect_pull_supplier(CosEventComm::PullSupplier_pt
   if (CORBA::is_nil(s)) return;
   {
     std::lock_guard membership(channel_->pull_consumers().lock());
-    std::lock_guard hold(mutex_);
+    std::lock_guard hold(proxy_mutex_);
     if (!CORBA::is_nil(supplier_.in())) throw CosEventChannelAdmin::AlreadyConnected();
     supplier_ = CosEventComm::PullSupplier::_duplicate(s);
     ++connection_;
     channel_->pull_consumers().join(rank_, this);
-    if (!CORBA::is_nil(request_.in()) || pulling_ || closed_ || !channel_->is_listening()) return;
-    pulling_ = true;
+    if (closed_ || !channel_->is_listening() || !claim_sending()) return;
   }
-  pull_while_wanted();
+  send_while_wanted();
 }
 
 void ProxyPullConsumer_impl::listen() {
   {
-    std::lock_guard hold(mutex_);
-    if (CORBA::is_nil(supplier_.in()) || !CORBA::is_nil(request_.in()) || pulling_ || closed_) return;
-    pulling_ = true;
+    std::lock_guard hold(proxy_mutex_);
+    if (CORBA::is_nil(supplier_.in()) || closed_ || !claim_sending()) return;
   }
-  pull_while_wanted();
+  send_while_wanted();
 }
 
-void ProxyPullConsumer_impl::pull_while_wanted() {
-  for (;;) {
-    CORBA::Request_var req;
-    std::uint64_t connection = 0;
-    try {
-      std::lock_guard hold(mutex_);
-      again_ = false;
-      connection = connection_;
-      if (CORBA::is_nil(supplier_.in()) || !CORBA::is_nil(request_.in()) || closed_) {
-        pulling_ = false;
-        return;
-      }
-      req = supplier_->_request("pull");
-      req->set_return_type(CORBA::_tc_any);
-      request_ = CORBA::Request::_duplicate(req.in());
-    } catch (const CORBA::Exception& ex) {
-      {
-        std::lock_guard hold(mutex_);
-        pulling_ = false;
-      }
-      failed(ex, connection);
-      return;
-    }
-    // The callback may run in this very thread, before send_deferred returns; it then asks this loop for the next
-    // pull instead of starting it inside itself.
-    try {
-      req->send_deferred(this);
-    } catch (const CORBA::Exception& ex) {
-      {
-        std::lock_guard hold(mutex_);
-        if (request_.in() == req.in()) request_ = CORBA::Request::_nil();
-        pulling_ = false;
-      }
-      failed(ex, connection);
-      return;
-    }
-    std::lock_guard hold(mutex_);
-    if (!again_) {
-      pulling_ = false;
-      return;
-    }
-  }
+CORBA::Request_ptr ProxyPullConsumer_impl::next_request() {
+  if (CORBA::is_nil(supplier_.in()) || closed_) return CORBA::Request::_nil();
+  CORBA::Request_var req = supplier_->_request("pull");
+  req->set_return_type(CORBA::_tc_any);
+  return req._retn();
 }
 
-void ProxyPullConsumer_impl::callback(CORBA::Request_ptr req, Event what) {
-  ZORV_ASSERT(what == RequestDone);
-  std::uint64_t connection = 0;
-  {
-    std::lock_guard hold(mutex_);
-    // A pull of a supplier that was let go since.
-    if (request_.in() != req) return;
-    connection = connection_;
-  }
-  std::unique_ptr<CORBA::Exception> raised;
-  CORBA::Exception* failure = nullptr;
-  try {
-    req->get_response(TRUE);
-    failure = req->env()->exception();
-  } catch (const CORBA::Exception& ex) {
-    raised.reset(ex._clone());
-    failure = raised.get();
-  }
-  if (failure) {
-    failed(*failure, connection);
-    return;
-  }
+void ProxyPullConsumer_impl::answered(CORBA::Request_ptr req) {
   // A result that holds no any is broadcast as an empty one.
   CORBA::Any event;
   const CORBA::Any* pulled = nullptr;
   if ((req->return_value() >>= pulled) && pulled) event = *pulled;
   channel_->broadcast(event);
+}
 
-  CORBA::Request_var done;
-  {
-    std::lock_guard hold(mutex_);
-    if (request_.in() != req) return;
-    done = request_._retn();
-    if (CORBA::is_nil(supplier_.in()) || closed_ || !channel_->is_listening()) return;
-    if (pulling_) {
-      again_ = true;
-      return;
-    }
-    pulling_ = true;
-  }
-  pull_while_wanted();
+bool ProxyPullConsumer_impl::wants_more() {
+  return !CORBA::is_nil(supplier_.in()) && !closed_ && channel_->is_listening();
 }
 
 void ProxyPullConsumer_impl::disconnect_pull_consumer() { disconnect(std::nullopt); }
@@ -274,12 +204,11 @@ void ProxyPullConsumer_impl::disconnect(std::optional<std::uint64_t> connection)
   {
     CORBA::Request_var abandoned;  // let go after the lock: that cancels the pull under way
     std::lock_guard membership(channel_->pull_consumers().lock());
-    std::lock_guard hold(mutex_);
+    std::lock_guard hold(proxy_mutex_);
     if (CORBA::is_nil(supplier_.in())) return;
     if (connection && *connection != connection_) return;
     supplier = supplier_._retn();
-    abandoned = request_._retn();
-    again_ = false;
+    abandoned = in_flight_._retn();
     channel_->pull_consumers().leave(rank_);
   }
   if (connection) {
@@ -296,9 +225,9 @@ void ProxyPullConsumer_impl::failed(const CORBA::Exception& ex, std::uint64_t co
 
 void ProxyPullConsumer_impl::close() {
   CORBA::Request_var abandoned;
-  std::lock_guard hold(mutex_);
+  std::lock_guard hold(proxy_mutex_);
   closed_ = true;
-  abandoned = request_._retn();
+  abandoned = in_flight_._retn();
 }
 
 }  // namespace events

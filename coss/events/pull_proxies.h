@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 
+#include "events/deferred_requests.h"
+
 namespace events {
 
 class EventChannel_impl;
@@ -55,8 +57,7 @@ class ProxyPullSupplier_impl : virtual public POA_CosEventChannelAdmin::ProxyPul
   std::deque<CORBA::Any> events_;                       // oldest first; empty while a pull waits
 };
 
-class ProxyPullConsumer_impl : public CORBA::RequestCallback,
-                               virtual public POA_CosEventChannelAdmin::ProxyPullConsumer {
+class ProxyPullConsumer_impl : public DeferredRequests, virtual public POA_CosEventChannelAdmin::ProxyPullConsumer {
  public:
   ProxyPullConsumer_impl(EventChannel_impl* channel, std::uint64_t rank) : channel_(channel), rank_(rank) {}
 
@@ -69,30 +70,25 @@ class ProxyPullConsumer_impl : public CORBA::RequestCallback,
   // raises reaches the caller.
   void disconnect_pull_consumer() override;
 
-  // A pull is answered: its event goes to the channel, and the next pull starts while the channel has listeners.
-  // One that failed prints "evchan: pull failed with: " and the exception, and disconnects the supplier.
-  void callback(CORBA::Request_ptr req, Event event) override;
-
   // See EventChannel_impl::close.
   void close();
 
  private:
-  // Starts pulls for as long as each is answered at once; the thread that set pulling_ runs it.
-  void pull_while_wanted();
-  // Reports a failed pull from the supplier of that connection, and lets it go if it is still held.
-  void failed(const CORBA::Exception& ex, std::uint64_t connection);
+  CORBA::Request_ptr next_request() override;
+  // A pull is answered: its event goes to the channel, and the next pull starts while the channel has listeners.
+  void answered(CORBA::Request_ptr req) override;
+  bool wants_more() override;
+  // A failed pull prints "evchan: pull failed with: " and the exception, and lets the supplier of that connection
+  // go if it is still held.
+  void failed(const CORBA::Exception& ex, std::uint64_t connection) override;
   // Lets the supplier go and tells it. With a connection (after a failed pull), only the supplier of that one, and
   // without waiting for its answer; else unless it no longer exists, and what that raises reaches the caller.
   void disconnect(std::optional<std::uint64_t> connection);
 
   EventChannel_impl* const channel_;
   const std::uint64_t rank_;
-  std::mutex mutex_;  // guards the members below
+  // Guarded by proxy_mutex_.
   CosEventComm::PullSupplier_var supplier_;
-  std::uint64_t connection_ = 0;  // counts the suppliers connected so far
-  CORBA::Request_var request_;    // the pull under way, or nil
-  bool pulling_ = false;          // a thread is in pull_while_wanted
-  bool again_ = false;            // a pull answered at once inside pull_while_wanted wants the next one
   bool closed_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 
+#include "events/deferred_requests.h"
+
 namespace events {
 
 class EventChannel_impl;
@@ -39,8 +41,7 @@ class ProxyPushConsumer_impl : virtual public POA_CosEventChannelAdmin::ProxyPus
   bool connected_ = true;
 };
 
-class ProxyPushSupplier_impl : public CORBA::RequestCallback,
-                               virtual public POA_CosEventChannelAdmin::ProxyPushSupplier {
+class ProxyPushSupplier_impl : public DeferredRequests, virtual public POA_CosEventChannelAdmin::ProxyPushSupplier {
  public:
   ProxyPushSupplier_impl(EventChannel_impl* channel, std::uint64_t rank) : channel_(channel), rank_(rank) {}
 
@@ -55,30 +56,26 @@ class ProxyPushSupplier_impl : public CORBA::RequestCallback,
   // listener less.
   void disconnect_push_supplier() override;
 
-  // A push sent by this proxy is answered. One that failed prints "evchan: push failed with: " and the exception,
-  // and disconnects the consumer.
-  void callback(CORBA::Request_ptr req, Event event) override;
-
   // See EventChannel_impl::close.
   void close();
 
  private:
-  // Sends queued events one at a time for as long as each is answered at once; the thread that set sending_ runs it.
-  void send_queued();
-  // Reports a failed push to the consumer of that connection, and lets it go if it is still held.
-  void failed(const CORBA::Exception& ex, std::uint64_t connection);
+  // The push of the oldest queued event.
+  CORBA::Request_ptr next_request() override;
+  void answered(CORBA::Request_ptr) override {}
+  bool wants_more() override;
+  // A failed push prints "evchan: push failed with: " and the exception, and lets the consumer of that connection
+  // go if it is still held.
+  void failed(const CORBA::Exception& ex, std::uint64_t connection) override;
   // Lets the consumer go and tells it. With a connection (after a failed push), only the consumer of that one, and
   // without waiting for its answer.
   void disconnect(std::optional<std::uint64_t> connection);
 
   EventChannel_impl* const channel_;
   const std::uint64_t rank_;
-  std::mutex mutex_;  // guards the members below
+  // Guarded by proxy_mutex_.
   CosEventComm::PushConsumer_var consumer_;
-  std::uint64_t connection_ = 0;  // counts the consumers connected so far
   std::deque<CORBA::Any> queue_;  // events not sent yet, oldest first
-  CORBA::Request_var in_flight_;  // the push under way, or nil
-  bool sending_ = false;          // a thread is in send_queued
   bool closed_ = false;
 };
 

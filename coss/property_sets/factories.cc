@@ -10,7 +10,8 @@ namespace {
 template <class Set>
 auto activate(std::unique_ptr<Set> set) {
   auto reference = set->_this();
-  static_cast<void>(set.release());  // the root POA owns it now
+  // Active now, the set is the POA's to keep.
+  static_cast<void>(set.release());
   return reference;
 }
 

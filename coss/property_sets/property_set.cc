@@ -1,6 +1,7 @@
 #include <coss/PropertyService_impl.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "property_sets/batch.h"
@@ -54,6 +55,14 @@ void PropertySet_impl::allow_property(const char* name, const CORBA::Any& value,
   entry.property_name = CORBA::string_dup(name);
   entry.property_value = value;
   entry.property_mode = mode;
+}
+
+CORBA::ULong PropertySet_impl::index_of(const char* name) {
+  ZORVMT::AutoLock guard(lock_);
+  if (!is_property_name_valid(name)) throw InvalidPropertyName();
+  CORBA::ULong index = 0;
+  if (!get_index(name, &index)) throw PropertyNotFound();
+  return index;
 }
 
 CORBA::Boolean PropertySet_impl::get_index(const char* name, CORBA::ULong* index) {
@@ -170,29 +179,17 @@ void PropertySet_impl::get_all_property_names(CORBA::ULong how_many, PropertyNam
 
 CORBA::Any* PropertySet_impl::get_property_value(const char* name) {
   ZORVMT::AutoLock guard(lock_);
-  if (!is_property_name_valid(name)) throw InvalidPropertyName();
-  CORBA::ULong index = 0;
-  if (!get_index(name, &index)) throw PropertyNotFound();
-  return new CORBA::Any(*get_value(index));
+  return new CORBA::Any(*get_value(index_of(name)));
 }
 
 CORBA::Boolean PropertySet_impl::get_properties(const PropertyNames& names, Properties_out properties) {
   ZORVMT::AutoLock guard(lock_);
   auto found = std::make_unique<Properties>();
-  found->length(names.length());
-  CORBA::Boolean all = TRUE;
-  for (CORBA::ULong i = 0; i < names.length(); ++i) {
-    Property& element = (*found)[i];
-    element.property_name = CORBA::string_dup(names[i].in());
-    try {
-      CORBA::Any_var value = get_property_value(names[i].in());
-      element.property_value = value.in();
-    } catch (const InvalidPropertyName&) {
-      all = FALSE;
-    } catch (const PropertyNotFound&) {
-      all = FALSE;
-    }
-  }
+  const CORBA::Boolean all = property_sets::look_up_each(names, *found, [this](Property& element, const char* name) {
+    element.property_name = CORBA::string_dup(name);
+    CORBA::Any_var value = get_property_value(name);
+    element.property_value = value.in();
+  });
   properties = found.release();
   return all;
 }
@@ -214,9 +211,7 @@ void PropertySet_impl::get_all_properties(CORBA::ULong how_many, Properties_out 
 
 void PropertySet_impl::delete_property(const char* name) {
   ZORVMT::AutoLock guard(lock_);
-  if (!is_property_name_valid(name)) throw InvalidPropertyName();
-  CORBA::ULong index = 0;
-  if (!get_index(name, &index)) throw PropertyNotFound();
+  const CORBA::ULong index = index_of(name);
   if (is_property_fixed(index)) throw FixedProperty();
   remove(index);
 }

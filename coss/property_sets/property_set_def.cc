@@ -52,29 +52,18 @@ void PropertySetDef_impl::define_properties_with_modes(const PropertyDefs& defs)
 
 PropertyModeType PropertySetDef_impl::get_property_mode(const char* name) {
   ZORVMT::AutoLock guard(lock_);
-  if (!is_property_name_valid(name)) throw InvalidPropertyName();
-  CORBA::ULong index = 0;
-  if (!get_index(name, &index)) throw PropertyNotFound();
-  return record(index).property_mode;
+  return record(index_of(name)).property_mode;
 }
 
 CORBA::Boolean PropertySetDef_impl::get_property_modes(const PropertyNames& names, PropertyModes_out modes) {
   ZORVMT::AutoLock guard(lock_);
   auto found = std::make_unique<PropertyModes>();
-  found->length(names.length());
-  CORBA::Boolean all = TRUE;
-  for (CORBA::ULong i = 0; i < names.length(); ++i) {
-    PropertyMode& element = (*found)[i];
-    element.property_name = CORBA::string_dup(names[i].in());
-    element.property_mode = undefined;
-    try {
-      element.property_mode = get_property_mode(names[i].in());
-    } catch (const InvalidPropertyName&) {
-      all = FALSE;
-    } catch (const PropertyNotFound&) {
-      all = FALSE;
-    }
-  }
+  const CORBA::Boolean all =
+      property_sets::look_up_each(names, *found, [this](PropertyMode& element, const char* name) {
+        element.property_name = CORBA::string_dup(name);
+        element.property_mode = undefined;
+        element.property_mode = get_property_mode(name);
+      });
   modes = found.release();
   return all;
 }

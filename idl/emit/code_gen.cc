@@ -2,6 +2,8 @@
 
 #include <zorv/base/assert.h>
 
+#include <iterator>
+
 CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicate(c)) {
   if (c->def_kind() == CORBA::dk_Repository) {
     repo = CORBA::Repository::_narrow(c);
@@ -63,4 +65,50 @@ CORBA::IDLType_ptr CodeGen::lookup_attribute_by_id(const char* id) {
   CORBA::AttributeDef_var attribute = CORBA::AttributeDef::_narrow(found.in());
   ZORV_ASSERT(!CORBA::is_nil(attribute));
   return attribute->type_def();
+}
+
+CodeGen::ScopeSteps CodeGen::scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to) {
+  auto chain = [](CORBA::Container_ptr scope) {
+    std::vector<ObjVar<CORBA::Contained>> modules;
+    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(scope);
+    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
+      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
+      ZORV_ASSERT(!CORBA::is_nil(c));
+      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
+      at = c->defined_in();
+    }
+    return modules;
+  };
+  auto old_chain = chain(from), new_chain = chain(to);
+  size_t common = 0;
+  while (common < old_chain.size() && common < new_chain.size() &&
+         old_chain[common]->_is_equivalent(new_chain[common].in()))
+    ++common;
+  ScopeSteps steps;
+  steps.close.assign(std::make_move_iterator(old_chain.rbegin()),
+                     std::make_move_iterator(old_chain.rend() - static_cast<std::ptrdiff_t>(common)));
+  steps.open.assign(std::make_move_iterator(new_chain.begin() + static_cast<std::ptrdiff_t>(common)),
+                    std::make_move_iterator(new_chain.end()));
+  return steps;
+}
+
+CORBA::IDLType_ptr CodeGen::innermost_element(CORBA::IDLType_ptr type) {
+  ObjVar<CORBA::IDLType> element = CORBA::IDLType::_duplicate(type);
+  for (CORBA::ArrayDef_var array = CORBA::ArrayDef::_narrow(element.in()); !CORBA::is_nil(array);
+       array = CORBA::ArrayDef::_narrow(element.in()))
+    element = array->element_type_def();
+  return element._retn();
+}
+
+CORBA::Contained_ptr CodeGen::first_inline_use(CORBA::IDLType_ptr element, CORBA::Container_ptr owner,
+                                               std::vector<ObjVar<CORBA::Contained>>& inlined) {
+  CORBA::Contained_var c = CORBA::Contained::_narrow(element);
+  if (CORBA::is_nil(c)) return CORBA::Contained::_nil();
+  for (const auto& done : inlined) {
+    if (done->_is_equivalent(c.in())) return CORBA::Contained::_nil();
+  }
+  CORBA::Container_var in = c->defined_in();
+  if (!in->_is_equivalent(owner)) return CORBA::Contained::_nil();
+  inlined.emplace_back(c._retn());
+  return inlined.back().in();
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "emit/idl_dep.h"
 #include "emit/output.h"
@@ -38,6 +39,20 @@ class CodeGen {
   void put(Holes holes, std::string_view text);
   // The text of a string that the repository returned, freed.
   static std::string text_of(char* s);
+
+  // What leaving scope `from` for scope `to` takes: the modules to close, innermost first, and those to open,
+  // outermost first. A scope is the repository or a definition nested in modules of it.
+  struct ScopeSteps {
+    std::vector<ObjVar<CORBA::Contained>> close;
+    std::vector<ObjVar<CORBA::Contained>> open;
+  };
+  static ScopeSteps scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to);
+  // The type itself, or the innermost element type of an array; a new reference.
+  static CORBA::IDLType_ptr innermost_element(CORBA::IDLType_ptr type);
+  // A member's (element) type that is defined inside the member's owner and not written yet: it is to be written in
+  // full here, and is recorded in `inlined`. Nil for any other type. The result is borrowed from `inlined`.
+  static CORBA::Contained_ptr first_inline_use(CORBA::IDLType_ptr element, CORBA::Container_ptr owner,
+                                               std::vector<ObjVar<CORBA::Contained>>& inlined);
 
   Output o;
   ObjVar<CORBA::Repository> repo;

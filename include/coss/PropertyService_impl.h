@@ -51,6 +51,8 @@ class PropertySet_impl : virtual public POA_PropertyService::PropertySet {
   void allow_property(const char* name, const CORBA::Any& value, PropertyService::PropertyModeType mode);
 
   CORBA::Boolean get_index(const char* name, CORBA::ULong* index);
+  // The position of a present property; InvalidPropertyName for the empty name, PropertyNotFound for an absent one.
+  CORBA::ULong index_of(const char* name);
   // The stored name and value at index, which must be below the number of properties; valid while the caller
   // holds the set lock and the property is neither deleted nor redefined.
   const char* get_name(CORBA::ULong index);
@@ -111,25 +113,29 @@ class PropertySetDef_impl : virtual public PropertySet_impl, virtual public POA_
   void set_property_modes(const PropertyService::PropertyModes& modes) override;
 };
 
-// The position of an iterator over the live property list of a set, which both iterator kinds share. It reads the
-// set anew at every call, so properties defined later are seen; without a set it is at its end. Each call holds
-// the cursor's lock and then the set's. The set is borrowed: sets outlive their iterators.
+// The position of an iterator over the live property list of a set: the part that both iterator kinds share, and
+// only they use. It reads the set anew at every call, so properties defined later are seen; without a set it is at
+// its end. Each call holds the cursor's lock and then the set's. The set is borrowed: sets outlive their iterators.
 class PropertySetCursor {
  public:
-  PropertySetCursor() = default;
-  PropertySetCursor(PropertySet_impl* set, CORBA::ULong start) : set_(set), position_(start) {}
   PropertySetCursor(const PropertySetCursor&) = delete;
   PropertySetCursor& operator=(const PropertySetCursor&) = delete;
 
+ private:
+  friend class PropertyNamesIterator_impl;
+  friend class PropertiesIterator_impl;
+
+  PropertySetCursor() = default;
+  PropertySetCursor(PropertySet_impl* set, CORBA::ULong start) : set_(set), position_(start) {}
+
   void reset();
   // Moves past the next min(how_many, remaining) properties: calls size(n) once, then take(i, name, value) for
-  // each, both under the locks. Answers n.
+  // each, both under the locks. Answers n. Defined, and instantiated, with the iterators.
   template <class Size, class Take>
   CORBA::ULong advance(CORBA::ULong how_many, Size size, Take take);
   // Forgets the set; false when it was retired already.
   bool retire();
 
- private:
   PropertySet_impl* set_ = nullptr;
   CORBA::ULong position_ = 0;
   bool retired_ = false;

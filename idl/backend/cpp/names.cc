@@ -52,22 +52,6 @@ std::string joined(const std::vector<std::string>& parts, std::size_t from, std:
   return name;
 }
 
-// The containers from the outermost one in the repository down to c.
-std::vector<ObjVar<CORBA::Contained>> path_of(CORBA::Container_ptr c) {
-  std::vector<ObjVar<CORBA::Contained>> path;
-  if (CORBA::is_nil(c) || c->def_kind() == CORBA::dk_Repository) return path;
-  ObjVar<CORBA::Contained> at = CORBA::Contained::_narrow(c);
-  while (!CORBA::is_nil(at.in())) {
-    ObjVar<CORBA::Container> outer = at->defined_in();
-    path.push_back(at);
-    if (CORBA::is_nil(outer.in()) || outer->def_kind() == CORBA::dk_Repository) break;
-    at = CORBA::Contained::_narrow(outer.in());
-    ZORV_ASSERT(!CORBA::is_nil(at.in()));
-  }
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
 }  // namespace
 
 std::string CodeGenCPPUtil::ID(std::string_view name) {
@@ -106,19 +90,17 @@ void CodeGenCPPUtil::set_name_prefix(CORBA::Container_ptr c) {
 bool CodeGenCPPUtil::use_rel_names(bool on) { return std::exchange(rel_names, on); }
 
 void CodeGenCPPUtil::enter_scope(CORBA::Container_ptr c, const std::string& prefix) {
-  const auto old_path = path_of(cur_scope.in());
-  const auto new_path = path_of(c);
-  std::size_t common = 0;
-  while (common < old_path.size() && common < new_path.size() &&
-         old_path[common]->_is_equivalent(new_path[common].in()))
-    ++common;
-  for (std::size_t i = common; i < old_path.size(); ++i) o << "}" << std::endl;
-  if (common < old_path.size() || common < new_path.size()) o << std::endl << std::endl;
-  for (std::size_t i = common; i < new_path.size(); ++i) {
-    CORBA::String_var name = new_path[i]->name();
-    o << "namespace " << (i == 0 ? prefix : std::string()) << ID(name.in()) << std::endl << "{" << std::endl;
+  const ScopeSteps steps = scope_steps(cur_scope.in(), c);
+  for (std::size_t i = 0; i < steps.close.size(); ++i) o << "}" << std::endl;
+  if (!steps.close.empty() || !steps.open.empty()) o << std::endl << std::endl;
+  for (const auto& module : steps.open) {
+    CORBA::String_var name = module->name();
+    // The prefix marks the outermost namespace of a path: "POA_M", then M's inner modules as they are.
+    CORBA::Container_var outer = module->defined_in();
+    const bool outermost = outer->def_kind() == CORBA::dk_Repository;
+    o << "namespace " << (outermost ? prefix : std::string()) << ID(name.in()) << std::endl << "{" << std::endl;
   }
-  if (common < new_path.size()) o << std::endl;
+  if (!steps.open.empty()) o << std::endl;
   cur_scope = CORBA::Container::_duplicate(c);
 }
 

@@ -151,33 +151,18 @@ void CodeGenIDL::emitIDL() {
 }
 
 void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
-  auto chain = [](CORBA::Container_ptr from) {
-    std::vector<ObjVar<CORBA::Contained>> modules;
-    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(from);
-    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
-      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
-      ZORV_ASSERT(!CORBA::is_nil(c));
-      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
-      at = c->defined_in();
-    }
-    return modules;
-  };
-  const auto old_chain = chain(current_scope), new_chain = chain(target);
-  size_t common = 0;
-  while (common < old_chain.size() && common < new_chain.size() &&
-         old_chain[common]->_is_equivalent(new_chain[common].in()))
-    ++common;
-  for (size_t i = old_chain.size(); i > common; --i) {
+  const ScopeSteps steps = scope_steps(current_scope, target);
+  for (const auto& module : steps.close) {
     o << exdent;
     put({}, "};\n");
-    emit_repoid(old_chain[i - 1]);
+    emit_repoid(module);
   }
-  if (old_chain.size() > common || new_chain.size() > common) put({}, "\n\n");
-  for (size_t i = common; i < new_chain.size(); ++i) {
-    put({{"name", identifier(text_of(new_chain[i]->name()))}}, "module $name$ {\n");
+  if (!steps.close.empty() || !steps.open.empty()) put({}, "\n\n");
+  for (const auto& module : steps.open) {
+    put({{"name", identifier(text_of(module->name()))}}, "module $name$ {\n");
     o << indent;
   }
-  if (new_chain.size() > common) o << std::endl;
+  if (!steps.open.empty()) o << std::endl;
   current_scope = CORBA::Container::_duplicate(target);
 }
 
@@ -230,6 +215,74 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
   if (id != derived + ":" + derived_version) put({{"name", name}, {"id", id}}, "#pragma ID $name$ \"$id$\"\n\n");
 }
 
+namespace {
+
+struct Uses {
+  std::vector<ObjVar<CORBA::IDLType>> types;  // the types the definition names directly
+  const char* empty = nullptr;                // why a struct, union or enum without members cannot be written
+};
+
+Uses uses_of(CORBA::Contained_ptr definition) {
+  Uses uses;
+  auto use = [&](CORBA::IDLType_ptr type) {
+    if (!CORBA::is_nil(type)) uses.types.emplace_back(CORBA::IDLType::_duplicate(type));
+  };
+  auto use_members = [&](const CORBA::StructMemberSeq& members) {
+    for (CORBA::ULong i = 0; i < members.length(); ++i) use(members[i].type_def.in());
+  };
+  switch (definition->def_kind()) {
+    case CORBA::dk_Struct: {
+      CORBA::StructMemberSeq_var members = CORBA::StructDef_var(CORBA::StructDef::_narrow(definition))->members();
+      if (members->length() == 0) uses.empty = "a struct needs a member";
+      use_members(members.in());
+      break;
+    }
+    case CORBA::dk_Exception:
+      use_members(
+          CORBA::StructMemberSeq_var(CORBA::ExceptionDef_var(CORBA::ExceptionDef::_narrow(definition))->members()));
+      break;
+    case CORBA::dk_Union: {
+      CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
+      CORBA::UnionMemberSeq_var members = u->members();
+      if (members->length() == 0) uses.empty = "a union needs a member";
+      use(CORBA::IDLType_var(u->discriminator_type_def()));
+      for (CORBA::ULong i = 0; i < members->length(); ++i) use(members[i].type_def.in());
+      break;
+    }
+    case CORBA::dk_Enum:
+      if (CORBA::EnumMemberSeq_var(CORBA::EnumDef_var(CORBA::EnumDef::_narrow(definition))->members())->length() == 0)
+        uses.empty = "an enum needs an enumerator";
+      break;
+    case CORBA::dk_Alias:
+      use(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_ValueBox:
+      use(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
+      break;
+    case CORBA::dk_Constant:
+      use(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Attribute:
+      use(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_ValueMember:
+      use(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
+      break;
+    case CORBA::dk_Operation: {
+      CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
+      use(CORBA::IDLType_var(op->result_def()));
+      CORBA::ParDescriptionSeq_var params = op->params();
+      for (CORBA::ULong i = 0; i < params->length(); ++i) use(params[i].type_def.in());
+      break;
+    }
+    default:
+      break;
+  }
+  return uses;
+}
+
+}  // namespace
+
 bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   const std::string name = text_of(definition->absolute_name());
   if (left_out_.count(name)) return false;
@@ -237,66 +290,12 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
+  const Uses uses = uses_of(definition);
+  if (uses.empty) why = uses.empty;
   // The first type among those the definition uses that was itself left out.
   std::string missing;
-  auto uses = [&](CORBA::IDLType_ptr type) {
-    if (missing.empty() && !CORBA::is_nil(type)) missing = left_out_user_of(type);
-  };
-  auto uses_members = [&](const CORBA::StructMemberSeq& members) {
-    for (CORBA::ULong i = 0; i < members.length(); ++i) uses(members[i].type_def.in());
-  };
-  switch (definition->def_kind()) {
-    case CORBA::dk_Struct: {
-      CORBA::StructDef_var s = CORBA::StructDef::_narrow(definition);
-      CORBA::StructMemberSeq_var members = s->members();
-      if (members->length() == 0) why = "a struct needs a member";
-      uses_members(members.in());
-      break;
-    }
-    case CORBA::dk_Exception: {
-      CORBA::ExceptionDef_var e = CORBA::ExceptionDef::_narrow(definition);
-      CORBA::StructMemberSeq_var members = e->members();
-      uses_members(members.in());
-      break;
-    }
-    case CORBA::dk_Union: {
-      CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
-      CORBA::UnionMemberSeq_var members = u->members();
-      if (members->length() == 0) why = "a union needs a member";
-      uses(CORBA::IDLType_var(u->discriminator_type_def()));
-      for (CORBA::ULong i = 0; i < members->length(); ++i) uses(members[i].type_def.in());
-      break;
-    }
-    case CORBA::dk_Enum: {
-      CORBA::EnumDef_var e = CORBA::EnumDef::_narrow(definition);
-      CORBA::EnumMemberSeq_var members = e->members();
-      if (members->length() == 0) why = "an enum needs an enumerator";
-      break;
-    }
-    case CORBA::dk_Alias:
-      uses(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
-      break;
-    case CORBA::dk_ValueBox:
-      uses(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
-      break;
-    case CORBA::dk_Constant:
-      uses(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
-      break;
-    case CORBA::dk_Attribute:
-      uses(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
-      break;
-    case CORBA::dk_ValueMember:
-      uses(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
-      break;
-    case CORBA::dk_Operation: {
-      CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
-      uses(CORBA::IDLType_var(op->result_def()));
-      CORBA::ParDescriptionSeq_var params = op->params();
-      for (CORBA::ULong i = 0; i < params->length(); ++i) uses(params[i].type_def.in());
-      break;
-    }
-    default:
-      break;
+  for (const auto& type : uses.types) {
+    if (missing.empty()) missing = left_out_user_of(type.in());
   }
   if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;

@@ -133,24 +133,8 @@ void CodeGenMIDL::emitIDL() {
 }
 
 void CodeGenMIDL::enter_scope(CORBA::Container_ptr target) {
-  auto chain = [](CORBA::Container_ptr from) {
-    std::vector<ObjVar<CORBA::Contained>> modules;
-    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(from);
-    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
-      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
-      ZORV_ASSERT(!CORBA::is_nil(c));
-      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
-      at = c->defined_in();
-    }
-    return modules;
-  };
-  const auto old_chain = chain(current_scope), new_chain = chain(target);
-  size_t common = 0;
-  while (common < old_chain.size() && common < new_chain.size() &&
-         old_chain[common]->_is_equivalent(new_chain[common].in()))
-    ++common;
   // MIDL has no modules: entering one only reports its id.
-  for (size_t i = common; i < new_chain.size(); ++i) emit_repoid(new_chain[i]);
+  for (const auto& module : scope_steps(current_scope, target).open) emit_repoid(module);
   current_scope = CORBA::Container::_duplicate(target);
 }
 
@@ -217,8 +201,9 @@ std::vector<ObjVar<CORBA::Contained>> CodeGenMIDL::SortName(const CORBA::Contain
     named.push_back({text_of(definitions[n]->name()), CORBA::Contained::_duplicate(definitions[n])});
   // Byte by byte as signed characters, a prefix first.
   auto before = [](const Named& a, const Named& b) {
-    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
-                                        [](char x, char y) { return static_cast<signed char>(x) < y; });
+    return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(), [](char x, char y) {
+      return static_cast<signed char>(x) < static_cast<signed char>(y);
+    });
   };
   std::stable_sort(named.begin(), named.end(), before);
   std::vector<ObjVar<CORBA::Contained>> sorted;

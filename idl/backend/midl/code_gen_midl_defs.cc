@@ -93,21 +93,9 @@ void CodeGenMIDL::emitAttribute(CORBA::AttributeDef_ptr a) {
 void CodeGenMIDL::emit_member_type(CORBA::IDLType_ptr type, CORBA::Container_ptr owner,
                                    std::vector<ObjVar<CORBA::Contained>>& inlined) {
   // A type defined inside the owner is found nowhere else: it appears in full at its first use.
-  ObjVar<CORBA::IDLType> element = CORBA::IDLType::_duplicate(type);
-  for (CORBA::ArrayDef_var array = CORBA::ArrayDef::_narrow(element.in()); !CORBA::is_nil(array);
-       array = CORBA::ArrayDef::_narrow(element.in()))
-    element = array->element_type_def();
-  CORBA::Contained_var c = CORBA::Contained::_narrow(element.in());
-  if (!CORBA::is_nil(c)) {
-    CORBA::Container_var in = c->defined_in();
-    bool seen = false;
-    for (const auto& done : inlined) seen = seen || done->_is_equivalent(c.in());
-    if (!seen && in->_is_equivalent(owner)) {
-      inlined.emplace_back(CORBA::Contained::_duplicate(c.in()));
-      emitLocal(c, false);
-      return;
-    }
-  }
+  ObjVar<CORBA::IDLType> element = innermost_element(type);
+  if (CORBA::Contained_ptr defined = first_inline_use(element, owner, inlined); !CORBA::is_nil(defined))
+    return emitLocal(defined, false);
   emit_idl_type(element);
 }
 
