@@ -84,7 +84,8 @@ CodeGenCPPUtil::ValueBoxParts CodeGenCPPUtil::value_box_parts(CORBA::ValueBoxDef
   box.kind = box_kind(plain->kind());
   box.var =
       !(plain->is_base_type() || plain->is_enum()) || plain->is_string() || plain->is_wstring() || plain->is_any();
-  box.marshallable = is_marshallable(v);
+  // Under --pseudo without --any no marshaller exists for the box's state to be written with, as for a value's.
+  box.marshallable = is_marshallable(v) && (!params.pseudo || params.any);
   if (box.kind == BoxKind::refused) return box;
   const auto name_of = [&](CORBA::IDLType_ptr type) {
     ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
@@ -163,7 +164,7 @@ void CodeGenCPPCommon::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
 
       )");
     }
-    if (!params.pseudo || params.any) emit_marshal_prototype(v);
+    emit_marshal_prototype(v);
     restore_name_prefix();
     o.switchStream(0);
   }
