@@ -242,7 +242,7 @@ void CodeGenCPP::emit_dll_block(std::ostream& out) {
   if (comments) out << "// all other platforms\n";
   out << "#define " << x << " /**/\n#endif // _WIN32\n";
   params.extern_keyword = "extern " + x;
-  if (params.windows_dll_with_export) params.export_prefix = x + " ";
+  if (params.windows_dll_with_export) params.export_prefix = params.operator_export_prefix = x + " ";
   if (params.windows_dll) params.static_keyword = "static " + x;
 }
 
