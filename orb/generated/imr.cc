@@ -35,7 +35,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ImplementationDef::Acti
 namespace {
 
 class _Marshaller_CORBA_ImplementationDef_ActivationMode : public CORBA::StaticTypeInfo {
-  typedef CORBA::ImplementationDef::ActivationMode _ZORV_T;
+  typedef ::CORBA::ImplementationDef::ActivationMode _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -131,7 +131,7 @@ CORBA::ImplementationDef::ObjectInfo::operator=( const ObjectInfo& _s )
 namespace {
 
 class _Marshaller_CORBA_ImplementationDef_ObjectInfo : public CORBA::StaticTypeInfo {
-  typedef CORBA::ImplementationDef::ObjectInfo _ZORV_T;
+  typedef ::CORBA::ImplementationDef::ObjectInfo _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -274,7 +274,7 @@ CORBA::TypeCodeConst _tc_ImplementationDef(
 namespace {
 
 class _Marshaller_CORBA_ImplementationDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ImplementationDef_ptr _ZORV_T;
+  typedef ::CORBA::ImplementationDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -293,7 +293,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ImplementationDef::create() const
 void _Marshaller_CORBA_ImplementationDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ImplementationDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ImplementationDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -317,13 +317,13 @@ CORBA::Boolean _Marshaller_CORBA_ImplementationDef::demarshal( CORBA::DataDecode
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ImplementationDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ImplementationDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ImplementationDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ImplementationDef::_duplicate( (CORBA::ImplementationDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ImplementationDef::_duplicate( (::CORBA::ImplementationDef_ptr) p );
   } else {
-    CORBA::ImplementationDef_stub *stub = new CORBA::ImplementationDef_stub;
+    ::CORBA::ImplementationDef_stub *stub = new ::CORBA::ImplementationDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -347,14 +347,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ImplementationDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ImplementationDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ImplementationDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ImplementationDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ImplementationDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ImplementationDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ImplementationDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ImplementationDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -362,9 +362,9 @@ operator<<=( CORBA::Any &_a, CORBA::ImplementationDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ImplementationDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ImplementationDef_ptr &_obj )
 {
-  CORBA::ImplementationDef_ptr *p;
+  ::CORBA::ImplementationDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ImplementationDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -418,9 +418,9 @@ CORBA::ImplementationDef_stub_clp::~ImplementationDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef::ActivationMode CORBA::ImplementationDef_stub::mode()
+::CORBA::ImplementationDef::ActivationMode CORBA::ImplementationDef_stub::mode()
 {
-  CORBA::ImplementationDef::ActivationMode _res{};
+  ::CORBA::ImplementationDef::ActivationMode _res{};
   CORBA::StaticAny __res( _marshaller_CORBA_ImplementationDef_ActivationMode, &_res );
 
   CORBA::StaticRequest __req( this, "_get_mode" );
@@ -436,14 +436,14 @@ CORBA::ImplementationDef::ActivationMode CORBA::ImplementationDef_stub::mode()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef::ActivationMode
+::CORBA::ImplementationDef::ActivationMode
 CORBA::ImplementationDef_stub_clp::mode()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplementationDef * _myserv = POA_CORBA::ImplementationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplementationDef::ActivationMode __res;
+      ::CORBA::ImplementationDef::ActivationMode __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -470,7 +470,7 @@ CORBA::ImplementationDef_stub_clp::mode()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ImplementationDef_stub::mode( CORBA::ImplementationDef::ActivationMode _par__value )
+void CORBA::ImplementationDef_stub::mode( ::CORBA::ImplementationDef::ActivationMode _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_ImplementationDef_ActivationMode, &_par__value );
 
@@ -487,7 +487,7 @@ void CORBA::ImplementationDef_stub::mode( CORBA::ImplementationDef::ActivationMo
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ImplementationDef_stub_clp::mode( CORBA::ImplementationDef::ActivationMode _par__value )
+CORBA::ImplementationDef_stub_clp::mode( ::CORBA::ImplementationDef::ActivationMode _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -518,7 +518,7 @@ CORBA::ImplementationDef_stub_clp::mode( CORBA::ImplementationDef::ActivationMod
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef::ObjectInfoList* CORBA::ImplementationDef_stub::objs()
+::CORBA::ImplementationDef::ObjectInfoList* CORBA::ImplementationDef_stub::objs()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef_ObjectInfo );
 
@@ -529,20 +529,20 @@ CORBA::ImplementationDef::ObjectInfoList* CORBA::ImplementationDef_stub::objs()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ImplementationDef::ObjectInfoList*) __res._retn();
+  return (::CORBA::ImplementationDef::ObjectInfoList*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef::ObjectInfoList*
+::CORBA::ImplementationDef::ObjectInfoList*
 CORBA::ImplementationDef_stub_clp::objs()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplementationDef * _myserv = POA_CORBA::ImplementationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplementationDef::ObjectInfoList* __res;
+      ::CORBA::ImplementationDef::ObjectInfoList* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -569,7 +569,7 @@ CORBA::ImplementationDef_stub_clp::objs()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ImplementationDef_stub::objs( const CORBA::ImplementationDef::ObjectInfoList& _par__value )
+void CORBA::ImplementationDef_stub::objs( const ::CORBA::ImplementationDef::ObjectInfoList& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ImplementationDef_ObjectInfo, &_par__value );
 
@@ -586,7 +586,7 @@ void CORBA::ImplementationDef_stub::objs( const CORBA::ImplementationDef::Object
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ImplementationDef_stub_clp::objs( const CORBA::ImplementationDef::ObjectInfoList& _par__value )
+CORBA::ImplementationDef_stub_clp::objs( const ::CORBA::ImplementationDef::ObjectInfoList& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -884,7 +884,7 @@ CORBA::TypeCodeConst _tc_ImplRepository(
 namespace {
 
 class _Marshaller_CORBA_ImplRepository : public CORBA::StaticTypeInfo {
-  typedef CORBA::ImplRepository_ptr _ZORV_T;
+  typedef ::CORBA::ImplRepository_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -903,7 +903,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ImplRepository::create() const
 void _Marshaller_CORBA_ImplRepository::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ImplRepository::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ImplRepository::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -927,13 +927,13 @@ CORBA::Boolean _Marshaller_CORBA_ImplRepository::demarshal( CORBA::DataDecoder &
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ImplRepository::_nil();
+    *(_ZORV_T *) v = ::CORBA::ImplRepository::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ImplRepository:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ImplRepository::_duplicate( (CORBA::ImplRepository_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ImplRepository::_duplicate( (::CORBA::ImplRepository_ptr) p );
   } else {
-    CORBA::ImplRepository_stub *stub = new CORBA::ImplRepository_stub;
+    ::CORBA::ImplRepository_stub *stub = new ::CORBA::ImplRepository_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -957,14 +957,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ImplRepository::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ImplRepository;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ImplRepository_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ImplRepository_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ImplRepository, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ImplRepository_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ImplRepository_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ImplRepository, _obj_ptr);
   _a.from_static_any (_sa);
@@ -972,9 +972,9 @@ operator<<=( CORBA::Any &_a, CORBA::ImplRepository_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ImplRepository_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ImplRepository_ptr &_obj )
 {
-  CORBA::ImplRepository_ptr *p;
+  ::CORBA::ImplRepository_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ImplRepository, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -1028,10 +1028,10 @@ CORBA::ImplRepository_stub_clp::~ImplRepository_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::restore( const char* _par_asstring )
+::CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::restore( const char* _par_asstring )
 {
   CORBA::StaticAny _sa_asstring( CORBA::_stc_string, &_par_asstring );
-  CORBA::ImplementationDef_ptr _res = CORBA::ImplementationDef::_nil();
+  ::CORBA::ImplementationDef_ptr _res = ::CORBA::ImplementationDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ImplementationDef, &_res );
 
   CORBA::StaticRequest __req( this, "restore" );
@@ -1048,14 +1048,14 @@ CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::restore( const char* _p
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef_ptr
+::CORBA::ImplementationDef_ptr
 CORBA::ImplRepository_stub_clp::restore( const char* _par_asstring )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplementationDef_ptr __res;
+      ::CORBA::ImplementationDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1082,13 +1082,13 @@ CORBA::ImplRepository_stub_clp::restore( const char* _par_asstring )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::create( CORBA::ImplementationDef::ActivationMode _par_mode, const CORBA::ImplementationDef::ObjectInfoList& _par_objs, const char* _par_name, const char* _par_command )
+::CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::create( ::CORBA::ImplementationDef::ActivationMode _par_mode, const ::CORBA::ImplementationDef::ObjectInfoList& _par_objs, const char* _par_name, const char* _par_command )
 {
   CORBA::StaticAny _sa_mode( _marshaller_CORBA_ImplementationDef_ActivationMode, &_par_mode );
   CORBA::StaticAny _sa_objs( _marshaller__seq_CORBA_ImplementationDef_ObjectInfo, &_par_objs );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_command( CORBA::_stc_string, &_par_command );
-  CORBA::ImplementationDef_ptr _res = CORBA::ImplementationDef::_nil();
+  ::CORBA::ImplementationDef_ptr _res = ::CORBA::ImplementationDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ImplementationDef, &_res );
 
   CORBA::StaticRequest __req( this, "create" );
@@ -1108,14 +1108,14 @@ CORBA::ImplementationDef_ptr CORBA::ImplRepository_stub::create( CORBA::Implemen
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplementationDef_ptr
-CORBA::ImplRepository_stub_clp::create( CORBA::ImplementationDef::ActivationMode _par_mode, const CORBA::ImplementationDef::ObjectInfoList& _par_objs, const char* _par_name, const char* _par_command )
+::CORBA::ImplementationDef_ptr
+CORBA::ImplRepository_stub_clp::create( ::CORBA::ImplementationDef::ActivationMode _par_mode, const ::CORBA::ImplementationDef::ObjectInfoList& _par_objs, const char* _par_name, const char* _par_command )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplementationDef_ptr __res;
+      ::CORBA::ImplementationDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1142,7 +1142,7 @@ CORBA::ImplRepository_stub_clp::create( CORBA::ImplementationDef::ActivationMode
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ImplRepository_stub::destroy( CORBA::ImplementationDef_ptr _par_impl_def )
+void CORBA::ImplRepository_stub::destroy( ::CORBA::ImplementationDef_ptr _par_impl_def )
 {
   CORBA::StaticAny _sa_impl_def( _marshaller_CORBA_ImplementationDef, &_par_impl_def );
 
@@ -1159,7 +1159,7 @@ void CORBA::ImplRepository_stub::destroy( CORBA::ImplementationDef_ptr _par_impl
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ImplRepository_stub_clp::destroy( CORBA::ImplementationDef_ptr _par_impl_def )
+CORBA::ImplRepository_stub_clp::destroy( ::CORBA::ImplementationDef_ptr _par_impl_def )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -1190,7 +1190,7 @@ CORBA::ImplRepository_stub_clp::destroy( CORBA::ImplementationDef_ptr _par_impl_
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_name( const char* _par_name )
+::CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_name( const char* _par_name )
 {
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef );
@@ -1203,20 +1203,20 @@ CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_name( con
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ImplRepository::ImplDefSeq*) __res._retn();
+  return (::CORBA::ImplRepository::ImplDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq*
+::CORBA::ImplRepository::ImplDefSeq*
 CORBA::ImplRepository_stub_clp::find_by_name( const char* _par_name )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplRepository::ImplDefSeq* __res;
+      ::CORBA::ImplRepository::ImplDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1243,7 +1243,7 @@ CORBA::ImplRepository_stub_clp::find_by_name( const char* _par_name )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid( const char* _par_repoid )
+::CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid( const char* _par_repoid )
 {
   CORBA::StaticAny _sa_repoid( CORBA::_stc_string, &_par_repoid );
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef );
@@ -1256,20 +1256,20 @@ CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid( c
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ImplRepository::ImplDefSeq*) __res._retn();
+  return (::CORBA::ImplRepository::ImplDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq*
+::CORBA::ImplRepository::ImplDefSeq*
 CORBA::ImplRepository_stub_clp::find_by_repoid( const char* _par_repoid )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplRepository::ImplDefSeq* __res;
+      ::CORBA::ImplRepository::ImplDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1296,7 +1296,7 @@ CORBA::ImplRepository_stub_clp::find_by_repoid( const char* _par_repoid )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid_tag( const char* _par_repoid, const CORBA::ImplementationDef::ObjectTag& _par_tag )
+::CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid_tag( const char* _par_repoid, const ::CORBA::ImplementationDef::ObjectTag& _par_tag )
 {
   CORBA::StaticAny _sa_repoid( CORBA::_stc_string, &_par_repoid );
   CORBA::StaticAny _sa_tag( CORBA::_stcseq_octet, &_par_tag );
@@ -1311,20 +1311,20 @@ CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_by_repoid_ta
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ImplRepository::ImplDefSeq*) __res._retn();
+  return (::CORBA::ImplRepository::ImplDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq*
-CORBA::ImplRepository_stub_clp::find_by_repoid_tag( const char* _par_repoid, const CORBA::ImplementationDef::ObjectTag& _par_tag )
+::CORBA::ImplRepository::ImplDefSeq*
+CORBA::ImplRepository_stub_clp::find_by_repoid_tag( const char* _par_repoid, const ::CORBA::ImplementationDef::ObjectTag& _par_tag )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplRepository::ImplDefSeq* __res;
+      ::CORBA::ImplRepository::ImplDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1351,7 +1351,7 @@ CORBA::ImplRepository_stub_clp::find_by_repoid_tag( const char* _par_repoid, con
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_all()
+::CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_all()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef );
 
@@ -1362,20 +1362,20 @@ CORBA::ImplRepository::ImplDefSeq* CORBA::ImplRepository_stub::find_all()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ImplRepository::ImplDefSeq*) __res._retn();
+  return (::CORBA::ImplRepository::ImplDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ImplRepository::ImplDefSeq*
+::CORBA::ImplRepository::ImplDefSeq*
 CORBA::ImplRepository_stub_clp::find_all()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ImplRepository * _myserv = POA_CORBA::ImplRepository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ImplRepository::ImplDefSeq* __res;
+      ::CORBA::ImplRepository::ImplDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1454,7 +1454,7 @@ CORBA::TypeCodeConst _tc_POAMediator(
 namespace {
 
 class _Marshaller_CORBA_POAMediator : public CORBA::StaticTypeInfo {
-  typedef CORBA::POAMediator_ptr _ZORV_T;
+  typedef ::CORBA::POAMediator_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1473,7 +1473,7 @@ CORBA::StaticValueType _Marshaller_CORBA_POAMediator::create() const
 void _Marshaller_CORBA_POAMediator::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::POAMediator::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::POAMediator::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -1497,13 +1497,13 @@ CORBA::Boolean _Marshaller_CORBA_POAMediator::demarshal( CORBA::DataDecoder &dc,
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::POAMediator::_nil();
+    *(_ZORV_T *) v = ::CORBA::POAMediator::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/POAMediator:1.0" )) {
-    *(_ZORV_T *) v = CORBA::POAMediator::_duplicate( (CORBA::POAMediator_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::POAMediator::_duplicate( (::CORBA::POAMediator_ptr) p );
   } else {
-    CORBA::POAMediator_stub *stub = new CORBA::POAMediator_stub;
+    ::CORBA::POAMediator_stub *stub = new ::CORBA::POAMediator_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -1527,14 +1527,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_POAMediator::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_POAMediator;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::POAMediator_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::POAMediator_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_POAMediator, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::POAMediator_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::POAMediator_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_POAMediator, _obj_ptr);
   _a.from_static_any (_sa);
@@ -1542,9 +1542,9 @@ operator<<=( CORBA::Any &_a, CORBA::POAMediator_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::POAMediator_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::POAMediator_ptr &_obj )
 {
-  CORBA::POAMediator_ptr *p;
+  ::CORBA::POAMediator_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_POAMediator, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -1750,7 +1750,7 @@ CORBA::POAMediator_stub_clp::deactivate_impl( const char* _par_svid )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Boolean CORBA::POAMediator_stub::force_activation( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::Boolean CORBA::POAMediator_stub::force_activation( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl );
   CORBA::Boolean _res{};
@@ -1771,7 +1771,7 @@ CORBA::Boolean CORBA::POAMediator_stub::force_activation( CORBA::ImplementationD
 #ifndef ZORV_CONF_NO_POA
 
 CORBA::Boolean
-CORBA::POAMediator_stub_clp::force_activation( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::POAMediator_stub_clp::force_activation( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -1804,7 +1804,7 @@ CORBA::POAMediator_stub_clp::force_activation( CORBA::ImplementationDef_ptr _par
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Boolean CORBA::POAMediator_stub::hold( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::Boolean CORBA::POAMediator_stub::hold( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl );
   CORBA::Boolean _res{};
@@ -1825,7 +1825,7 @@ CORBA::Boolean CORBA::POAMediator_stub::hold( CORBA::ImplementationDef_ptr _par_
 #ifndef ZORV_CONF_NO_POA
 
 CORBA::Boolean
-CORBA::POAMediator_stub_clp::hold( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::POAMediator_stub_clp::hold( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -1858,7 +1858,7 @@ CORBA::POAMediator_stub_clp::hold( CORBA::ImplementationDef_ptr _par_impl )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Boolean CORBA::POAMediator_stub::stop( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::Boolean CORBA::POAMediator_stub::stop( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl );
   CORBA::Boolean _res{};
@@ -1879,7 +1879,7 @@ CORBA::Boolean CORBA::POAMediator_stub::stop( CORBA::ImplementationDef_ptr _par_
 #ifndef ZORV_CONF_NO_POA
 
 CORBA::Boolean
-CORBA::POAMediator_stub_clp::stop( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::POAMediator_stub_clp::stop( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -1912,7 +1912,7 @@ CORBA::POAMediator_stub_clp::stop( CORBA::ImplementationDef_ptr _par_impl )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Boolean CORBA::POAMediator_stub::_cxx_continue( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::Boolean CORBA::POAMediator_stub::_cxx_continue( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl );
   CORBA::Boolean _res{};
@@ -1933,7 +1933,7 @@ CORBA::Boolean CORBA::POAMediator_stub::_cxx_continue( CORBA::ImplementationDef_
 #ifndef ZORV_CONF_NO_POA
 
 CORBA::Boolean
-CORBA::POAMediator_stub_clp::_cxx_continue( CORBA::ImplementationDef_ptr _par_impl )
+CORBA::POAMediator_stub_clp::_cxx_continue( ::CORBA::ImplementationDef_ptr _par_impl )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -2015,7 +2015,7 @@ CORBA::POAMediator_stub_clp::shutdown_server()
 namespace {
 
 class _Marshaller__seq_CORBA_ImplementationDef_ObjectInfo : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -2084,25 +2084,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ImplementationDef_ObjectInfo::typecod
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ImplementationDef_ObjectInfo;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ImplementationDef_ObjectInfo, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ImplementationDef_ObjectInfo, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ImplementationDef_ObjectInfo, (void *&)_s);
 }
@@ -2111,7 +2111,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_ImplementationDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -2176,25 +2176,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ImplementationDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ImplementationDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ImplementationDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ImplementationDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ImplementationDef, (void *&)_s);
 }

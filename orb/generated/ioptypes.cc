@@ -58,7 +58,7 @@ IOP::ServiceContext::operator=( const ServiceContext& _s )
 namespace {
 
 class _Marshaller_IOP_ServiceContext : public CORBA::StaticTypeInfo {
-  typedef IOP::ServiceContext _ZORV_T;
+  typedef ::IOP::ServiceContext _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -192,7 +192,7 @@ IOP::TaggedProfile::operator=( const TaggedProfile& _s )
 namespace {
 
 class _Marshaller_IOP_TaggedProfile : public CORBA::StaticTypeInfo {
-  typedef IOP::TaggedProfile _ZORV_T;
+  typedef ::IOP::TaggedProfile _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -307,7 +307,7 @@ IOP::IOR::operator=( const IOR& _s )
 namespace {
 
 class _Marshaller_IOP_IOR : public CORBA::StaticTypeInfo {
-  typedef IOP::IOR _ZORV_T;
+  typedef ::IOP::IOR _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -426,7 +426,7 @@ IOP::TaggedComponent::operator=( const TaggedComponent& _s )
 namespace {
 
 class _Marshaller_IOP_TaggedComponent : public CORBA::StaticTypeInfo {
-  typedef IOP::TaggedComponent _ZORV_T;
+  typedef ::IOP::TaggedComponent _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -555,7 +555,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, GIOP::MsgType_1_1 &_e )
 namespace {
 
 class _Marshaller_GIOP_MsgType_1_1 : public CORBA::StaticTypeInfo {
-  typedef GIOP::MsgType_1_1 _ZORV_T;
+  typedef ::GIOP::MsgType_1_1 _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -644,7 +644,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, GIOP::ReplyStatusType_1_2 &_e 
 namespace {
 
 class _Marshaller_GIOP_ReplyStatusType_1_2 : public CORBA::StaticTypeInfo {
-  typedef GIOP::ReplyStatusType_1_2 _ZORV_T;
+  typedef ::GIOP::ReplyStatusType_1_2 _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -734,7 +734,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, GIOP::LocateStatusType_1_2 &_e
 namespace {
 
 class _Marshaller_GIOP_LocateStatusType_1_2 : public CORBA::StaticTypeInfo {
-  typedef GIOP::LocateStatusType_1_2 _ZORV_T;
+  typedef ::GIOP::LocateStatusType_1_2 _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -840,7 +840,7 @@ IIOP::Version::operator=( const Version& _s )
 namespace {
 
 class _Marshaller_IIOP_Version : public CORBA::StaticTypeInfo {
-  typedef IIOP::Version _ZORV_T;
+  typedef ::IIOP::Version _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -917,7 +917,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const IIOP::Version *&_s )
 namespace {
 
 class _Marshaller__seq_IOP_ServiceContext : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -985,25 +985,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_IOP_ServiceContext::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_IOP_ServiceContext;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_ServiceContext, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_ServiceContext, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_IOP_ServiceContext, (void *&)_s);
 }
@@ -1012,7 +1012,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_IOP_TaggedProfile : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1080,25 +1080,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_IOP_TaggedProfile::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_IOP_TaggedProfile;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_TaggedProfile, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_TaggedProfile, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_IOP_TaggedProfile, (void *&)_s);
 }
@@ -1107,7 +1107,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_IOP_TaggedComponent : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1175,25 +1175,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_IOP_TaggedComponent::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_IOP_TaggedComponent;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_TaggedComponent, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_IOP_TaggedComponent, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_IOP_TaggedComponent, (void *&)_s);
 }

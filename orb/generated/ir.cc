@@ -79,7 +79,7 @@ CORBA::Contained::Description::operator=( const Description& _s )
 namespace {
 
 class _Marshaller_CORBA_Contained_Description : public CORBA::StaticTypeInfo {
-  typedef CORBA::Contained::Description _ZORV_T;
+  typedef ::CORBA::Contained::Description _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -210,7 +210,7 @@ CORBA::TypeCodeConst _tc_Contained(
 namespace {
 
 class _Marshaller_CORBA_Contained : public CORBA::StaticTypeInfo {
-  typedef CORBA::Contained_ptr _ZORV_T;
+  typedef ::CORBA::Contained_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -229,7 +229,7 @@ CORBA::StaticValueType _Marshaller_CORBA_Contained::create() const
 void _Marshaller_CORBA_Contained::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::Contained::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::Contained::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -253,13 +253,13 @@ CORBA::Boolean _Marshaller_CORBA_Contained::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::Contained::_nil();
+    *(_ZORV_T *) v = ::CORBA::Contained::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/Contained:1.0" )) {
-    *(_ZORV_T *) v = CORBA::Contained::_duplicate( (CORBA::Contained_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::Contained::_duplicate( (::CORBA::Contained_ptr) p );
   } else {
-    CORBA::Contained_stub *stub = new CORBA::Contained_stub;
+    ::CORBA::Contained_stub *stub = new ::CORBA::Contained_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -283,14 +283,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_Contained::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_Contained;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::Contained_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::Contained_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Contained, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::Contained_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::Contained_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Contained, _obj_ptr);
   _a.from_static_any (_sa);
@@ -298,9 +298,9 @@ operator<<=( CORBA::Any &_a, CORBA::Contained_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::Contained_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::Contained_ptr &_obj )
 {
-  CORBA::Contained_ptr *p;
+  ::CORBA::Contained_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_Contained, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -361,7 +361,7 @@ CORBA::Contained_stub_clp::~Contained_stub_clp ()
 
 char* CORBA::Contained_stub::id()
 {
-  CORBA::RepositoryId _res = nullptr;
+  ::CORBA::RepositoryId _res = nullptr;
   CORBA::StaticAny __res( CORBA::_stc_string, &_res );
 
   CORBA::StaticRequest __req( this, "_get_id" );
@@ -384,7 +384,7 @@ CORBA::Contained_stub_clp::id()
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::RepositoryId __res;
+      ::CORBA::RepositoryId __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -461,7 +461,7 @@ CORBA::Contained_stub_clp::id( const char* _par__value )
 
 char* CORBA::Contained_stub::name()
 {
-  CORBA::Identifier _res = nullptr;
+  ::CORBA::Identifier _res = nullptr;
   CORBA::StaticAny __res( CORBA::_stc_string, &_res );
 
   CORBA::StaticRequest __req( this, "_get_name" );
@@ -484,7 +484,7 @@ CORBA::Contained_stub_clp::name()
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::Identifier __res;
+      ::CORBA::Identifier __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -561,7 +561,7 @@ CORBA::Contained_stub_clp::name( const char* _par__value )
 
 char* CORBA::Contained_stub::version()
 {
-  CORBA::VersionSpec _res = nullptr;
+  ::CORBA::VersionSpec _res = nullptr;
   CORBA::StaticAny __res( CORBA::_stc_string, &_res );
 
   CORBA::StaticRequest __req( this, "_get_version" );
@@ -584,7 +584,7 @@ CORBA::Contained_stub_clp::version()
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::VersionSpec __res;
+      ::CORBA::VersionSpec __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -659,9 +659,9 @@ CORBA::Contained_stub_clp::version( const char* _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Container_ptr CORBA::Contained_stub::defined_in()
+::CORBA::Container_ptr CORBA::Contained_stub::defined_in()
 {
-  CORBA::Container_ptr _res = CORBA::Container::_nil();
+  ::CORBA::Container_ptr _res = ::CORBA::Container::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_Container, &_res );
 
   CORBA::StaticRequest __req( this, "_get_defined_in" );
@@ -677,14 +677,14 @@ CORBA::Container_ptr CORBA::Contained_stub::defined_in()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Container_ptr
+::CORBA::Container_ptr
 CORBA::Contained_stub_clp::defined_in()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::Container_ptr __res;
+      ::CORBA::Container_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -713,7 +713,7 @@ CORBA::Contained_stub_clp::defined_in()
 
 char* CORBA::Contained_stub::absolute_name()
 {
-  CORBA::ScopedName _res = nullptr;
+  ::CORBA::ScopedName _res = nullptr;
   CORBA::StaticAny __res( CORBA::_stc_string, &_res );
 
   CORBA::StaticRequest __req( this, "_get_absolute_name" );
@@ -736,7 +736,7 @@ CORBA::Contained_stub_clp::absolute_name()
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::ScopedName __res;
+      ::CORBA::ScopedName __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -763,9 +763,9 @@ CORBA::Contained_stub_clp::absolute_name()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Repository_ptr CORBA::Contained_stub::containing_repository()
+::CORBA::Repository_ptr CORBA::Contained_stub::containing_repository()
 {
-  CORBA::Repository_ptr _res = CORBA::Repository::_nil();
+  ::CORBA::Repository_ptr _res = ::CORBA::Repository::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_Repository, &_res );
 
   CORBA::StaticRequest __req( this, "_get_containing_repository" );
@@ -781,14 +781,14 @@ CORBA::Repository_ptr CORBA::Contained_stub::containing_repository()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Repository_ptr
+::CORBA::Repository_ptr
 CORBA::Contained_stub_clp::containing_repository()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::Repository_ptr __res;
+      ::CORBA::Repository_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -815,7 +815,7 @@ CORBA::Contained_stub_clp::containing_repository()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Contained::Description* CORBA::Contained_stub::describe()
+::CORBA::Contained::Description* CORBA::Contained_stub::describe()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_Contained_Description );
 
@@ -826,20 +826,20 @@ CORBA::Contained::Description* CORBA::Contained_stub::describe()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::Contained::Description*) __res._retn();
+  return (::CORBA::Contained::Description*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Contained::Description*
+::CORBA::Contained::Description*
 CORBA::Contained_stub_clp::describe()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Contained * _myserv = POA_CORBA::Contained::_narrow (_serv);
     if (_myserv) {
-      CORBA::Contained::Description* __res;
+      ::CORBA::Contained::Description* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -866,7 +866,7 @@ CORBA::Contained_stub_clp::describe()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::Contained_stub::move( CORBA::Container_ptr _par_new_container, const char* _par_new_name, const char* _par_new_version )
+void CORBA::Contained_stub::move( ::CORBA::Container_ptr _par_new_container, const char* _par_new_name, const char* _par_new_version )
 {
   CORBA::StaticAny _sa_new_container( _marshaller_CORBA_Container, &_par_new_container );
   CORBA::StaticAny _sa_new_name( CORBA::_stc_string, &_par_new_name );
@@ -887,7 +887,7 @@ void CORBA::Contained_stub::move( CORBA::Container_ptr _par_new_container, const
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::Contained_stub_clp::move( CORBA::Container_ptr _par_new_container, const char* _par_new_name, const char* _par_new_version )
+CORBA::Contained_stub_clp::move( ::CORBA::Container_ptr _par_new_container, const char* _par_new_name, const char* _par_new_version )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -1105,7 +1105,7 @@ CORBA::Container::Description::operator=( const Description& _s )
 namespace {
 
 class _Marshaller_CORBA_Container_Description : public CORBA::StaticTypeInfo {
-  typedef CORBA::Container::Description _ZORV_T;
+  typedef ::CORBA::Container::Description _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1277,7 +1277,7 @@ CORBA::TypeCodeConst _tc_Container(
 namespace {
 
 class _Marshaller_CORBA_Container : public CORBA::StaticTypeInfo {
-  typedef CORBA::Container_ptr _ZORV_T;
+  typedef ::CORBA::Container_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1296,7 +1296,7 @@ CORBA::StaticValueType _Marshaller_CORBA_Container::create() const
 void _Marshaller_CORBA_Container::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::Container::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::Container::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -1320,13 +1320,13 @@ CORBA::Boolean _Marshaller_CORBA_Container::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::Container::_nil();
+    *(_ZORV_T *) v = ::CORBA::Container::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/Container:1.0" )) {
-    *(_ZORV_T *) v = CORBA::Container::_duplicate( (CORBA::Container_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::Container::_duplicate( (::CORBA::Container_ptr) p );
   } else {
-    CORBA::Container_stub *stub = new CORBA::Container_stub;
+    ::CORBA::Container_stub *stub = new ::CORBA::Container_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -1350,14 +1350,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_Container::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_Container;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::Container_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::Container_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Container, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::Container_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::Container_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Container, _obj_ptr);
   _a.from_static_any (_sa);
@@ -1365,9 +1365,9 @@ operator<<=( CORBA::Any &_a, CORBA::Container_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::Container_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::Container_ptr &_obj )
 {
-  CORBA::Container_ptr *p;
+  ::CORBA::Container_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_Container, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -1426,10 +1426,10 @@ CORBA::Container_stub_clp::~Container_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Contained_ptr CORBA::Container_stub::lookup( const char* _par_search_name )
+::CORBA::Contained_ptr CORBA::Container_stub::lookup( const char* _par_search_name )
 {
   CORBA::StaticAny _sa_search_name( CORBA::_stc_string, &_par_search_name );
-  CORBA::Contained_ptr _res = CORBA::Contained::_nil();
+  ::CORBA::Contained_ptr _res = ::CORBA::Contained::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_Contained, &_res );
 
   CORBA::StaticRequest __req( this, "lookup" );
@@ -1446,14 +1446,14 @@ CORBA::Contained_ptr CORBA::Container_stub::lookup( const char* _par_search_name
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Contained_ptr
+::CORBA::Contained_ptr
 CORBA::Container_stub_clp::lookup( const char* _par_search_name )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::Contained_ptr __res;
+      ::CORBA::Contained_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1480,7 +1480,7 @@ CORBA::Container_stub_clp::lookup( const char* _par_search_name )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ContainedSeq* CORBA::Container_stub::contents( CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
+::CORBA::ContainedSeq* CORBA::Container_stub::contents( ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
 {
   CORBA::StaticAny _sa_limit_type( _marshaller_CORBA_DefinitionKind, &_par_limit_type );
   CORBA::StaticAny _sa_exclude_inherited( CORBA::_stc_boolean, &_par_exclude_inherited );
@@ -1495,20 +1495,20 @@ CORBA::ContainedSeq* CORBA::Container_stub::contents( CORBA::DefinitionKind _par
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ContainedSeq*) __res._retn();
+  return (::CORBA::ContainedSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ContainedSeq*
-CORBA::Container_stub_clp::contents( CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
+::CORBA::ContainedSeq*
+CORBA::Container_stub_clp::contents( ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ContainedSeq* __res;
+      ::CORBA::ContainedSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1535,7 +1535,7 @@ CORBA::Container_stub_clp::contents( CORBA::DefinitionKind _par_limit_type, CORB
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ContainedSeq* CORBA::Container_stub::lookup_name( const char* _par_search_name, CORBA::Long _par_levels_to_search, CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
+::CORBA::ContainedSeq* CORBA::Container_stub::lookup_name( const char* _par_search_name, CORBA::Long _par_levels_to_search, ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
 {
   CORBA::StaticAny _sa_search_name( CORBA::_stc_string, &_par_search_name );
   CORBA::StaticAny _sa_levels_to_search( CORBA::_stc_long, &_par_levels_to_search );
@@ -1554,20 +1554,20 @@ CORBA::ContainedSeq* CORBA::Container_stub::lookup_name( const char* _par_search
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ContainedSeq*) __res._retn();
+  return (::CORBA::ContainedSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ContainedSeq*
-CORBA::Container_stub_clp::lookup_name( const char* _par_search_name, CORBA::Long _par_levels_to_search, CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
+::CORBA::ContainedSeq*
+CORBA::Container_stub_clp::lookup_name( const char* _par_search_name, CORBA::Long _par_levels_to_search, ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ContainedSeq* __res;
+      ::CORBA::ContainedSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1594,7 +1594,7 @@ CORBA::Container_stub_clp::lookup_name( const char* _par_search_name, CORBA::Lon
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Container::DescriptionSeq* CORBA::Container_stub::describe_contents( CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited, CORBA::Long _par_max_returned_objs )
+::CORBA::Container::DescriptionSeq* CORBA::Container_stub::describe_contents( ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited, CORBA::Long _par_max_returned_objs )
 {
   CORBA::StaticAny _sa_limit_type( _marshaller_CORBA_DefinitionKind, &_par_limit_type );
   CORBA::StaticAny _sa_exclude_inherited( CORBA::_stc_boolean, &_par_exclude_inherited );
@@ -1611,20 +1611,20 @@ CORBA::Container::DescriptionSeq* CORBA::Container_stub::describe_contents( CORB
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::Container::DescriptionSeq*) __res._retn();
+  return (::CORBA::Container::DescriptionSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Container::DescriptionSeq*
-CORBA::Container_stub_clp::describe_contents( CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited, CORBA::Long _par_max_returned_objs )
+::CORBA::Container::DescriptionSeq*
+CORBA::Container_stub_clp::describe_contents( ::CORBA::DefinitionKind _par_limit_type, CORBA::Boolean _par_exclude_inherited, CORBA::Long _par_max_returned_objs )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::Container::DescriptionSeq* __res;
+      ::CORBA::Container::DescriptionSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1651,12 +1651,12 @@ CORBA::Container_stub_clp::describe_contents( CORBA::DefinitionKind _par_limit_t
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ModuleDef_ptr CORBA::Container_stub::create_module( const char* _par_id, const char* _par_name, const char* _par_version )
+::CORBA::ModuleDef_ptr CORBA::Container_stub::create_module( const char* _par_id, const char* _par_name, const char* _par_version )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
-  CORBA::ModuleDef_ptr _res = CORBA::ModuleDef::_nil();
+  ::CORBA::ModuleDef_ptr _res = ::CORBA::ModuleDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ModuleDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_module" );
@@ -1675,14 +1675,14 @@ CORBA::ModuleDef_ptr CORBA::Container_stub::create_module( const char* _par_id, 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ModuleDef_ptr
+::CORBA::ModuleDef_ptr
 CORBA::Container_stub_clp::create_module( const char* _par_id, const char* _par_name, const char* _par_version )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ModuleDef_ptr __res;
+      ::CORBA::ModuleDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1709,14 +1709,14 @@ CORBA::Container_stub_clp::create_module( const char* _par_id, const char* _par_
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ConstantDef_ptr CORBA::Container_stub::create_constant( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, const CORBA::Any& _par_value )
+::CORBA::ConstantDef_ptr CORBA::Container_stub::create_constant( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, const CORBA::Any& _par_value )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_type( _marshaller_CORBA_IDLType, &_par_type );
   CORBA::StaticAny _sa_value( CORBA::_stc_any, &_par_value );
-  CORBA::ConstantDef_ptr _res = CORBA::ConstantDef::_nil();
+  ::CORBA::ConstantDef_ptr _res = ::CORBA::ConstantDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ConstantDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_constant" );
@@ -1737,14 +1737,14 @@ CORBA::ConstantDef_ptr CORBA::Container_stub::create_constant( const char* _par_
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ConstantDef_ptr
-CORBA::Container_stub_clp::create_constant( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, const CORBA::Any& _par_value )
+::CORBA::ConstantDef_ptr
+CORBA::Container_stub_clp::create_constant( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, const CORBA::Any& _par_value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ConstantDef_ptr __res;
+      ::CORBA::ConstantDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1771,13 +1771,13 @@ CORBA::Container_stub_clp::create_constant( const char* _par_id, const char* _pa
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::StructDef_ptr CORBA::Container_stub::create_struct( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::StructMemberSeq& _par_members )
+::CORBA::StructDef_ptr CORBA::Container_stub::create_struct( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::StructMemberSeq& _par_members )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_members( _marshaller__seq_CORBA_StructMember, &_par_members );
-  CORBA::StructDef_ptr _res = CORBA::StructDef::_nil();
+  ::CORBA::StructDef_ptr _res = ::CORBA::StructDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_StructDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_struct" );
@@ -1797,14 +1797,14 @@ CORBA::StructDef_ptr CORBA::Container_stub::create_struct( const char* _par_id, 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::StructDef_ptr
-CORBA::Container_stub_clp::create_struct( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::StructMemberSeq& _par_members )
+::CORBA::StructDef_ptr
+CORBA::Container_stub_clp::create_struct( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::StructMemberSeq& _par_members )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::StructDef_ptr __res;
+      ::CORBA::StructDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1831,13 +1831,13 @@ CORBA::Container_stub_clp::create_struct( const char* _par_id, const char* _par_
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExceptionDef_ptr CORBA::Container_stub::create_exception( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::StructMemberSeq& _par_members )
+::CORBA::ExceptionDef_ptr CORBA::Container_stub::create_exception( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::StructMemberSeq& _par_members )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_members( _marshaller__seq_CORBA_StructMember, &_par_members );
-  CORBA::ExceptionDef_ptr _res = CORBA::ExceptionDef::_nil();
+  ::CORBA::ExceptionDef_ptr _res = ::CORBA::ExceptionDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ExceptionDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_exception" );
@@ -1857,14 +1857,14 @@ CORBA::ExceptionDef_ptr CORBA::Container_stub::create_exception( const char* _pa
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExceptionDef_ptr
-CORBA::Container_stub_clp::create_exception( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::StructMemberSeq& _par_members )
+::CORBA::ExceptionDef_ptr
+CORBA::Container_stub_clp::create_exception( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::StructMemberSeq& _par_members )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExceptionDef_ptr __res;
+      ::CORBA::ExceptionDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1891,14 +1891,14 @@ CORBA::Container_stub_clp::create_exception( const char* _par_id, const char* _p
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::UnionDef_ptr CORBA::Container_stub::create_union( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_discriminator_type, const CORBA::UnionMemberSeq& _par_members )
+::CORBA::UnionDef_ptr CORBA::Container_stub::create_union( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_discriminator_type, const ::CORBA::UnionMemberSeq& _par_members )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_discriminator_type( _marshaller_CORBA_IDLType, &_par_discriminator_type );
   CORBA::StaticAny _sa_members( _marshaller__seq_CORBA_UnionMember, &_par_members );
-  CORBA::UnionDef_ptr _res = CORBA::UnionDef::_nil();
+  ::CORBA::UnionDef_ptr _res = ::CORBA::UnionDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_UnionDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_union" );
@@ -1919,14 +1919,14 @@ CORBA::UnionDef_ptr CORBA::Container_stub::create_union( const char* _par_id, co
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::UnionDef_ptr
-CORBA::Container_stub_clp::create_union( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_discriminator_type, const CORBA::UnionMemberSeq& _par_members )
+::CORBA::UnionDef_ptr
+CORBA::Container_stub_clp::create_union( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_discriminator_type, const ::CORBA::UnionMemberSeq& _par_members )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::UnionDef_ptr __res;
+      ::CORBA::UnionDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -1953,13 +1953,13 @@ CORBA::Container_stub_clp::create_union( const char* _par_id, const char* _par_n
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::EnumDef_ptr CORBA::Container_stub::create_enum( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::EnumMemberSeq& _par_members )
+::CORBA::EnumDef_ptr CORBA::Container_stub::create_enum( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::EnumMemberSeq& _par_members )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_members( CORBA::_stcseq_string, &_par_members );
-  CORBA::EnumDef_ptr _res = CORBA::EnumDef::_nil();
+  ::CORBA::EnumDef_ptr _res = ::CORBA::EnumDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_EnumDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_enum" );
@@ -1979,14 +1979,14 @@ CORBA::EnumDef_ptr CORBA::Container_stub::create_enum( const char* _par_id, cons
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::EnumDef_ptr
-CORBA::Container_stub_clp::create_enum( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::EnumMemberSeq& _par_members )
+::CORBA::EnumDef_ptr
+CORBA::Container_stub_clp::create_enum( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::EnumMemberSeq& _par_members )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::EnumDef_ptr __res;
+      ::CORBA::EnumDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2013,13 +2013,13 @@ CORBA::Container_stub_clp::create_enum( const char* _par_id, const char* _par_na
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::AliasDef_ptr CORBA::Container_stub::create_alias( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_original_type )
+::CORBA::AliasDef_ptr CORBA::Container_stub::create_alias( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_original_type )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_original_type( _marshaller_CORBA_IDLType, &_par_original_type );
-  CORBA::AliasDef_ptr _res = CORBA::AliasDef::_nil();
+  ::CORBA::AliasDef_ptr _res = ::CORBA::AliasDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_AliasDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_alias" );
@@ -2039,14 +2039,14 @@ CORBA::AliasDef_ptr CORBA::Container_stub::create_alias( const char* _par_id, co
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::AliasDef_ptr
-CORBA::Container_stub_clp::create_alias( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_original_type )
+::CORBA::AliasDef_ptr
+CORBA::Container_stub_clp::create_alias( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_original_type )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::AliasDef_ptr __res;
+      ::CORBA::AliasDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2073,13 +2073,13 @@ CORBA::Container_stub_clp::create_alias( const char* _par_id, const char* _par_n
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InterfaceDef_ptr CORBA::Container_stub::create_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::InterfaceDefSeq& _par_base_interfaces )
+::CORBA::InterfaceDef_ptr CORBA::Container_stub::create_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::InterfaceDefSeq& _par_base_interfaces )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_base_interfaces( _marshaller__seq_CORBA_InterfaceDef, &_par_base_interfaces );
-  CORBA::InterfaceDef_ptr _res = CORBA::InterfaceDef::_nil();
+  ::CORBA::InterfaceDef_ptr _res = ::CORBA::InterfaceDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_InterfaceDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_interface" );
@@ -2099,14 +2099,14 @@ CORBA::InterfaceDef_ptr CORBA::Container_stub::create_interface( const char* _pa
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InterfaceDef_ptr
-CORBA::Container_stub_clp::create_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::InterfaceDefSeq& _par_base_interfaces )
+::CORBA::InterfaceDef_ptr
+CORBA::Container_stub_clp::create_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::InterfaceDefSeq& _par_base_interfaces )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::InterfaceDef_ptr __res;
+      ::CORBA::InterfaceDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2133,13 +2133,13 @@ CORBA::Container_stub_clp::create_interface( const char* _par_id, const char* _p
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::AbstractInterfaceDef_ptr CORBA::Container_stub::create_abstract_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::AbstractInterfaceDefSeq& _par_base_interfaces )
+::CORBA::AbstractInterfaceDef_ptr CORBA::Container_stub::create_abstract_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::AbstractInterfaceDefSeq& _par_base_interfaces )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_base_interfaces( _marshaller__seq_CORBA_AbstractInterfaceDef, &_par_base_interfaces );
-  CORBA::AbstractInterfaceDef_ptr _res = CORBA::AbstractInterfaceDef::_nil();
+  ::CORBA::AbstractInterfaceDef_ptr _res = ::CORBA::AbstractInterfaceDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_AbstractInterfaceDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_abstract_interface" );
@@ -2159,14 +2159,14 @@ CORBA::AbstractInterfaceDef_ptr CORBA::Container_stub::create_abstract_interface
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::AbstractInterfaceDef_ptr
-CORBA::Container_stub_clp::create_abstract_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::AbstractInterfaceDefSeq& _par_base_interfaces )
+::CORBA::AbstractInterfaceDef_ptr
+CORBA::Container_stub_clp::create_abstract_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::AbstractInterfaceDefSeq& _par_base_interfaces )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::AbstractInterfaceDef_ptr __res;
+      ::CORBA::AbstractInterfaceDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2193,13 +2193,13 @@ CORBA::Container_stub_clp::create_abstract_interface( const char* _par_id, const
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::LocalInterfaceDef_ptr CORBA::Container_stub::create_local_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::InterfaceDefSeq& _par_base_interfaces )
+::CORBA::LocalInterfaceDef_ptr CORBA::Container_stub::create_local_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::InterfaceDefSeq& _par_base_interfaces )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_base_interfaces( _marshaller__seq_CORBA_InterfaceDef, &_par_base_interfaces );
-  CORBA::LocalInterfaceDef_ptr _res = CORBA::LocalInterfaceDef::_nil();
+  ::CORBA::LocalInterfaceDef_ptr _res = ::CORBA::LocalInterfaceDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_LocalInterfaceDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_local_interface" );
@@ -2219,14 +2219,14 @@ CORBA::LocalInterfaceDef_ptr CORBA::Container_stub::create_local_interface( cons
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::LocalInterfaceDef_ptr
-CORBA::Container_stub_clp::create_local_interface( const char* _par_id, const char* _par_name, const char* _par_version, const CORBA::InterfaceDefSeq& _par_base_interfaces )
+::CORBA::LocalInterfaceDef_ptr
+CORBA::Container_stub_clp::create_local_interface( const char* _par_id, const char* _par_name, const char* _par_version, const ::CORBA::InterfaceDefSeq& _par_base_interfaces )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::LocalInterfaceDef_ptr __res;
+      ::CORBA::LocalInterfaceDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2253,7 +2253,7 @@ CORBA::Container_stub_clp::create_local_interface( const char* _par_id, const ch
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueDef_ptr CORBA::Container_stub::create_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const CORBA::ValueDefSeq& _par_abstract_base_values, const CORBA::InterfaceDefSeq& _par_supported_interfaces, const CORBA::InitializerSeq& _par_initializers )
+::CORBA::ValueDef_ptr CORBA::Container_stub::create_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, ::CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const ::CORBA::ValueDefSeq& _par_abstract_base_values, const ::CORBA::InterfaceDefSeq& _par_supported_interfaces, const ::CORBA::InitializerSeq& _par_initializers )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -2265,7 +2265,7 @@ CORBA::ValueDef_ptr CORBA::Container_stub::create_value( const char* _par_id, co
   CORBA::StaticAny _sa_abstract_base_values( _marshaller__seq_CORBA_ValueDef, &_par_abstract_base_values );
   CORBA::StaticAny _sa_supported_interfaces( _marshaller__seq_CORBA_InterfaceDef, &_par_supported_interfaces );
   CORBA::StaticAny _sa_initializers( _marshaller__seq_CORBA_Initializer, &_par_initializers );
-  CORBA::ValueDef_ptr _res = CORBA::ValueDef::_nil();
+  ::CORBA::ValueDef_ptr _res = ::CORBA::ValueDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ValueDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_value" );
@@ -2291,14 +2291,14 @@ CORBA::ValueDef_ptr CORBA::Container_stub::create_value( const char* _par_id, co
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueDef_ptr
-CORBA::Container_stub_clp::create_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const CORBA::ValueDefSeq& _par_abstract_base_values, const CORBA::InterfaceDefSeq& _par_supported_interfaces, const CORBA::InitializerSeq& _par_initializers )
+::CORBA::ValueDef_ptr
+CORBA::Container_stub_clp::create_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, ::CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const ::CORBA::ValueDefSeq& _par_abstract_base_values, const ::CORBA::InterfaceDefSeq& _par_supported_interfaces, const ::CORBA::InitializerSeq& _par_initializers )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueDef_ptr __res;
+      ::CORBA::ValueDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2325,7 +2325,7 @@ CORBA::Container_stub_clp::create_value( const char* _par_id, const char* _par_n
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtValueDef_ptr CORBA::Container_stub::create_ext_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const CORBA::ValueDefSeq& _par_abstract_base_values, const CORBA::InterfaceDefSeq& _par_supported_interfaces, const CORBA::ExtInitializerSeq& _par_initializers )
+::CORBA::ExtValueDef_ptr CORBA::Container_stub::create_ext_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, ::CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const ::CORBA::ValueDefSeq& _par_abstract_base_values, const ::CORBA::InterfaceDefSeq& _par_supported_interfaces, const ::CORBA::ExtInitializerSeq& _par_initializers )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -2337,7 +2337,7 @@ CORBA::ExtValueDef_ptr CORBA::Container_stub::create_ext_value( const char* _par
   CORBA::StaticAny _sa_abstract_base_values( _marshaller__seq_CORBA_ValueDef, &_par_abstract_base_values );
   CORBA::StaticAny _sa_supported_interfaces( _marshaller__seq_CORBA_InterfaceDef, &_par_supported_interfaces );
   CORBA::StaticAny _sa_initializers( _marshaller__seq_CORBA_ExtInitializer, &_par_initializers );
-  CORBA::ExtValueDef_ptr _res = CORBA::ExtValueDef::_nil();
+  ::CORBA::ExtValueDef_ptr _res = ::CORBA::ExtValueDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ExtValueDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_ext_value" );
@@ -2363,14 +2363,14 @@ CORBA::ExtValueDef_ptr CORBA::Container_stub::create_ext_value( const char* _par
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtValueDef_ptr
-CORBA::Container_stub_clp::create_ext_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const CORBA::ValueDefSeq& _par_abstract_base_values, const CORBA::InterfaceDefSeq& _par_supported_interfaces, const CORBA::ExtInitializerSeq& _par_initializers )
+::CORBA::ExtValueDef_ptr
+CORBA::Container_stub_clp::create_ext_value( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::Boolean _par_is_custom, CORBA::Boolean _par_is_abstract, ::CORBA::ValueDef_ptr _par_base_value, CORBA::Boolean _par_is_truncatable, const ::CORBA::ValueDefSeq& _par_abstract_base_values, const ::CORBA::InterfaceDefSeq& _par_supported_interfaces, const ::CORBA::ExtInitializerSeq& _par_initializers )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtValueDef_ptr __res;
+      ::CORBA::ExtValueDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2397,13 +2397,13 @@ CORBA::Container_stub_clp::create_ext_value( const char* _par_id, const char* _p
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueBoxDef_ptr CORBA::Container_stub::create_value_box( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_original_type_def )
+::CORBA::ValueBoxDef_ptr CORBA::Container_stub::create_value_box( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_original_type_def )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_original_type_def( _marshaller_CORBA_IDLType, &_par_original_type_def );
-  CORBA::ValueBoxDef_ptr _res = CORBA::ValueBoxDef::_nil();
+  ::CORBA::ValueBoxDef_ptr _res = ::CORBA::ValueBoxDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ValueBoxDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_value_box" );
@@ -2423,14 +2423,14 @@ CORBA::ValueBoxDef_ptr CORBA::Container_stub::create_value_box( const char* _par
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueBoxDef_ptr
-CORBA::Container_stub_clp::create_value_box( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_original_type_def )
+::CORBA::ValueBoxDef_ptr
+CORBA::Container_stub_clp::create_value_box( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_original_type_def )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueBoxDef_ptr __res;
+      ::CORBA::ValueBoxDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2457,12 +2457,12 @@ CORBA::Container_stub_clp::create_value_box( const char* _par_id, const char* _p
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::NativeDef_ptr CORBA::Container_stub::create_native( const char* _par_id, const char* _par_name, const char* _par_version )
+::CORBA::NativeDef_ptr CORBA::Container_stub::create_native( const char* _par_id, const char* _par_name, const char* _par_version )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
-  CORBA::NativeDef_ptr _res = CORBA::NativeDef::_nil();
+  ::CORBA::NativeDef_ptr _res = ::CORBA::NativeDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_NativeDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_native" );
@@ -2481,14 +2481,14 @@ CORBA::NativeDef_ptr CORBA::Container_stub::create_native( const char* _par_id, 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::NativeDef_ptr
+::CORBA::NativeDef_ptr
 CORBA::Container_stub_clp::create_native( const char* _par_id, const char* _par_name, const char* _par_version )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Container * _myserv = POA_CORBA::Container::_narrow (_serv);
     if (_myserv) {
-      CORBA::NativeDef_ptr __res;
+      ::CORBA::NativeDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2549,7 +2549,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::PrimitiveKind &_e )
 namespace {
 
 class _Marshaller_CORBA_PrimitiveKind : public CORBA::StaticTypeInfo {
-  typedef CORBA::PrimitiveKind _ZORV_T;
+  typedef ::CORBA::PrimitiveKind _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -2654,7 +2654,7 @@ CORBA::TypeCodeConst _tc_Repository(
 namespace {
 
 class _Marshaller_CORBA_Repository : public CORBA::StaticTypeInfo {
-  typedef CORBA::Repository_ptr _ZORV_T;
+  typedef ::CORBA::Repository_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -2673,7 +2673,7 @@ CORBA::StaticValueType _Marshaller_CORBA_Repository::create() const
 void _Marshaller_CORBA_Repository::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::Repository::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::Repository::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -2697,13 +2697,13 @@ CORBA::Boolean _Marshaller_CORBA_Repository::demarshal( CORBA::DataDecoder &dc, 
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::Repository::_nil();
+    *(_ZORV_T *) v = ::CORBA::Repository::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/Repository:1.0" )) {
-    *(_ZORV_T *) v = CORBA::Repository::_duplicate( (CORBA::Repository_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::Repository::_duplicate( (::CORBA::Repository_ptr) p );
   } else {
-    CORBA::Repository_stub *stub = new CORBA::Repository_stub;
+    ::CORBA::Repository_stub *stub = new ::CORBA::Repository_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -2727,14 +2727,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_Repository::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_Repository;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::Repository_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::Repository_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Repository, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::Repository_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::Repository_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_Repository, _obj_ptr);
   _a.from_static_any (_sa);
@@ -2742,9 +2742,9 @@ operator<<=( CORBA::Any &_a, CORBA::Repository_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::Repository_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::Repository_ptr &_obj )
 {
-  CORBA::Repository_ptr *p;
+  ::CORBA::Repository_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_Repository, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -2803,10 +2803,10 @@ CORBA::Repository_stub_clp::~Repository_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Contained_ptr CORBA::Repository_stub::lookup_id( const char* _par_search_id )
+::CORBA::Contained_ptr CORBA::Repository_stub::lookup_id( const char* _par_search_id )
 {
   CORBA::StaticAny _sa_search_id( CORBA::_stc_string, &_par_search_id );
-  CORBA::Contained_ptr _res = CORBA::Contained::_nil();
+  ::CORBA::Contained_ptr _res = ::CORBA::Contained::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_Contained, &_res );
 
   CORBA::StaticRequest __req( this, "lookup_id" );
@@ -2823,14 +2823,14 @@ CORBA::Contained_ptr CORBA::Repository_stub::lookup_id( const char* _par_search_
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Contained_ptr
+::CORBA::Contained_ptr
 CORBA::Repository_stub_clp::lookup_id( const char* _par_search_id )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::Contained_ptr __res;
+      ::CORBA::Contained_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2857,10 +2857,10 @@ CORBA::Repository_stub_clp::lookup_id( const char* _par_search_id )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::PrimitiveDef_ptr CORBA::Repository_stub::get_primitive( CORBA::PrimitiveKind _par_kind )
+::CORBA::PrimitiveDef_ptr CORBA::Repository_stub::get_primitive( ::CORBA::PrimitiveKind _par_kind )
 {
   CORBA::StaticAny _sa_kind( _marshaller_CORBA_PrimitiveKind, &_par_kind );
-  CORBA::PrimitiveDef_ptr _res = CORBA::PrimitiveDef::_nil();
+  ::CORBA::PrimitiveDef_ptr _res = ::CORBA::PrimitiveDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_PrimitiveDef, &_res );
 
   CORBA::StaticRequest __req( this, "get_primitive" );
@@ -2877,14 +2877,14 @@ CORBA::PrimitiveDef_ptr CORBA::Repository_stub::get_primitive( CORBA::PrimitiveK
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::PrimitiveDef_ptr
-CORBA::Repository_stub_clp::get_primitive( CORBA::PrimitiveKind _par_kind )
+::CORBA::PrimitiveDef_ptr
+CORBA::Repository_stub_clp::get_primitive( ::CORBA::PrimitiveKind _par_kind )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::PrimitiveDef_ptr __res;
+      ::CORBA::PrimitiveDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2911,10 +2911,10 @@ CORBA::Repository_stub_clp::get_primitive( CORBA::PrimitiveKind _par_kind )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::StringDef_ptr CORBA::Repository_stub::create_string( CORBA::ULong _par_bound )
+::CORBA::StringDef_ptr CORBA::Repository_stub::create_string( CORBA::ULong _par_bound )
 {
   CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
-  CORBA::StringDef_ptr _res = CORBA::StringDef::_nil();
+  ::CORBA::StringDef_ptr _res = ::CORBA::StringDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_StringDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_string" );
@@ -2931,14 +2931,14 @@ CORBA::StringDef_ptr CORBA::Repository_stub::create_string( CORBA::ULong _par_bo
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::StringDef_ptr
+::CORBA::StringDef_ptr
 CORBA::Repository_stub_clp::create_string( CORBA::ULong _par_bound )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::StringDef_ptr __res;
+      ::CORBA::StringDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -2965,10 +2965,10 @@ CORBA::Repository_stub_clp::create_string( CORBA::ULong _par_bound )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::WstringDef_ptr CORBA::Repository_stub::create_wstring( CORBA::ULong _par_bound )
+::CORBA::WstringDef_ptr CORBA::Repository_stub::create_wstring( CORBA::ULong _par_bound )
 {
   CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
-  CORBA::WstringDef_ptr _res = CORBA::WstringDef::_nil();
+  ::CORBA::WstringDef_ptr _res = ::CORBA::WstringDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_WstringDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_wstring" );
@@ -2985,14 +2985,14 @@ CORBA::WstringDef_ptr CORBA::Repository_stub::create_wstring( CORBA::ULong _par_
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::WstringDef_ptr
+::CORBA::WstringDef_ptr
 CORBA::Repository_stub_clp::create_wstring( CORBA::ULong _par_bound )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::WstringDef_ptr __res;
+      ::CORBA::WstringDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -3019,11 +3019,11 @@ CORBA::Repository_stub_clp::create_wstring( CORBA::ULong _par_bound )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::SequenceDef_ptr CORBA::Repository_stub::create_sequence( CORBA::ULong _par_bound, CORBA::IDLType_ptr _par_element_type )
+::CORBA::SequenceDef_ptr CORBA::Repository_stub::create_sequence( CORBA::ULong _par_bound, ::CORBA::IDLType_ptr _par_element_type )
 {
   CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
   CORBA::StaticAny _sa_element_type( _marshaller_CORBA_IDLType, &_par_element_type );
-  CORBA::SequenceDef_ptr _res = CORBA::SequenceDef::_nil();
+  ::CORBA::SequenceDef_ptr _res = ::CORBA::SequenceDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_SequenceDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_sequence" );
@@ -3041,14 +3041,14 @@ CORBA::SequenceDef_ptr CORBA::Repository_stub::create_sequence( CORBA::ULong _pa
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::SequenceDef_ptr
-CORBA::Repository_stub_clp::create_sequence( CORBA::ULong _par_bound, CORBA::IDLType_ptr _par_element_type )
+::CORBA::SequenceDef_ptr
+CORBA::Repository_stub_clp::create_sequence( CORBA::ULong _par_bound, ::CORBA::IDLType_ptr _par_element_type )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::SequenceDef_ptr __res;
+      ::CORBA::SequenceDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -3075,11 +3075,11 @@ CORBA::Repository_stub_clp::create_sequence( CORBA::ULong _par_bound, CORBA::IDL
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ArrayDef_ptr CORBA::Repository_stub::create_array( CORBA::ULong _par_length, CORBA::IDLType_ptr _par_element_type )
+::CORBA::ArrayDef_ptr CORBA::Repository_stub::create_array( CORBA::ULong _par_length, ::CORBA::IDLType_ptr _par_element_type )
 {
   CORBA::StaticAny _sa_length( CORBA::_stc_ulong, &_par_length );
   CORBA::StaticAny _sa_element_type( _marshaller_CORBA_IDLType, &_par_element_type );
-  CORBA::ArrayDef_ptr _res = CORBA::ArrayDef::_nil();
+  ::CORBA::ArrayDef_ptr _res = ::CORBA::ArrayDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ArrayDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_array" );
@@ -3097,14 +3097,14 @@ CORBA::ArrayDef_ptr CORBA::Repository_stub::create_array( CORBA::ULong _par_leng
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ArrayDef_ptr
-CORBA::Repository_stub_clp::create_array( CORBA::ULong _par_length, CORBA::IDLType_ptr _par_element_type )
+::CORBA::ArrayDef_ptr
+CORBA::Repository_stub_clp::create_array( CORBA::ULong _par_length, ::CORBA::IDLType_ptr _par_element_type )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::ArrayDef_ptr __res;
+      ::CORBA::ArrayDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -3131,11 +3131,11 @@ CORBA::Repository_stub_clp::create_array( CORBA::ULong _par_length, CORBA::IDLTy
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::FixedDef_ptr CORBA::Repository_stub::create_fixed( CORBA::UShort _par_digits, CORBA::Short _par_scale )
+::CORBA::FixedDef_ptr CORBA::Repository_stub::create_fixed( CORBA::UShort _par_digits, CORBA::Short _par_scale )
 {
   CORBA::StaticAny _sa_digits( CORBA::_stc_ushort, &_par_digits );
   CORBA::StaticAny _sa_scale( CORBA::_stc_short, &_par_scale );
-  CORBA::FixedDef_ptr _res = CORBA::FixedDef::_nil();
+  ::CORBA::FixedDef_ptr _res = ::CORBA::FixedDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_FixedDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_fixed" );
@@ -3153,14 +3153,14 @@ CORBA::FixedDef_ptr CORBA::Repository_stub::create_fixed( CORBA::UShort _par_dig
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::FixedDef_ptr
+::CORBA::FixedDef_ptr
 CORBA::Repository_stub_clp::create_fixed( CORBA::UShort _par_digits, CORBA::Short _par_scale )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::Repository * _myserv = POA_CORBA::Repository::_narrow (_serv);
     if (_myserv) {
-      CORBA::FixedDef_ptr __res;
+      ::CORBA::FixedDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -3249,7 +3249,7 @@ CORBA::TypeCodeConst _tc_ModuleDef(
 namespace {
 
 class _Marshaller_CORBA_ModuleDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ModuleDef_ptr _ZORV_T;
+  typedef ::CORBA::ModuleDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -3268,7 +3268,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ModuleDef::create() const
 void _Marshaller_CORBA_ModuleDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ModuleDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ModuleDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -3292,13 +3292,13 @@ CORBA::Boolean _Marshaller_CORBA_ModuleDef::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ModuleDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ModuleDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ModuleDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ModuleDef::_duplicate( (CORBA::ModuleDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ModuleDef::_duplicate( (::CORBA::ModuleDef_ptr) p );
   } else {
-    CORBA::ModuleDef_stub *stub = new CORBA::ModuleDef_stub;
+    ::CORBA::ModuleDef_stub *stub = new ::CORBA::ModuleDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -3322,14 +3322,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ModuleDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ModuleDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ModuleDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ModuleDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ModuleDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ModuleDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ModuleDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ModuleDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -3337,9 +3337,9 @@ operator<<=( CORBA::Any &_a, CORBA::ModuleDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ModuleDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ModuleDef_ptr &_obj )
 {
-  CORBA::ModuleDef_ptr *p;
+  ::CORBA::ModuleDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ModuleDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -3459,7 +3459,7 @@ CORBA::TypeCodeConst _tc_ConstantDef(
 namespace {
 
 class _Marshaller_CORBA_ConstantDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ConstantDef_ptr _ZORV_T;
+  typedef ::CORBA::ConstantDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -3478,7 +3478,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ConstantDef::create() const
 void _Marshaller_CORBA_ConstantDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ConstantDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ConstantDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -3502,13 +3502,13 @@ CORBA::Boolean _Marshaller_CORBA_ConstantDef::demarshal( CORBA::DataDecoder &dc,
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ConstantDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ConstantDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ConstantDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ConstantDef::_duplicate( (CORBA::ConstantDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ConstantDef::_duplicate( (::CORBA::ConstantDef_ptr) p );
   } else {
-    CORBA::ConstantDef_stub *stub = new CORBA::ConstantDef_stub;
+    ::CORBA::ConstantDef_stub *stub = new ::CORBA::ConstantDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -3532,14 +3532,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ConstantDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ConstantDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ConstantDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ConstantDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ConstantDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ConstantDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ConstantDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ConstantDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -3547,9 +3547,9 @@ operator<<=( CORBA::Any &_a, CORBA::ConstantDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ConstantDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ConstantDef_ptr &_obj )
 {
-  CORBA::ConstantDef_ptr *p;
+  ::CORBA::ConstantDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ConstantDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -3660,9 +3660,9 @@ CORBA::ConstantDef_stub_clp::type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::ConstantDef_stub::type_def()
+::CORBA::IDLType_ptr CORBA::ConstantDef_stub::type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_type_def" );
@@ -3678,14 +3678,14 @@ CORBA::IDLType_ptr CORBA::ConstantDef_stub::type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::ConstantDef_stub_clp::type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ConstantDef * _myserv = POA_CORBA::ConstantDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -3712,7 +3712,7 @@ CORBA::ConstantDef_stub_clp::type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ConstantDef_stub::type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::ConstantDef_stub::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -3729,7 +3729,7 @@ void CORBA::ConstantDef_stub::type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ConstantDef_stub_clp::type_def( CORBA::IDLType_ptr _par__value )
+CORBA::ConstantDef_stub_clp::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -3921,7 +3921,7 @@ CORBA::TypeCodeConst _tc_TypedefDef(
 namespace {
 
 class _Marshaller_CORBA_TypedefDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::TypedefDef_ptr _ZORV_T;
+  typedef ::CORBA::TypedefDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -3940,7 +3940,7 @@ CORBA::StaticValueType _Marshaller_CORBA_TypedefDef::create() const
 void _Marshaller_CORBA_TypedefDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::TypedefDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::TypedefDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -3964,13 +3964,13 @@ CORBA::Boolean _Marshaller_CORBA_TypedefDef::demarshal( CORBA::DataDecoder &dc, 
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::TypedefDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::TypedefDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/TypedefDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::TypedefDef::_duplicate( (CORBA::TypedefDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::TypedefDef::_duplicate( (::CORBA::TypedefDef_ptr) p );
   } else {
-    CORBA::TypedefDef_stub *stub = new CORBA::TypedefDef_stub;
+    ::CORBA::TypedefDef_stub *stub = new ::CORBA::TypedefDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -3994,14 +3994,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_TypedefDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_TypedefDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::TypedefDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::TypedefDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_TypedefDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::TypedefDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::TypedefDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_TypedefDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -4009,9 +4009,9 @@ operator<<=( CORBA::Any &_a, CORBA::TypedefDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::TypedefDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::TypedefDef_ptr &_obj )
 {
-  CORBA::TypedefDef_ptr *p;
+  ::CORBA::TypedefDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_TypedefDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -4136,7 +4136,7 @@ CORBA::TypeCodeConst _tc_StructDef(
 namespace {
 
 class _Marshaller_CORBA_StructDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::StructDef_ptr _ZORV_T;
+  typedef ::CORBA::StructDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -4155,7 +4155,7 @@ CORBA::StaticValueType _Marshaller_CORBA_StructDef::create() const
 void _Marshaller_CORBA_StructDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::StructDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::StructDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -4179,13 +4179,13 @@ CORBA::Boolean _Marshaller_CORBA_StructDef::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::StructDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::StructDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/StructDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::StructDef::_duplicate( (CORBA::StructDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::StructDef::_duplicate( (::CORBA::StructDef_ptr) p );
   } else {
-    CORBA::StructDef_stub *stub = new CORBA::StructDef_stub;
+    ::CORBA::StructDef_stub *stub = new ::CORBA::StructDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -4209,14 +4209,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_StructDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_StructDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::StructDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::StructDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_StructDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::StructDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::StructDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_StructDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -4224,9 +4224,9 @@ operator<<=( CORBA::Any &_a, CORBA::StructDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::StructDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::StructDef_ptr &_obj )
 {
-  CORBA::StructDef_ptr *p;
+  ::CORBA::StructDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_StructDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -4289,7 +4289,7 @@ CORBA::StructDef_stub_clp::~StructDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::StructMemberSeq* CORBA::StructDef_stub::members()
+::CORBA::StructMemberSeq* CORBA::StructDef_stub::members()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_StructMember );
 
@@ -4300,20 +4300,20 @@ CORBA::StructMemberSeq* CORBA::StructDef_stub::members()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::StructMemberSeq*) __res._retn();
+  return (::CORBA::StructMemberSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::StructMemberSeq*
+::CORBA::StructMemberSeq*
 CORBA::StructDef_stub_clp::members()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::StructDef * _myserv = POA_CORBA::StructDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::StructMemberSeq* __res;
+      ::CORBA::StructMemberSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -4340,7 +4340,7 @@ CORBA::StructDef_stub_clp::members()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::StructDef_stub::members( const CORBA::StructMemberSeq& _par__value )
+void CORBA::StructDef_stub::members( const ::CORBA::StructMemberSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_StructMember, &_par__value );
 
@@ -4357,7 +4357,7 @@ void CORBA::StructDef_stub::members( const CORBA::StructMemberSeq& _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::StructDef_stub_clp::members( const CORBA::StructMemberSeq& _par__value )
+CORBA::StructDef_stub_clp::members( const ::CORBA::StructMemberSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -4450,7 +4450,7 @@ CORBA::TypeCodeConst _tc_ExceptionDef(
 namespace {
 
 class _Marshaller_CORBA_ExceptionDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExceptionDef_ptr _ZORV_T;
+  typedef ::CORBA::ExceptionDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -4469,7 +4469,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExceptionDef::create() const
 void _Marshaller_CORBA_ExceptionDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExceptionDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExceptionDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -4493,13 +4493,13 @@ CORBA::Boolean _Marshaller_CORBA_ExceptionDef::demarshal( CORBA::DataDecoder &dc
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExceptionDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExceptionDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExceptionDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExceptionDef::_duplicate( (CORBA::ExceptionDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExceptionDef::_duplicate( (::CORBA::ExceptionDef_ptr) p );
   } else {
-    CORBA::ExceptionDef_stub *stub = new CORBA::ExceptionDef_stub;
+    ::CORBA::ExceptionDef_stub *stub = new ::CORBA::ExceptionDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -4523,14 +4523,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExceptionDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExceptionDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExceptionDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExceptionDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExceptionDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -4538,9 +4538,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExceptionDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExceptionDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExceptionDef_ptr &_obj )
 {
-  CORBA::ExceptionDef_ptr *p;
+  ::CORBA::ExceptionDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExceptionDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -4655,7 +4655,7 @@ CORBA::ExceptionDef_stub_clp::type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::StructMemberSeq* CORBA::ExceptionDef_stub::members()
+::CORBA::StructMemberSeq* CORBA::ExceptionDef_stub::members()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_StructMember );
 
@@ -4666,20 +4666,20 @@ CORBA::StructMemberSeq* CORBA::ExceptionDef_stub::members()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::StructMemberSeq*) __res._retn();
+  return (::CORBA::StructMemberSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::StructMemberSeq*
+::CORBA::StructMemberSeq*
 CORBA::ExceptionDef_stub_clp::members()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExceptionDef * _myserv = POA_CORBA::ExceptionDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::StructMemberSeq* __res;
+      ::CORBA::StructMemberSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -4706,7 +4706,7 @@ CORBA::ExceptionDef_stub_clp::members()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ExceptionDef_stub::members( const CORBA::StructMemberSeq& _par__value )
+void CORBA::ExceptionDef_stub::members( const ::CORBA::StructMemberSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_StructMember, &_par__value );
 
@@ -4723,7 +4723,7 @@ void CORBA::ExceptionDef_stub::members( const CORBA::StructMemberSeq& _par__valu
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ExceptionDef_stub_clp::members( const CORBA::StructMemberSeq& _par__value )
+CORBA::ExceptionDef_stub_clp::members( const ::CORBA::StructMemberSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -4816,7 +4816,7 @@ CORBA::TypeCodeConst _tc_UnionDef(
 namespace {
 
 class _Marshaller_CORBA_UnionDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::UnionDef_ptr _ZORV_T;
+  typedef ::CORBA::UnionDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -4835,7 +4835,7 @@ CORBA::StaticValueType _Marshaller_CORBA_UnionDef::create() const
 void _Marshaller_CORBA_UnionDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::UnionDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::UnionDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -4859,13 +4859,13 @@ CORBA::Boolean _Marshaller_CORBA_UnionDef::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::UnionDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::UnionDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/UnionDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::UnionDef::_duplicate( (CORBA::UnionDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::UnionDef::_duplicate( (::CORBA::UnionDef_ptr) p );
   } else {
-    CORBA::UnionDef_stub *stub = new CORBA::UnionDef_stub;
+    ::CORBA::UnionDef_stub *stub = new ::CORBA::UnionDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -4889,14 +4889,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_UnionDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_UnionDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::UnionDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::UnionDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_UnionDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::UnionDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::UnionDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_UnionDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -4904,9 +4904,9 @@ operator<<=( CORBA::Any &_a, CORBA::UnionDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::UnionDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::UnionDef_ptr &_obj )
 {
-  CORBA::UnionDef_ptr *p;
+  ::CORBA::UnionDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_UnionDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -5021,9 +5021,9 @@ CORBA::UnionDef_stub_clp::discriminator_type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::UnionDef_stub::discriminator_type_def()
+::CORBA::IDLType_ptr CORBA::UnionDef_stub::discriminator_type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_discriminator_type_def" );
@@ -5039,14 +5039,14 @@ CORBA::IDLType_ptr CORBA::UnionDef_stub::discriminator_type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::UnionDef_stub_clp::discriminator_type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::UnionDef * _myserv = POA_CORBA::UnionDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -5073,7 +5073,7 @@ CORBA::UnionDef_stub_clp::discriminator_type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::UnionDef_stub::discriminator_type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::UnionDef_stub::discriminator_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -5090,7 +5090,7 @@ void CORBA::UnionDef_stub::discriminator_type_def( CORBA::IDLType_ptr _par__valu
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::UnionDef_stub_clp::discriminator_type_def( CORBA::IDLType_ptr _par__value )
+CORBA::UnionDef_stub_clp::discriminator_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -5121,7 +5121,7 @@ CORBA::UnionDef_stub_clp::discriminator_type_def( CORBA::IDLType_ptr _par__value
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::UnionMemberSeq* CORBA::UnionDef_stub::members()
+::CORBA::UnionMemberSeq* CORBA::UnionDef_stub::members()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_UnionMember );
 
@@ -5132,20 +5132,20 @@ CORBA::UnionMemberSeq* CORBA::UnionDef_stub::members()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::UnionMemberSeq*) __res._retn();
+  return (::CORBA::UnionMemberSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::UnionMemberSeq*
+::CORBA::UnionMemberSeq*
 CORBA::UnionDef_stub_clp::members()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::UnionDef * _myserv = POA_CORBA::UnionDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::UnionMemberSeq* __res;
+      ::CORBA::UnionMemberSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -5172,7 +5172,7 @@ CORBA::UnionDef_stub_clp::members()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::UnionDef_stub::members( const CORBA::UnionMemberSeq& _par__value )
+void CORBA::UnionDef_stub::members( const ::CORBA::UnionMemberSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_UnionMember, &_par__value );
 
@@ -5189,7 +5189,7 @@ void CORBA::UnionDef_stub::members( const CORBA::UnionMemberSeq& _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::UnionDef_stub_clp::members( const CORBA::UnionMemberSeq& _par__value )
+CORBA::UnionDef_stub_clp::members( const ::CORBA::UnionMemberSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -5277,7 +5277,7 @@ CORBA::TypeCodeConst _tc_EnumDef(
 namespace {
 
 class _Marshaller_CORBA_EnumDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::EnumDef_ptr _ZORV_T;
+  typedef ::CORBA::EnumDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -5296,7 +5296,7 @@ CORBA::StaticValueType _Marshaller_CORBA_EnumDef::create() const
 void _Marshaller_CORBA_EnumDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::EnumDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::EnumDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -5320,13 +5320,13 @@ CORBA::Boolean _Marshaller_CORBA_EnumDef::demarshal( CORBA::DataDecoder &dc, COR
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::EnumDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::EnumDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/EnumDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::EnumDef::_duplicate( (CORBA::EnumDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::EnumDef::_duplicate( (::CORBA::EnumDef_ptr) p );
   } else {
-    CORBA::EnumDef_stub *stub = new CORBA::EnumDef_stub;
+    ::CORBA::EnumDef_stub *stub = new ::CORBA::EnumDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -5350,14 +5350,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_EnumDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_EnumDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::EnumDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::EnumDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_EnumDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::EnumDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::EnumDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_EnumDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -5365,9 +5365,9 @@ operator<<=( CORBA::Any &_a, CORBA::EnumDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::EnumDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::EnumDef_ptr &_obj )
 {
-  CORBA::EnumDef_ptr *p;
+  ::CORBA::EnumDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_EnumDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -5426,7 +5426,7 @@ CORBA::EnumDef_stub_clp::~EnumDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::EnumMemberSeq* CORBA::EnumDef_stub::members()
+::CORBA::EnumMemberSeq* CORBA::EnumDef_stub::members()
 {
   CORBA::StaticAny __res( CORBA::_stcseq_string );
 
@@ -5437,20 +5437,20 @@ CORBA::EnumMemberSeq* CORBA::EnumDef_stub::members()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::EnumMemberSeq*) __res._retn();
+  return (::CORBA::EnumMemberSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::EnumMemberSeq*
+::CORBA::EnumMemberSeq*
 CORBA::EnumDef_stub_clp::members()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::EnumDef * _myserv = POA_CORBA::EnumDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::EnumMemberSeq* __res;
+      ::CORBA::EnumMemberSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -5477,7 +5477,7 @@ CORBA::EnumDef_stub_clp::members()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::EnumDef_stub::members( const CORBA::EnumMemberSeq& _par__value )
+void CORBA::EnumDef_stub::members( const ::CORBA::EnumMemberSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( CORBA::_stcseq_string, &_par__value );
 
@@ -5494,7 +5494,7 @@ void CORBA::EnumDef_stub::members( const CORBA::EnumMemberSeq& _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::EnumDef_stub_clp::members( const CORBA::EnumMemberSeq& _par__value )
+CORBA::EnumDef_stub_clp::members( const ::CORBA::EnumMemberSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -5582,7 +5582,7 @@ CORBA::TypeCodeConst _tc_AliasDef(
 namespace {
 
 class _Marshaller_CORBA_AliasDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::AliasDef_ptr _ZORV_T;
+  typedef ::CORBA::AliasDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -5601,7 +5601,7 @@ CORBA::StaticValueType _Marshaller_CORBA_AliasDef::create() const
 void _Marshaller_CORBA_AliasDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::AliasDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::AliasDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -5625,13 +5625,13 @@ CORBA::Boolean _Marshaller_CORBA_AliasDef::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::AliasDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::AliasDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/AliasDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::AliasDef::_duplicate( (CORBA::AliasDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::AliasDef::_duplicate( (::CORBA::AliasDef_ptr) p );
   } else {
-    CORBA::AliasDef_stub *stub = new CORBA::AliasDef_stub;
+    ::CORBA::AliasDef_stub *stub = new ::CORBA::AliasDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -5655,14 +5655,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_AliasDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_AliasDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::AliasDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::AliasDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AliasDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::AliasDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::AliasDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AliasDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -5670,9 +5670,9 @@ operator<<=( CORBA::Any &_a, CORBA::AliasDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::AliasDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::AliasDef_ptr &_obj )
 {
-  CORBA::AliasDef_ptr *p;
+  ::CORBA::AliasDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_AliasDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -5731,9 +5731,9 @@ CORBA::AliasDef_stub_clp::~AliasDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::AliasDef_stub::original_type_def()
+::CORBA::IDLType_ptr CORBA::AliasDef_stub::original_type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_original_type_def" );
@@ -5749,14 +5749,14 @@ CORBA::IDLType_ptr CORBA::AliasDef_stub::original_type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::AliasDef_stub_clp::original_type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::AliasDef * _myserv = POA_CORBA::AliasDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -5783,7 +5783,7 @@ CORBA::AliasDef_stub_clp::original_type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::AliasDef_stub::original_type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::AliasDef_stub::original_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -5800,7 +5800,7 @@ void CORBA::AliasDef_stub::original_type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::AliasDef_stub_clp::original_type_def( CORBA::IDLType_ptr _par__value )
+CORBA::AliasDef_stub_clp::original_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -5968,7 +5968,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::AttributeMode &_e )
 namespace {
 
 class _Marshaller_CORBA_AttributeMode : public CORBA::StaticTypeInfo {
-  typedef CORBA::AttributeMode _ZORV_T;
+  typedef ::CORBA::AttributeMode _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -6039,7 +6039,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::OperationMode &_e )
 namespace {
 
 class _Marshaller_CORBA_OperationMode : public CORBA::StaticTypeInfo {
-  typedef CORBA::OperationMode _ZORV_T;
+  typedef ::CORBA::OperationMode _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -6304,7 +6304,7 @@ CORBA::InterfaceDef::FullInterfaceDescription::operator=( const FullInterfaceDes
 namespace {
 
 class _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::InterfaceDef::FullInterfaceDescription _ZORV_T;
+  typedef ::CORBA::InterfaceDef::FullInterfaceDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -6457,7 +6457,7 @@ CORBA::TypeCodeConst _tc_InterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_InterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::InterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::InterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -6476,7 +6476,7 @@ CORBA::StaticValueType _Marshaller_CORBA_InterfaceDef::create() const
 void _Marshaller_CORBA_InterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::InterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::InterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -6500,13 +6500,13 @@ CORBA::Boolean _Marshaller_CORBA_InterfaceDef::demarshal( CORBA::DataDecoder &dc
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::InterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::InterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/InterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::InterfaceDef::_duplicate( (CORBA::InterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::InterfaceDef::_duplicate( (::CORBA::InterfaceDef_ptr) p );
   } else {
-    CORBA::InterfaceDef_stub *stub = new CORBA::InterfaceDef_stub;
+    ::CORBA::InterfaceDef_stub *stub = new ::CORBA::InterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -6530,14 +6530,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_InterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::InterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_InterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::InterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::InterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_InterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -6545,9 +6545,9 @@ operator<<=( CORBA::Any &_a, CORBA::InterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::InterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::InterfaceDef_ptr &_obj )
 {
-  CORBA::InterfaceDef_ptr *p;
+  ::CORBA::InterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_InterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -6614,7 +6614,7 @@ CORBA::InterfaceDef_stub_clp::~InterfaceDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InterfaceDefSeq* CORBA::InterfaceDef_stub::base_interfaces()
+::CORBA::InterfaceDefSeq* CORBA::InterfaceDef_stub::base_interfaces()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_InterfaceDef );
 
@@ -6625,20 +6625,20 @@ CORBA::InterfaceDefSeq* CORBA::InterfaceDef_stub::base_interfaces()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::InterfaceDefSeq*) __res._retn();
+  return (::CORBA::InterfaceDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InterfaceDefSeq*
+::CORBA::InterfaceDefSeq*
 CORBA::InterfaceDef_stub_clp::base_interfaces()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceDef * _myserv = POA_CORBA::InterfaceDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::InterfaceDefSeq* __res;
+      ::CORBA::InterfaceDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -6665,7 +6665,7 @@ CORBA::InterfaceDef_stub_clp::base_interfaces()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::InterfaceDef_stub::base_interfaces( const CORBA::InterfaceDefSeq& _par__value )
+void CORBA::InterfaceDef_stub::base_interfaces( const ::CORBA::InterfaceDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_InterfaceDef, &_par__value );
 
@@ -6682,7 +6682,7 @@ void CORBA::InterfaceDef_stub::base_interfaces( const CORBA::InterfaceDefSeq& _p
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::InterfaceDef_stub_clp::base_interfaces( const CORBA::InterfaceDefSeq& _par__value )
+CORBA::InterfaceDef_stub_clp::base_interfaces( const ::CORBA::InterfaceDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -6767,7 +6767,7 @@ CORBA::InterfaceDef_stub_clp::is_a( const char* _par_interface_id )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InterfaceDef::FullInterfaceDescription* CORBA::InterfaceDef_stub::describe_interface()
+::CORBA::InterfaceDef::FullInterfaceDescription* CORBA::InterfaceDef_stub::describe_interface()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_InterfaceDef_FullInterfaceDescription );
 
@@ -6778,20 +6778,20 @@ CORBA::InterfaceDef::FullInterfaceDescription* CORBA::InterfaceDef_stub::describ
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::InterfaceDef::FullInterfaceDescription*) __res._retn();
+  return (::CORBA::InterfaceDef::FullInterfaceDescription*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InterfaceDef::FullInterfaceDescription*
+::CORBA::InterfaceDef::FullInterfaceDescription*
 CORBA::InterfaceDef_stub_clp::describe_interface()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceDef * _myserv = POA_CORBA::InterfaceDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::InterfaceDef::FullInterfaceDescription* __res;
+      ::CORBA::InterfaceDef::FullInterfaceDescription* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -6818,14 +6818,14 @@ CORBA::InterfaceDef_stub_clp::describe_interface()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::AttributeDef_ptr CORBA::InterfaceDef_stub::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode )
+::CORBA::AttributeDef_ptr CORBA::InterfaceDef_stub::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_type( _marshaller_CORBA_IDLType, &_par_type );
   CORBA::StaticAny _sa_mode( _marshaller_CORBA_AttributeMode, &_par_mode );
-  CORBA::AttributeDef_ptr _res = CORBA::AttributeDef::_nil();
+  ::CORBA::AttributeDef_ptr _res = ::CORBA::AttributeDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_AttributeDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_attribute" );
@@ -6846,14 +6846,14 @@ CORBA::AttributeDef_ptr CORBA::InterfaceDef_stub::create_attribute( const char* 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::AttributeDef_ptr
-CORBA::InterfaceDef_stub_clp::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode )
+::CORBA::AttributeDef_ptr
+CORBA::InterfaceDef_stub_clp::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceDef * _myserv = POA_CORBA::InterfaceDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::AttributeDef_ptr __res;
+      ::CORBA::AttributeDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -6880,7 +6880,7 @@ CORBA::InterfaceDef_stub_clp::create_attribute( const char* _par_id, const char*
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::OperationDef_ptr CORBA::InterfaceDef_stub::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_result, CORBA::OperationMode _par_mode, const CORBA::ParDescriptionSeq& _par_params, const CORBA::ExceptionDefSeq& _par_exceptions, const CORBA::ContextIdSeq& _par_contexts )
+::CORBA::OperationDef_ptr CORBA::InterfaceDef_stub::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_result, ::CORBA::OperationMode _par_mode, const ::CORBA::ParDescriptionSeq& _par_params, const ::CORBA::ExceptionDefSeq& _par_exceptions, const ::CORBA::ContextIdSeq& _par_contexts )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -6890,7 +6890,7 @@ CORBA::OperationDef_ptr CORBA::InterfaceDef_stub::create_operation( const char* 
   CORBA::StaticAny _sa_params( _marshaller__seq_CORBA_ParameterDescription, &_par_params );
   CORBA::StaticAny _sa_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_exceptions );
   CORBA::StaticAny _sa_contexts( CORBA::_stcseq_string, &_par_contexts );
-  CORBA::OperationDef_ptr _res = CORBA::OperationDef::_nil();
+  ::CORBA::OperationDef_ptr _res = ::CORBA::OperationDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_OperationDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_operation" );
@@ -6914,14 +6914,14 @@ CORBA::OperationDef_ptr CORBA::InterfaceDef_stub::create_operation( const char* 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::OperationDef_ptr
-CORBA::InterfaceDef_stub_clp::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_result, CORBA::OperationMode _par_mode, const CORBA::ParDescriptionSeq& _par_params, const CORBA::ExceptionDefSeq& _par_exceptions, const CORBA::ContextIdSeq& _par_contexts )
+::CORBA::OperationDef_ptr
+CORBA::InterfaceDef_stub_clp::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_result, ::CORBA::OperationMode _par_mode, const ::CORBA::ParDescriptionSeq& _par_params, const ::CORBA::ExceptionDefSeq& _par_exceptions, const ::CORBA::ContextIdSeq& _par_contexts )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceDef * _myserv = POA_CORBA::InterfaceDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::OperationDef_ptr __res;
+      ::CORBA::OperationDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -7005,7 +7005,7 @@ CORBA::TypeCodeConst _tc_AbstractInterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_AbstractInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::AbstractInterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::AbstractInterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -7024,7 +7024,7 @@ CORBA::StaticValueType _Marshaller_CORBA_AbstractInterfaceDef::create() const
 void _Marshaller_CORBA_AbstractInterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::AbstractInterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::AbstractInterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -7048,13 +7048,13 @@ CORBA::Boolean _Marshaller_CORBA_AbstractInterfaceDef::demarshal( CORBA::DataDec
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::AbstractInterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::AbstractInterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/AbstractInterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::AbstractInterfaceDef::_duplicate( (CORBA::AbstractInterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::AbstractInterfaceDef::_duplicate( (::CORBA::AbstractInterfaceDef_ptr) p );
   } else {
-    CORBA::AbstractInterfaceDef_stub *stub = new CORBA::AbstractInterfaceDef_stub;
+    ::CORBA::AbstractInterfaceDef_stub *stub = new ::CORBA::AbstractInterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -7078,14 +7078,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_AbstractInterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_AbstractInterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::AbstractInterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::AbstractInterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AbstractInterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::AbstractInterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::AbstractInterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AbstractInterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -7093,9 +7093,9 @@ operator<<=( CORBA::Any &_a, CORBA::AbstractInterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::AbstractInterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::AbstractInterfaceDef_ptr &_obj )
 {
-  CORBA::AbstractInterfaceDef_ptr *p;
+  ::CORBA::AbstractInterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_AbstractInterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -7211,7 +7211,7 @@ CORBA::TypeCodeConst _tc_LocalInterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_LocalInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::LocalInterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::LocalInterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -7230,7 +7230,7 @@ CORBA::StaticValueType _Marshaller_CORBA_LocalInterfaceDef::create() const
 void _Marshaller_CORBA_LocalInterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::LocalInterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::LocalInterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -7254,13 +7254,13 @@ CORBA::Boolean _Marshaller_CORBA_LocalInterfaceDef::demarshal( CORBA::DataDecode
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::LocalInterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::LocalInterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/LocalInterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::LocalInterfaceDef::_duplicate( (CORBA::LocalInterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::LocalInterfaceDef::_duplicate( (::CORBA::LocalInterfaceDef_ptr) p );
   } else {
-    CORBA::LocalInterfaceDef_stub *stub = new CORBA::LocalInterfaceDef_stub;
+    ::CORBA::LocalInterfaceDef_stub *stub = new ::CORBA::LocalInterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -7284,14 +7284,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_LocalInterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_LocalInterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::LocalInterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::LocalInterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_LocalInterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::LocalInterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::LocalInterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_LocalInterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -7299,9 +7299,9 @@ operator<<=( CORBA::Any &_a, CORBA::LocalInterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::LocalInterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::LocalInterfaceDef_ptr &_obj )
 {
-  CORBA::LocalInterfaceDef_ptr *p;
+  ::CORBA::LocalInterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_LocalInterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -7626,7 +7626,7 @@ CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription::operator=( const Ext
 namespace {
 
 class _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription _ZORV_T;
+  typedef ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -7765,7 +7765,7 @@ CORBA::TypeCodeConst _tc_InterfaceAttrExtension(
 namespace {
 
 class _Marshaller_CORBA_InterfaceAttrExtension : public CORBA::StaticTypeInfo {
-  typedef CORBA::InterfaceAttrExtension_ptr _ZORV_T;
+  typedef ::CORBA::InterfaceAttrExtension_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -7784,7 +7784,7 @@ CORBA::StaticValueType _Marshaller_CORBA_InterfaceAttrExtension::create() const
 void _Marshaller_CORBA_InterfaceAttrExtension::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::InterfaceAttrExtension::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::InterfaceAttrExtension::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -7808,13 +7808,13 @@ CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension::demarshal( CORBA::DataD
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::InterfaceAttrExtension::_nil();
+    *(_ZORV_T *) v = ::CORBA::InterfaceAttrExtension::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/InterfaceAttrExtension:1.0" )) {
-    *(_ZORV_T *) v = CORBA::InterfaceAttrExtension::_duplicate( (CORBA::InterfaceAttrExtension_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::InterfaceAttrExtension::_duplicate( (::CORBA::InterfaceAttrExtension_ptr) p );
   } else {
-    CORBA::InterfaceAttrExtension_stub *stub = new CORBA::InterfaceAttrExtension_stub;
+    ::CORBA::InterfaceAttrExtension_stub *stub = new ::CORBA::InterfaceAttrExtension_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -7838,14 +7838,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_InterfaceAttrExtension::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::InterfaceAttrExtension_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceAttrExtension_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_InterfaceAttrExtension, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::InterfaceAttrExtension_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::InterfaceAttrExtension_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_InterfaceAttrExtension, _obj_ptr);
   _a.from_static_any (_sa);
@@ -7853,9 +7853,9 @@ operator<<=( CORBA::Any &_a, CORBA::InterfaceAttrExtension_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::InterfaceAttrExtension_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::InterfaceAttrExtension_ptr &_obj )
 {
-  CORBA::InterfaceAttrExtension_ptr *p;
+  ::CORBA::InterfaceAttrExtension_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_InterfaceAttrExtension, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -7909,7 +7909,7 @@ CORBA::InterfaceAttrExtension_stub_clp::~InterfaceAttrExtension_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* CORBA::InterfaceAttrExtension_stub::describe_ext_interface()
+::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* CORBA::InterfaceAttrExtension_stub::describe_ext_interface()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription );
 
@@ -7920,20 +7920,20 @@ CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* CORBA::InterfaceAttr
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription*) __res._retn();
+  return (::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription*
+::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription*
 CORBA::InterfaceAttrExtension_stub_clp::describe_ext_interface()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceAttrExtension * _myserv = POA_CORBA::InterfaceAttrExtension::_narrow (_serv);
     if (_myserv) {
-      CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* __res;
+      ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -7960,7 +7960,7 @@ CORBA::InterfaceAttrExtension_stub_clp::describe_ext_interface()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDef_ptr CORBA::InterfaceAttrExtension_stub::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode, const CORBA::ExceptionDefSeq& _par_get_exceptions, const CORBA::ExceptionDefSeq& _par_set_exceptions )
+::CORBA::ExtAttributeDef_ptr CORBA::InterfaceAttrExtension_stub::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode, const ::CORBA::ExceptionDefSeq& _par_get_exceptions, const ::CORBA::ExceptionDefSeq& _par_set_exceptions )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -7969,7 +7969,7 @@ CORBA::ExtAttributeDef_ptr CORBA::InterfaceAttrExtension_stub::create_ext_attrib
   CORBA::StaticAny _sa_mode( _marshaller_CORBA_AttributeMode, &_par_mode );
   CORBA::StaticAny _sa_get_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_get_exceptions );
   CORBA::StaticAny _sa_set_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_set_exceptions );
-  CORBA::ExtAttributeDef_ptr _res = CORBA::ExtAttributeDef::_nil();
+  ::CORBA::ExtAttributeDef_ptr _res = ::CORBA::ExtAttributeDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ExtAttributeDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_ext_attribute" );
@@ -7992,14 +7992,14 @@ CORBA::ExtAttributeDef_ptr CORBA::InterfaceAttrExtension_stub::create_ext_attrib
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDef_ptr
-CORBA::InterfaceAttrExtension_stub_clp::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode, const CORBA::ExceptionDefSeq& _par_get_exceptions, const CORBA::ExceptionDefSeq& _par_set_exceptions )
+::CORBA::ExtAttributeDef_ptr
+CORBA::InterfaceAttrExtension_stub_clp::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode, const ::CORBA::ExceptionDefSeq& _par_get_exceptions, const ::CORBA::ExceptionDefSeq& _par_set_exceptions )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::InterfaceAttrExtension * _myserv = POA_CORBA::InterfaceAttrExtension::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtAttributeDef_ptr __res;
+      ::CORBA::ExtAttributeDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -8088,7 +8088,7 @@ CORBA::TypeCodeConst _tc_ExtInterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_ExtInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtInterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::ExtInterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -8107,7 +8107,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExtInterfaceDef::create() const
 void _Marshaller_CORBA_ExtInterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExtInterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExtInterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -8131,13 +8131,13 @@ CORBA::Boolean _Marshaller_CORBA_ExtInterfaceDef::demarshal( CORBA::DataDecoder 
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExtInterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExtInterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExtInterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExtInterfaceDef::_duplicate( (CORBA::ExtInterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExtInterfaceDef::_duplicate( (::CORBA::ExtInterfaceDef_ptr) p );
   } else {
-    CORBA::ExtInterfaceDef_stub *stub = new CORBA::ExtInterfaceDef_stub;
+    ::CORBA::ExtInterfaceDef_stub *stub = new ::CORBA::ExtInterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -8161,14 +8161,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExtInterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExtInterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExtInterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtInterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExtInterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExtInterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtInterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -8176,9 +8176,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExtInterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExtInterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExtInterfaceDef_ptr &_obj )
 {
-  CORBA::ExtInterfaceDef_ptr *p;
+  ::CORBA::ExtInterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExtInterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -8309,7 +8309,7 @@ CORBA::TypeCodeConst _tc_ExtAbstractInterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_ExtAbstractInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtAbstractInterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::ExtAbstractInterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -8328,7 +8328,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExtAbstractInterfaceDef::create() const
 void _Marshaller_CORBA_ExtAbstractInterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExtAbstractInterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExtAbstractInterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -8352,13 +8352,13 @@ CORBA::Boolean _Marshaller_CORBA_ExtAbstractInterfaceDef::demarshal( CORBA::Data
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExtAbstractInterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExtAbstractInterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExtAbstractInterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExtAbstractInterfaceDef::_duplicate( (CORBA::ExtAbstractInterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExtAbstractInterfaceDef::_duplicate( (::CORBA::ExtAbstractInterfaceDef_ptr) p );
   } else {
-    CORBA::ExtAbstractInterfaceDef_stub *stub = new CORBA::ExtAbstractInterfaceDef_stub;
+    ::CORBA::ExtAbstractInterfaceDef_stub *stub = new ::CORBA::ExtAbstractInterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -8382,14 +8382,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExtAbstractInterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAbstractInterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExtAbstractInterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExtAbstractInterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtAbstractInterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExtAbstractInterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExtAbstractInterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtAbstractInterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -8397,9 +8397,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExtAbstractInterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExtAbstractInterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExtAbstractInterfaceDef_ptr &_obj )
 {
-  CORBA::ExtAbstractInterfaceDef_ptr *p;
+  ::CORBA::ExtAbstractInterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExtAbstractInterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -8533,7 +8533,7 @@ CORBA::TypeCodeConst _tc_ExtLocalInterfaceDef(
 namespace {
 
 class _Marshaller_CORBA_ExtLocalInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtLocalInterfaceDef_ptr _ZORV_T;
+  typedef ::CORBA::ExtLocalInterfaceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -8552,7 +8552,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExtLocalInterfaceDef::create() const
 void _Marshaller_CORBA_ExtLocalInterfaceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExtLocalInterfaceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExtLocalInterfaceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -8576,13 +8576,13 @@ CORBA::Boolean _Marshaller_CORBA_ExtLocalInterfaceDef::demarshal( CORBA::DataDec
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExtLocalInterfaceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExtLocalInterfaceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExtLocalInterfaceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExtLocalInterfaceDef::_duplicate( (CORBA::ExtLocalInterfaceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExtLocalInterfaceDef::_duplicate( (::CORBA::ExtLocalInterfaceDef_ptr) p );
   } else {
-    CORBA::ExtLocalInterfaceDef_stub *stub = new CORBA::ExtLocalInterfaceDef_stub;
+    ::CORBA::ExtLocalInterfaceDef_stub *stub = new ::CORBA::ExtLocalInterfaceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -8606,14 +8606,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExtLocalInterfaceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExtLocalInterfaceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExtLocalInterfaceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExtLocalInterfaceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtLocalInterfaceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExtLocalInterfaceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExtLocalInterfaceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtLocalInterfaceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -8621,9 +8621,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExtLocalInterfaceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExtLocalInterfaceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExtLocalInterfaceDef_ptr &_obj )
 {
-  CORBA::ExtLocalInterfaceDef_ptr *p;
+  ::CORBA::ExtLocalInterfaceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExtLocalInterfaceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -8919,7 +8919,7 @@ CORBA::ValueDef::FullValueDescription::operator=( const FullValueDescription& _s
 namespace {
 
 class _Marshaller_CORBA_ValueDef_FullValueDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueDef::FullValueDescription _ZORV_T;
+  typedef ::CORBA::ValueDef::FullValueDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -9086,7 +9086,7 @@ CORBA::TypeCodeConst _tc_ValueDef(
 namespace {
 
 class _Marshaller_CORBA_ValueDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueDef_ptr _ZORV_T;
+  typedef ::CORBA::ValueDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -9105,7 +9105,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ValueDef::create() const
 void _Marshaller_CORBA_ValueDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ValueDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ValueDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -9129,13 +9129,13 @@ CORBA::Boolean _Marshaller_CORBA_ValueDef::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ValueDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ValueDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ValueDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ValueDef::_duplicate( (CORBA::ValueDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ValueDef::_duplicate( (::CORBA::ValueDef_ptr) p );
   } else {
-    CORBA::ValueDef_stub *stub = new CORBA::ValueDef_stub;
+    ::CORBA::ValueDef_stub *stub = new ::CORBA::ValueDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -9159,14 +9159,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ValueDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ValueDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ValueDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ValueDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ValueDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -9174,9 +9174,9 @@ operator<<=( CORBA::Any &_a, CORBA::ValueDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ValueDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ValueDef_ptr &_obj )
 {
-  CORBA::ValueDef_ptr *p;
+  ::CORBA::ValueDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ValueDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -9243,7 +9243,7 @@ CORBA::ValueDef_stub_clp::~ValueDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InterfaceDefSeq* CORBA::ValueDef_stub::supported_interfaces()
+::CORBA::InterfaceDefSeq* CORBA::ValueDef_stub::supported_interfaces()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_InterfaceDef );
 
@@ -9254,20 +9254,20 @@ CORBA::InterfaceDefSeq* CORBA::ValueDef_stub::supported_interfaces()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::InterfaceDefSeq*) __res._retn();
+  return (::CORBA::InterfaceDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InterfaceDefSeq*
+::CORBA::InterfaceDefSeq*
 CORBA::ValueDef_stub_clp::supported_interfaces()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::InterfaceDefSeq* __res;
+      ::CORBA::InterfaceDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -9294,7 +9294,7 @@ CORBA::ValueDef_stub_clp::supported_interfaces()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueDef_stub::supported_interfaces( const CORBA::InterfaceDefSeq& _par__value )
+void CORBA::ValueDef_stub::supported_interfaces( const ::CORBA::InterfaceDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_InterfaceDef, &_par__value );
 
@@ -9311,7 +9311,7 @@ void CORBA::ValueDef_stub::supported_interfaces( const CORBA::InterfaceDefSeq& _
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueDef_stub_clp::supported_interfaces( const CORBA::InterfaceDefSeq& _par__value )
+CORBA::ValueDef_stub_clp::supported_interfaces( const ::CORBA::InterfaceDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -9342,7 +9342,7 @@ CORBA::ValueDef_stub_clp::supported_interfaces( const CORBA::InterfaceDefSeq& _p
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::InitializerSeq* CORBA::ValueDef_stub::initializers()
+::CORBA::InitializerSeq* CORBA::ValueDef_stub::initializers()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_Initializer );
 
@@ -9353,20 +9353,20 @@ CORBA::InitializerSeq* CORBA::ValueDef_stub::initializers()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::InitializerSeq*) __res._retn();
+  return (::CORBA::InitializerSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::InitializerSeq*
+::CORBA::InitializerSeq*
 CORBA::ValueDef_stub_clp::initializers()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::InitializerSeq* __res;
+      ::CORBA::InitializerSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -9393,7 +9393,7 @@ CORBA::ValueDef_stub_clp::initializers()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueDef_stub::initializers( const CORBA::InitializerSeq& _par__value )
+void CORBA::ValueDef_stub::initializers( const ::CORBA::InitializerSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_Initializer, &_par__value );
 
@@ -9410,7 +9410,7 @@ void CORBA::ValueDef_stub::initializers( const CORBA::InitializerSeq& _par__valu
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueDef_stub_clp::initializers( const CORBA::InitializerSeq& _par__value )
+CORBA::ValueDef_stub_clp::initializers( const ::CORBA::InitializerSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -9441,9 +9441,9 @@ CORBA::ValueDef_stub_clp::initializers( const CORBA::InitializerSeq& _par__value
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueDef_ptr CORBA::ValueDef_stub::base_value()
+::CORBA::ValueDef_ptr CORBA::ValueDef_stub::base_value()
 {
-  CORBA::ValueDef_ptr _res = CORBA::ValueDef::_nil();
+  ::CORBA::ValueDef_ptr _res = ::CORBA::ValueDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ValueDef, &_res );
 
   CORBA::StaticRequest __req( this, "_get_base_value" );
@@ -9459,14 +9459,14 @@ CORBA::ValueDef_ptr CORBA::ValueDef_stub::base_value()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueDef_ptr
+::CORBA::ValueDef_ptr
 CORBA::ValueDef_stub_clp::base_value()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueDef_ptr __res;
+      ::CORBA::ValueDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -9493,7 +9493,7 @@ CORBA::ValueDef_stub_clp::base_value()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueDef_stub::base_value( CORBA::ValueDef_ptr _par__value )
+void CORBA::ValueDef_stub::base_value( ::CORBA::ValueDef_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_ValueDef, &_par__value );
 
@@ -9510,7 +9510,7 @@ void CORBA::ValueDef_stub::base_value( CORBA::ValueDef_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueDef_stub_clp::base_value( CORBA::ValueDef_ptr _par__value )
+CORBA::ValueDef_stub_clp::base_value( ::CORBA::ValueDef_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -9541,7 +9541,7 @@ CORBA::ValueDef_stub_clp::base_value( CORBA::ValueDef_ptr _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueDefSeq* CORBA::ValueDef_stub::abstract_base_values()
+::CORBA::ValueDefSeq* CORBA::ValueDef_stub::abstract_base_values()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ValueDef );
 
@@ -9552,20 +9552,20 @@ CORBA::ValueDefSeq* CORBA::ValueDef_stub::abstract_base_values()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ValueDefSeq*) __res._retn();
+  return (::CORBA::ValueDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueDefSeq*
+::CORBA::ValueDefSeq*
 CORBA::ValueDef_stub_clp::abstract_base_values()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueDefSeq* __res;
+      ::CORBA::ValueDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -9592,7 +9592,7 @@ CORBA::ValueDef_stub_clp::abstract_base_values()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueDef_stub::abstract_base_values( const CORBA::ValueDefSeq& _par__value )
+void CORBA::ValueDef_stub::abstract_base_values( const ::CORBA::ValueDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ValueDef, &_par__value );
 
@@ -9609,7 +9609,7 @@ void CORBA::ValueDef_stub::abstract_base_values( const CORBA::ValueDefSeq& _par_
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueDef_stub_clp::abstract_base_values( const CORBA::ValueDefSeq& _par__value )
+CORBA::ValueDef_stub_clp::abstract_base_values( const ::CORBA::ValueDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -9994,7 +9994,7 @@ CORBA::ValueDef_stub_clp::is_a( const char* _par_id )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueDef::FullValueDescription* CORBA::ValueDef_stub::describe_value()
+::CORBA::ValueDef::FullValueDescription* CORBA::ValueDef_stub::describe_value()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_ValueDef_FullValueDescription );
 
@@ -10005,20 +10005,20 @@ CORBA::ValueDef::FullValueDescription* CORBA::ValueDef_stub::describe_value()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ValueDef::FullValueDescription*) __res._retn();
+  return (::CORBA::ValueDef::FullValueDescription*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueDef::FullValueDescription*
+::CORBA::ValueDef::FullValueDescription*
 CORBA::ValueDef_stub_clp::describe_value()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueDef::FullValueDescription* __res;
+      ::CORBA::ValueDef::FullValueDescription* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10045,14 +10045,14 @@ CORBA::ValueDef_stub_clp::describe_value()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ValueMemberDef_ptr CORBA::ValueDef_stub::create_value_member( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::Visibility _par_access )
+::CORBA::ValueMemberDef_ptr CORBA::ValueDef_stub::create_value_member( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::Visibility _par_access )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_type( _marshaller_CORBA_IDLType, &_par_type );
   CORBA::StaticAny _sa_access( CORBA::_stc_short, &_par_access );
-  CORBA::ValueMemberDef_ptr _res = CORBA::ValueMemberDef::_nil();
+  ::CORBA::ValueMemberDef_ptr _res = ::CORBA::ValueMemberDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ValueMemberDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_value_member" );
@@ -10073,14 +10073,14 @@ CORBA::ValueMemberDef_ptr CORBA::ValueDef_stub::create_value_member( const char*
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ValueMemberDef_ptr
-CORBA::ValueDef_stub_clp::create_value_member( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::Visibility _par_access )
+::CORBA::ValueMemberDef_ptr
+CORBA::ValueDef_stub_clp::create_value_member( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::Visibility _par_access )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ValueMemberDef_ptr __res;
+      ::CORBA::ValueMemberDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10107,14 +10107,14 @@ CORBA::ValueDef_stub_clp::create_value_member( const char* _par_id, const char* 
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::AttributeDef_ptr CORBA::ValueDef_stub::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode )
+::CORBA::AttributeDef_ptr CORBA::ValueDef_stub::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
   CORBA::StaticAny _sa_version( CORBA::_stc_string, &_par_version );
   CORBA::StaticAny _sa_type( _marshaller_CORBA_IDLType, &_par_type );
   CORBA::StaticAny _sa_mode( _marshaller_CORBA_AttributeMode, &_par_mode );
-  CORBA::AttributeDef_ptr _res = CORBA::AttributeDef::_nil();
+  ::CORBA::AttributeDef_ptr _res = ::CORBA::AttributeDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_AttributeDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_attribute" );
@@ -10135,14 +10135,14 @@ CORBA::AttributeDef_ptr CORBA::ValueDef_stub::create_attribute( const char* _par
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::AttributeDef_ptr
-CORBA::ValueDef_stub_clp::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode )
+::CORBA::AttributeDef_ptr
+CORBA::ValueDef_stub_clp::create_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::AttributeDef_ptr __res;
+      ::CORBA::AttributeDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10169,7 +10169,7 @@ CORBA::ValueDef_stub_clp::create_attribute( const char* _par_id, const char* _pa
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::OperationDef_ptr CORBA::ValueDef_stub::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_result, CORBA::OperationMode _par_mode, const CORBA::ParDescriptionSeq& _par_params, const CORBA::ExceptionDefSeq& _par_exceptions, const CORBA::ContextIdSeq& _par_contexts )
+::CORBA::OperationDef_ptr CORBA::ValueDef_stub::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_result, ::CORBA::OperationMode _par_mode, const ::CORBA::ParDescriptionSeq& _par_params, const ::CORBA::ExceptionDefSeq& _par_exceptions, const ::CORBA::ContextIdSeq& _par_contexts )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -10179,7 +10179,7 @@ CORBA::OperationDef_ptr CORBA::ValueDef_stub::create_operation( const char* _par
   CORBA::StaticAny _sa_params( _marshaller__seq_CORBA_ParameterDescription, &_par_params );
   CORBA::StaticAny _sa_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_exceptions );
   CORBA::StaticAny _sa_contexts( CORBA::_stcseq_string, &_par_contexts );
-  CORBA::OperationDef_ptr _res = CORBA::OperationDef::_nil();
+  ::CORBA::OperationDef_ptr _res = ::CORBA::OperationDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_OperationDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_operation" );
@@ -10203,14 +10203,14 @@ CORBA::OperationDef_ptr CORBA::ValueDef_stub::create_operation( const char* _par
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::OperationDef_ptr
-CORBA::ValueDef_stub_clp::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_result, CORBA::OperationMode _par_mode, const CORBA::ParDescriptionSeq& _par_params, const CORBA::ExceptionDefSeq& _par_exceptions, const CORBA::ContextIdSeq& _par_contexts )
+::CORBA::OperationDef_ptr
+CORBA::ValueDef_stub_clp::create_operation( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_result, ::CORBA::OperationMode _par_mode, const ::CORBA::ParDescriptionSeq& _par_params, const ::CORBA::ExceptionDefSeq& _par_exceptions, const ::CORBA::ContextIdSeq& _par_contexts )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueDef * _myserv = POA_CORBA::ValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::OperationDef_ptr __res;
+      ::CORBA::OperationDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10532,7 +10532,7 @@ CORBA::ExtValueDef::ExtFullValueDescription::operator=( const ExtFullValueDescri
 namespace {
 
 class _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtValueDef::ExtFullValueDescription _ZORV_T;
+  typedef ::CORBA::ExtValueDef::ExtFullValueDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -10689,7 +10689,7 @@ CORBA::TypeCodeConst _tc_ExtValueDef(
 namespace {
 
 class _Marshaller_CORBA_ExtValueDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtValueDef_ptr _ZORV_T;
+  typedef ::CORBA::ExtValueDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -10708,7 +10708,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExtValueDef::create() const
 void _Marshaller_CORBA_ExtValueDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExtValueDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExtValueDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -10732,13 +10732,13 @@ CORBA::Boolean _Marshaller_CORBA_ExtValueDef::demarshal( CORBA::DataDecoder &dc,
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExtValueDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExtValueDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExtValueDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExtValueDef::_duplicate( (CORBA::ExtValueDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExtValueDef::_duplicate( (::CORBA::ExtValueDef_ptr) p );
   } else {
-    CORBA::ExtValueDef_stub *stub = new CORBA::ExtValueDef_stub;
+    ::CORBA::ExtValueDef_stub *stub = new ::CORBA::ExtValueDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -10762,14 +10762,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExtValueDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExtValueDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExtValueDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExtValueDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtValueDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExtValueDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExtValueDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtValueDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -10777,9 +10777,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExtValueDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExtValueDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExtValueDef_ptr &_obj )
 {
-  CORBA::ExtValueDef_ptr *p;
+  ::CORBA::ExtValueDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExtValueDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -10838,7 +10838,7 @@ CORBA::ExtValueDef_stub_clp::~ExtValueDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtInitializerSeq* CORBA::ExtValueDef_stub::ext_initializers()
+::CORBA::ExtInitializerSeq* CORBA::ExtValueDef_stub::ext_initializers()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ExtInitializer );
 
@@ -10849,20 +10849,20 @@ CORBA::ExtInitializerSeq* CORBA::ExtValueDef_stub::ext_initializers()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExtInitializerSeq*) __res._retn();
+  return (::CORBA::ExtInitializerSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtInitializerSeq*
+::CORBA::ExtInitializerSeq*
 CORBA::ExtValueDef_stub_clp::ext_initializers()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtValueDef * _myserv = POA_CORBA::ExtValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtInitializerSeq* __res;
+      ::CORBA::ExtInitializerSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10889,7 +10889,7 @@ CORBA::ExtValueDef_stub_clp::ext_initializers()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ExtValueDef_stub::ext_initializers( const CORBA::ExtInitializerSeq& _par__value )
+void CORBA::ExtValueDef_stub::ext_initializers( const ::CORBA::ExtInitializerSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExtInitializer, &_par__value );
 
@@ -10906,7 +10906,7 @@ void CORBA::ExtValueDef_stub::ext_initializers( const CORBA::ExtInitializerSeq& 
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ExtValueDef_stub_clp::ext_initializers( const CORBA::ExtInitializerSeq& _par__value )
+CORBA::ExtValueDef_stub_clp::ext_initializers( const ::CORBA::ExtInitializerSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -10937,7 +10937,7 @@ CORBA::ExtValueDef_stub_clp::ext_initializers( const CORBA::ExtInitializerSeq& _
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtValueDef::ExtFullValueDescription* CORBA::ExtValueDef_stub::describe_ext_value()
+::CORBA::ExtValueDef::ExtFullValueDescription* CORBA::ExtValueDef_stub::describe_ext_value()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_ExtValueDef_ExtFullValueDescription );
 
@@ -10948,20 +10948,20 @@ CORBA::ExtValueDef::ExtFullValueDescription* CORBA::ExtValueDef_stub::describe_e
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExtValueDef::ExtFullValueDescription*) __res._retn();
+  return (::CORBA::ExtValueDef::ExtFullValueDescription*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtValueDef::ExtFullValueDescription*
+::CORBA::ExtValueDef::ExtFullValueDescription*
 CORBA::ExtValueDef_stub_clp::describe_ext_value()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtValueDef * _myserv = POA_CORBA::ExtValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtValueDef::ExtFullValueDescription* __res;
+      ::CORBA::ExtValueDef::ExtFullValueDescription* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -10988,7 +10988,7 @@ CORBA::ExtValueDef_stub_clp::describe_ext_value()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDef_ptr CORBA::ExtValueDef_stub::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode, const CORBA::ExceptionDefSeq& _par_get_exceptions, const CORBA::ExceptionDefSeq& _par_set_exceptions )
+::CORBA::ExtAttributeDef_ptr CORBA::ExtValueDef_stub::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode, const ::CORBA::ExceptionDefSeq& _par_get_exceptions, const ::CORBA::ExceptionDefSeq& _par_set_exceptions )
 {
   CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id );
   CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name );
@@ -10997,7 +10997,7 @@ CORBA::ExtAttributeDef_ptr CORBA::ExtValueDef_stub::create_ext_attribute( const 
   CORBA::StaticAny _sa_mode( _marshaller_CORBA_AttributeMode, &_par_mode );
   CORBA::StaticAny _sa_get_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_get_exceptions );
   CORBA::StaticAny _sa_set_exceptions( _marshaller__seq_CORBA_ExceptionDef, &_par_set_exceptions );
-  CORBA::ExtAttributeDef_ptr _res = CORBA::ExtAttributeDef::_nil();
+  ::CORBA::ExtAttributeDef_ptr _res = ::CORBA::ExtAttributeDef::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_ExtAttributeDef, &_res );
 
   CORBA::StaticRequest __req( this, "create_ext_attribute" );
@@ -11020,14 +11020,14 @@ CORBA::ExtAttributeDef_ptr CORBA::ExtValueDef_stub::create_ext_attribute( const 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDef_ptr
-CORBA::ExtValueDef_stub_clp::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, CORBA::IDLType_ptr _par_type, CORBA::AttributeMode _par_mode, const CORBA::ExceptionDefSeq& _par_get_exceptions, const CORBA::ExceptionDefSeq& _par_set_exceptions )
+::CORBA::ExtAttributeDef_ptr
+CORBA::ExtValueDef_stub_clp::create_ext_attribute( const char* _par_id, const char* _par_name, const char* _par_version, ::CORBA::IDLType_ptr _par_type, ::CORBA::AttributeMode _par_mode, const ::CORBA::ExceptionDefSeq& _par_get_exceptions, const ::CORBA::ExceptionDefSeq& _par_set_exceptions )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtValueDef * _myserv = POA_CORBA::ExtValueDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtAttributeDef_ptr __res;
+      ::CORBA::ExtAttributeDef_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -11111,7 +11111,7 @@ CORBA::TypeCodeConst _tc_ValueBoxDef(
 namespace {
 
 class _Marshaller_CORBA_ValueBoxDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueBoxDef_ptr _ZORV_T;
+  typedef ::CORBA::ValueBoxDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -11130,7 +11130,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ValueBoxDef::create() const
 void _Marshaller_CORBA_ValueBoxDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ValueBoxDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ValueBoxDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -11154,13 +11154,13 @@ CORBA::Boolean _Marshaller_CORBA_ValueBoxDef::demarshal( CORBA::DataDecoder &dc,
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ValueBoxDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ValueBoxDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ValueBoxDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ValueBoxDef::_duplicate( (CORBA::ValueBoxDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ValueBoxDef::_duplicate( (::CORBA::ValueBoxDef_ptr) p );
   } else {
-    CORBA::ValueBoxDef_stub *stub = new CORBA::ValueBoxDef_stub;
+    ::CORBA::ValueBoxDef_stub *stub = new ::CORBA::ValueBoxDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -11184,14 +11184,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ValueBoxDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ValueBoxDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ValueBoxDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ValueBoxDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueBoxDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ValueBoxDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ValueBoxDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueBoxDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -11199,9 +11199,9 @@ operator<<=( CORBA::Any &_a, CORBA::ValueBoxDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ValueBoxDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ValueBoxDef_ptr &_obj )
 {
-  CORBA::ValueBoxDef_ptr *p;
+  ::CORBA::ValueBoxDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ValueBoxDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -11260,9 +11260,9 @@ CORBA::ValueBoxDef_stub_clp::~ValueBoxDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::ValueBoxDef_stub::original_type_def()
+::CORBA::IDLType_ptr CORBA::ValueBoxDef_stub::original_type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_original_type_def" );
@@ -11278,14 +11278,14 @@ CORBA::IDLType_ptr CORBA::ValueBoxDef_stub::original_type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::ValueBoxDef_stub_clp::original_type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueBoxDef * _myserv = POA_CORBA::ValueBoxDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -11312,7 +11312,7 @@ CORBA::ValueBoxDef_stub_clp::original_type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueBoxDef_stub::original_type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::ValueBoxDef_stub::original_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -11329,7 +11329,7 @@ void CORBA::ValueBoxDef_stub::original_type_def( CORBA::IDLType_ptr _par__value 
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueBoxDef_stub_clp::original_type_def( CORBA::IDLType_ptr _par__value )
+CORBA::ValueBoxDef_stub_clp::original_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -11417,7 +11417,7 @@ CORBA::TypeCodeConst _tc_NativeDef(
 namespace {
 
 class _Marshaller_CORBA_NativeDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::NativeDef_ptr _ZORV_T;
+  typedef ::CORBA::NativeDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -11436,7 +11436,7 @@ CORBA::StaticValueType _Marshaller_CORBA_NativeDef::create() const
 void _Marshaller_CORBA_NativeDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::NativeDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::NativeDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -11460,13 +11460,13 @@ CORBA::Boolean _Marshaller_CORBA_NativeDef::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::NativeDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::NativeDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/NativeDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::NativeDef::_duplicate( (CORBA::NativeDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::NativeDef::_duplicate( (::CORBA::NativeDef_ptr) p );
   } else {
-    CORBA::NativeDef_stub *stub = new CORBA::NativeDef_stub;
+    ::CORBA::NativeDef_stub *stub = new ::CORBA::NativeDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -11490,14 +11490,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_NativeDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_NativeDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::NativeDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::NativeDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_NativeDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::NativeDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::NativeDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_NativeDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -11505,9 +11505,9 @@ operator<<=( CORBA::Any &_a, CORBA::NativeDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::NativeDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::NativeDef_ptr &_obj )
 {
-  CORBA::NativeDef_ptr *p;
+  ::CORBA::NativeDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_NativeDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -11623,7 +11623,7 @@ CORBA::TypeCodeConst _tc_PrimitiveDef(
 namespace {
 
 class _Marshaller_CORBA_PrimitiveDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::PrimitiveDef_ptr _ZORV_T;
+  typedef ::CORBA::PrimitiveDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -11642,7 +11642,7 @@ CORBA::StaticValueType _Marshaller_CORBA_PrimitiveDef::create() const
 void _Marshaller_CORBA_PrimitiveDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::PrimitiveDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::PrimitiveDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -11666,13 +11666,13 @@ CORBA::Boolean _Marshaller_CORBA_PrimitiveDef::demarshal( CORBA::DataDecoder &dc
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::PrimitiveDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::PrimitiveDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/PrimitiveDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::PrimitiveDef::_duplicate( (CORBA::PrimitiveDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::PrimitiveDef::_duplicate( (::CORBA::PrimitiveDef_ptr) p );
   } else {
-    CORBA::PrimitiveDef_stub *stub = new CORBA::PrimitiveDef_stub;
+    ::CORBA::PrimitiveDef_stub *stub = new ::CORBA::PrimitiveDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -11696,14 +11696,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_PrimitiveDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::PrimitiveDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::PrimitiveDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_PrimitiveDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::PrimitiveDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::PrimitiveDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_PrimitiveDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -11711,9 +11711,9 @@ operator<<=( CORBA::Any &_a, CORBA::PrimitiveDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::PrimitiveDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::PrimitiveDef_ptr &_obj )
 {
-  CORBA::PrimitiveDef_ptr *p;
+  ::CORBA::PrimitiveDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_PrimitiveDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -11772,9 +11772,9 @@ CORBA::PrimitiveDef_stub_clp::~PrimitiveDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::PrimitiveKind CORBA::PrimitiveDef_stub::kind()
+::CORBA::PrimitiveKind CORBA::PrimitiveDef_stub::kind()
 {
-  CORBA::PrimitiveKind _res{};
+  ::CORBA::PrimitiveKind _res{};
   CORBA::StaticAny __res( _marshaller_CORBA_PrimitiveKind, &_res );
 
   CORBA::StaticRequest __req( this, "_get_kind" );
@@ -11790,14 +11790,14 @@ CORBA::PrimitiveKind CORBA::PrimitiveDef_stub::kind()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::PrimitiveKind
+::CORBA::PrimitiveKind
 CORBA::PrimitiveDef_stub_clp::kind()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::PrimitiveDef * _myserv = POA_CORBA::PrimitiveDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::PrimitiveKind __res;
+      ::CORBA::PrimitiveKind __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -11881,7 +11881,7 @@ CORBA::TypeCodeConst _tc_StringDef(
 namespace {
 
 class _Marshaller_CORBA_StringDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::StringDef_ptr _ZORV_T;
+  typedef ::CORBA::StringDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -11900,7 +11900,7 @@ CORBA::StaticValueType _Marshaller_CORBA_StringDef::create() const
 void _Marshaller_CORBA_StringDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::StringDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::StringDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -11924,13 +11924,13 @@ CORBA::Boolean _Marshaller_CORBA_StringDef::demarshal( CORBA::DataDecoder &dc, C
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::StringDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::StringDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/StringDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::StringDef::_duplicate( (CORBA::StringDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::StringDef::_duplicate( (::CORBA::StringDef_ptr) p );
   } else {
-    CORBA::StringDef_stub *stub = new CORBA::StringDef_stub;
+    ::CORBA::StringDef_stub *stub = new ::CORBA::StringDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -11954,14 +11954,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_StringDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_StringDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::StringDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::StringDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_StringDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::StringDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::StringDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_StringDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -11969,9 +11969,9 @@ operator<<=( CORBA::Any &_a, CORBA::StringDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::StringDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::StringDef_ptr &_obj )
 {
-  CORBA::StringDef_ptr *p;
+  ::CORBA::StringDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_StringDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -12187,7 +12187,7 @@ CORBA::TypeCodeConst _tc_WstringDef(
 namespace {
 
 class _Marshaller_CORBA_WstringDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::WstringDef_ptr _ZORV_T;
+  typedef ::CORBA::WstringDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -12206,7 +12206,7 @@ CORBA::StaticValueType _Marshaller_CORBA_WstringDef::create() const
 void _Marshaller_CORBA_WstringDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::WstringDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::WstringDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -12230,13 +12230,13 @@ CORBA::Boolean _Marshaller_CORBA_WstringDef::demarshal( CORBA::DataDecoder &dc, 
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::WstringDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::WstringDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/WstringDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::WstringDef::_duplicate( (CORBA::WstringDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::WstringDef::_duplicate( (::CORBA::WstringDef_ptr) p );
   } else {
-    CORBA::WstringDef_stub *stub = new CORBA::WstringDef_stub;
+    ::CORBA::WstringDef_stub *stub = new ::CORBA::WstringDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -12260,14 +12260,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_WstringDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_WstringDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::WstringDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::WstringDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_WstringDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::WstringDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::WstringDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_WstringDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -12275,9 +12275,9 @@ operator<<=( CORBA::Any &_a, CORBA::WstringDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::WstringDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::WstringDef_ptr &_obj )
 {
-  CORBA::WstringDef_ptr *p;
+  ::CORBA::WstringDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_WstringDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -12493,7 +12493,7 @@ CORBA::TypeCodeConst _tc_SequenceDef(
 namespace {
 
 class _Marshaller_CORBA_SequenceDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::SequenceDef_ptr _ZORV_T;
+  typedef ::CORBA::SequenceDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -12512,7 +12512,7 @@ CORBA::StaticValueType _Marshaller_CORBA_SequenceDef::create() const
 void _Marshaller_CORBA_SequenceDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::SequenceDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::SequenceDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -12536,13 +12536,13 @@ CORBA::Boolean _Marshaller_CORBA_SequenceDef::demarshal( CORBA::DataDecoder &dc,
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::SequenceDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::SequenceDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/SequenceDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::SequenceDef::_duplicate( (CORBA::SequenceDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::SequenceDef::_duplicate( (::CORBA::SequenceDef_ptr) p );
   } else {
-    CORBA::SequenceDef_stub *stub = new CORBA::SequenceDef_stub;
+    ::CORBA::SequenceDef_stub *stub = new ::CORBA::SequenceDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -12566,14 +12566,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_SequenceDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_SequenceDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::SequenceDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::SequenceDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_SequenceDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::SequenceDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::SequenceDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_SequenceDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -12581,9 +12581,9 @@ operator<<=( CORBA::Any &_a, CORBA::SequenceDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::SequenceDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::SequenceDef_ptr &_obj )
 {
-  CORBA::SequenceDef_ptr *p;
+  ::CORBA::SequenceDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_SequenceDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -12794,9 +12794,9 @@ CORBA::SequenceDef_stub_clp::element_type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::SequenceDef_stub::element_type_def()
+::CORBA::IDLType_ptr CORBA::SequenceDef_stub::element_type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_element_type_def" );
@@ -12812,14 +12812,14 @@ CORBA::IDLType_ptr CORBA::SequenceDef_stub::element_type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::SequenceDef_stub_clp::element_type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::SequenceDef * _myserv = POA_CORBA::SequenceDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -12846,7 +12846,7 @@ CORBA::SequenceDef_stub_clp::element_type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::SequenceDef_stub::element_type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::SequenceDef_stub::element_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -12863,7 +12863,7 @@ void CORBA::SequenceDef_stub::element_type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::SequenceDef_stub_clp::element_type_def( CORBA::IDLType_ptr _par__value )
+CORBA::SequenceDef_stub_clp::element_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -12951,7 +12951,7 @@ CORBA::TypeCodeConst _tc_ArrayDef(
 namespace {
 
 class _Marshaller_CORBA_ArrayDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ArrayDef_ptr _ZORV_T;
+  typedef ::CORBA::ArrayDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -12970,7 +12970,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ArrayDef::create() const
 void _Marshaller_CORBA_ArrayDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ArrayDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ArrayDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -12994,13 +12994,13 @@ CORBA::Boolean _Marshaller_CORBA_ArrayDef::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ArrayDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ArrayDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ArrayDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ArrayDef::_duplicate( (CORBA::ArrayDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ArrayDef::_duplicate( (::CORBA::ArrayDef_ptr) p );
   } else {
-    CORBA::ArrayDef_stub *stub = new CORBA::ArrayDef_stub;
+    ::CORBA::ArrayDef_stub *stub = new ::CORBA::ArrayDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -13024,14 +13024,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ArrayDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ArrayDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ArrayDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ArrayDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ArrayDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ArrayDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ArrayDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ArrayDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -13039,9 +13039,9 @@ operator<<=( CORBA::Any &_a, CORBA::ArrayDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ArrayDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ArrayDef_ptr &_obj )
 {
-  CORBA::ArrayDef_ptr *p;
+  ::CORBA::ArrayDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ArrayDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -13252,9 +13252,9 @@ CORBA::ArrayDef_stub_clp::element_type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::ArrayDef_stub::element_type_def()
+::CORBA::IDLType_ptr CORBA::ArrayDef_stub::element_type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_element_type_def" );
@@ -13270,14 +13270,14 @@ CORBA::IDLType_ptr CORBA::ArrayDef_stub::element_type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::ArrayDef_stub_clp::element_type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ArrayDef * _myserv = POA_CORBA::ArrayDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -13304,7 +13304,7 @@ CORBA::ArrayDef_stub_clp::element_type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ArrayDef_stub::element_type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::ArrayDef_stub::element_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -13321,7 +13321,7 @@ void CORBA::ArrayDef_stub::element_type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ArrayDef_stub_clp::element_type_def( CORBA::IDLType_ptr _par__value )
+CORBA::ArrayDef_stub_clp::element_type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -13409,7 +13409,7 @@ CORBA::TypeCodeConst _tc_FixedDef(
 namespace {
 
 class _Marshaller_CORBA_FixedDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::FixedDef_ptr _ZORV_T;
+  typedef ::CORBA::FixedDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -13428,7 +13428,7 @@ CORBA::StaticValueType _Marshaller_CORBA_FixedDef::create() const
 void _Marshaller_CORBA_FixedDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::FixedDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::FixedDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -13452,13 +13452,13 @@ CORBA::Boolean _Marshaller_CORBA_FixedDef::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::FixedDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::FixedDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/FixedDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::FixedDef::_duplicate( (CORBA::FixedDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::FixedDef::_duplicate( (::CORBA::FixedDef_ptr) p );
   } else {
-    CORBA::FixedDef_stub *stub = new CORBA::FixedDef_stub;
+    ::CORBA::FixedDef_stub *stub = new ::CORBA::FixedDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -13482,14 +13482,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_FixedDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_FixedDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::FixedDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::FixedDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_FixedDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::FixedDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::FixedDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_FixedDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -13497,9 +13497,9 @@ operator<<=( CORBA::Any &_a, CORBA::FixedDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::FixedDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::FixedDef_ptr &_obj )
 {
-  CORBA::FixedDef_ptr *p;
+  ::CORBA::FixedDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_FixedDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -13823,7 +13823,7 @@ CORBA::ExceptionDescription::operator=( const ExceptionDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExceptionDescription _ZORV_T;
+  typedef ::CORBA::ExceptionDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -13976,7 +13976,7 @@ CORBA::Initializer::operator=( const Initializer& _s )
 namespace {
 
 class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
-  typedef CORBA::Initializer _ZORV_T;
+  typedef ::CORBA::Initializer _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14129,7 +14129,7 @@ CORBA::ExtInitializer::operator=( const ExtInitializer& _s )
 namespace {
 
 class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtInitializer _ZORV_T;
+  typedef ::CORBA::ExtInitializer _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14257,7 +14257,7 @@ CORBA::ModuleDescription::operator=( const ModuleDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ModuleDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ModuleDescription _ZORV_T;
+  typedef ::CORBA::ModuleDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14391,7 +14391,7 @@ CORBA::ConstantDescription::operator=( const ConstantDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ConstantDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ConstantDescription _ZORV_T;
+  typedef ::CORBA::ConstantDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14526,7 +14526,7 @@ CORBA::TypeDescription::operator=( const TypeDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_TypeDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::TypeDescription _ZORV_T;
+  typedef ::CORBA::TypeDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14663,7 +14663,7 @@ CORBA::TypeCodeConst _tc_AttributeDef(
 namespace {
 
 class _Marshaller_CORBA_AttributeDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::AttributeDef_ptr _ZORV_T;
+  typedef ::CORBA::AttributeDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14682,7 +14682,7 @@ CORBA::StaticValueType _Marshaller_CORBA_AttributeDef::create() const
 void _Marshaller_CORBA_AttributeDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::AttributeDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::AttributeDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -14706,13 +14706,13 @@ CORBA::Boolean _Marshaller_CORBA_AttributeDef::demarshal( CORBA::DataDecoder &dc
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::AttributeDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::AttributeDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/AttributeDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::AttributeDef::_duplicate( (CORBA::AttributeDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::AttributeDef::_duplicate( (::CORBA::AttributeDef_ptr) p );
   } else {
-    CORBA::AttributeDef_stub *stub = new CORBA::AttributeDef_stub;
+    ::CORBA::AttributeDef_stub *stub = new ::CORBA::AttributeDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -14736,14 +14736,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_AttributeDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::AttributeDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::AttributeDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::AttributeDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::AttributeDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -14751,9 +14751,9 @@ operator<<=( CORBA::Any &_a, CORBA::AttributeDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::AttributeDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::AttributeDef_ptr &_obj )
 {
-  CORBA::AttributeDef_ptr *p;
+  ::CORBA::AttributeDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_AttributeDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -14864,9 +14864,9 @@ CORBA::AttributeDef_stub_clp::type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::AttributeDef_stub::type_def()
+::CORBA::IDLType_ptr CORBA::AttributeDef_stub::type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_type_def" );
@@ -14882,14 +14882,14 @@ CORBA::IDLType_ptr CORBA::AttributeDef_stub::type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::AttributeDef_stub_clp::type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::AttributeDef * _myserv = POA_CORBA::AttributeDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -14916,7 +14916,7 @@ CORBA::AttributeDef_stub_clp::type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::AttributeDef_stub::type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::AttributeDef_stub::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -14933,7 +14933,7 @@ void CORBA::AttributeDef_stub::type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::AttributeDef_stub_clp::type_def( CORBA::IDLType_ptr _par__value )
+CORBA::AttributeDef_stub_clp::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -14964,9 +14964,9 @@ CORBA::AttributeDef_stub_clp::type_def( CORBA::IDLType_ptr _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::AttributeMode CORBA::AttributeDef_stub::mode()
+::CORBA::AttributeMode CORBA::AttributeDef_stub::mode()
 {
-  CORBA::AttributeMode _res{};
+  ::CORBA::AttributeMode _res{};
   CORBA::StaticAny __res( _marshaller_CORBA_AttributeMode, &_res );
 
   CORBA::StaticRequest __req( this, "_get_mode" );
@@ -14982,14 +14982,14 @@ CORBA::AttributeMode CORBA::AttributeDef_stub::mode()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::AttributeMode
+::CORBA::AttributeMode
 CORBA::AttributeDef_stub_clp::mode()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::AttributeDef * _myserv = POA_CORBA::AttributeDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::AttributeMode __res;
+      ::CORBA::AttributeMode __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -15016,7 +15016,7 @@ CORBA::AttributeDef_stub_clp::mode()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::AttributeDef_stub::mode( CORBA::AttributeMode _par__value )
+void CORBA::AttributeDef_stub::mode( ::CORBA::AttributeMode _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_AttributeMode, &_par__value );
 
@@ -15033,7 +15033,7 @@ void CORBA::AttributeDef_stub::mode( CORBA::AttributeMode _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::AttributeDef_stub_clp::mode( CORBA::AttributeMode _par__value )
+CORBA::AttributeDef_stub_clp::mode( ::CORBA::AttributeMode _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -15123,7 +15123,7 @@ CORBA::AttributeDescription::operator=( const AttributeDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::AttributeDescription _ZORV_T;
+  typedef ::CORBA::AttributeDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15307,7 +15307,7 @@ CORBA::ExtAttributeDescription::operator=( const ExtAttributeDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtAttributeDescription _ZORV_T;
+  typedef ::CORBA::ExtAttributeDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15450,7 +15450,7 @@ CORBA::TypeCodeConst _tc_ExtAttributeDef(
 namespace {
 
 class _Marshaller_CORBA_ExtAttributeDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ExtAttributeDef_ptr _ZORV_T;
+  typedef ::CORBA::ExtAttributeDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15469,7 +15469,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ExtAttributeDef::create() const
 void _Marshaller_CORBA_ExtAttributeDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ExtAttributeDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ExtAttributeDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -15493,13 +15493,13 @@ CORBA::Boolean _Marshaller_CORBA_ExtAttributeDef::demarshal( CORBA::DataDecoder 
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ExtAttributeDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ExtAttributeDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ExtAttributeDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ExtAttributeDef::_duplicate( (CORBA::ExtAttributeDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ExtAttributeDef::_duplicate( (::CORBA::ExtAttributeDef_ptr) p );
   } else {
-    CORBA::ExtAttributeDef_stub *stub = new CORBA::ExtAttributeDef_stub;
+    ::CORBA::ExtAttributeDef_stub *stub = new ::CORBA::ExtAttributeDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -15523,14 +15523,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ExtAttributeDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ExtAttributeDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ExtAttributeDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ExtAttributeDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ExtAttributeDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -15538,9 +15538,9 @@ operator<<=( CORBA::Any &_a, CORBA::ExtAttributeDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ExtAttributeDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ExtAttributeDef_ptr &_obj )
 {
-  CORBA::ExtAttributeDef_ptr *p;
+  ::CORBA::ExtAttributeDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ExtAttributeDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -15599,7 +15599,7 @@ CORBA::ExtAttributeDef_stub_clp::~ExtAttributeDef_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::get_exceptions()
+::CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::get_exceptions()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
 
@@ -15610,20 +15610,20 @@ CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::get_exceptions()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExceptionDefSeq*) __res._retn();
+  return (::CORBA::ExceptionDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq*
+::CORBA::ExceptionDefSeq*
 CORBA::ExtAttributeDef_stub_clp::get_exceptions()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtAttributeDef * _myserv = POA_CORBA::ExtAttributeDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExceptionDefSeq* __res;
+      ::CORBA::ExceptionDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -15650,7 +15650,7 @@ CORBA::ExtAttributeDef_stub_clp::get_exceptions()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ExtAttributeDef_stub::get_exceptions( const CORBA::ExceptionDefSeq& _par__value )
+void CORBA::ExtAttributeDef_stub::get_exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -15667,7 +15667,7 @@ void CORBA::ExtAttributeDef_stub::get_exceptions( const CORBA::ExceptionDefSeq& 
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ExtAttributeDef_stub_clp::get_exceptions( const CORBA::ExceptionDefSeq& _par__value )
+CORBA::ExtAttributeDef_stub_clp::get_exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -15698,7 +15698,7 @@ CORBA::ExtAttributeDef_stub_clp::get_exceptions( const CORBA::ExceptionDefSeq& _
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::set_exceptions()
+::CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::set_exceptions()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
 
@@ -15709,20 +15709,20 @@ CORBA::ExceptionDefSeq* CORBA::ExtAttributeDef_stub::set_exceptions()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExceptionDefSeq*) __res._retn();
+  return (::CORBA::ExceptionDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq*
+::CORBA::ExceptionDefSeq*
 CORBA::ExtAttributeDef_stub_clp::set_exceptions()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtAttributeDef * _myserv = POA_CORBA::ExtAttributeDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExceptionDefSeq* __res;
+      ::CORBA::ExceptionDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -15749,7 +15749,7 @@ CORBA::ExtAttributeDef_stub_clp::set_exceptions()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ExtAttributeDef_stub::set_exceptions( const CORBA::ExceptionDefSeq& _par__value )
+void CORBA::ExtAttributeDef_stub::set_exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -15766,7 +15766,7 @@ void CORBA::ExtAttributeDef_stub::set_exceptions( const CORBA::ExceptionDefSeq& 
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ExtAttributeDef_stub_clp::set_exceptions( const CORBA::ExceptionDefSeq& _par__value )
+CORBA::ExtAttributeDef_stub_clp::set_exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -15797,7 +15797,7 @@ CORBA::ExtAttributeDef_stub_clp::set_exceptions( const CORBA::ExceptionDefSeq& _
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDescription* CORBA::ExtAttributeDef_stub::describe_attribute()
+::CORBA::ExtAttributeDescription* CORBA::ExtAttributeDef_stub::describe_attribute()
 {
   CORBA::StaticAny __res( _marshaller_CORBA_ExtAttributeDescription );
 
@@ -15808,20 +15808,20 @@ CORBA::ExtAttributeDescription* CORBA::ExtAttributeDef_stub::describe_attribute(
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExtAttributeDescription*) __res._retn();
+  return (::CORBA::ExtAttributeDescription*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExtAttributeDescription*
+::CORBA::ExtAttributeDescription*
 CORBA::ExtAttributeDef_stub_clp::describe_attribute()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ExtAttributeDef * _myserv = POA_CORBA::ExtAttributeDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExtAttributeDescription* __res;
+      ::CORBA::ExtAttributeDescription* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -15872,7 +15872,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ParameterMode &_e )
 namespace {
 
 class _Marshaller_CORBA_ParameterMode : public CORBA::StaticTypeInfo {
-  typedef CORBA::ParameterMode _ZORV_T;
+  typedef ::CORBA::ParameterMode _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15969,7 +15969,7 @@ CORBA::ParameterDescription::operator=( const ParameterDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ParameterDescription _ZORV_T;
+  typedef ::CORBA::ParameterDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -16104,7 +16104,7 @@ CORBA::TypeCodeConst _tc_OperationDef(
 namespace {
 
 class _Marshaller_CORBA_OperationDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::OperationDef_ptr _ZORV_T;
+  typedef ::CORBA::OperationDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -16123,7 +16123,7 @@ CORBA::StaticValueType _Marshaller_CORBA_OperationDef::create() const
 void _Marshaller_CORBA_OperationDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::OperationDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::OperationDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -16147,13 +16147,13 @@ CORBA::Boolean _Marshaller_CORBA_OperationDef::demarshal( CORBA::DataDecoder &dc
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::OperationDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::OperationDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/OperationDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::OperationDef::_duplicate( (CORBA::OperationDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::OperationDef::_duplicate( (::CORBA::OperationDef_ptr) p );
   } else {
-    CORBA::OperationDef_stub *stub = new CORBA::OperationDef_stub;
+    ::CORBA::OperationDef_stub *stub = new ::CORBA::OperationDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -16177,14 +16177,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_OperationDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::OperationDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::OperationDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_OperationDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::OperationDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::OperationDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_OperationDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -16192,9 +16192,9 @@ operator<<=( CORBA::Any &_a, CORBA::OperationDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::OperationDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::OperationDef_ptr &_obj )
 {
-  CORBA::OperationDef_ptr *p;
+  ::CORBA::OperationDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_OperationDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -16305,9 +16305,9 @@ CORBA::OperationDef_stub_clp::result()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::OperationDef_stub::result_def()
+::CORBA::IDLType_ptr CORBA::OperationDef_stub::result_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_result_def" );
@@ -16323,14 +16323,14 @@ CORBA::IDLType_ptr CORBA::OperationDef_stub::result_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::OperationDef_stub_clp::result_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::OperationDef * _myserv = POA_CORBA::OperationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -16357,7 +16357,7 @@ CORBA::OperationDef_stub_clp::result_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::OperationDef_stub::result_def( CORBA::IDLType_ptr _par__value )
+void CORBA::OperationDef_stub::result_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -16374,7 +16374,7 @@ void CORBA::OperationDef_stub::result_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::OperationDef_stub_clp::result_def( CORBA::IDLType_ptr _par__value )
+CORBA::OperationDef_stub_clp::result_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -16405,7 +16405,7 @@ CORBA::OperationDef_stub_clp::result_def( CORBA::IDLType_ptr _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ParDescriptionSeq* CORBA::OperationDef_stub::params()
+::CORBA::ParDescriptionSeq* CORBA::OperationDef_stub::params()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ParameterDescription );
 
@@ -16416,20 +16416,20 @@ CORBA::ParDescriptionSeq* CORBA::OperationDef_stub::params()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ParDescriptionSeq*) __res._retn();
+  return (::CORBA::ParDescriptionSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ParDescriptionSeq*
+::CORBA::ParDescriptionSeq*
 CORBA::OperationDef_stub_clp::params()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::OperationDef * _myserv = POA_CORBA::OperationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ParDescriptionSeq* __res;
+      ::CORBA::ParDescriptionSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -16456,7 +16456,7 @@ CORBA::OperationDef_stub_clp::params()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::OperationDef_stub::params( const CORBA::ParDescriptionSeq& _par__value )
+void CORBA::OperationDef_stub::params( const ::CORBA::ParDescriptionSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ParameterDescription, &_par__value );
 
@@ -16473,7 +16473,7 @@ void CORBA::OperationDef_stub::params( const CORBA::ParDescriptionSeq& _par__val
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::OperationDef_stub_clp::params( const CORBA::ParDescriptionSeq& _par__value )
+CORBA::OperationDef_stub_clp::params( const ::CORBA::ParDescriptionSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -16504,9 +16504,9 @@ CORBA::OperationDef_stub_clp::params( const CORBA::ParDescriptionSeq& _par__valu
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::OperationMode CORBA::OperationDef_stub::mode()
+::CORBA::OperationMode CORBA::OperationDef_stub::mode()
 {
-  CORBA::OperationMode _res{};
+  ::CORBA::OperationMode _res{};
   CORBA::StaticAny __res( _marshaller_CORBA_OperationMode, &_res );
 
   CORBA::StaticRequest __req( this, "_get_mode" );
@@ -16522,14 +16522,14 @@ CORBA::OperationMode CORBA::OperationDef_stub::mode()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::OperationMode
+::CORBA::OperationMode
 CORBA::OperationDef_stub_clp::mode()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::OperationDef * _myserv = POA_CORBA::OperationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::OperationMode __res;
+      ::CORBA::OperationMode __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -16556,7 +16556,7 @@ CORBA::OperationDef_stub_clp::mode()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::OperationDef_stub::mode( CORBA::OperationMode _par__value )
+void CORBA::OperationDef_stub::mode( ::CORBA::OperationMode _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_OperationMode, &_par__value );
 
@@ -16573,7 +16573,7 @@ void CORBA::OperationDef_stub::mode( CORBA::OperationMode _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::OperationDef_stub_clp::mode( CORBA::OperationMode _par__value )
+CORBA::OperationDef_stub_clp::mode( ::CORBA::OperationMode _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -16604,7 +16604,7 @@ CORBA::OperationDef_stub_clp::mode( CORBA::OperationMode _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ContextIdSeq* CORBA::OperationDef_stub::contexts()
+::CORBA::ContextIdSeq* CORBA::OperationDef_stub::contexts()
 {
   CORBA::StaticAny __res( CORBA::_stcseq_string );
 
@@ -16615,20 +16615,20 @@ CORBA::ContextIdSeq* CORBA::OperationDef_stub::contexts()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ContextIdSeq*) __res._retn();
+  return (::CORBA::ContextIdSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ContextIdSeq*
+::CORBA::ContextIdSeq*
 CORBA::OperationDef_stub_clp::contexts()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::OperationDef * _myserv = POA_CORBA::OperationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ContextIdSeq* __res;
+      ::CORBA::ContextIdSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -16655,7 +16655,7 @@ CORBA::OperationDef_stub_clp::contexts()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::OperationDef_stub::contexts( const CORBA::ContextIdSeq& _par__value )
+void CORBA::OperationDef_stub::contexts( const ::CORBA::ContextIdSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( CORBA::_stcseq_string, &_par__value );
 
@@ -16672,7 +16672,7 @@ void CORBA::OperationDef_stub::contexts( const CORBA::ContextIdSeq& _par__value 
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::OperationDef_stub_clp::contexts( const CORBA::ContextIdSeq& _par__value )
+CORBA::OperationDef_stub_clp::contexts( const ::CORBA::ContextIdSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -16703,7 +16703,7 @@ CORBA::OperationDef_stub_clp::contexts( const CORBA::ContextIdSeq& _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq* CORBA::OperationDef_stub::exceptions()
+::CORBA::ExceptionDefSeq* CORBA::OperationDef_stub::exceptions()
 {
   CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
 
@@ -16714,20 +16714,20 @@ CORBA::ExceptionDefSeq* CORBA::OperationDef_stub::exceptions()
 
   zorv_sii_throw( &__req, 
     0);
-  return (CORBA::ExceptionDefSeq*) __res._retn();
+  return (::CORBA::ExceptionDefSeq*) __res._retn();
 }
 
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::ExceptionDefSeq*
+::CORBA::ExceptionDefSeq*
 CORBA::OperationDef_stub_clp::exceptions()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::OperationDef * _myserv = POA_CORBA::OperationDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::ExceptionDefSeq* __res;
+      ::CORBA::ExceptionDefSeq* __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -16754,7 +16754,7 @@ CORBA::OperationDef_stub_clp::exceptions()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::OperationDef_stub::exceptions( const CORBA::ExceptionDefSeq& _par__value )
+void CORBA::OperationDef_stub::exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -16771,7 +16771,7 @@ void CORBA::OperationDef_stub::exceptions( const CORBA::ExceptionDefSeq& _par__v
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::OperationDef_stub_clp::exceptions( const CORBA::ExceptionDefSeq& _par__value )
+CORBA::OperationDef_stub_clp::exceptions( const ::CORBA::ExceptionDefSeq& _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -16913,7 +16913,7 @@ CORBA::OperationDescription::operator=( const OperationDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::OperationDescription _ZORV_T;
+  typedef ::CORBA::OperationDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17060,7 +17060,7 @@ CORBA::InterfaceDescription::operator=( const InterfaceDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_InterfaceDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::InterfaceDescription _ZORV_T;
+  typedef ::CORBA::InterfaceDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17197,7 +17197,7 @@ CORBA::TypeCodeConst _tc_ValueMemberDef(
 namespace {
 
 class _Marshaller_CORBA_ValueMemberDef : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueMemberDef_ptr _ZORV_T;
+  typedef ::CORBA::ValueMemberDef_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17216,7 +17216,7 @@ CORBA::StaticValueType _Marshaller_CORBA_ValueMemberDef::create() const
 void _Marshaller_CORBA_ValueMemberDef::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::ValueMemberDef::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::ValueMemberDef::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -17240,13 +17240,13 @@ CORBA::Boolean _Marshaller_CORBA_ValueMemberDef::demarshal( CORBA::DataDecoder &
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::ValueMemberDef::_nil();
+    *(_ZORV_T *) v = ::CORBA::ValueMemberDef::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/ValueMemberDef:1.0" )) {
-    *(_ZORV_T *) v = CORBA::ValueMemberDef::_duplicate( (CORBA::ValueMemberDef_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::ValueMemberDef::_duplicate( (::CORBA::ValueMemberDef_ptr) p );
   } else {
-    CORBA::ValueMemberDef_stub *stub = new CORBA::ValueMemberDef_stub;
+    ::CORBA::ValueMemberDef_stub *stub = new ::CORBA::ValueMemberDef_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -17270,14 +17270,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_ValueMemberDef::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_ValueMemberDef;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::ValueMemberDef_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::ValueMemberDef_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueMemberDef, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::ValueMemberDef_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::ValueMemberDef_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_ValueMemberDef, _obj_ptr);
   _a.from_static_any (_sa);
@@ -17285,9 +17285,9 @@ operator<<=( CORBA::Any &_a, CORBA::ValueMemberDef_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::ValueMemberDef_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::ValueMemberDef_ptr &_obj )
 {
-  CORBA::ValueMemberDef_ptr *p;
+  ::CORBA::ValueMemberDef_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_ValueMemberDef, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -17398,9 +17398,9 @@ CORBA::ValueMemberDef_stub_clp::type()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr CORBA::ValueMemberDef_stub::type_def()
+::CORBA::IDLType_ptr CORBA::ValueMemberDef_stub::type_def()
 {
-  CORBA::IDLType_ptr _res = CORBA::IDLType::_nil();
+  ::CORBA::IDLType_ptr _res = ::CORBA::IDLType::_nil();
   CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
 
   CORBA::StaticRequest __req( this, "_get_type_def" );
@@ -17416,14 +17416,14 @@ CORBA::IDLType_ptr CORBA::ValueMemberDef_stub::type_def()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::IDLType_ptr
+::CORBA::IDLType_ptr
 CORBA::ValueMemberDef_stub_clp::type_def()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueMemberDef * _myserv = POA_CORBA::ValueMemberDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::IDLType_ptr __res;
+      ::CORBA::IDLType_ptr __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -17450,7 +17450,7 @@ CORBA::ValueMemberDef_stub_clp::type_def()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueMemberDef_stub::type_def( CORBA::IDLType_ptr _par__value )
+void CORBA::ValueMemberDef_stub::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value );
 
@@ -17467,7 +17467,7 @@ void CORBA::ValueMemberDef_stub::type_def( CORBA::IDLType_ptr _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueMemberDef_stub_clp::type_def( CORBA::IDLType_ptr _par__value )
+CORBA::ValueMemberDef_stub_clp::type_def( ::CORBA::IDLType_ptr _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -17498,9 +17498,9 @@ CORBA::ValueMemberDef_stub_clp::type_def( CORBA::IDLType_ptr _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::Visibility CORBA::ValueMemberDef_stub::access()
+::CORBA::Visibility CORBA::ValueMemberDef_stub::access()
 {
-  CORBA::Visibility _res{};
+  ::CORBA::Visibility _res{};
   CORBA::StaticAny __res( CORBA::_stc_short, &_res );
 
   CORBA::StaticRequest __req( this, "_get_access" );
@@ -17516,14 +17516,14 @@ CORBA::Visibility CORBA::ValueMemberDef_stub::access()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::Visibility
+::CORBA::Visibility
 CORBA::ValueMemberDef_stub_clp::access()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::ValueMemberDef * _myserv = POA_CORBA::ValueMemberDef::_narrow (_serv);
     if (_myserv) {
-      CORBA::Visibility __res;
+      ::CORBA::Visibility __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -17550,7 +17550,7 @@ CORBA::ValueMemberDef_stub_clp::access()
 
 #endif // ZORV_CONF_NO_POA
 
-void CORBA::ValueMemberDef_stub::access( CORBA::Visibility _par__value )
+void CORBA::ValueMemberDef_stub::access( ::CORBA::Visibility _par__value )
 {
   CORBA::StaticAny _sa__value( CORBA::_stc_short, &_par__value );
 
@@ -17567,7 +17567,7 @@ void CORBA::ValueMemberDef_stub::access( CORBA::Visibility _par__value )
 #ifndef ZORV_CONF_NO_POA
 
 void
-CORBA::ValueMemberDef_stub_clp::access( CORBA::Visibility _par__value )
+CORBA::ValueMemberDef_stub_clp::access( ::CORBA::Visibility _par__value )
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
@@ -17679,7 +17679,7 @@ CORBA::ValueDescription::operator=( const ValueDescription& _s )
 namespace {
 
 class _Marshaller_CORBA_ValueDescription : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueDescription _ZORV_T;
+  typedef ::CORBA::ValueDescription _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17772,7 +17772,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ValueDescription 
 namespace {
 
 class _Marshaller__seq_CORBA_Contained : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17836,25 +17836,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_Contained::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Contained;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Contained, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Contained, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_Contained, (void *&)_s);
 }
@@ -17863,7 +17863,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_Container_Description : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17955,25 +17955,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_Container_Description::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Container_Description;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Container_Description, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Container_Description, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_Container_Description, (void *&)_s);
 }
@@ -17982,7 +17982,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_InterfaceDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18047,25 +18047,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_InterfaceDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_InterfaceDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_InterfaceDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_InterfaceDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_InterfaceDef, (void *&)_s);
 }
@@ -18074,7 +18074,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_AbstractInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18139,25 +18139,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_AbstractInterfaceDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AbstractInterfaceDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_AbstractInterfaceDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_AbstractInterfaceDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_AbstractInterfaceDef, (void *&)_s);
 }
@@ -18166,7 +18166,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_ValueDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18230,25 +18230,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ValueDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ValueDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ValueDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ValueDef, (void *&)_s);
 }
@@ -18257,7 +18257,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_Initializer : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18336,25 +18336,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_Initializer::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Initializer;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Initializer, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_Initializer, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_Initializer, (void *&)_s);
 }
@@ -18363,7 +18363,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18468,25 +18468,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExtInitializer::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtInitializer;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExtInitializer, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExtInitializer, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ExtInitializer, (void *&)_s);
 }
@@ -18495,7 +18495,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18622,25 +18622,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_OperationDescription::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_OperationDescription;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_OperationDescription, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_OperationDescription, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_OperationDescription, (void *&)_s);
 }
@@ -18649,7 +18649,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18731,25 +18731,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_AttributeDescription::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AttributeDescription;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_AttributeDescription, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_AttributeDescription, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_AttributeDescription, (void *&)_s);
 }
@@ -18758,7 +18758,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18834,25 +18834,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ParameterDescription::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ParameterDescription, (void *&)_s);
 }
@@ -18861,7 +18861,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_ExceptionDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -18926,25 +18926,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDef, (void *&)_s);
 }
@@ -18953,7 +18953,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -19074,25 +19074,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExtAttributeDescription::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtAttributeDescription;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExtAttributeDescription, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExtAttributeDescription, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ExtAttributeDescription, (void *&)_s);
 }
@@ -19101,7 +19101,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_LocalInterfaceDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> _ZORV_T;
+  typedef IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -19166,25 +19166,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_LocalInterfaceDef::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_LocalInterfaceDef;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_LocalInterfaceDef, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_LocalInterfaceDef, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_LocalInterfaceDef, (void *&)_s);
 }
@@ -19193,7 +19193,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 namespace {
 
 class _Marshaller__seq_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -19271,25 +19271,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDescription::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDescription, (void *&)_s);
 }

@@ -79,7 +79,7 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::DefinitionKind &_e )
 namespace {
 
 class _Marshaller_CORBA_DefinitionKind : public CORBA::StaticTypeInfo {
-  typedef CORBA::DefinitionKind _ZORV_T;
+  typedef ::CORBA::DefinitionKind _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -179,7 +179,7 @@ CORBA::TypeCodeConst _tc_IRObject(
 namespace {
 
 class _Marshaller_CORBA_IRObject : public CORBA::StaticTypeInfo {
-  typedef CORBA::IRObject_ptr _ZORV_T;
+  typedef ::CORBA::IRObject_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -198,7 +198,7 @@ CORBA::StaticValueType _Marshaller_CORBA_IRObject::create() const
 void _Marshaller_CORBA_IRObject::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::IRObject::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::IRObject::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -222,13 +222,13 @@ CORBA::Boolean _Marshaller_CORBA_IRObject::demarshal( CORBA::DataDecoder &dc, CO
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::IRObject::_nil();
+    *(_ZORV_T *) v = ::CORBA::IRObject::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/IRObject:1.0" )) {
-    *(_ZORV_T *) v = CORBA::IRObject::_duplicate( (CORBA::IRObject_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::IRObject::_duplicate( (::CORBA::IRObject_ptr) p );
   } else {
-    CORBA::IRObject_stub *stub = new CORBA::IRObject_stub;
+    ::CORBA::IRObject_stub *stub = new ::CORBA::IRObject_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -252,14 +252,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_IRObject::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_IRObject;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::IRObject_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::IRObject_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_IRObject, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::IRObject_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::IRObject_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_IRObject, _obj_ptr);
   _a.from_static_any (_sa);
@@ -267,9 +267,9 @@ operator<<=( CORBA::Any &_a, CORBA::IRObject_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::IRObject_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::IRObject_ptr &_obj )
 {
-  CORBA::IRObject_ptr *p;
+  ::CORBA::IRObject_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_IRObject, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -323,9 +323,9 @@ CORBA::IRObject_stub_clp::~IRObject_stub_clp ()
 
 #endif // ZORV_CONF_NO_POA
 
-CORBA::DefinitionKind CORBA::IRObject_stub::def_kind()
+::CORBA::DefinitionKind CORBA::IRObject_stub::def_kind()
 {
-  CORBA::DefinitionKind _res{};
+  ::CORBA::DefinitionKind _res{};
   CORBA::StaticAny __res( _marshaller_CORBA_DefinitionKind, &_res );
 
   CORBA::StaticRequest __req( this, "_get_def_kind" );
@@ -341,14 +341,14 @@ CORBA::DefinitionKind CORBA::IRObject_stub::def_kind()
 
 #ifndef ZORV_CONF_NO_POA
 
-CORBA::DefinitionKind
+::CORBA::DefinitionKind
 CORBA::IRObject_stub_clp::def_kind()
 {
   PortableServer::Servant _serv = _preinvoke ();
   if (_serv) {
     POA_CORBA::IRObject * _myserv = POA_CORBA::IRObject::_narrow (_serv);
     if (_myserv) {
-      CORBA::DefinitionKind __res;
+      ::CORBA::DefinitionKind __res;
 
       #ifdef HAVE_EXCEPTIONS
       try {
@@ -478,7 +478,7 @@ CORBA::TypeCodeConst _tc_IDLType(
 namespace {
 
 class _Marshaller_CORBA_IDLType : public CORBA::StaticTypeInfo {
-  typedef CORBA::IDLType_ptr _ZORV_T;
+  typedef ::CORBA::IDLType_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -497,7 +497,7 @@ CORBA::StaticValueType _Marshaller_CORBA_IDLType::create() const
 void _Marshaller_CORBA_IDLType::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = CORBA::IDLType::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::CORBA::IDLType::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -521,13 +521,13 @@ CORBA::Boolean _Marshaller_CORBA_IDLType::demarshal( CORBA::DataDecoder &dc, COR
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = CORBA::IDLType::_nil();
+    *(_ZORV_T *) v = ::CORBA::IDLType::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/CORBA/IDLType:1.0" )) {
-    *(_ZORV_T *) v = CORBA::IDLType::_duplicate( (CORBA::IDLType_ptr) p );
+    *(_ZORV_T *) v = ::CORBA::IDLType::_duplicate( (::CORBA::IDLType_ptr) p );
   } else {
-    CORBA::IDLType_stub *stub = new CORBA::IDLType_stub;
+    ::CORBA::IDLType_stub *stub = new ::CORBA::IDLType_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }
@@ -551,14 +551,14 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_IDLType::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_IDLType;
 
 void
-operator<<=( CORBA::Any &_a, const CORBA::IDLType_ptr _obj )
+operator<<=( CORBA::Any &_a, const ::CORBA::IDLType_ptr _obj )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_IDLType, &_obj);
   _a.from_static_any (_sa);
 }
 
 void
-operator<<=( CORBA::Any &_a, CORBA::IDLType_ptr* _obj_ptr )
+operator<<=( CORBA::Any &_a, ::CORBA::IDLType_ptr* _obj_ptr )
 {
   CORBA::StaticAny _sa (_marshaller_CORBA_IDLType, _obj_ptr);
   _a.from_static_any (_sa);
@@ -566,9 +566,9 @@ operator<<=( CORBA::Any &_a, CORBA::IDLType_ptr* _obj_ptr )
 }
 
 CORBA::Boolean
-operator>>=( const CORBA::Any &_a, CORBA::IDLType_ptr &_obj )
+operator>>=( const CORBA::Any &_a, ::CORBA::IDLType_ptr &_obj )
 {
-  CORBA::IDLType_ptr *p;
+  ::CORBA::IDLType_ptr *p;
   if (_a.to_static_any (_marshaller_CORBA_IDLType, (void *&)p)) {
     _obj = *p;
     return TRUE;
@@ -721,7 +721,7 @@ CORBA::StructMember::operator=( const StructMember& _s )
 namespace {
 
 class _Marshaller_CORBA_StructMember : public CORBA::StaticTypeInfo {
-  typedef CORBA::StructMember _ZORV_T;
+  typedef ::CORBA::StructMember _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -859,7 +859,7 @@ CORBA::UnionMember::operator=( const UnionMember& _s )
 namespace {
 
 class _Marshaller_CORBA_UnionMember : public CORBA::StaticTypeInfo {
-  typedef CORBA::UnionMember _ZORV_T;
+  typedef ::CORBA::UnionMember _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1044,7 +1044,7 @@ CORBA::ValueMember::operator=( const ValueMember& _s )
 namespace {
 
 class _Marshaller_CORBA_ValueMember : public CORBA::StaticTypeInfo {
-  typedef CORBA::ValueMember _ZORV_T;
+  typedef ::CORBA::ValueMember _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1160,7 +1160,7 @@ CORBA::TypeCodeConst _tc_ValueMemberSeq(
 namespace {
 
 class _Marshaller__seq_CORBA_StructMember : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1231,25 +1231,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_StructMember::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_StructMember;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_StructMember, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_StructMember, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_StructMember, (void *&)_s);
 }
@@ -1258,7 +1258,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_UnionMember : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1329,25 +1329,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_UnionMember::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_UnionMember;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_UnionMember, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_UnionMember, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_UnionMember, (void *&)_s);
 }
@@ -1356,7 +1356,7 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 namespace {
 
 class _Marshaller__seq_CORBA_ValueMember : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> _ZORV_T;
+  typedef SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1438,25 +1438,25 @@ CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ValueMember::typecode()
 
 __attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueMember;
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ValueMember, &_s);
   _a.from_static_any (_sa);
 }
 
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> *_s )
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> *_s )
 {
   _a <<= *_s;
   delete _s;
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> &_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> &_s )
 {
   CORBA::StaticAny _sa (_marshaller__seq_CORBA_ValueMember, &_s);
   return _a.to_static_any (_sa);
 }
 
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> *&_s )
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_ValueMember, (void *&)_s);
 }

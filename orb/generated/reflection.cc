@@ -174,7 +174,7 @@ Reflection::IFRProvider::_narrow( CORBA::AbstractBase_ptr _obj )
 namespace {
 
 class _Marshaller_Reflection_IFRProvider : public CORBA::StaticTypeInfo {
-  typedef Reflection::IFRProvider_ptr _ZORV_T;
+  typedef ::Reflection::IFRProvider_ptr _ZORV_T;
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -192,7 +192,7 @@ CORBA::StaticValueType _Marshaller_Reflection_IFRProvider::create() const
 void _Marshaller_Reflection_IFRProvider::assign( CORBA::StaticValueType d, const void* s ) const
 {
   _ZORV_T old = *(_ZORV_T*) d;
-  *(_ZORV_T*) d = Reflection::IFRProvider::_duplicate( *(_ZORV_T const*) s );
+  *(_ZORV_T*) d = ::Reflection::IFRProvider::_duplicate( *(_ZORV_T const*) s );
   CORBA::release( old );
 }
 
@@ -216,13 +216,13 @@ CORBA::Boolean _Marshaller_Reflection_IFRProvider::demarshal( CORBA::DataDecoder
   if (!CORBA::_stc_Object->demarshal(dc, &obj))
     return FALSE;
   if (CORBA::is_nil (obj)) {
-    *(_ZORV_T *) v = Reflection::IFRProvider::_nil();
+    *(_ZORV_T *) v = ::Reflection::IFRProvider::_nil();
     return TRUE;
   }
   if (void *p = obj->_narrow_helper( "IDL:omg.org/Reflection/IFRProvider:1.0" )) {
-    *(_ZORV_T *) v = Reflection::IFRProvider::_duplicate( (Reflection::IFRProvider_ptr) p );
+    *(_ZORV_T *) v = ::Reflection::IFRProvider::_duplicate( (::Reflection::IFRProvider_ptr) p );
   } else {
-    Reflection::IFRProvider_stub *stub = new Reflection::IFRProvider_stub;
+    ::Reflection::IFRProvider_stub *stub = new ::Reflection::IFRProvider_stub;
     stub->CORBA::Object::operator=( *obj );
     *(_ZORV_T *) v = stub;
   }

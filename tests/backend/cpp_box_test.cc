@@ -191,6 +191,17 @@ TEST_F(CppBackEndTest, ValueBoxesHoldTheirValueCopyItAndMarshalIt) {
   check_in_both_standards("boxes", boxes_idl, checks, any_checks);
 }
 
+// Under --pseudo without --any no marshaller is written, so no box may use one to write its state.
+TEST_F(CppBackEndTest, ValueBoxesCompileUnderPseudo) {
+  write("boxes.idl", boxes_idl);
+  const Outcome generated = idl({"--pseudo", "boxes.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc",
+        "#include \"boxes.h\"\nint main() { M::Count_var c = new M::Count(7); return c->_value() == 7 ? 0 : 1; }\n");
+  const Outcome ran = build_and_run({"boxes.cc", "main.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+}
+
 TEST_F(CppBackEndTest, ValueBoxOfANativeIsOneErrorAndFailsTheRun) {
   write("native.idl", "// A native type has no value to box.\nnative Handle;\nvaluetype Boxed Handle;\n");
   const Outcome generated = idl({"native.idl"});

@@ -73,9 +73,11 @@ TEST_F(CppBackEndTest, AnOutputDirectoryThatIsMissingFailsTheRun) {
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
 }
 
-// A local interface and a native have no form on the wire: an interface that is not local cannot take, give or raise
-// one, and the run reports each such member and writes nothing. Local interfaces and values may use them.
-TEST_F(CppBackEndTest, ARemoteMemberOfALocalTypeFailsTheRunAndWritesNothing) {
+// Legal IDL without a C++ mapping here fails the run, which reports each offending definition and writes nothing. A
+// local interface and a native have no form on the wire: an interface that is not local cannot take, give or raise
+// one; local interfaces and values may use them. Two types whose scoped names differ only in where "::" and "_"
+// stand would define one marshaller twice; a local interface has none.
+TEST_F(CppBackEndTest, IDLWithoutAMappingFailsTheRunAndWritesNothing) {
   struct Case {
     const char* idl;
     std::string err;  // empty: the run succeeds
@@ -91,6 +93,13 @@ TEST_F(CppBackEndTest, ARemoteMemberOfALocalTypeFailsTheRunAndWritesNothing) {
       {"native N; exception E { N n; }; interface I { void f() raises (E); };",
        "error: the operation ::I::f" + refused},
       {"local interface L { L next(in L l); }; valuetype V { L at(in L l); };", ""},
+      {"module A_B { struct C { long x; }; }; module A { struct B_C { long y; }; };",
+       "error: the static marshallers of ::A_B::C and ::A::B_C would both be named _marshaller_A_B_C; rename one of "
+       "them\n"},
+      {"interface A { exception B_C {}; }; module A_B { enum C { x }; typedef sequence<C> Cs; };",
+       "error: the static marshallers of ::A::B_C and ::A_B::C would both be named _marshaller_A_B_C; rename one of "
+       "them\n"},
+      {"module A_B { struct C { long x; }; }; module A { local interface B_C {}; };", ""},
   };
 
   for (const Case& c : cases) {

@@ -12,6 +12,8 @@ constexpr const char* draw_idl = R"(
 // A drawing service as one of its clients describes it. The canvas can be named like anything else that has a
 // label, which may as well be a value.
 #pragma drawing_service_version 3   /* a pragma that no compiler knows */
+interface Shape {};  // another service's, which the drawing service's own Shape hides inside Draw
+
 module Draw {
   interface Canvas;  // defined below, in the module reopened
 
@@ -55,6 +57,10 @@ module Draw {
   };
 
   interface Layer : Canvas {};  // an abstract interface two levels up
+
+  interface Frame {
+    ::Shape outline(in ::Shape s);  // the hidden one, in the stubs' bodies too
+  };
 
   local interface Brush {
     void paint(in Point at);

@@ -538,10 +538,18 @@ TEST_F(CppBackEndTest, AnUneditedImplementationTemplateRaisesNoImplement) {
       interface Savings : Account { double rate(); };
     };
   )");
-  const Outcome generated = idl({"--c++-impl", "bank.idl"});
-  ASSERT_EQ(generated.status, 0) << generated;
+  // The templates of an included file's interfaces are that file's: a template here implements their members.
+  write("teller.idl", R"(
+    #include "bank.idl"
+    interface Teller : Bank::Savings { void open(); };
+  )");
+  for (const char* file : {"bank.idl", "teller.idl"}) {
+    const Outcome generated = idl({"--c++-impl", file});
+    ASSERT_EQ(generated.status, 0) << generated;
+  }
   write("main.cc", R"(
     #include "bank_impl.h"
+    #include "teller_impl.h"
 
     template <class F>
     int raises_no_implement(F f) {
@@ -561,10 +569,14 @@ TEST_F(CppBackEndTest, AnUneditedImplementationTemplateRaisesNoImplement) {
                          raises_no_implement([&] { savings.deposit(1, total, note.inout()); }) +
                          raises_no_implement([&] { CORBA::String_var l = savings.label(); }) +
                          raises_no_implement([&] { savings.balance(2); });
-      return raised == 4 ? 0 : 1;
+      Teller_impl teller;
+      const int raised_here = raises_no_implement([&] { teller.open(); }) +
+                              raises_no_implement([&] { teller.rate(); }) +
+                              raises_no_implement([&] { CORBA::String_var o = teller.owner(); });
+      return raised == 4 && raised_here == 3 ? 0 : 1;
     }
   )");
-  const Outcome ran = build_and_run({"main.cc", "bank.cc", "bank_impl.cc"});
+  const Outcome ran = build_and_run({"main.cc", "bank.cc", "bank_impl.cc", "teller.cc", "teller_impl.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
 }
 

@@ -9,14 +9,9 @@
 
 namespace {
 
-bool is_primitive(CORBA::IDLType_ptr type, CORBA::PrimitiveKind kind) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
-}
-
 // The absolute name over which a typedef of a reference or value names the aliased type's holders.
 std::string holder_base(CORBA::IDLType_ptr original, bool abstract_base) {
-  if (is_primitive(original, CORBA::pk_value_base)) return "CORBA::ValueBase";
+  if (CodeGenCPPUtil::is_primitive(original, CORBA::pk_value_base)) return "CORBA::ValueBase";
   if (abstract_base) return "CORBA::AbstractBase";
   ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(original);
   if (CORBA::is_nil(named.in())) return "CORBA::Object";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -29,6 +30,9 @@ class CodeGenCPP : virtual public CodeGenCPPCommon,
   // Whether every operation and attribute of the interfaces that are not local, in scope and the scopes it holds,
   // takes, gives and raises only types that have a marshaller; reports each one that does not.
   bool remote_types_travel(CORBA::Container_ptr scope);
+  // Whether no two types in scope and the scopes it holds would give their marshallers one name; reports each pair.
+  // named maps the names met so far to the absolute names of their types.
+  bool marshaller_names_distinct(CORBA::Container_ptr scope, std::map<std::string, std::string>& named);
   // The implementation templates, unless either file exists already.
   void emit_impl_files(const std::string& header, const std::string& impl_header, const std::string& impl_source,
                        const std::string& guard, const std::function<std::string(const std::string&)>& include);

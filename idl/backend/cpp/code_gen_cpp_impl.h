@@ -25,9 +25,11 @@ class CodeGenCPPImpl : virtual public CodeGenCPPUtil {
   // The end of a member: ";" in the header, in the source a body that raises NO_IMPLEMENT and names the unused
   // parameters, returning a value of the result type unless it is void (nil).
   void emit_impl_here(CORBA::IDLType_ptr result, const std::vector<std::string>& parameters);
-  // The abstract interfaces among i's direct bases and their ancestors, each once: no template implements them, so
-  // i's own does.
-  std::vector<ObjVar<CORBA::InterfaceDef>> abstract_ancestors(CORBA::InterfaceDef_ptr i);
+  // Whether this file writes a template for the interface: a plain one that is not from an included file.
+  bool has_template(CORBA::InterfaceDef_ptr i);
+  // The direct bases of i that have no template here (abstract ones, and those of included files) with all their
+  // ancestors, each once: no template of this file implements them, so i's own does.
+  std::vector<ObjVar<CORBA::InterfaceDef>> untemplated_ancestors(CORBA::InterfaceDef_ptr i);
 
   bool header_ = true;
 };

@@ -146,7 +146,6 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
   bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
-  std::string named_type_code(CORBA::IRObject_ptr type);
   void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
   void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
   void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);

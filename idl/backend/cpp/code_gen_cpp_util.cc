@@ -12,6 +12,11 @@
 CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container)
     : CodeGen(container), db(db), params(params) {}
 
+bool CodeGenCPPUtil::is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind) {
+  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
+  return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
+}
+
 void CodeGenCPPUtil::error(const std::string& message) {
   // Each writer that meets a definition reports what is wrong with it; the user reads it once.
   if (reported_.insert(message).second) std::cerr << "error: " << message << std::endl;

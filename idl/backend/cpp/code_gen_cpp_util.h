@@ -48,6 +48,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static std::string ID(std::string_view name);
   // ID of the name with every "::" replaced by "_": ::M::S gives _M_S.
   static std::string mangled_name(std::string_view name);
+  // Whether the definition is the primitive type of that kind (an alias of it is not).
+  static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
 
   // Marshallers.
   // Whether a marshaller can exist for the type: not when it holds a local interface.
@@ -111,8 +113,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool is_abstract_base(CORBA::IDLType_ptr type);
   // The initialiser of a plain variable of the type: " = N::_nil()", " = nullptr" or nothing.
   std::string variable_initialization(CORBA::IDLType_ptr type);
-  // The name of the type's TypeCode constant: CORBA::_tc_long, M::_tc_E.
-  std::string type_code_name(CORBA::IDLType_ptr type);
+  // The name of the TypeCode constant of an IDL type or an exception: CORBA::_tc_long, _tc_string_10, M::_tc_E.
+  std::string type_code_name(CORBA::IRObject_ptr type);
+  // The constant's name for a named definition: its scope, then "_tc_" and its name.
+  std::string scoped_type_code_name(CORBA::IRObject_ptr type);
   // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line.
   std::string type_code_literal(CORBA::TypeCode_ptr tc);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.

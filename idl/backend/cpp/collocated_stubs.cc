@@ -9,11 +9,6 @@
 
 namespace {
 
-bool is_value_base(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == CORBA::pk_value_base;
-}
-
 bool is_value(const CORBA::ParameterDescription& p) { return p.type->is_valuetype(); }
 bool is_abstract(const CORBA::ParameterDescription& p) { return p.type->is_abstract_interface(); }
 bool is_in(const CORBA::ParameterDescription& p) { return p.mode != CORBA::PARAM_OUT; }
@@ -156,7 +151,7 @@ void CodeGenCPPStub::emit_clp_copies_in(const CORBA::OperationDescription& d) {
       continue;
     }
     if (!is_value(parameter)) continue;
-    const bool value_base = is_value_base(parameter.type_def.in());
+    const bool value_base = CodeGenCPPUtil::is_primitive(parameter.type_def.in(), CORBA::pk_value_base);
     const std::string cast = value_base ? "" : value_type_name(parameter.type_def.in()) + "::_downcast ";
     bool shared = false;
     for (CORBA::ULong j = 0; j < p; ++j) {
@@ -206,7 +201,7 @@ void CodeGenCPPStub::emit_clp_copies_out(const CORBA::OperationDescription& d) {
     }
     if (!is_value(parameter)) continue;
     if (inout) o << "CORBA::remove_ref (" << par << ");" << std::endl;
-    const bool value_base = is_value_base(parameter.type_def.in());
+    const bool value_base = CodeGenCPPUtil::is_primitive(parameter.type_def.in(), CORBA::pk_value_base);
     const std::string cast = value_base ? "" : value_type_name(parameter.type_def.in()) + "::_downcast ";
     bool shared = false;
     for (CORBA::ULong j = 0; j < p; ++j) {
@@ -250,7 +245,7 @@ void CodeGenCPPStub::emit_clp_return(CORBA::IDLType_ptr result) {
   }
   const std::string plain = *spelled(result, Role::plain);
   if (tc->is_valuetype()) {
-    const bool value_base = is_value_base(result);
+    const bool value_base = CodeGenCPPUtil::is_primitive(result, CORBA::pk_value_base);
     print({{"T", plain},
            {"COPY", value_base ? "__res->_copy_value ()"
                                : value_type_name(result) + "::_downcast ((CORBA::ValueBase*)__res->_copy_value ())"}},

@@ -68,6 +68,10 @@ void CodeGenCPP::emit(std::string& name) {
   // Before anything is written, so that every walk sees each anonymous type once.
   CPPTypeFolder{idl_objs};
   if (!params.pseudo && !remote_types_travel(container.in())) return;
+  // Without marshallers (pseudo, no any operators) nothing can clash.
+  if (std::map<std::string, std::string> named;
+      (!params.pseudo || params.any) && !marshaller_names_distinct(container.in(), named))
+    return;
   const std::string header = name + "." + params.hh_suffix;
   const std::string source = name + "." + params.cpp_suffix;
   const std::string skeleton = name + params.skel_suffix + "." + params.cpp_suffix;
@@ -238,7 +242,7 @@ void CodeGenCPP::emit_dll_block(std::ostream& out) {
   if (comments) out << "// all other platforms\n";
   out << "#define " << x << " /**/\n#endif // _WIN32\n";
   params.extern_keyword = "extern " + x;
-  if (params.windows_dll_with_export) params.export_prefix = x + " ";
+  if (params.windows_dll_with_export) params.export_prefix = params.operator_export_prefix = x + " ";
   if (params.windows_dll) params.static_keyword = "static " + x;
 }
 

@@ -1,6 +1,6 @@
 // The implementation templates: one servant class per plain interface of this file, deriving from the templates of
-// its plain bases and from its own skeleton. Abstract interfaces get no template, so a class that inherits from one
-// implements that interface's members itself.
+// its plain bases of this file and from its own skeleton. Abstract interfaces and those of included files get no
+// template here, so a class that inherits from one implements that interface's members itself.
 #include <zorv/base/assert.h>
 
 #include "backend/cpp/code_gen_cpp_impl.h"
@@ -25,8 +25,8 @@ void CodeGenCPPImpl::emit_impl() {
   for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
     const IRObj& entry = *idl_objs[i];
     if (entry.forward || entry.object->def_kind() != CORBA::dk_Interface) continue;
-    if (check_for_included_defn(entry.object.in(), false) || is_implicit(entry.object.in())) continue;
     ObjVar<CORBA::InterfaceDef> interface = CORBA::InterfaceDef::_narrow(entry.object.in());
+    if (!has_template(interface.in())) continue;
     CORBA::String_var absolute = interface->absolute_name();
     if (!db.is_in_forward_dcl(absolute.in())) emit_Interface(interface.in());
   }
@@ -47,7 +47,7 @@ void CodeGenCPPImpl::emit_Interface(CORBA::InterfaceDef_ptr i) {
     std::vector<std::string> bases;
     CORBA::InterfaceDefSeq_var direct = i->base_interfaces();
     for (CORBA::ULong b = 0; b < direct->length(); ++b) {
-      if (direct[b]->def_kind() != CORBA::dk_Interface) continue;
+      if (!has_template(direct[b].in())) continue;
       CORBA::String_var base = direct[b]->name();
       bases.push_back(ID(base.in()) + "_impl");
     }
@@ -60,18 +60,21 @@ void CodeGenCPPImpl::emit_Interface(CORBA::InterfaceDef_ptr i) {
     }
     o << "{" << std::endl << indent << "public:" << indent << std::endl;
   }
-  for (const auto& ancestor : abstract_ancestors(i)) emitPrototypes(ancestor.in(), name + "_impl");
+  for (const auto& ancestor : untemplated_ancestors(i)) emitPrototypes(ancestor.in(), name + "_impl");
   emitPrototypes(i, name + "_impl");
   if (header_) o << exdent << exdent << "};" << std::endl << std::endl;
 }
 
-std::vector<ObjVar<CORBA::InterfaceDef>> CodeGenCPPImpl::abstract_ancestors(CORBA::InterfaceDef_ptr i) {
+bool CodeGenCPPImpl::has_template(CORBA::InterfaceDef_ptr i) {
+  return i->def_kind() == CORBA::dk_Interface && !check_for_included_defn(i, false) && !is_implicit(i);
+}
+
+std::vector<ObjVar<CORBA::InterfaceDef>> CodeGenCPPImpl::untemplated_ancestors(CORBA::InterfaceDef_ptr i) {
   std::vector<ObjVar<CORBA::InterfaceDef>> found;
   std::vector<ObjVar<CORBA::InterfaceDef>> pending;
   CORBA::InterfaceDefSeq_var direct = i->base_interfaces();
   for (CORBA::ULong b = 0; b < direct->length(); ++b) {
-    if (direct[b]->def_kind() == CORBA::dk_AbstractInterface)
-      pending.push_back(CORBA::InterfaceDef::_duplicate(direct[b].in()));
+    if (!has_template(direct[b].in())) pending.push_back(CORBA::InterfaceDef::_duplicate(direct[b].in()));
   }
   while (!pending.empty()) {
     ObjVar<CORBA::InterfaceDef> next = pending.back();

@@ -102,7 +102,7 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
         << indent << type_code_literal(tc.in()) << "))->mk_constant();" << std::endl
         << exdent << "return _tc;" << std::endl;
     } else {
-      o << "return " << named_type_code(type) << ";" << std::endl;
+      o << "return " << type_code_name(type) << ";" << std::endl;
     }
     o << exdent << "}" << std::endl << std::endl;
   }
@@ -122,15 +122,6 @@ bool CodeGenCPPStub::has_typecode_member(CORBA::IRObject_ptr type, MarshalKind k
   if (kind == MarshalKind::sequence) return !tc->unalias()->is_recursive_seq();
   // A struct or union that refers to an enclosing type has no TypeCode of its own.
   return tc->is_freestanding();
-}
-
-std::string CodeGenCPPStub::named_type_code(CORBA::IRObject_ptr type) {
-  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
-  ZORV_ASSERT(!CORBA::is_nil(named.in()));
-  CORBA::String_var absolute = named->absolute_name();
-  std::string name = ID(absolute.in()).substr(2);
-  const auto last = name.rfind("::");
-  return last == std::string::npos ? "_tc_" + name : name.insert(last + 2, "_tc_");
 }
 
 // create, assign, free and release.

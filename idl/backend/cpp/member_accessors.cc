@@ -35,11 +35,6 @@ MemberKind member_kind(CORBA::IDLType_ptr type) {
   return MemberKind::other;
 }
 
-bool is_primitive_object(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == CORBA::pk_objref;
-}
-
 }  // namespace
 
 void CodeGenCPPUtil::emit_union_member_decl(CORBA::IDLType_ptr type, const char* name, bool pure) {
@@ -222,7 +217,7 @@ void CodeGenCPPStub::emit_union_member_assigner(CORBA::IDLType_ptr type, const c
     }
     case MemberKind::object_reference: {
       std::string klass = "CORBA::Object";
-      if (!is_primitive_object(type)) {
+      if (!CodeGenCPPUtil::is_primitive(type, CORBA::pk_objref)) {
         ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
         ZORV_ASSERT(!CORBA::is_nil(named.in()));
         CORBA::String_var absolute = named->absolute_name();

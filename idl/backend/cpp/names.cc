@@ -112,8 +112,10 @@ std::string CodeGenCPPUtil::rel_name(CORBA::Contained_ptr d) {
   ZORV_ASSERT(!name.empty());
   std::size_t common = 0;
   while (common < name.size() && common < scope.size() && name[common] == scope[common]) ++common;
-  // Outside every scope of the name but the file's, the absolute name says the most.
-  if (common == 0 && !scope.empty()) return ID(absolute.in());
+  // Outside every scope of the name but the file's, the absolute name says the most. At file scope it is the only
+  // safe form too: what is written there also stands in member bodies (M::I_stub::f), where an inner I would take a
+  // bare I for its own.
+  if (common == 0) return ID(absolute.in());
   const std::size_t first = std::min(common, name.size() - 1);
   // The name is written from component `first` on; a scope between the one that declares it and the current one
   // that declares, inherits or is itself named like that component would take the name for its own.

@@ -84,11 +84,6 @@ std::string fill(std::string_view pattern, std::string_view hole, const std::str
   return text;
 }
 
-bool is_primitive(CORBA::IDLType_ptr type, CORBA::PrimitiveKind kind) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
-}
-
 }  // namespace
 
 ObjVar<CORBA::IDLType> CodeGenCPPUtil::resolve_alias(CORBA::IDLType_ptr type) {
@@ -188,12 +183,12 @@ std::optional<std::string> CodeGenCPPUtil::spelled(CORBA::IDLType_ptr type, Role
     category = alias ? Category::type_code_alias : Category::type_code;
   } else if (tc->is_object()) {
     category = Category::object;
-    if (is_primitive(type, CORBA::pk_objref)) name = "CORBA::Object";
+    if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_objref)) name = "CORBA::Object";
   } else if (tc->is_objref()) {
     category = Category::reference;
   } else if (tc->is_valuetype()) {
     category = Category::value;
-    if (is_primitive(type, CORBA::pk_value_base)) name = "CORBA::ValueBase";
+    if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base)) name = "CORBA::ValueBase";
   } else if (kind == CORBA::tk_any) {
     category = Category::any;
   } else if (kind == CORBA::tk_struct || kind == CORBA::tk_union) {
@@ -221,7 +216,7 @@ std::optional<std::string> CodeGenCPPUtil::spelled(CORBA::IDLType_ptr type, Role
 
 std::string CodeGenCPPUtil::variable_initialization(CORBA::IDLType_ptr type) {
   CORBA::TypeCode_var tc = type->type();
-  if (is_primitive(type, CORBA::pk_objref)) return " = CORBA::Object::_nil()";
+  if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_objref)) return " = CORBA::Object::_nil()";
   if (tc->is_objref()) {
     ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(type);
     return " = " + type_name(contained.in()) + "::_nil()";
@@ -230,9 +225,12 @@ std::string CodeGenCPPUtil::variable_initialization(CORBA::IDLType_ptr type) {
   return "";
 }
 
-std::string CodeGenCPPUtil::type_code_name(CORBA::IDLType_ptr type) {
-  if (is_primitive(type, CORBA::pk_objref)) return "CORBA::_tc_Object";
-  CORBA::TypeCode_var tc = type->type();
+std::string CodeGenCPPUtil::type_code_name(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
+  // An exception is no IDL type: its constant is named like that of any named type.
+  if (CORBA::is_nil(idl_type.in())) return scoped_type_code_name(type);
+  if (CodeGenCPPUtil::is_primitive(idl_type.in(), CORBA::pk_objref)) return "CORBA::_tc_Object";
+  CORBA::TypeCode_var tc = idl_type->type();
   switch (tc->kind()) {
 #define ZORV_BASIC_TC(kind) \
   case CORBA::tk_##kind:    \
@@ -269,8 +267,11 @@ std::string CodeGenCPPUtil::type_code_name(CORBA::IDLType_ptr type) {
     case CORBA::tk_except:
       ZORV_UNREACHABLE();
     default:
-      break;
+      return scoped_type_code_name(type);
   }
+}
+
+std::string CodeGenCPPUtil::scoped_type_code_name(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(type);
   ZORV_ASSERT(!CORBA::is_nil(contained.in()));
   CORBA::String_var absolute = contained->absolute_name();

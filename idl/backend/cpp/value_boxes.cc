@@ -53,11 +53,6 @@ BoxKind box_kind(CORBA::TCKind kind) {
   }
 }
 
-bool is_primitive(CORBA::IDLType_ptr type, CORBA::PrimitiveKind kind) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
-}
-
 }  // namespace
 
 // What both files of a box are written from; every type name is absolute.
@@ -84,7 +79,8 @@ CodeGenCPPUtil::ValueBoxParts CodeGenCPPUtil::value_box_parts(CORBA::ValueBoxDef
   box.kind = box_kind(plain->kind());
   box.var =
       !(plain->is_base_type() || plain->is_enum()) || plain->is_string() || plain->is_wstring() || plain->is_any();
-  box.marshallable = is_marshallable(v);
+  // Under --pseudo without --any no marshaller exists for the box's state to be written with, as for a value's.
+  box.marshallable = is_marshallable(v) && (!params.pseudo || params.any);
   if (box.kind == BoxKind::refused) return box;
   const auto name_of = [&](CORBA::IDLType_ptr type) {
     ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
@@ -163,7 +159,7 @@ void CodeGenCPPCommon::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
 
       )");
     }
-    if (!params.pseudo || params.any) emit_marshal_prototype(v);
+    emit_marshal_prototype(v);
     restore_name_prefix();
     o.switchStream(0);
   }
@@ -173,7 +169,7 @@ void CodeGenCPPCommon::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
 void CodeGenCPPCommon::value_box_label(const char* label) { o << std::endl << exdent << label << std::endl << indent; }
 
 void CodeGenCPPCommon::emit_value_box_members(const ValueBoxParts& box) {
-  const bool any = is_primitive(box.boxed.in(), CORBA::pk_any);
+  const bool any = CodeGenCPPUtil::is_primitive(box.boxed.in(), CORBA::pk_any);
   const std::string held = box.kind == BoxKind::any && any ? "::CORBA::Any" : box.tn;
   const Holes holes = {{"N", box.n}, {"IN", box.in}, {"TN", box.tn}, {"AT", held}, {"RT", box.result}};
   const auto common = [&] {
@@ -390,7 +386,7 @@ void CodeGenCPPStub::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
 
 // Boxes of an any, a struct or a union hold it in its _var. A union box names the union itself in its definitions.
 void CodeGenCPPStub::emit_value_box_held(const ValueBoxParts& box) {
-  const bool any = is_primitive(box.boxed.in(), CORBA::pk_any);
+  const bool any = CodeGenCPPUtil::is_primitive(box.boxed.in(), CORBA::pk_any);
   const bool union_of = box.kind == BoxKind::union_of;
   const std::string held = box.kind == BoxKind::any && any ? "::CORBA::Any" : union_of ? box.tw : box.tn;
   const std::string in = union_of ? spelled(box.unaliased.in(), Role::in).value_or("") : box.in;
@@ -735,9 +731,9 @@ void CodeGenCPPStub::emit_value_box_sequence(const ValueBoxParts& box) {
 void CodeGenCPPStub::emit_value_box_simple(const ValueBoxParts& box) {
   std::string store = "__z_value = _p;";
   CORBA::TypeCode_var tc = box.boxed->type();
-  if (is_primitive(box.boxed.in(), CORBA::pk_objref)) {
+  if (CodeGenCPPUtil::is_primitive(box.boxed.in(), CORBA::pk_objref)) {
     store = "__z_value = ::CORBA::Object::_duplicate (_p);";
-  } else if (is_primitive(box.boxed.in(), CORBA::pk_TypeCode)) {
+  } else if (CodeGenCPPUtil::is_primitive(box.boxed.in(), CORBA::pk_TypeCode)) {
     store = "__z_value = ::CORBA::TypeCode::_duplicate (_p);";
   } else if (tc->is_objref() || tc->is_type_code()) {
     store = "__z_value = " + box.tn + "::_duplicate (_p);";

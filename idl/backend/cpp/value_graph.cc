@@ -18,11 +18,6 @@ bool first_visit(CORBA::IRObject_ptr type, VisitedTypes& visited) {
   return true;
 }
 
-bool is_value_base(CORBA::IRObject_ptr type) {
-  ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
-  return !CORBA::is_nil(primitive.in()) && primitive->kind() == CORBA::pk_value_base;
-}
-
 // The type an alias, value box, value member, sequence or array leads to; nil for any other kind.
 ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type) {
   switch (type->def_kind()) {
@@ -75,7 +70,7 @@ bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes
     case CORBA::dk_AbstractInterface:
       return true;
     case CORBA::dk_Primitive:
-      return is_value_base(type);
+      return CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base);
     case CORBA::dk_Alias:
     case CORBA::dk_Sequence:
     case CORBA::dk_Array:
@@ -118,7 +113,7 @@ bool CodeGenCPPUtil::check_for_possible_circle_rek(CORBA::ValueDef_ptr root, COR
       }
       return false;
     case CORBA::dk_Primitive:
-      return is_value_base(type);
+      return CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base);
     case CORBA::dk_AbstractInterface:
       return true;
     case CORBA::dk_Value:
@@ -152,7 +147,7 @@ void CodeGenCPPStub::emit_value_walk(CORBA::IRObject_ptr type, const std::string
   const std::string sum = count_refs_sum;
   switch (type->def_kind()) {
     case CORBA::dk_Primitive:
-      if (!is_value_base(type)) return;
+      if (!CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base)) return;
       [[fallthrough]];
     case CORBA::dk_Value:
     case CORBA::dk_Event:

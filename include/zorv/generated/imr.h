@@ -497,21 +497,21 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ImplementationD
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ImplementationDef_ObjectInfo;
 
-void operator<<=( CORBA::Any &a, const CORBA::ImplementationDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ImplementationDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ImplementationDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ImplementationDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ImplementationDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ImplementationDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ImplementationDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ImplRepository_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ImplRepository_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ImplRepository_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ImplRepository_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ImplRepository_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ImplRepository_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ImplRepository;
 
-void operator<<=( CORBA::Any &a, const CORBA::POAMediator_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::POAMediator_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::POAMediator_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::POAMediator_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::POAMediator_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::POAMediator_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_POAMediator;
 
@@ -520,17 +520,17 @@ void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> *_s
 CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> &_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> *&_s );
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ImplementationDef::ObjectInfo,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ImplementationDef_ObjectInfo;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ImplementationDef_var,CORBA::ImplementationDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ImplementationDef_var,::CORBA::ImplementationDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ImplementationDef;
 

@@ -299,24 +299,24 @@ void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> *_s
 CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> &_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Octet,ZORV_TID_OCTET> *&_s );
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::ServiceContext,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::ServiceContext,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_IOP_ServiceContext;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::TaggedProfile,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedProfile,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_IOP_TaggedProfile;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< IOP::TaggedComponent,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::IOP::TaggedComponent,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_IOP_TaggedComponent;
 

@@ -4534,9 +4534,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Contained::Desc
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Contained_Description;
 
-void operator<<=( CORBA::Any &a, const CORBA::Contained_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::Contained_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Contained_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::Contained_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::Contained_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::Contained_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Contained;
 
@@ -4547,9 +4547,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Container::Desc
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Container_Description;
 
-void operator<<=( CORBA::Any &a, const CORBA::Container_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::Container_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Container_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::Container_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::Container_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::Container_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Container;
 
@@ -4559,57 +4559,57 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::PrimitiveKind &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveKind;
 
-void operator<<=( CORBA::Any &a, const CORBA::Repository_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::Repository_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::Repository_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::Repository_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::Repository_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::Repository_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Repository;
 
-void operator<<=( CORBA::Any &a, const CORBA::ModuleDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ModuleDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ModuleDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ModuleDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ModuleDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ModuleDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ModuleDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ConstantDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ConstantDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ConstantDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ConstantDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ConstantDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ConstantDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ConstantDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::TypedefDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::TypedefDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::TypedefDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::TypedefDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::TypedefDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::TypedefDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_TypedefDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::StructDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::StructDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::StructDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::StructDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::StructDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::StructDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_StructDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExceptionDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExceptionDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExceptionDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExceptionDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExceptionDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExceptionDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::UnionDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::UnionDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::UnionDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::UnionDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::UnionDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::UnionDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_UnionDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::EnumDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::EnumDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::EnumDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::EnumDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::EnumDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::EnumDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_EnumDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::AliasDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::AliasDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AliasDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::AliasDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::AliasDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AliasDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AliasDef;
 
@@ -4632,21 +4632,21 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceDef::F
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDef_FullInterfaceDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::InterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::InterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::InterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::InterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::InterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::InterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::AbstractInterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::AbstractInterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AbstractInterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::AbstractInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::AbstractInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AbstractInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AbstractInterfaceDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::LocalInterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::LocalInterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::LocalInterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::LocalInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::LocalInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::LocalInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_LocalInterfaceDef;
 
@@ -4657,27 +4657,27 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceAttrEx
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::InterfaceAttrExtension_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::InterfaceAttrExtension_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::InterfaceAttrExtension_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::InterfaceAttrExtension_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::InterfaceAttrExtension_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::InterfaceAttrExtension_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceAttrExtension;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExtInterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExtInterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtInterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExtInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExtInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInterfaceDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExtAbstractInterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExtAbstractInterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtAbstractInterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExtAbstractInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExtAbstractInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtAbstractInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAbstractInterfaceDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExtLocalInterfaceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExtLocalInterfaceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtLocalInterfaceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExtLocalInterfaceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExtLocalInterfaceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtLocalInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtLocalInterfaceDef;
 
@@ -4688,9 +4688,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ValueDef::FullV
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDef_FullValueDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::ValueDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ValueDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ValueDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ValueDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ValueDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDef;
 
@@ -4701,57 +4701,57 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtValueDef::Ex
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtValueDef_ExtFullValueDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExtValueDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExtValueDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtValueDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExtValueDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExtValueDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtValueDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtValueDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ValueBoxDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ValueBoxDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueBoxDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ValueBoxDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ValueBoxDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ValueBoxDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueBoxDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::NativeDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::NativeDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::NativeDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::NativeDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::NativeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::NativeDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_NativeDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::PrimitiveDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::PrimitiveDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::PrimitiveDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::PrimitiveDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::PrimitiveDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::PrimitiveDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_PrimitiveDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::StringDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::StringDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::StringDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::StringDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::StringDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::StringDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_StringDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::WstringDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::WstringDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::WstringDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::WstringDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::WstringDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::WstringDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_WstringDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::SequenceDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::SequenceDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::SequenceDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::SequenceDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::SequenceDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::SequenceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_SequenceDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::ArrayDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ArrayDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ArrayDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ArrayDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ArrayDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ArrayDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ArrayDef;
 
-void operator<<=( CORBA::Any &a, const CORBA::FixedDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::FixedDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::FixedDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::FixedDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::FixedDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::FixedDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_FixedDef;
 
@@ -4797,9 +4797,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::TypeDescription
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_TypeDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::AttributeDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::AttributeDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::AttributeDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::AttributeDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::AttributeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AttributeDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDef;
 
@@ -4817,9 +4817,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtAttributeDes
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::ExtAttributeDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ExtAttributeDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ExtAttributeDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ExtAttributeDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ExtAttributeDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtAttributeDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDef;
 
@@ -4836,9 +4836,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ParameterDescri
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::OperationDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::OperationDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::OperationDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::OperationDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::OperationDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::OperationDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDef;
 
@@ -4856,9 +4856,9 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::InterfaceDescri
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_InterfaceDescription;
 
-void operator<<=( CORBA::Any &a, const CORBA::ValueMemberDef_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::ValueMemberDef_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::ValueMemberDef_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::ValueMemberDef_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::ValueMemberDef_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ValueMemberDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueMemberDef;
 
@@ -4869,101 +4869,101 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ValueDescriptio
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueDescription;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::Contained_var,CORBA::Contained_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::Contained_var,::CORBA::Contained_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Contained;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Container::Description,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::Container::Description,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Container_Description;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::InterfaceDef_var,CORBA::InterfaceDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::InterfaceDef_var,::CORBA::InterfaceDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_InterfaceDef;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::AbstractInterfaceDef_var,CORBA::AbstractInterfaceDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::AbstractInterfaceDef_var,::CORBA::AbstractInterfaceDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AbstractInterfaceDef;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ValueDef_var,CORBA::ValueDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ValueDef_var,::CORBA::ValueDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueDef;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::Initializer,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::Initializer,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_Initializer;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtInitializer,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtInitializer,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtInitializer;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::OperationDescription,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_OperationDescription;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::AttributeDescription,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AttributeDescription;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ParameterDescription,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::ExceptionDef_var,CORBA::ExceptionDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExtAttributeDescription,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtAttributeDescription;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< CORBA::LocalInterfaceDef_var,CORBA::LocalInterfaceDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_LocalInterfaceDef;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
 

@@ -436,15 +436,15 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::DefinitionKind &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_DefinitionKind;
 
-void operator<<=( CORBA::Any &a, const CORBA::IRObject_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::IRObject_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::IRObject_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::IRObject_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::IRObject_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::IRObject_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_IRObject;
 
-void operator<<=( CORBA::Any &a, const CORBA::IDLType_ptr obj );
-void operator<<=( CORBA::Any &a, CORBA::IDLType_ptr* obj_ptr );
-CORBA::Boolean operator>>=( const CORBA::Any &a, CORBA::IDLType_ptr &obj );
+void operator<<=( CORBA::Any &a, const ::CORBA::IDLType_ptr obj );
+void operator<<=( CORBA::Any &a, ::CORBA::IDLType_ptr* obj_ptr );
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::IDLType_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_IDLType;
 
@@ -469,17 +469,17 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ValueMember *&_
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ValueMember;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::StructMember,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::StructMember,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_StructMember;
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::UnionMember,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::UnionMember,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_UnionMember;
 
@@ -488,10 +488,10 @@ void operator<<=( CORBA::Any &_a, StringSequenceTmpl<CORBA::String_var> *_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, StringSequenceTmpl<CORBA::String_var> &_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, const StringSequenceTmpl<CORBA::String_var> *&_s );
 
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< CORBA::ValueMember,ZORV_TID_DEF> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ValueMember,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ValueMember;
 

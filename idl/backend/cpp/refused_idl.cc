@@ -1,6 +1,13 @@
-// The check that runs before the C++ back end writes anything: an operation or attribute of an interface that is
-// not local travels on the wire, so everything it takes, gives and raises must have a marshaller. A local interface
-// or a native among them has none; the definition is reported and no file is written.
+// The checks that run before the C++ back end writes anything, for legal IDL that has no C++ mapping here; each
+// offending definition is reported and no file is written.
+//
+// An operation or attribute of an interface that is not local travels on the wire, so everything it takes, gives
+// and raises must have a marshaller; a local interface or a native among them has none.
+//
+// A generated marshaller is named after its type's scoped name with every "::" written as "_", so the types A_B::C
+// and A::B_C would define one global pointer twice.
+#include <map>
+
 #include "backend/cpp/code_gen_cpp.h"
 #include "syntax/idl_param.h"
 
@@ -8,6 +15,24 @@ namespace {
 
 bool is_remote_interface(CORBA::DefinitionKind kind) {
   return kind == CORBA::dk_Interface || kind == CORBA::dk_AbstractInterface;
+}
+
+// The kinds whose marshaller takes its name from the definition's scoped name.
+bool is_named_by_scope(CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Exception:
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Value:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_Event:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -44,4 +69,25 @@ bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
     }
   }
   return travel;
+}
+
+bool CodeGenCPP::marshaller_names_distinct(CORBA::Container_ptr scope, std::map<std::string, std::string>& named) {
+  bool distinct = true;
+  CORBA::ContainedSeq_var contents = scope->contents(CORBA::dk_all, TRUE);
+  for (CORBA::ULong i = 0; i < contents->length(); ++i) {
+    CORBA::Contained_ptr member = contents[i].in();
+    if (is_named_by_scope(member->def_kind()) && is_marshallable(member)) {
+      CORBA::String_var absolute = member->absolute_name();
+      const std::string marshaller = marshaller_ref(member);
+      const auto [first, fresh] = named.emplace(marshaller, absolute.in());
+      if (!fresh && first->second != absolute.in()) {
+        error("the static marshallers of " + first->second + " and " + absolute.in() + " would both be named " +
+              marshaller + "; rename one of them");
+        distinct = false;
+      }
+    }
+    if (ObjVar<CORBA::Container> nested = CORBA::Container::_narrow(member); !CORBA::is_nil(nested.in()))
+      distinct = marshaller_names_distinct(nested.in(), named) && distinct;
+  }
+  return distinct;
 }
