@@ -52,6 +52,12 @@ int descriptor(CORBA::Transport* transport) {
   return socket != nullptr ? socket->fd() : -1;
 }
 
+// Whether the socket fd can take more within ms milliseconds.
+bool writable_within(int fd, int ms) {
+  pollfd wait{fd, POLLOUT, 0};
+  return fd >= 0 && ::poll(&wait, 1, ms) > 0;
+}
+
 // An active reference, given back when the holder goes.
 class ActiveUse {
  public:
@@ -347,22 +353,30 @@ void GIOPConn::write_failed() {
 }
 
 void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
-  ZORVMT::AutoLock lock(output_mutex_);
+  // On a blocking transport a writer holds the lock for as long as its peer takes nothing. The last message waits
+  // for it no longer than a flush would; breaking the stream off then wakes it.
+  if (!output_mutex_.lock_within(flush_patience_ms)) {
+    shut_down_transport();
+    close_connection();
+    return;
+  }
+  struct Unlock {
+    ZORVMT::Mutex& mutex;
+    ~Unlock() { mutex.unlock(); }
+  } const unlock{output_mutex_};
   if (state() != Active) return;
   output_.push_back(std::move(message));
-  do_write();
   flush_locked();
+  // Under the lock, so that no reply follows: a writer that comes later finds the connection closing.
   close_connection();
-}
-
-void GIOPConn::flush() {
-  ZORVMT::AutoLock lock(output_mutex_);
-  flush_locked();
 }
 
 void GIOPConn::flush_locked() {
   const int fd = descriptor(transport_.get());
+  const bool blocking = transport_->isblocking();
   while (!output_.empty() && state() == Active) {
+    // A blocking write would wait for the peer for as long as it takes nothing.
+    if (blocking && !writable_within(fd, flush_patience_ms)) return;
     CORBA::Buffer& front = *output_.front();
     const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
     if (written < 0) {
@@ -374,8 +388,7 @@ void GIOPConn::flush_locked() {
       continue;
     }
     if (written > 0) continue;
-    pollfd wait{fd, POLLOUT, 0};
-    if (fd < 0 || ::poll(&wait, 1, flush_patience_ms) <= 0) return;
+    if (!writable_within(fd, flush_patience_ms)) return;
   }
 }
 

@@ -16,7 +16,8 @@
 // its reference to a KillConn message. The last reference deletes the connection, which first waits for its reader
 // thread; the descriptor is closed only then, so that no thread can use a number the system has handed out again.
 //
-// Any thread may call output, close_connection, flush and the accessors. terminate runs on a kill/close pool worker.
+// Any thread may call output, output_last, close_connection and the accessors. terminate runs on a kill/close pool
+// worker.
 #pragma once
 
 #include <zorv/cdr/buffer.h>
@@ -79,10 +80,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Active. A client connection read by its own thread writes the whole message before it returns, waiting for the
   // peer as long as it takes; its reader goes on reading replies meanwhile.
   CORBA::Boolean output(std::unique_ptr<CORBA::Buffer> message);
-  // Writes what is queued, waiting for the transport; gives up after five seconds without progress.
-  void flush();
   // Writes message as the last of the connection, flushes and closes; of several threads that try, only the first
-  // to find the connection Active writes.
+  // to find the connection Active writes. Waits for the peer, or for a writer held up by it, five seconds at most:
+  // then the stream is broken off.
   void output_last(std::unique_ptr<CORBA::Buffer> message);
   void buffering(CORBA::Boolean on) { transport_->buffering(on); }
 
@@ -128,7 +128,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void write_failed();
   // Waits until the transport can take more, or has failed; FALSE when it cannot be waited for.
   bool await_writable();
-  // flush, under output_mutex_.
+  // Writes what is queued, waiting for the transport; gives up after five seconds without progress. Under
+  // output_mutex_.
   void flush_locked();
   // Asks to be told when the transport can take more, or no longer; under output_mutex_.
   void want_write(bool on);

@@ -1,5 +1,7 @@
 #include "giop/connection_framer.h"
 
+#include "base/log_line.h"
+
 #include <zorv/mapping/exception.h>
 
 #include <algorithm>
@@ -187,6 +189,9 @@ GIOPFramer::Framed GIOPFramer::assemble(const Header& header, std::unique_ptr<CO
     const ULong id = raw_request_id(*message);
     const auto entry = fragments_.find(id);
     if (entry == fragments_.end()) return fail("GIOP: got fragment with unknown request id " + std::to_string(id));
+    log_line(Logger::GIOP, [&] {
+      return "GIOP: got fragment for request id " + std::to_string(id) + (last ? " (complete)" : " (more follow)");
+    });
     Framed framed = append_fragment(entry->second, *message, id_end, last, header.size);
     if (framed.kind == Kind::message) fragments_.erase(id);
     return framed;
@@ -203,6 +208,7 @@ GIOPFramer::Framed GIOPFramer::assemble(const Header& header, std::unique_ptr<CO
     if (fragments_.contains(id)) {
       return fail("GIOP: got first fragment for request id " + std::to_string(id) + " which is already there");
     }
+    log_line(Logger::GIOP, [&] { return "GIOP: got first fragment for id " + std::to_string(id); });
     fragments_.emplace(id, Partial{std::move(message), header.size});
     held_octets_ += header.size;
     return {};

@@ -108,15 +108,20 @@ IIOPServer::~IIOPServer() {
   {
     ZORVMT::AutoLock lock(mutex_);
     taking_ = false;
+    conns.swap(conns_);
+  }
+  // First, so that a handler whose reply waits for a peer that takes nothing is broken off and returns.
+  for (auto& [conn, ref] : conns) say_close(static_cast<GIOPConn*>(ref.get()));
+  {
+    ZORVMT::AutoLock lock(mutex_);
     while (starting_ != 0) answered_.wait();
     for (auto& [rec, record] : served_) served.push_back(std::move(record));
     served_.clear();
     by_request_.clear();
     draining_.clear();
-    conns.swap(conns_);
   }
   for (ServedPtr& record : served) drop(std::move(record));
-  for (auto& [conn, ref] : conns) end_connection(std::move(ref), true);
+  for (auto& [conn, ref] : conns) end_connection(std::move(ref), false);
   orb_->unregister_oa(this);
   await_messages();
   ZORVMT::AutoLock lock(mutex_);
@@ -269,14 +274,15 @@ bool IIOPServer::forget(GIOPConn* conn, ConnectionRef& ref) {
   return true;
 }
 
-void IIOPServer::end_connection(ConnectionRef ref, bool say_close) {
+void IIOPServer::say_close(GIOPConn* conn) {
+  GIOPOutContext out(conn->codec());
+  conn->codec()->put_close_msg(out);
+  conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
+}
+
+void IIOPServer::end_connection(ConnectionRef ref, bool closing) {
   auto* conn = static_cast<GIOPConn*>(ref.get());
-  if (say_close) {
-    GIOPOutContext out(conn->codec());
-    conn->codec()->put_close_msg(out);
-    send(conn, out);
-    conn->flush();
-  }
+  if (closing) say_close(conn);
   conn->terminate();
   GIOPConnCallback::send_kill(std::move(ref));
   orb_->resource_manager().release_connection();
@@ -300,7 +306,7 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
   ULong size = 0;
   CORBA::Octet flags = 0;
   if (!codec->get_header(in, type, size, flags)) {
-    refuse(conn, "header");
+    refuse(conn, "incoming header");
     return FALSE;
   }
   switch (type) {
@@ -330,8 +336,7 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
 }
 
 void IIOPServer::refuse(GIOPConn* conn, const char* what) {
-  log_line(Logger::GIOP,
-           [&] { return std::string("GIOP: cannot decode incoming ") + what + " from " + peer_of(conn); });
+  log_line(Logger::GIOP, [&] { return std::string("GIOP: cannot decode ") + what + " from " + peer_of(conn); });
   // Only written here: termination waits for this very use of the connection, so it runs on the kill/close pool.
   GIOPOutContext out(conn->codec());
   conn->codec()->put_error_msg(out);
@@ -526,9 +531,7 @@ void IIOPServer::retire(ServedPtr served) {
   if (close) {
     // The last reply is out: the peer learns that nothing else will be answered, and the kill/close pool ends the
     // connection, since this thread may be inside it.
-    GIOPOutContext out(conn->codec());
-    conn->codec()->put_close_msg(out);
-    conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
+    say_close(conn);
   }
   served.reset();
   if (answer) orb_->answer_shutdown(this);

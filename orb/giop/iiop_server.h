@@ -151,7 +151,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void retire(ServedPtr served);
   // Takes conn out of the list; TRUE for the one caller that did.
   bool forget(GIOPConn* conn, ConnectionRef& ref);
-  void end_connection(ConnectionRef ref, bool say_close);
+  // Sends CloseConnection as the connection's last message.
+  static void say_close(GIOPConn* conn);
+  void end_connection(ConnectionRef ref, bool closing);
   // Stops listening everywhere; afterwards no accept callback runs.
   void close_listeners();
 

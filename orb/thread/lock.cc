@@ -1,6 +1,8 @@
 #include <zorv/base/assert.h>
 #include <zorv/thread/lock.h>
 
+#include <ctime>
+
 namespace ZORVMT {
 
 Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
@@ -13,6 +15,20 @@ Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
 }
 
 Mutex::~Mutex() { ZORV_ASSERT(::pthread_mutex_destroy(&native_) == 0); }
+
+CORBA::Boolean Mutex::lock_within(CORBA::ULong ms) {
+  constexpr long nanoseconds_per_second = 1'000'000'000;
+  // The system measures a lock's deadline by the wall clock only.
+  ::timespec deadline;
+  ::clock_gettime(CLOCK_REALTIME, &deadline);
+  deadline.tv_sec += ms / 1000;
+  deadline.tv_nsec += static_cast<long>(ms % 1000) * 1'000'000;
+  if (deadline.tv_nsec >= nanoseconds_per_second) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= nanoseconds_per_second;
+  }
+  return ::pthread_mutex_timedlock(&native_, &deadline) == 0;
+}
 
 RWLock::RWLock() { ZORV_ASSERT(::pthread_rwlock_init(&native_, nullptr) == 0); }
 

@@ -232,6 +232,12 @@ TEST(CodesetOptions, AnUnknownPatternMakesORBInitRaiseInitialize) {
   CORBA::ORB_var orb = CORBA::ORB_init(good.argc, good.argv());
   EXPECT_EQ(Codeset::special_cs(Codeset::NativeWCS)->id(), Codeset::_find_info("*UCS-4*")->id);
   orb->destroy();
+
+  // A start without the option gives the tests that follow in the same process their code sets back.
+  Args plain({"-ORBNoIIOPServer", "-ORBNoIIOPProxy"});
+  orb = CORBA::ORB_init(plain.argc, plain.argv());
+  EXPECT_EQ(Codeset::special_cs(Codeset::NativeWCS)->id(), Codeset::_find_info("*UTF-16*")->id);
+  orb->destroy();
 }
 
 }  // namespace

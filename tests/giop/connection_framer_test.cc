@@ -1,13 +1,18 @@
 #include "giop/connection_framer.h"
 
 #include <zorv/base/hex.h>
+#include <zorv/base/logger.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -212,6 +217,24 @@ TEST(GIOPFramer, GrowsALargeMessageOnlyAsItsOctetsArrive) {
     framer.commit(static_cast<CORBA::ULong>(space.size()));
     EXPECT_EQ(framer.next().kind, GIOPFramer::Kind::need_more);
   }
+}
+
+TEST(GIOPFramer, LogsTheFragmentsOfA1_2Message) {
+  ScratchDir dir;
+  const std::string log = dir.path("giop.log");
+  ZORV::Logger::Log(ZORV::Logger::GIOP, true, log.c_str());
+  GIOPFramer framer(2, 0);
+  const Octets stream = cat({message(2, 2, 0, hex("00000001 AAAA")), message(2, 2, 7, hex("00000001 A1")),
+                             message(2, 0, 7, hex("00000001 A2"))});
+  EXPECT_EQ(feed(framer, stream, stream.size()).messages.size(), 1u);
+  ZORV::Logger::Log(ZORV::Logger::GIOP, false, nullptr);
+  std::ifstream in(log);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The id is the raw octets in host order, as the framer matches them.
+  EXPECT_EQ(text,
+            "GIOP: got first fragment for id 16777216\n"
+            "GIOP: got fragment for request id 16777216 (more follow)\n"
+            "GIOP: got fragment for request id 16777216 (complete)\n");
 }
 
 TEST(GIOPFramer, FramesNothingAfterAFault) {

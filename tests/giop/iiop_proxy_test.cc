@@ -214,6 +214,7 @@ TEST_F(IIOPProxyTest, TakesAReplyOnlyFromTheConnectionAndIdOfItsRequest) {
   first.run([&](ScriptedServer& s) {
     auto peer = s.accept();
     const Octets request = peer->next();
+    ASSERT_GT(request.size(), 7u);
     ASSERT_EQ(request[7], 0);  // Request
     first_id.set_value(Peer::id_of(request));
     may_answer.get_future().wait();

@@ -1,10 +1,13 @@
 // The IIOP server against clients that speak literal octets over loopback sockets.
 #include "giop/iiop_server.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <poll.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/profiles.h>
+#include <zorv/thread/resource_manager.h>
 #include <zorv/throw.h>
 #include <zorv/types/any.h>
 
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -553,3 +557,68 @@ TEST_F(IIOPServerTest, StopsListeningOnOneAddress) {
 }
 
 }  // namespace
+
+TEST_F(IIOPServerTest, ClosesConnectionsBeyondTheLimitAtOnce) {
+  for (const auto model : {MTManager::ServerThreadPool, MTManager::ServerThreadPerConnection}) {
+    SCOPED_TRACE(model);
+    stop_serving();
+    start_pools(model);
+    ZORV::ResourceManager& resources = orb_->resource_manager();
+    const unsigned long limit = resources.connection_limit();
+    resources.connection_limit(2);
+    const CORBA::UShort port = serve();
+    const int first = served_client(port);
+    const int second = served_client(port);
+    const int third = dial(port);
+    EXPECT_TRUE(closed(third));
+    ::close(third);
+    ::close(first);
+    // The first one's place comes free once the server has seen it close.
+    int next = -1;
+    for (int tries = 0; tries < 1000 && next < 0; ++tries) {
+      next = dial(port);
+      send_all(next, locate_unknown);
+      if (receive_message(next) != unknown_object) {
+        ::close(next);
+        next = -1;
+      }
+    }
+    EXPECT_GE(next, 0);
+    ::close(next);
+    ::close(second);
+    stop_serving();
+    resources.connection_limit(limit);
+  }
+}
+
+// Sends locate requests on fd until the server has taken nothing for a second, or up to limit octets.
+void flood(int fd, std::size_t limit) {
+  const Octets many = times(locate_unknown, 10000);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  for (std::size_t sent = 0; sent < limit;) {
+    const ssize_t n = ::send(fd, many.data(), many.size(), MSG_NOSIGNAL);
+    if (n > 0) {
+      sent += static_cast<std::size_t>(n);
+      continue;
+    }
+    pollfd room{fd, POLLOUT, 0};
+    if (::poll(&room, 1, 1000) <= 0) return;
+  }
+}
+
+TEST_F(IIOPServerTest, StopsWhileAClientNeverReadsItsReplies) {
+  for (const auto model : {MTManager::ServerThreadPool, MTManager::ServerThreadPerConnection}) {
+    SCOPED_TRACE(model);
+    stop_serving();
+    start_pools(model);
+    const int hostile = dial(serve(), 1024);
+    // Thread per connection: the connection's thread is held in a reply that the client never takes.
+    flood(hostile, 8 << 20);
+    auto stopped = std::async(std::launch::async, [this] { stop_serving(); });
+    if (stopped.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ADD_FAILURE() << "the server waits for a client that never reads";
+      std::abort();
+    }
+    ::close(hostile);
+  }
+}

@@ -25,6 +25,8 @@ class Mutex {
 
   void lock() { ::pthread_mutex_lock(&native_); }
   void unlock() { ::pthread_mutex_unlock(&native_); }
+  // Locks, waiting at most ms milliseconds for a thread that holds the mutex; FALSE, not holding it, after that.
+  CORBA::Boolean lock_within(CORBA::ULong ms);
 
  private:
   friend class CondVar;
