@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/policies.h"
@@ -48,6 +49,23 @@ TEST(OrbObjects, IsAGivesAReferenceWithoutTypeTheTypeAskedFor) {
   std::vector<std::string> asked;
   CORBA::Object_var untyped = oa.make_object("untyped", answering(TRUE, &asked), "");
   EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Found:1.0"));
+  EXPECT_STREQ(untyped->_repoid(), "IDL:Found:1.0");
+}
+
+TEST(OrbObjects, TheTypeLearnedByIsAIsSafeToReadFromOtherThreads) {
+  TestAdapter oa;
+  std::vector<std::string> asked;
+  CORBA::Object_var untyped = oa.make_object("untyped", answering(TRUE, &asked), "");
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    std::string seen;
+    while (!done.load() && seen.empty()) seen = untyped->_repoid();
+    if (!seen.empty()) EXPECT_EQ(seen, "IDL:Found:1.0");
+  });
+  EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Found:1.0"));
+  EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Other:1.0"));
+  done = true;
+  reader.join();
   EXPECT_STREQ(untyped->_repoid(), "IDL:Found:1.0");
 }
 
