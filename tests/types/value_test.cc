@@ -3,6 +3,7 @@
 #include "value_fixture.h"
 
 #include <zorv/mapping/exception.h>
+#include <zorv/types/any.h>
 #include <zorv/types/system_exception.h>
 #include <zorv/types/typecode.h>
 
@@ -319,6 +320,28 @@ TEST_F(ValueRuntime, AnAbstractInterfaceCarriesANullOrAValue) {
   EXPECT_EQ(read->_to_object(), nullptr);
   EXPECT_NE(Node::_downcast(read->_to_value()), nullptr);
   CORBA::AbstractBase_var copy = CORBA::AbstractBase::_duplicate(read.in());
+}
+
+TEST_F(ValueRuntime, AnAbstractInterfaceInAnAnyComesBackAsANewReference) {
+  Registered<Node> factory;
+  ValueVar<Node> node = new Node;
+  node->n = 3;
+  node->_add_ref();
+  CORBA::AbstractBase_ptr given = new CORBA::UnknownAbstract(nullptr, node.in());
+  CORBA::Any any;
+  any <<= &given;
+  EXPECT_EQ(given, nullptr);
+  CORBA::TypeCode_var type = any.type();
+  EXPECT_EQ(type->kind(), CORBA::tk_abstract_interface);
+  CORBA::AbstractBase_var read;
+  ASSERT_TRUE(any >>= CORBA::Any::to_abstract_base(read.out()));
+  EXPECT_EQ(Node::_downcast(read->_to_value())->n, 3);
+
+  CORBA::Any number;
+  number <<= CORBA::Long(1);
+  CORBA::AbstractBase_ptr none = nullptr;
+  EXPECT_FALSE(number >>= CORBA::Any::to_abstract_base(none));
+  EXPECT_EQ(none, nullptr);
 }
 
 TEST_F(ValueRuntime, SequencesOfValuesAndAbstractInterfacesKeepSharingAndNulls) {
