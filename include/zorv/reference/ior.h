@@ -51,6 +51,8 @@ class IORProfile {
   virtual void print(std::ostream& out) const = 0;
   // The tagged components, owned by the profile; nil for kinds without.
   virtual MultiComponent* components() { return nullptr; }
+  // Prepares the profile for registration with a mobile-terminal bridge; kinds that cannot register ignore it.
+  virtual void prepare_mobile() {}
   virtual IORProfile* clone() const = 0;
   // A three-way comparison that orders by tag first.
   virtual Long compare(const IORProfile& other) const = 0;
