@@ -118,8 +118,10 @@ void IOR::clear() {
 }
 
 void IOR::objid(const char* repoid) {
+  // The id given may be this IOR's own learned one.
+  std::string id = repoid ? repoid : "";
   delete learned_.exchange(nullptr, std::memory_order_acquire);
-  objid_ = repoid ? repoid : "";
+  objid_ = std::move(id);
 }
 
 void IOR::learn_objid(const char* repoid) {
