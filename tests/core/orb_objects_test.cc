@@ -65,7 +65,9 @@ TEST(OrbObjects, TheTypeLearnedByIsAIsSafeToReadFromOtherThreads) {
   std::thread reader([&] {
     std::string seen;
     while (!done.load() && seen.empty()) seen = untyped->_repoid();
-    if (!seen.empty()) EXPECT_EQ(seen, "IDL:Found:1.0");
+    if (!seen.empty()) {
+      EXPECT_EQ(seen, "IDL:Found:1.0");
+    }
   });
   EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Found:1.0"));
   EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Other:1.0"));
