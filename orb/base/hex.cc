@@ -3,12 +3,12 @@
 
 namespace ZORV {
 
-char hex_digit(unsigned value) {
+char hexdigit_char(unsigned value) {
   ZORV_ASSERT(value < 16);
   return "0123456789abcdef"[value];
 }
 
-int hex_value(char c) {
+int hexdigit_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -18,8 +18,8 @@ int hex_value(char c) {
 void append_hex(std::string& text, const unsigned char* octets, std::size_t n) {
   text.reserve(text.size() + 2 * n);
   for (std::size_t i = 0; i < n; ++i) {
-    text += hex_digit(octets[i] >> 4);
-    text += hex_digit(octets[i] & 0xF);
+    text += hexdigit_char(octets[i] >> 4);
+    text += hexdigit_char(octets[i] & 0xF);
   }
 }
 
@@ -28,8 +28,8 @@ bool parse_hex(const char* text, std::size_t n, std::vector<unsigned char>& octe
   const std::size_t before = octets.size();
   octets.reserve(before + n / 2);
   for (std::size_t i = 0; i < n; i += 2) {
-    const int high = hex_value(text[i]);
-    const int low = hex_value(text[i + 1]);
+    const int high = hexdigit_value(text[i]);
+    const int low = hexdigit_value(text[i + 1]);
     if (high < 0 || low < 0) {
       octets.resize(before);
       return false;

@@ -137,8 +137,8 @@ void Buffer::dump(const char* label, std::ostream& out) const {
     char* p = line;
     for (ULong i = 0; i < per_line; ++i) {
       const bool here = i < count;
-      *p++ = here ? ZORV::hex_digit(octets[start + i] >> 4) : ' ';
-      *p++ = here ? ZORV::hex_digit(octets[start + i] & 0xf) : ' ';
+      *p++ = here ? ZORV::hexdigit_char(octets[start + i] >> 4) : ' ';
+      *p++ = here ? ZORV::hexdigit_char(octets[start + i] & 0xf) : ' ';
       *p++ = ' ';
     }
     *p++ = ' ';

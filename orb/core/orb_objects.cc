@@ -48,7 +48,8 @@ Boolean ORB::is_a(Object_ptr obj, const char* repoid) {
   if (!(req->return_value() >>= Any::to_boolean(answer))) zorv_throw(MARSHAL(0, COMPLETED_YES));
   if (!answer) return FALSE;
   if (own.empty()) {
-    obj->_ior()->objid(repoid);
+    // Other threads may be reading the reference's id meanwhile.
+    obj->_ior()->learn_objid(repoid);
     return TRUE;
   }
   ZORVMT::AutoLock lock(impl_->isa_lock);

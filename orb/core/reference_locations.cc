@@ -59,7 +59,7 @@ CORBA::Object_ptr ReferenceReader::read_http(std::string_view text) {
   if (!address.valid()) raise_bad_reference(reference_minor::bad_address);
 
   ReferenceReader inner = nested();
-  FetchedText fetched = fetch_http(address, path, max_location_size);
+  FetchedText fetched = fetch_http(address, path, max_location_size, max_location_wait);
   raise_if_failed(fetched);
   return inner.read_fetched(std::move(fetched.text), true);
 }

@@ -14,6 +14,7 @@
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ class ReferenceReader {
   static constexpr int max_nesting = 8;
   // The most octets a file or an HTTP answer may hold.
   static constexpr std::size_t max_location_size = std::size_t{1} << 20;
+  // The longest an HTTP location may take to connect and answer in full.
+  static constexpr std::chrono::milliseconds max_location_wait = std::chrono::seconds(30);
 
   explicit ReferenceReader(CORBA::ORB& orb) : orb_(orb) {}
 

@@ -35,8 +35,8 @@ char* zorv_url_encode(const CORBA::Octet* data, CORBA::ULong len) {
       *at++ = static_cast<char>(c);
     } else {
       *at++ = '%';
-      *at++ = ZORV::hex_digit(c >> 4);
-      *at++ = ZORV::hex_digit(c & 0x0F);
+      *at++ = ZORV::hexdigit_char(c >> 4);
+      *at++ = ZORV::hexdigit_char(c & 0x0F);
     }
   }
   *at = '\0';
@@ -53,8 +53,8 @@ char* zorv_url_decode(const char* s, CORBA::ULong& len) {
       continue;
     }
     // A digit test on s[i + 1] stops at the terminator, so s[i + 2] is never read beyond it.
-    const int high = ZORV::hex_value(s[i + 1]);
-    const int low = high < 0 ? -1 : ZORV::hex_value(s[i + 2]);
+    const int high = ZORV::hexdigit_value(s[i + 1]);
+    const int low = high < 0 ? -1 : ZORV::hexdigit_value(s[i + 2]);
     if (low < 0) {
       CORBA::string_free(out);
       len = 0;

@@ -98,7 +98,7 @@ IOR::IOR(const IOR& other) { *this = other; }
 IOR& IOR::operator=(const IOR& other) {
   if (this == &other) return *this;
   clear();
-  objid_ = other.objid_;
+  objid_ = other.id();
   ULong index = 0;
   const IORProfile* active = other.active_profile(&index);
   profiles_.reserve(other.profiles_.size());
@@ -111,9 +111,24 @@ IOR& IOR::operator=(const IOR& other) {
 IOR::~IOR() { clear(); }
 
 void IOR::clear() {
+  delete learned_.exchange(nullptr, std::memory_order_acquire);
   active_.store(nullptr, std::memory_order_relaxed);
   for (IORProfile* p : profiles_) delete p;
   profiles_.clear();
+}
+
+void IOR::objid(const char* repoid) {
+  // The id given may be this IOR's own learned one.
+  std::string id = repoid ? repoid : "";
+  delete learned_.exchange(nullptr, std::memory_order_acquire);
+  objid_ = std::move(id);
+}
+
+void IOR::learn_objid(const char* repoid) {
+  if (!objid_.empty() || !repoid || !*repoid) return;
+  auto* learned = new std::string(repoid);
+  const std::string* none = nullptr;
+  if (!learned_.compare_exchange_strong(none, learned, std::memory_order_acq_rel)) delete learned;
 }
 
 void IOR::objectkey(const Octet* key, ULong length) {
@@ -194,7 +209,7 @@ Long IOR::compare_reachable(const IOR& other) const {
   return -static_cast<Long>(other.profiles_.size() - j);
 }
 
-void IOR::encode(DataEncoder& encoder) const { encode(encoder, objid_); }
+void IOR::encode(DataEncoder& encoder) const { encode(encoder, id()); }
 
 void IOR::encode(DataEncoder& encoder, const std::string& repoid) const {
   encoder.put_string(repoid.c_str());
@@ -257,7 +272,7 @@ Boolean IOR::from_string(const char* text) {
 }
 
 void IOR::print(std::ostream& out) const {
-  out << "    Repo Id:  " << (objid_.empty() ? "(unknown)" : objid_.c_str()) << "\n\n";
+  out << "    Repo Id:  " << (id().empty() ? "(unknown)" : id().c_str()) << "\n\n";
   for (const IORProfile* p : profiles_) {
     p->print(out);
     ULong length = 0;

@@ -81,12 +81,6 @@ constinit ZORV::Forever<
                              ZORV::ReferenceSlot<CORBA::Object_var, &CORBA::_tc_Object>, &CORBA::_stc_Object>>
     stcseq_object;
 
-// The TypeCode at the position the next extraction reads: the any's own when it is complete.
-CORBA::TypeCode_ptr position_type(const CORBA::Any& any, CORBA::TypeCode_ptr own) {
-  ZORV::AnyState& st = ZORV::AnyAccess::state(any);
-  return st.checker.completed() ? own : st.checker.tc();
-}
-
 }  // namespace
 
 namespace CORBA {
@@ -125,7 +119,7 @@ void Any::operator<<=(Object_ptr* obj) {
 
 Boolean Any::operator>>=(Object_ptr& obj) const {
   // Any interface type will do: the one found at the position is the one the value is read as.
-  TypeCode_var expected = TypeCode::_duplicate(position_type(*this, tc_));
+  TypeCode_var expected = TypeCode::_duplicate(ZORV::position_type(*this));
   if (expected->unalias()->kind() != tk_objref) return FALSE;
   StaticValueType value = nullptr;
   if (!to_static_any(_stc_Object, expected, value)) return FALSE;

@@ -6,7 +6,9 @@
 #include <zorv/reference/profiles.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <ostream>
 
 #include "mapping/url_escape.h"
@@ -20,6 +22,14 @@ bool carries_components(CORBA::UShort version) { return version > 0x0100; }
 }  // namespace
 
 namespace ZORV {
+
+namespace {
+
+constinit std::atomic<MobileRegistrar> mobile_registrar{nullptr};
+
+}  // namespace
+
+void set_mobile_registrar(MobileRegistrar registrar) { mobile_registrar.store(registrar, std::memory_order_release); }
 
 IIOPProfile::IIOPProfile(const CORBA::Octet* key, CORBA::ULong length, const InetAddress& address,
                          const CORBA::MultiComponent& components, CORBA::UShort version, CORBA::ULong tag)
@@ -38,7 +48,31 @@ void IIOPProfile::encode(CORBA::DataEncoder& encoder) const {
 
 const CORBA::Octet* IIOPProfile::objectkey(CORBA::ULong& length) const { return key_pointer(key_, length); }
 
-void IIOPProfile::objectkey(const CORBA::Octet* key, CORBA::ULong length) { key_.assign(key, key + length); }
+void IIOPProfile::objectkey(const CORBA::Octet* key, CORBA::ULong length) {
+  key_.assign(key, key + length);
+  if (mobile_ && !mobile_->registered) register_mobile();
+}
+
+void IIOPProfile::prepare_mobile() {
+  if (!mobile_) mobile_ = std::make_shared<MobileRecord>();
+  mobile_->registered = false;
+}
+
+void IIOPProfile::register_mobile() {
+  const MobileRegistrar registrar = mobile_registrar.load(std::memory_order_acquire);
+  if (!registrar) return;
+  CDREncoder encoder;
+  encode(encoder);
+  const CORBA::Buffer& written = *encoder.buffer();
+  // A failure to reach the bridge at all leaves the profile prepared, for the next key to try again.
+  const std::optional<std::string> answer =
+      registrar(std::vector<CORBA::Octet>(written.data(), written.data() + written.length()));
+  if (answer) {
+    const std::unique_ptr<CORBA::Address> given(CORBA::Address::parse(answer->c_str()));
+    if (const auto* inet = dynamic_cast<const InetAddress*>(given.get())) address_ = *inet;
+  }
+  mobile_->registered = true;
+}
 
 void IIOPProfile::print(std::ostream& out) const {
   const unsigned major = version_ >> 8, minor = version_ & 0xff;

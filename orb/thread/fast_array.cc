@@ -1,8 +1,29 @@
 #include "thread/fast_array.h"
 
+#include "base/log_line.h"
+
 #include <zorv/base/assert.h>
 
+#include <sstream>
+
 namespace ZORV {
+
+namespace {
+
+// The trace of insertions and removals at the Support level.
+void trace_insert(const void* p, std::uint32_t index) {
+  log_line(Logger::Support, [&] {
+    std::ostringstream line;
+    line << "void_array::__fast_insert (" << p << "):    return " << index;
+    return line.str();
+  });
+}
+
+void trace_remove(std::uint32_t index) {
+  log_line(Logger::Support, [&] { return "void_array::remove (" + std::to_string(index) + ")"; });
+}
+
+}  // namespace
 
 __void_array::__void_array(std::uint32_t initial, std::uint32_t step)
     : capacity_(initial), step_(step), free_count_(initial) {
@@ -45,10 +66,12 @@ std::uint32_t __void_array::__fast_insert(void* p) {
     slots[newest].next = index;
     slots[ring_head_].prev = index;
   }
+  trace_insert(p, index);
   return index;
 }
 
 void __void_array::remove(std::uint32_t index) {
+  trace_remove(index);
   ++free_count_;
   Slot* slots = slots_.get();
   Slot& slot = slots[index];

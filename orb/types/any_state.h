@@ -49,6 +49,12 @@ class AnyAccess {
   static CORBA::TypeCode_ptr tc(const CORBA::Any& any) { return any.tc_; }
 };
 
+// The TypeCode at the position the next extraction reads: the any's own when it is complete.
+inline CORBA::TypeCode_ptr position_type(const CORBA::Any& any) {
+  AnyState& st = AnyAccess::state(any);
+  return st.checker.completed() ? AnyAccess::tc(any) : st.checker.tc();
+}
+
 // A fresh encoder in the machine byte order over a buffer of its own, as every any's value is written.
 std::unique_ptr<CORBA::DataEncoder> make_any_encoder();
 

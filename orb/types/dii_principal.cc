@@ -3,6 +3,7 @@
 #include <zorv/cdr/buffer.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/types/any.h>
 #include <zorv/types/any_seq.h>
 #include <zorv/types/dii.h>
 #include <zorv/types/static.h>
@@ -169,5 +170,20 @@ constinit ZORV::Forever<PrincipalInfo> stc_principal;
 namespace CORBA {
 
 constinit StaticTypeInfo* _stc_Principal = &stc_principal.value;
+
+Boolean Any::insert(Principal_ptr principal) { return from_static_any(StaticAny(_stc_Principal, &principal)); }
+
+void Any::operator<<=(Principal_ptr* principal) {
+  insert(*principal);
+  CORBA::release(*principal);
+  *principal = nullptr;
+}
+
+Boolean Any::operator>>=(Principal_ptr& principal) const {
+  StaticValueType value = nullptr;
+  if (!to_static_any(_stc_Principal, _tc_Principal, value)) return FALSE;
+  principal = *static_cast<Principal_ptr*>(value);
+  return TRUE;
+}
 
 }  // namespace CORBA

@@ -1,4 +1,8 @@
+#include "types/any_state.h"
 #include "types/value_object.h"
+
+#include <zorv/types/any.h>
+#include <zorv/types/typecode.h>
 
 #include <zorv/cdr/codec.h>
 #include <zorv/types/static.h>
@@ -85,6 +89,24 @@ void* UnknownAbstract::_narrow_helper(const char* repoid) {
     return nullptr;
   }
   return val_ ? val_->_narrow_helper(repoid) : nullptr;
+}
+
+Boolean Any::insert(AbstractBase_ptr ab) { return from_static_any(StaticAny(_stc_AbstractBase, &ab)); }
+
+void Any::operator<<=(AbstractBase_ptr* ab) {
+  insert(*ab);
+  CORBA::release(*ab);
+  *ab = nullptr;
+}
+
+Boolean Any::operator>>=(to_abstract_base v) const {
+  // Any abstract interface will do: the one found at the position is the one the value is read as.
+  TypeCode_var expected = TypeCode::_duplicate(ZORV::position_type(*this));
+  if (expected->unalias()->kind() != tk_abstract_interface) return FALSE;
+  StaticValueType value = nullptr;
+  if (!to_static_any(_stc_AbstractBase, expected, value)) return FALSE;
+  v.ref = AbstractBase::_duplicate(*static_cast<AbstractBase_ptr*>(value));
+  return TRUE;
 }
 
 }  // namespace CORBA

@@ -1,3 +1,5 @@
+#include "types/static_info.h"
+
 #include <zorv/cdr/codec.h>
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
@@ -85,16 +87,8 @@ class AbstractBaseInfo : public CORBA::StaticTypeInfo {
   TypeCode_ptr typecode() override { return CORBA::_tc_AbstractBase; }
 };
 
-// Holds an instance that is constant-initialised and never destroyed.
-template <class T>
-union Forever {
-  constexpr Forever() : value() {}
-  ~Forever() {}
-  T value;
-};
-
-constinit Forever<ValueBaseInfo> stc_valuebase;
-constinit Forever<AbstractBaseInfo> stc_abstractbase;
+constinit ZORV::Forever<ValueBaseInfo> stc_valuebase;
+constinit ZORV::Forever<AbstractBaseInfo> stc_abstractbase;
 
 }  // namespace
 
@@ -102,5 +96,25 @@ namespace CORBA {
 
 constinit StaticTypeInfo* _stc_ValueBase = &stc_valuebase.value;
 constinit StaticTypeInfo* _stc_AbstractBase = &stc_abstractbase.value;
+
+}  // namespace CORBA
+
+namespace {
+
+constinit ZORV::Forever<
+    ZORV::HolderSequenceInfo<SequenceTmpl<CORBA::ValueBase_var, ZORV_TID_DEF>,
+                             ZORV::ReferenceSlot<CORBA::ValueBase_var, &CORBA::_tc_ValueBase>, &CORBA::_stc_ValueBase>>
+    stcseq_valuebase;
+constinit ZORV::Forever<ZORV::HolderSequenceInfo<SequenceTmpl<CORBA::AbstractBase_var, ZORV_TID_DEF>,
+                                                 ZORV::ReferenceSlot<CORBA::AbstractBase_var, &CORBA::_tc_AbstractBase>,
+                                                 &CORBA::_stc_AbstractBase>>
+    stcseq_abstractbase;
+
+}  // namespace
+
+namespace CORBA {
+
+constinit StaticTypeInfo* _stcseq_ValueBase = &stcseq_valuebase.value;
+constinit StaticTypeInfo* _stcseq_AbstractBase = &stcseq_abstractbase.value;
 
 }  // namespace CORBA

@@ -1,3 +1,5 @@
+#include "types/static_info.h"
+
 #include <zorv/cdr/codec.h>
 #include <zorv/types/any.h>
 #include <zorv/types/static.h>
@@ -101,18 +103,12 @@ class StandardValueInfo : public CORBA::StaticTypeInfo {
   CORBA::TypeCode_ptr typecode() override { return tc; }
 };
 
-template <class T>
-union Forever {
-  constexpr Forever() : value() {}
-  ~Forever() {}
-  T value;
-};
-
-constinit Forever<StandardValueInfo<CORBA::StringValue, true, CORBA::_tc_StringValue>> stc_string_value;
-constinit Forever<StandardValueInfo<CORBA::WStringValue, true, CORBA::_tc_WStringValue>> stc_wstring_value;
-constinit Forever<StandardValueInfo<CORBA::CustomMarshal, false, CORBA::_tc_CustomMarshal>> stc_custom_marshal;
-constinit Forever<StandardValueInfo<CORBA::DataOutputStream, false, CORBA::_tc_DataOutputStream>> stc_output_stream;
-constinit Forever<StandardValueInfo<CORBA::DataInputStream, false, CORBA::_tc_DataInputStream>> stc_input_stream;
+constinit ZORV::Forever<StandardValueInfo<CORBA::StringValue, true, CORBA::_tc_StringValue>> stc_string_value;
+constinit ZORV::Forever<StandardValueInfo<CORBA::WStringValue, true, CORBA::_tc_WStringValue>> stc_wstring_value;
+constinit ZORV::Forever<StandardValueInfo<CORBA::CustomMarshal, false, CORBA::_tc_CustomMarshal>> stc_custom_marshal;
+constinit ZORV::Forever<StandardValueInfo<CORBA::DataOutputStream, false, CORBA::_tc_DataOutputStream>>
+    stc_output_stream;
+constinit ZORV::Forever<StandardValueInfo<CORBA::DataInputStream, false, CORBA::_tc_DataInputStream>> stc_input_stream;
 
 }  // namespace
 

@@ -1,14 +1,20 @@
 // What the ORB answers about objects through requests to them, its default transport preference, and the dynamic
 // requests it hands back once their replies are there.
 #include <gtest/gtest.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/core/domain_manager.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/policy_impl.h>
 #include <zorv/core/request.h>
+#include <zorv/mapping/basic_sequences.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/profiles.h>
+#include <zorv/types/any_seq.h>
 
 #include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/policies.h"
@@ -49,6 +55,103 @@ TEST(OrbObjects, IsAGivesAReferenceWithoutTypeTheTypeAskedFor) {
   CORBA::Object_var untyped = oa.make_object("untyped", answering(TRUE, &asked), "");
   EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Found:1.0"));
   EXPECT_STREQ(untyped->_repoid(), "IDL:Found:1.0");
+}
+
+TEST(OrbObjects, TheTypeLearnedByIsAIsSafeToReadFromOtherThreads) {
+  TestAdapter oa;
+  std::vector<std::string> asked;
+  CORBA::Object_var untyped = oa.make_object("untyped", answering(TRUE, &asked), "");
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    std::string seen;
+    while (!done.load() && seen.empty()) seen = untyped->_repoid();
+    if (!seen.empty()) {
+      EXPECT_EQ(seen, "IDL:Found:1.0");
+    }
+  });
+  EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Found:1.0"));
+  EXPECT_TRUE(test_orb()->is_a(untyped, "IDL:Other:1.0"));
+  done = true;
+  reader.join();
+  EXPECT_STREQ(untyped->_repoid(), "IDL:Found:1.0");
+}
+
+// The bridge of mobile terminals: answers register_profile with the address text given, or fails for "fail", and
+// keeps the octets of each profile body it was asked to register.
+TestAdapter::Behaviour bridge(std::string answer, std::vector<CORBA::OctetSeq>* bodies) {
+  return [answer, bodies](TestAdapter& oa, const TestAdapter::Call& call) {
+    CORBA::NVList_var args = new CORBA::NVList;
+    args->add(CORBA::ARG_IN);
+    args->add(CORBA::ARG_IN);
+    CORBA::Context_ptr ctx = nullptr;
+    CORBA::ULong zero = 1;
+    const CORBA::OctetSeq* body = nullptr;
+    ASSERT_EQ(std::string(call.req->op_name()), "register_profile");
+    ASSERT_TRUE(call.req->get_in_args(args, ctx));
+    ASSERT_TRUE(*args->item(0)->value() >>= zero);
+    ASSERT_TRUE(*args->item(1)->value() >>= body);
+    EXPECT_EQ(zero, 0u);
+    bodies->push_back(*body);
+    if (answer == "fail") {
+      CORBA::TRANSIENT failure(0, CORBA::COMPLETED_NO);
+      call.req->set_out_args(&failure);
+      oa.answer(call, CORBA::InvokeSystemException);
+      return;
+    }
+    CORBA::Any result;
+    result <<= answer.c_str();
+    CORBA::NVList_var none = new CORBA::NVList;
+    call.req->set_out_args(&result, none.in());
+    oa.answer(call, CORBA::InvokeSucceeded);
+  };
+}
+
+TEST(OrbObjects, APreparedIIOPProfileRegistersOnceWithTheMobileBridgeOnItsNextKey) {
+  const CORBA::Octet key[] = {'k'};
+  const ZORV::InetAddress own("127.0.0.1", 2809);
+  auto profile = [&] { return ZORV::IIOPProfile(key, 1, own); };
+  {
+    ZORV::IIOPProfile unlisted = profile();
+    unlisted.prepare_mobile();
+    EXPECT_THROW(unlisted.objectkey(key, 1), CORBA::ORB_InvalidName) << "no bridge among the initial references";
+  }
+
+  TestAdapter oa;
+  const struct {
+    const char* answer;
+    std::string address;  // what the profile names afterwards
+  } cases[] = {
+      {"inet:10.0.0.7:4711", "inet:10.0.0.7:4711"},
+      {"not an address", own.stringify()},
+      {"fail", own.stringify()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    std::vector<CORBA::OctetSeq> bodies;
+    CORBA::Object_var bridge_object = oa.make_object("bridge", bridge(c.answer, &bodies));
+    test_orb()->set_initial_reference("MobileTerminalBridge", bridge_object);
+
+    ZORV::IIOPProfile plain = profile();
+    plain.objectkey(key, 1);
+    EXPECT_TRUE(bodies.empty()) << "a profile that was not prepared does not register";
+
+    ZORV::IIOPProfile prepared = profile();
+    prepared.prepare_mobile();
+    ZORV::IIOPProfile copy(prepared);
+    const CORBA::Octet new_key[] = {'n', 'e', 'w'};
+    prepared.objectkey(new_key, 3);
+    ASSERT_EQ(bodies.size(), 1u);
+    const ZORV::IIOPProfile with_new_key(new_key, 3, own);
+    ZORV::CDREncoder written;
+    with_new_key.encode(written);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(bodies[0].get_buffer()), bodies[0].length()),
+              std::string(reinterpret_cast<const char*>(written.buffer()->data()), written.buffer()->length()));
+    EXPECT_EQ(prepared.addr()->stringify(), c.address);
+    copy.objectkey(key, 1);
+    prepared.objectkey(key, 1);
+    EXPECT_EQ(bodies.size(), 1u) << "the profile and its copy register once between them";
+  }
+  test_orb()->set_initial_reference("MobileTerminalBridge", CORBA::Object::_nil());
 }
 
 TEST(OrbObjects, NonExistentIsTrueForAnyFailureAndOtherwiseWhatTheObjectSays) {

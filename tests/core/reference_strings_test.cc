@@ -1,3 +1,4 @@
+#include "core/location_fetch.h"
 #include "orb_fixture.h"
 #include "support/scratch_dir.h"
 
@@ -346,6 +347,22 @@ TEST_F(ReferenceStrings, AnHttpServerThatCannotBeReachedIsABadAddress) {
   const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ref";
   expect_refused(orb, url.c_str(), bad_address);
   ::close(bound);
+}
+
+TEST(HttpFetch, AServerThatNeverAnswersIsGivenUpAtTheTimeLimit) {
+  // A listening socket that nobody accepts on: the connection is made, and nothing ever comes back.
+  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof address;
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+  const ZORV::InetAddress server("127.0.0.1", ntohs(address.sin_port));
+  const ZORV::FetchedText fetched = ZORV::fetch_http(server, "/ref", 1024, std::chrono::milliseconds(100));
+  EXPECT_EQ(fetched.status, ZORV::FetchedText::Unreadable);
+  ::close(listener);
 }
 
 // ---- corbaname: and iiopname: ----

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <zorv/base/logger.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/scratch_dir.h"
 #include "thread/fast_array.h"
 
 namespace {
@@ -83,6 +88,22 @@ TEST(FastArray, RingWrapsFromTheNewestToTheOldest) {
   const std::uint32_t newest = names.insert(&c);
   EXPECT_EQ(names.next(newest), first);
   EXPECT_EQ(names.first(), first);
+}
+
+TEST(FastArray, TracesInsertionsAndRemovalsAtTheSupportLevel) {
+  char a = 'a';
+  const ScratchDir scratch;
+  const std::string path = scratch.path("support.log");
+  ZORV::Logger::Log(ZORV::Logger::Support, true, path.c_str());
+  Names names(1, 1);
+  names.insert(&a);
+  names.remove(0);
+  ZORV::Logger::Log(ZORV::Logger::All, false);
+  std::ostringstream pointer;
+  pointer << static_cast<const void*>(&a);
+  std::ifstream file(path);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}),
+            "void_array::__fast_insert (" + pointer.str() + "):    return 0\nvoid_array::remove (0)\n");
 }
 
 }  // namespace

@@ -66,6 +66,25 @@ TEST_F(PeerInfo, PrincipalsStartWithTheIdentityOfTheirTimeAndTravelAsAnOctetSequ
   EXPECT_EQ(read->octets(), (Octets{0xCA, 0xFE, 0x01}));
 }
 
+TEST_F(PeerInfo, APrincipalTravelsInAnAnyThatKeepsWhatItExtracted) {
+  present({0xCA, 0xFE});
+  CORBA::Principal_ptr given = new CORBA::Principal;
+  CORBA::Any any;
+  any <<= &given;
+  EXPECT_EQ(given, nullptr) << "the consuming form releases the caller's reference";
+  CORBA::TypeCode_var type = any.type();
+  EXPECT_EQ(type->kind(), CORBA::tk_Principal);
+  CORBA::Principal_ptr read = nullptr;
+  ASSERT_TRUE(any >>= read);
+  EXPECT_EQ(read->octets(), (Octets{0xCA, 0xFE}));
+  CORBA::Long number = 0;
+  EXPECT_FALSE(any >>= number);
+
+  CORBA::Any other;
+  other <<= CORBA::Long(1);
+  EXPECT_FALSE(other >>= read);
+}
+
 TEST_F(PeerInfo, DecodingRefusesTruncatedSequences) {
   present({7, 7});
   struct Case {

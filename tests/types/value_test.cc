@@ -3,7 +3,9 @@
 #include "value_fixture.h"
 
 #include <zorv/mapping/exception.h>
+#include <zorv/types/any.h>
 #include <zorv/types/system_exception.h>
+#include <zorv/types/typecode.h>
 
 #include <chrono>
 
@@ -318,6 +320,70 @@ TEST_F(ValueRuntime, AnAbstractInterfaceCarriesANullOrAValue) {
   EXPECT_EQ(read->_to_object(), nullptr);
   EXPECT_NE(Node::_downcast(read->_to_value()), nullptr);
   CORBA::AbstractBase_var copy = CORBA::AbstractBase::_duplicate(read.in());
+}
+
+TEST_F(ValueRuntime, AnAbstractInterfaceInAnAnyComesBackAsANewReference) {
+  Registered<Node> factory;
+  ValueVar<Node> node = new Node;
+  node->n = 3;
+  node->_add_ref();
+  CORBA::AbstractBase_ptr given = new CORBA::UnknownAbstract(nullptr, node.in());
+  CORBA::Any any;
+  any <<= &given;
+  EXPECT_EQ(given, nullptr);
+  CORBA::TypeCode_var type = any.type();
+  EXPECT_EQ(type->kind(), CORBA::tk_abstract_interface);
+  CORBA::AbstractBase_var read;
+  ASSERT_TRUE(any >>= CORBA::Any::to_abstract_base(read.out()));
+  EXPECT_EQ(Node::_downcast(read->_to_value())->n, 3);
+
+  CORBA::Any number;
+  number <<= CORBA::Long(1);
+  CORBA::AbstractBase_ptr none = nullptr;
+  EXPECT_FALSE(number >>= CORBA::Any::to_abstract_base(none));
+  EXPECT_EQ(none, nullptr);
+}
+
+TEST_F(ValueRuntime, SequencesOfValuesAndAbstractInterfacesKeepSharingAndNulls) {
+  Registered<Node> factory;
+  Stream s;
+  ValueVar<Node> node = new Node;
+  node->n = 7;
+  SequenceTmpl<ValueBase_var, ZORV_TID_DEF> values;
+  values.length(3);
+  node->_add_ref();
+  values[0] = node.in();
+  values[1] = nullptr;
+  values[2] = values[0];
+  CORBA::_stcseq_ValueBase->marshal(s.ec, &values);
+  SequenceTmpl<CORBA::AbstractBase_var, ZORV_TID_DEF> abstracts;
+  abstracts.length(2);
+  abstracts[1] = new CORBA::UnknownAbstract(nullptr, node.in());
+  node->_add_ref();
+  CORBA::_stcseq_AbstractBase->marshal(s.ec, &abstracts);
+
+  SequenceTmpl<ValueBase_var, ZORV_TID_DEF> values_read;
+  ASSERT_TRUE(CORBA::_stcseq_ValueBase->demarshal(s.reader(), &values_read));
+  ASSERT_EQ(values_read.length(), 3u);
+  EXPECT_EQ(Node::_downcast(values_read[0])->n, 7);
+  EXPECT_EQ(values_read[1].in(), nullptr);
+  EXPECT_EQ(values_read[2].in(), values_read[0].in());
+  SequenceTmpl<CORBA::AbstractBase_var, ZORV_TID_DEF> abstracts_read;
+  ASSERT_TRUE(CORBA::_stcseq_AbstractBase->demarshal(s.reader(), &abstracts_read));
+  ASSERT_EQ(abstracts_read.length(), 2u);
+  EXPECT_EQ(abstracts_read[0].in(), nullptr);
+  EXPECT_EQ(Node::_downcast(abstracts_read[1]->_to_value())->n, 7);
+
+  for (CORBA::StaticTypeInfo* info : {CORBA::_stcseq_ValueBase, CORBA::_stcseq_AbstractBase}) {
+    CORBA::TypeCode_ptr tc = info->typecode();
+    EXPECT_EQ(tc, info->typecode());
+    EXPECT_EQ(tc->kind(), CORBA::tk_sequence);
+    EXPECT_EQ(tc->length(), 0u);
+  }
+  EXPECT_TRUE(CORBA::_stcseq_ValueBase->typecode()->content_type()->equal(CORBA::_tc_ValueBase));
+  EXPECT_TRUE(CORBA::_stcseq_AbstractBase->typecode()->content_type()->equal(CORBA::_tc_AbstractBase));
+  s.dc.reset();
+  s.read_values.reset();
 }
 
 // Every hostile stream answers FALSE (or MARSHAL where no factory exists) at once and leaks nothing.

@@ -9,9 +9,9 @@
 namespace ZORV {
 
 // The digit of a value below 16.
-char hex_digit(unsigned value);
+char hexdigit_char(unsigned value);
 // The value of a digit of either case, or -1 for any other character.
-int hex_value(char c);
+int hexdigit_value(char c);
 // Appends the digits of n octets to text.
 void append_hex(std::string& text, const unsigned char* octets, std::size_t n);
 // Appends the octets that n characters of digits stand for; FALSE, with nothing appended, for an odd n or a character

@@ -4,7 +4,8 @@
 // and the hexadecimal octets of a little-endian CDR encapsulation.
 //
 // An IOR is a value, changed by one thread at a time; the active profile and the addressing disposition, which the
-// client side sets while other threads use the reference, may be read and set by any thread. The profile decoder
+// client side sets while other threads use the reference, may be read and set by any thread, and so may an empty
+// repository id be filled once (learn_objid). The profile decoder
 // registry is process-wide; any thread may decode while decoders come and go.
 #pragma once
 
@@ -50,6 +51,8 @@ class IORProfile {
   virtual void print(std::ostream& out) const = 0;
   // The tagged components, owned by the profile; nil for kinds without.
   virtual MultiComponent* components() { return nullptr; }
+  // Prepares the profile for registration with a mobile-terminal bridge; kinds that cannot register ignore it.
+  virtual void prepare_mobile() {}
   virtual IORProfile* clone() const = 0;
   // A three-way comparison that orders by tag first.
   virtual Long compare(const IORProfile& other) const = 0;
@@ -110,8 +113,11 @@ class IOR {
   IOR& operator=(const IOR& other);
   ~IOR();
 
-  const char* objid() const { return objid_.c_str(); }
-  void objid(const char* repoid) { objid_ = repoid ? repoid : ""; }
+  const char* objid() const { return id().c_str(); }
+  void objid(const char* repoid);
+  // Gives an IOR without a repository id the one its object confirmed it has, while other threads may read the id:
+  // the first id learned stays, and an IOR that has an id keeps it.
+  void learn_objid(const char* repoid);
   // Sets the key of every profile that keeps one.
   void objectkey(const Octet* key, ULong length);
 
@@ -148,7 +154,7 @@ class IOR {
   Boolean decode(DataDecoder& decoder);
 
   // "IOR:" and the lower-case hexadecimal octets of the little-endian encoding.
-  std::string stringify() const { return stringify(objid_); }
+  std::string stringify() const { return stringify(id()); }
   // The same with an empty repository id: the form that equality, and so a reference's hash, rests on.
   std::string stringify_profiles() const { return stringify(std::string()); }
   // Reads the string form, "IOR:" and hexadecimal digits of either case; FALSE when text is not one.
@@ -159,10 +165,16 @@ class IOR {
 
  private:
   void clear();
+  const std::string& id() const {
+    const std::string* learned = learned_.load(std::memory_order_acquire);
+    return learned ? *learned : objid_;
+  }
   std::string stringify(const std::string& repoid) const;
   void encode(DataEncoder& encoder, const std::string& repoid) const;
 
   std::string objid_;
+  // The id learned while objid_ was empty, owned by the IOR; once set it is never changed until the owner sets an id.
+  std::atomic<const std::string*> learned_{nullptr};
   std::vector<IORProfile*> profiles_;
   std::atomic<IORProfile*> active_{nullptr};
   std::atomic<Short> disposition_{KEY_ADDR};

@@ -12,6 +12,8 @@
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,12 @@ class ProfileIIOPVersionProvider {
   // Major in the high octet, minor in the low one.
   virtual CORBA::UShort iiop_version() const = 0;
 };
+
+// Registers the body of an IIOP profile with the mobile-terminal bridge, and answers the address text the bridge gives
+// back, or nothing when the bridge did not answer one. What looking the bridge up raises reaches the caller. The ORB
+// core installs it while the library loads; until then nothing is registered.
+using MobileRegistrar = std::optional<std::string> (*)(const std::vector<CORBA::Octet>& body);
+void set_mobile_registrar(MobileRegistrar registrar);
 
 class IIOPProfile : public CORBA::IORProfile, public ProfileIIOPVersionProvider {
  public:
@@ -38,10 +46,14 @@ class IIOPProfile : public CORBA::IORProfile, public ProfileIIOPVersionProvider 
   void addr(const InetAddress& address) { address_ = address; }
   CORBA::ULong id() const override { return tag_; }
   const CORBA::Octet* objectkey(CORBA::ULong& length) const override;
+  // After a prepare_mobile, the first new key also registers the profile with the bridge, whose answer becomes the
+  // profile's address; the profile keeps its address when the bridge gives none.
   void objectkey(const CORBA::Octet* key, CORBA::ULong length) override;
   CORBA::Boolean reachable() const override { return TRUE; }
   void print(std::ostream& out) const override;
   CORBA::MultiComponent* components() override { return &components_; }
+  // The profile and the copies made of it from now on share the preparation: one of them registering is enough.
+  void prepare_mobile() override;
   CORBA::IORProfile* clone() const override { return new IIOPProfile(*this); }
   // Tag, key, version, address, components.
   CORBA::Long compare(const CORBA::IORProfile& other) const override;
@@ -52,12 +64,19 @@ class IIOPProfile : public CORBA::IORProfile, public ProfileIIOPVersionProvider 
 
  private:
   CORBA::Long compare_with(const CORBA::IORProfile& other, bool look_up) const;
+  void register_mobile();
+
+  // Made only by prepare_mobile, so that the many profiles never registered cost nothing.
+  struct MobileRecord {
+    bool registered = true;
+  };
 
   std::vector<CORBA::Octet> key_;
   InetAddress address_;
   CORBA::MultiComponent components_;
   CORBA::ULong tag_;
   CORBA::UShort version_;
+  std::shared_ptr<MobileRecord> mobile_;
 };
 
 class LocalProfile : public CORBA::IORProfile {

@@ -112,6 +112,11 @@ class Any {
     explicit to_object(ObjOut<Object> o) : ref(o) {}
     ObjOut<Object> ref;
   };
+  // Any abstract interface; ref receives a reference of its own.
+  struct to_abstract_base {
+    explicit to_abstract_base(AbstractBase_ptr& a) : ref(a) {}
+    AbstractBase_ptr& ref;
+  };
   // The value must be a fixed<digits, scale>; fixed receives it converted to its own type.
   struct to_fixed {
     to_fixed(FixedBase& f, UShort d, Short s) : fixed(f), digits(d), scale(s) {}
@@ -161,6 +166,11 @@ class Any {
   Boolean insert(Object_ptr obj);
   // A context is inserted as the sequence of name and value strings of its own and its ancestors' properties.
   Boolean insert(Context_ptr context);
+  // Nil is inserted as a principal carrying this process's identity.
+  Boolean insert(Principal_ptr principal);
+  // Defined with the valuetype runtime. An any holding an abstract interface serves this process only: it cannot be
+  // sent, compared or copied into another type.
+  Boolean insert(AbstractBase_ptr ab);
 
   void operator<<=(Short v) { insert(v); }
   void operator<<=(Long v) { insert(v); }
@@ -189,6 +199,10 @@ class Any {
   void operator<<=(Object_ptr* obj);
   void operator<<=(Context_ptr context) { insert(context); }
   void operator<<=(Context_ptr* context);
+  void operator<<=(Principal_ptr principal) { insert(principal); }
+  void operator<<=(Principal_ptr* principal);
+  void operator<<=(AbstractBase_ptr ab) { insert(ab); }
+  void operator<<=(AbstractBase_ptr* ab);
   void operator<<=(Any* any);
 
   // Extraction.
@@ -218,6 +232,9 @@ class Any {
   Boolean operator>>=(Object_ptr& obj) const;
   // A new root context without a name that holds the properties; it belongs to the any.
   Boolean operator>>=(Context_ptr& context) const;
+  // The principal belongs to the any.
+  Boolean operator>>=(Principal_ptr& principal) const;
+  Boolean operator>>=(to_abstract_base v) const;
 
   // The bridge to the static marshallers, through which generated types are inserted and extracted. The TypeCode is
   // tc, else the marshaller's, else the any's own.

@@ -205,6 +205,9 @@ class UnknownAbstract : public virtual AbstractBase {
 // AbstractBase_ptr slot).
 extern StaticTypeInfo* _stc_ValueBase;
 extern StaticTypeInfo* _stc_AbstractBase;
+// Sequences of ValueBase_var and of AbstractBase_var, each element moved through the marshaller above.
+extern StaticTypeInfo* _stcseq_ValueBase;
+extern StaticTypeInfo* _stcseq_AbstractBase;
 
 }  // namespace CORBA
 
