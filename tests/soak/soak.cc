@@ -2,6 +2,7 @@
 // faults are injected, and every call is checked.
 //
 //   soak [--calls <n>] [--seconds <s>] [--clients <n>] [--threads <n>] [--pause <ms between faults>]
+//        [--phase <1 to 9, to run one pair of models alone>]
 //
 // Each pair of models is one phase with a server of its own, in two rounds. In the first round the server is killed
 // (SIGKILL) while the calls run and another takes its place behind the relay; its persistent object keeps its
@@ -58,6 +59,7 @@ struct Settings {
   unsigned long clients = 3;
   unsigned long threads = 4;
   unsigned long pause = 5;  // milliseconds between two faults
+  unsigned long phase = 0;  // 1 to 9 runs that phase alone
 };
 
 // What all phases add up to.
@@ -301,7 +303,7 @@ void run_phase(const char* client_model, const char* server_model, unsigned long
     run_clients(server, relay, client_model, first_round, calls - first_round, settings, deadline, tally, [] {});
     if (stalled >= 0) ::close(stalled);
   }
-  const Levels after = settled(pid, before, deadline);
+  const Levels after = settled(pid, before, std::min(deadline, Clock::now() + std::chrono::seconds(5)));
 
   server.child->close_input();
   std::string line;
@@ -327,18 +329,21 @@ Settings parse(int argc, char** argv) {
   Settings settings;
   for (int i = 1; i + 1 < argc; i += 2) {
     const unsigned long value = std::strtoul(argv[i + 1], nullptr, 10);
-    if (std::strcmp(argv[i], "--calls") == 0)
+    if (std::strcmp(argv[i], "--calls") == 0) {
       settings.calls = value;
-    else if (std::strcmp(argv[i], "--seconds") == 0)
+    } else if (std::strcmp(argv[i], "--seconds") == 0) {
       settings.seconds = static_cast<long>(value);
-    else if (std::strcmp(argv[i], "--clients") == 0)
+    } else if (std::strcmp(argv[i], "--clients") == 0) {
       settings.clients = value;
-    else if (std::strcmp(argv[i], "--threads") == 0)
+    } else if (std::strcmp(argv[i], "--threads") == 0) {
       settings.threads = value;
-    else if (std::strcmp(argv[i], "--pause") == 0)
+    } else if (std::strcmp(argv[i], "--pause") == 0) {
       settings.pause = value;
-    else {
-      std::fprintf(stderr, "usage: soak [--calls n] [--seconds s] [--clients n] [--threads n] [--pause ms]\n");
+    } else if (std::strcmp(argv[i], "--phase") == 0) {
+      settings.phase = value;
+    } else {
+      std::fprintf(stderr,
+                   "usage: soak [--calls n] [--seconds s] [--clients n] [--threads n] [--pause ms] [--phase 1-9]\n");
       std::exit(2);
     }
   }
@@ -361,10 +366,12 @@ int main(int argc, char** argv) {
   int phase = 0;
   for (const char* client_model : client_models) {
     for (const char* server_model : server_models) {
-      const auto deadline = began + budget * (phase + 1) / phases;
+      const auto deadline = settings.phase != 0 ? began + budget : began + budget * (phase + 1) / phases;
       const unsigned long calls = settings.calls / phases + (phase == 0 ? settings.calls % phases : 0);
-      run_phase(client_model, server_model, calls, settings, deadline, tally);
       ++phase;
+      if (settings.phase == 0 || settings.phase == static_cast<unsigned long>(phase)) {
+        run_phase(client_model, server_model, calls, settings, deadline, tally);
+      }
     }
   }
   const Levels after = levels_of(::getpid());
