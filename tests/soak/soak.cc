@@ -48,9 +48,12 @@ constexpr long memory_slack = 8L << 20;  // allocator arenas and thread stacks m
 constexpr const char* server_allocator = "GLIBC_TUNABLES=glibc.malloc.arena_max=1:glibc.malloc.mmap_threshold=65536";
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 // A sanitizer's allocator keeps freed memory on purpose; its leak checker judges the server when it ends instead.
+// Its programs run about ten times slower, and the faults come as much less often.
 constexpr bool judge_memory = false;
+constexpr unsigned long slowdown = 10;
 #else
 constexpr bool judge_memory = true;
+constexpr unsigned long slowdown = 1;
 #endif
 
 struct Settings {
