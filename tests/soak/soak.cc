@@ -137,7 +137,7 @@ class Faults {
         server_(server),
         model_(model),
         next_victim_id_(first_victim_id),
-        pause_(pause),
+        pause_(pause * slowdown),
         tally_(tally),
         thread_([this] { run(); }) {}
   ~Faults() { stop(); }
