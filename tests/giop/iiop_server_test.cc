@@ -63,7 +63,7 @@ class Unwritable : public CORBA::UserException {
 };
 
 // The servant side: serves every object whose key begins with "served" as its key's rest says. "answer" answers at
-// once, "keep" is kept for the test to answer, "nil-forward" answers a forward that no reply can carry, and
+// once, "keep" is kept for the test to answer, "unwritable" raises a user exception that cannot be written, and
 // "shutdown" shuts the server down from inside the request before it answers. A bind of "IDL:Served:1.0" is
 // answered with a reference.
 class Servants : public IdleAdapter {
