@@ -140,7 +140,7 @@ class Evchan {
  public:
   Evchan(ServingOrb& orb, const ScratchDir& scratch, std::vector<std::string> options, bool no_naming = false)
       : configuration_(scratch.path("evchan" + std::to_string(::getpid()) + "-" + std::to_string(++runs()) + ".rc")),
-        process_(child(orb, scratch, configuration_.path(), std::move(options), no_naming ? nullptr : &context_)) {
+        process_(child(orb, configuration_.path(), std::move(options), no_naming ? nullptr : &context_)) {
     if (context_ == nullptr) return;
     CORBA::Object_var bound = context_->bindings().wait_for_first(name_);
     factory_ = SimpleEventChannelAdmin::EventChannelFactory::_narrow(bound.in());
@@ -172,9 +172,10 @@ class Evchan {
   std::string err() const { return process_.err(); }
 
  private:
-  // The daemon's start; context, unless null, becomes a new naming context of orb that the daemon is given.
-  static ChildProcess::Start child(ServingOrb& orb, const ScratchDir& scratch, const std::string& configuration,
-                                   std::vector<std::string> options, RecordingNamingContext** context) {
+  // The daemon's start, its ORB reading configuration; context, unless null, becomes a new naming context of orb that
+  // the daemon is given.
+  static ChildProcess::Start child(ServingOrb& orb, const std::string& configuration, std::vector<std::string> options,
+                                   RecordingNamingContext** context) {
     std::vector<std::string> words{EVCHAN, "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBConfFile", configuration};
     if (context != nullptr) {
       *context = orb.make<RecordingNamingContext>();
