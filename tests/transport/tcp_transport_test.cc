@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/refused_epoll.h"
 #include "transport/tcp_transport.h"
 #include "transport_fixture.h"
 
@@ -210,17 +211,24 @@ class Acceptor : public CORBA::TransportServerCallback {
   std::vector<std::unique_ptr<CORBA::Transport>> accepted;
 };
 
+// Also when the system has no room to watch the socket at first (its epoll memory or the user's watches have run
+// out): the server waits a moment, as when descriptors run out, and watches it then.
 TEST(TcpTransportServer, ADispatcherWatchesForConnections) {
-  std::unique_ptr<CORBA::Address> where;
-  auto server = bound_server("inet", where);
-  ZORV::SelectDispatcher dispatcher;
-  Acceptor acceptor;
-  server->aselect(&dispatcher, &acceptor);
-  auto client = client_of(*where);
-  ASSERT_TRUE(client->connect(where.get()));
-  while (acceptor.accepted.empty()) dispatcher.run(FALSE);
-  server.reset();
-  EXPECT_EQ(acceptor.events.back(), CORBA::TransportServerCallback::Remove);
+  for (const int refusals : {0, 1}) {
+    SCOPED_TRACE(refusals);
+    std::unique_ptr<CORBA::Address> where;
+    auto server = bound_server("inet", where);
+    ZORV::SelectDispatcher dispatcher;
+    Acceptor acceptor;
+    refused_epoll::refuse_adds(refusals, ENOSPC);
+    server->aselect(&dispatcher, &acceptor);
+    EXPECT_EQ(refused_epoll::refusals_left(), 0);
+    auto client = client_of(*where);
+    ASSERT_TRUE(client->connect(where.get()));
+    while (acceptor.accepted.empty()) dispatcher.run(FALSE);
+    server.reset();
+    EXPECT_EQ(acceptor.events.back(), CORBA::TransportServerCallback::Remove);
+  }
 }
 
 // Out of descriptors, accept fails at once as long as the connection waits; the server reports it and stops
