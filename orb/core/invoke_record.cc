@@ -276,15 +276,20 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
   {
     ZORVMT::AutoLock lock(wait_mutex_);
     state_.store(Answered, std::memory_order_seq_cst);
-    wait_changed_.broadcast();
     driving = waiting_in_.load(std::memory_order_seq_cst);
     cb = cb_;
+    // Without a callback the answer is complete here; taking the lock once more would only make the waiter wait.
+    if (cb == nullptr) notifying_ = false;
   }
+  // Woken after the lock is given back, the waiter finds it free: woken under it, the waiter would wait for it at
+  // once, and each side would make two more system calls. The record stays alive meanwhile: whoever answers holds it.
+  wait_changed_.broadcast();
   // A waiter that drives a dispatcher sleeps in it, not on the condition. When the waiter's own pass brought the
   // answer, it looks at the state as soon as that pass returns, and a wake-up would only cost it two system calls.
   if (driving != nullptr && !::pthread_equal(waiter_.load(std::memory_order_relaxed), ZORVMT::Thread::self()))
     driving->wake();
-  if (cb != nullptr) cb->notify(orb_, this, event);
+  if (cb == nullptr) return;
+  cb->notify(orb_, this, event);
   ZORVMT::AutoLock lock(wait_mutex_);
   notifying_ = false;
   wait_changed_.broadcast();

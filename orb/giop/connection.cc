@@ -228,6 +228,9 @@ void GIOPConn::do_read() {
     }
     if (got == 0) return;
     framer_.commit(static_cast<ULong>(got));
+    // A short read emptied the socket: what arrives later makes the dispatcher call again, so asking now would only
+    // cost a read that finds nothing.
+    if (got < want && reading_ != Reading::blocking) reads_left = 0;
   }
 }
 

@@ -63,14 +63,15 @@ GIOPFramer::Framed GIOPFramer::fail(std::string reason) {
 std::span<Octet> GIOPFramer::space() {
   if (failed_) return {};
   if (large_) {
-    const ULong n = std::min(large_missing_, read_ahead);
     try {
-      large_->resize(n);
+      large_->resize(std::min(large_missing_, read_ahead));
     } catch (const CORBA::SystemException&) {
       fail("GIOP: no memory for a message of " + std::to_string(header_.size) + " bytes");
       return {};
     }
-    return {large_->wdata(), n};
+    // The buffer grows by doubling, so its free room is never more than what has arrived: offering all of it lets
+    // one read take whatever the socket holds, at no cost in memory beyond what the growth made already.
+    return {large_->wdata(), std::min(large_missing_, large_->capacity() - large_->wpos())};
   }
   // What is left unread is less than one message, so moving it to the front is cheap and leaves room for the rest.
   if (begin_ != 0) {

@@ -185,19 +185,23 @@ std::size_t IIOPProxy::waiting_count() {
 CORBA::Boolean IIOPProxy::has_object(CORBA::Object_ptr obj) {
   const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
   if (!ior) return FALSE;
-  std::vector<ULong> tags;
+  // The first profile of a tag the proxy speaks, found under the lock without a copy of the tags: every call asks.
+  const CORBA::IORProfile* profile = nullptr;
+  ULong tag = 0;
   {
     ZORVMT::AutoLock lock(tags_mutex_);
-    tags = profile_tags_;
+    for (const ULong t : profile_tags_) {
+      profile = ior->profile(t);
+      if (profile != nullptr) {
+        tag = t;
+        break;
+      }
+    }
   }
-  for (const ULong tag : tags) {
-    const CORBA::IORProfile* profile = ior->profile(tag);
-    if (profile == nullptr) continue;
-    // The process's own profile: the object lives here.
-    const CORBA::IORProfile* own = orb_->ior_template()->profile(tag);
-    return own != nullptr && own->compare(*profile) == 0 ? FALSE : TRUE;
-  }
-  return FALSE;
+  if (profile == nullptr) return FALSE;
+  // The process's own profile: the object lives here.
+  const CORBA::IORProfile* own = orb_->ior_template()->profile(tag);
+  return own != nullptr && own->compare(*profile) == 0 ? FALSE : TRUE;
 }
 
 void IIOPProxy::shutdown(CORBA::Boolean) { orb_->answer_shutdown(this); }

@@ -3,6 +3,9 @@
 #include <zorv/reference/address.h>
 
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
 
 #include "poa/poa_impl.h"
 #include "poa/poa_process.h"
@@ -11,17 +14,23 @@ namespace ZORVPOA {
 
 namespace {
 
-// The object key of the first reachable profile of the IOR that obj talks to (a forward's, once forwarded);
-// nothing without one.
-std::optional<std::string> key_of(CORBA::Object_ptr obj) {
+// The object key of the first reachable profile of the IOR that obj talks to (a forward's, once forwarded), seen
+// where it lies: the view holds the IOR it points into. Nothing without one.
+struct ObjectKey {
+  std::shared_ptr<CORBA::IOR> ior;
+  std::string_view octets;
+};
+
+std::optional<ObjectKey> key_of(CORBA::Object_ptr obj) {
   if (CORBA::is_nil(obj)) return std::nullopt;
-  const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
-  const CORBA::IORProfile* profile = ior ? ior->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
+  ObjectKey key{obj->_ior_fwd(), {}};
+  const CORBA::IORProfile* profile = key.ior ? key.ior->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
   if (profile == nullptr) return std::nullopt;
   CORBA::ULong length = 0;
-  const CORBA::Octet* key = profile->objectkey(length);
-  if (key == nullptr) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(key), length);
+  const CORBA::Octet* octets = profile->objectkey(length);
+  if (octets == nullptr) return std::nullopt;
+  key.octets = std::string_view(reinterpret_cast<const char*>(octets), length);
+  return key;
 }
 
 }  // namespace
@@ -58,7 +67,7 @@ CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repo
 std::optional<KeyParts> POA_impl::key_parts(CORBA::Object_ptr obj) {
   const auto key = key_of(obj);
   if (!key) return std::nullopt;
-  return decompose_key(*key);
+  return decompose_key(key->octets);
 }
 
 KeyParts POA_impl::own_key(CORBA::Object_ptr reference) {
@@ -85,24 +94,20 @@ PortableServer::ObjectId* POA_impl::reference_to_id(CORBA::Object_ptr reference)
 // ---- The ORB's questions ----
 
 CORBA::Boolean POA_impl::has_object(CORBA::Object_ptr obj) {
-  const auto key = key_of(obj);
-  if (!key) return FALSE;
-  POAProcess& process = poa_process();
-  std::string prefix;
-  std::string impl;
+  const auto found = key_of(obj);
+  if (!found) return FALSE;
+  const std::string_view key = found->octets;
   {
+    // Compared in place: every request asks this, and a copy of the names would cost two allocations each time.
+    POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    prefix = process.oaprefix;
-    impl = process.escaped_impl_name;
+    if (key.starts_with(process.oaprefix)) return TRUE;
+    // Persistent keys start with the escaped implementation name, as their POA ids do.
+    const std::string& impl = process.escaped_impl_name;
+    if (!impl.empty() && key.starts_with(impl) && (key.size() == impl.size() || key[impl.size()] == '/')) return TRUE;
   }
-  if (key->substr(0, prefix.size()) == prefix) return TRUE;
-  // Persistent keys start with the escaped implementation name, as their POA ids do.
-  if (!impl.empty() && key->substr(0, impl.size()) == impl &&
-      (key->size() == impl.size() || (*key)[impl.size()] == '/')) {
-    return TRUE;
-  }
-  return !orb_->plugged() && CORBA::ORB::is_mobile_key(reinterpret_cast<const CORBA::Octet*>(key->data()),
-                                                       static_cast<CORBA::ULong>(key->size()));
+  return !orb_->plugged() && CORBA::ORB::is_mobile_key(reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                                       static_cast<CORBA::ULong>(key.size()));
 }
 
 CORBA::Boolean POA_impl::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj) {

@@ -16,6 +16,8 @@
 #include <cstring>
 #include <ostream>
 
+#include "base/exact_cast.h"
+
 namespace {
 
 std::atomic<bool> reverse_resolution{true};
@@ -220,7 +222,7 @@ CORBA::Boolean InetAddress::is_here() const {
 CORBA::Long InetAddress::compare(const CORBA::Address& other) const {
   const int protocols = std::strcmp(proto(), other.proto());
   if (protocols != 0) return sign(protocols);
-  const auto* inet = dynamic_cast<const InetAddress*>(&other);
+  const auto* inet = exact_cast<InetAddress>(other);
   if (!inet) return sign(stringify().compare(other.stringify()));
   if (port_ != inet->port_) return port_ < inet->port_ ? -1 : 1;
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 
+#include "base/exact_cast.h"
 #include "mapping/url_escape.h"
 #include "reference/encapsulation.h"
 
@@ -92,7 +93,7 @@ void IIOPProfile::print(std::ostream& out) const {
 
 CORBA::Long IIOPProfile::compare_with(const CORBA::IORProfile& other, bool look_up) const {
   if (tag_ != other.id()) return tag_order(tag_, other.id());
-  const auto* iiop = dynamic_cast<const IIOPProfile*>(&other);
+  const auto* iiop = exact_cast<IIOPProfile>(other);
   if (!iiop) return -1;
   if (const CORBA::Long order = key_order(key_, iiop->key_)) return order;
   if (version_ != iiop->version_) return static_cast<CORBA::Long>(version_) - static_cast<CORBA::Long>(iiop->version_);

@@ -210,11 +210,16 @@ TEST(GIOPFramer, GrowsALargeMessageOnlyAsItsOctetsArrive) {
   std::memcpy(framer.space().data(), header.data(), header.size());
   framer.commit(12);
   EXPECT_EQ(framer.next().kind, GIOPFramer::Kind::need_more);
-  for (int i = 0; i < 4; ++i) {
+  // Each read may take as much as has arrived so far, and no more: the room offered doubles, never to what the
+  // header announces.
+  std::size_t arrived = header.size();
+  for (int i = 0; i < 6; ++i) {
     const std::span<CORBA::Octet> space = framer.space();
-    ASSERT_EQ(space.size(), GIOPFramer::read_ahead);
+    ASSERT_GE(space.size(), i == 0 ? std::size_t{GIOPFramer::read_ahead} : arrived / 2);
+    ASSERT_LE(space.size(), std::max<std::size_t>(GIOPFramer::read_ahead, arrived) + header.size());
     std::memset(space.data(), 0, space.size());
     framer.commit(static_cast<CORBA::ULong>(space.size()));
+    arrived += space.size();
     EXPECT_EQ(framer.next().kind, GIOPFramer::Kind::need_more);
   }
 }

@@ -62,6 +62,8 @@ class Buffer {
   // Whether the memory is the buffer's own, and whether the end of wrapped memory is known.
   bool owns_memory() const { return kind_ == Kind::owning; }
   bool length_known() const { return kind_ != Kind::unknown_length; }
+  // The octets the memory holds, written or not.
+  ULong capacity() const { return capacity_; }
   // How many octets are unread; in memory of unknown length, as many as max_capacity leaves.
   ULong length() const { return wpos_ - rpos_; }
 
