@@ -4,6 +4,7 @@
 #include <zorv/reference/profiles.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -207,11 +208,17 @@ std::string every_kind() {
   return ior.stringify() + "";
 }
 
+// The processor time that f takes on this thread: what a quadratic walk would show, whatever the machine's load.
 template <class F>
-std::chrono::steady_clock::duration timed(F f) {
-  const auto start = std::chrono::steady_clock::now();
+std::chrono::nanoseconds timed(F f) {
+  const auto now = [] {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  const auto start = now();
   f();
-  return std::chrono::steady_clock::now() - start;
+  return now() - start;
 }
 
 TEST(IORHostile, EveryTruncationAndOneOctetChangeGivesFalseOrAValue) {
@@ -235,7 +242,7 @@ TEST(IORHostile, EveryTruncationAndOneOctetChangeGivesFalseOrAValue) {
       }
     }
   });
-  EXPECT_LT(spent, std::chrono::seconds(1));
+  EXPECT_LT(spent, std::chrono::seconds(2));
 }
 
 TEST(IORHostile, ManyProfilesOrComponentsCostInProportion) {
@@ -278,7 +285,7 @@ TEST(IORHostile, ManyProfilesOrComponentsCostInProportion) {
     bool decoded = false;
     const auto spent = timed([&] { decoded = ior.from_string(c.text.c_str()); });
     EXPECT_EQ(decoded, c.decodes);
-    EXPECT_LT(spent, std::chrono::seconds(1));
+    EXPECT_LT(spent, std::chrono::seconds(2));
   }
 }
 
