@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "thread/deadline.h"
+
 namespace ZORVMT {
 
 CondVar::CondVar(Mutex* mutex) : mutex_(mutex) {
@@ -19,15 +21,7 @@ CondVar::~CondVar() { ZORV_ASSERT(::pthread_cond_destroy(&native_) == 0); }
 CORBA::Boolean CondVar::wait() { return ::pthread_cond_wait(&native_, &mutex_->native_) == 0; }
 
 CORBA::Boolean CondVar::timedwait(CORBA::ULong ms) {
-  constexpr long nanoseconds_per_second = 1'000'000'000;
-  ::timespec deadline;
-  ::clock_gettime(CLOCK_MONOTONIC, &deadline);
-  deadline.tv_sec += ms / 1000;
-  deadline.tv_nsec += static_cast<long>(ms % 1000) * 1'000'000;
-  if (deadline.tv_nsec >= nanoseconds_per_second) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= nanoseconds_per_second;
-  }
+  const ::timespec deadline = deadline_after(CLOCK_MONOTONIC, ms);
   return ::pthread_cond_timedwait(&native_, &mutex_->native_, &deadline) == 0;
 }
 

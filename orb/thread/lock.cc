@@ -3,6 +3,8 @@
 
 #include <ctime>
 
+#include "thread/deadline.h"
+
 namespace ZORVMT {
 
 Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
@@ -17,16 +19,8 @@ Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
 Mutex::~Mutex() { ZORV_ASSERT(::pthread_mutex_destroy(&native_) == 0); }
 
 CORBA::Boolean Mutex::lock_within(CORBA::ULong ms) {
-  constexpr long nanoseconds_per_second = 1'000'000'000;
   // The system measures a lock's deadline by the wall clock only.
-  ::timespec deadline;
-  ::clock_gettime(CLOCK_REALTIME, &deadline);
-  deadline.tv_sec += ms / 1000;
-  deadline.tv_nsec += static_cast<long>(ms % 1000) * 1'000'000;
-  if (deadline.tv_nsec >= nanoseconds_per_second) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= nanoseconds_per_second;
-  }
+  const ::timespec deadline = deadline_after(CLOCK_REALTIME, ms);
   return ::pthread_mutex_timedlock(&native_, &deadline) == 0;
 }
 

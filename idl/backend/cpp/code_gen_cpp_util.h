@@ -60,6 +60,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
   static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
+  // Whether the marshaller of a type of this kind is named after the type's scoped name.
+  static bool is_named_by_scope(CORBA::DefinitionKind kind);
   // For an element kind that the encoder moves as one block, the name after put_ and get_ ("longs"); else nullopt.
   static std::optional<std::string> block_transfer(CORBA::TypeCode_ptr element);
   // What follows a member whose address goes to a marshaller: "._for_demarshal()" or ".inout()" for holders,

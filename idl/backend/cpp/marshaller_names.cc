@@ -87,22 +87,14 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
     if (prefix) name += "CORBA::_stc_";
     name += rest;
   };
+  if (CodeGenCPPUtil::is_named_by_scope(t->def_kind())) {
+    ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(t.in());
+    CORBA::String_var absolute = named->absolute_name();
+    if (prefix) name += generated + "_";
+    name += CodeGenCPPUtil::mangled_name(absolute.in()).substr(1);
+    return;
+  }
   switch (t->def_kind()) {
-    case CORBA::dk_Exception:
-    case CORBA::dk_Interface:
-    case CORBA::dk_AbstractInterface:
-    case CORBA::dk_Struct:
-    case CORBA::dk_Union:
-    case CORBA::dk_Enum:
-    case CORBA::dk_Value:
-    case CORBA::dk_ValueBox:
-    case CORBA::dk_Event: {
-      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(t.in());
-      CORBA::String_var absolute = named->absolute_name();
-      if (prefix) name += generated + "_";
-      name += CodeGenCPPUtil::mangled_name(absolute.in()).substr(1);
-      return;
-    }
     case CORBA::dk_Primitive: {
       ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(t.in());
       return builtin(primitive_name(primitive->kind()));
@@ -237,6 +229,23 @@ std::string CodeGenCPPUtil::marshaller_ref(CORBA::IRObject_ptr type, bool pointe
 }
 
 std::string CodeGenCPPUtil::marshaller_name(CORBA::Contained_ptr d) { return marshaller_ref(d); }
+
+bool CodeGenCPPUtil::is_named_by_scope(CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Exception:
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Value:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_Event:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
   CORBA::TypeCode_var tc = s->type();

@@ -17,24 +17,6 @@ bool is_remote_interface(CORBA::DefinitionKind kind) {
   return kind == CORBA::dk_Interface || kind == CORBA::dk_AbstractInterface;
 }
 
-// The kinds whose marshaller takes its name from the definition's scoped name.
-bool is_named_by_scope(CORBA::DefinitionKind kind) {
-  switch (kind) {
-    case CORBA::dk_Exception:
-    case CORBA::dk_Interface:
-    case CORBA::dk_AbstractInterface:
-    case CORBA::dk_Struct:
-    case CORBA::dk_Union:
-    case CORBA::dk_Enum:
-    case CORBA::dk_Value:
-    case CORBA::dk_ValueBox:
-    case CORBA::dk_Event:
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
