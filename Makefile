@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 60
 
-.PHONY: build demo test sanitize clang install bench fuzz format check-format lint regenerate clean packages
+.PHONY: build demo test sanitize clang install bench soak fuzz format check-format lint regenerate clean packages
 
 # $(call compile,preset[,target])
 compile = cmake --preset $(1) --log-level=WARNING && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
@@ -38,6 +38,11 @@ install: build
 bench: packages
 	$(call compile,bench)
 	@for program in build/bench/bench/bin/*; do [ -x "$$program" ] && "$$program"; done; true
+
+# The long soak: a million calls through every pair of concurrency models while faults are injected.
+soak: packages
+	$(call compile,release,soak)
+	build/release/tests/bin/soak --calls 1000000 --seconds 1500 --clients 4 --threads 4 --pause 20
 
 # Each fuzzer for FUZZ_SECONDS, from its seed corpus; new findings stay in build/fuzz/corpus.
 fuzz: packages

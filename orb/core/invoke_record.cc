@@ -44,31 +44,32 @@ void ORBInvokeRec::_release(ORBInvokeRec* rec) {
   if (rec != nullptr && rec->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete rec;
 }
 
-void ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa) {
+bool ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa) {
+  // A server's record is in the server's tables before it starts, and a connection that closes meanwhile may cancel
+  // it: it stays cancelled, and nobody is told of it.
+  ZORVMT::AutoLock lock(wait_mutex_);
+  if (state_.load(std::memory_order_acquire) == Cancelled) return false;
   type_ = type;
   orb_ = orb;
   cb_ = cb;
-  oa_ = oa;
+  oa_.store(oa, std::memory_order_release);
   target_ = Object::_nil();
   addr_ = nullptr;
   ad_ = 0;
-  {
-    ZORVMT::AutoLock lock(wait_mutex_);
-    driver_left_ = false;
-  }
+  driver_left_ = false;
   state_.store(Open, std::memory_order_release);
+  return true;
 }
 
 void ORBInvokeRec::init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Principal_ptr pr,
                                Boolean response_expected, ORBCallback* cb, ObjectAdapter* oa) {
-  reset(RequestTypeInvoke, orb, cb, oa);
   obj_ = Object::_duplicate(obj);
   if (req != nullptr) req->_ref();
   req_ = req;
   if (pr != nullptr) pr->_ref();
   principal_ = pr;
   response_expected_ = response_expected;
-  if (oa == nullptr || !oa->is_local()) return;
+  if (!reset(RequestTypeInvoke, orb, cb, oa) || oa == nullptr || !oa->is_local()) return;
 
   ZORV::ServerInterception* pi = ZORV::server_interception();
   if (pi == nullptr) return;
@@ -102,22 +103,21 @@ void ORBInvokeRec::init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Pri
 
 void ORBInvokeRec::init_bind(ORB_ptr orb, const char* repoid, const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag,
                              Address* addr, ORBCallback* cb, ObjectAdapter* oa) {
-  reset(RequestTypeBind, orb, cb, oa);
   obj_ = Object::_nil();
   req_ = static_cast<ORBRequest*>(nullptr);
   principal_ = static_cast<Principal*>(nullptr);
   response_expected_ = TRUE;
   repoid_ = repoid;
   tag_ = tag;
-  addr_ = addr;
+  if (reset(RequestTypeBind, orb, cb, oa)) addr_ = addr;
 }
 
 void ORBInvokeRec::init_locate(ORB_ptr orb, Object_ptr obj, ORBCallback* cb, ObjectAdapter* oa) {
-  reset(RequestTypeLocate, orb, cb, oa);
   obj_ = Object::_duplicate(obj);
   req_ = static_cast<ORBRequest*>(nullptr);
   principal_ = static_cast<Principal*>(nullptr);
   response_expected_ = TRUE;
+  reset(RequestTypeLocate, orb, cb, oa);
 }
 
 Boolean ORBInvokeRec::begin_answer() {
@@ -291,9 +291,10 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
 }
 
 Boolean ORBInvokeRec::cancel() {
+  // Under the lock, so that a record still being opened is either opened first or never.
+  ZORVMT::AutoLock lock(wait_mutex_);
   unsigned char open = Open;
   const bool cancelled = state_.compare_exchange_strong(open, Cancelled, std::memory_order_acq_rel);
-  ZORVMT::AutoLock lock(wait_mutex_);
   if (cancelled) {
     cb_ = nullptr;
     wait_changed_.broadcast();
@@ -400,17 +401,18 @@ Boolean ORBInvokeRec::get_answer_locate(LocateStatus& status, Object_ptr& target
 }
 
 void ORBInvokeRec::redo() {
-  ZORV_ASSERT(oa_ != nullptr && state_.load(std::memory_order_acquire) == Open);
+  ObjectAdapter* const oa = oa_.load(std::memory_order_acquire);
+  ZORV_ASSERT(oa != nullptr && state_.load(std::memory_order_acquire) == Open);
   switch (type_) {
     case RequestTypeInvoke:
       obj_->_unforward();
-      oa_->invoke(this, obj_.in(), req_.in(), principal_.in(), response_expected_);
+      oa->invoke(this, obj_.in(), req_.in(), principal_.in(), response_expected_);
       break;
     case RequestTypeBind:
-      oa_->bind(this, repoid_.in(), tag_, addr_);
+      oa->bind(this, repoid_.in(), tag_, addr_);
       break;
     case RequestTypeLocate:
-      oa_->locate(this, obj_.in());
+      oa->locate(this, obj_.in());
       break;
     default:
       ZORV_ASSERT(false);

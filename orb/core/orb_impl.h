@@ -44,6 +44,9 @@ class ORB::Impl {
   void add_invoke(ORBInvokeRec* rec);
   // Takes rec out when it is there, giving back the table's reference.
   void del_invoke(ORBInvokeRec* rec);
+  // FALSE when rec was cancelled while its request was set up: nobody waits for it, and it leaves the table that it
+  // may just have entered.
+  bool started(ORBInvokeRec* rec);
   // A new reference to the dynamic request behind the lowest id whose answer is there, or nil.
   Request_ptr first_answered();
   std::atomic<ULong> last_id{1};  // the first id handed out is 2

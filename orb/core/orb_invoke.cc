@@ -120,6 +120,12 @@ void ORB::Impl::del_invoke(ORBInvokeRec* rec) {
   if (found) ORBInvokeRec::_release(rec);
 }
 
+bool ORB::Impl::started(ORBInvokeRec* rec) {
+  if (rec->active()) return true;
+  del_invoke(rec);
+  return false;
+}
+
 ORBInvokeRec* ORB::get_orbid(ULong id) {
   log_orb("ORB::get_invoke (MsgId=", id);
   Impl::Shard& shard = impl_->shard(id);
@@ -219,6 +225,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
     return rec != nullptr ? rec : answer;
   }
   if (response_expected) impl_->add_invoke(own);
+  if (!impl_->started(own)) return answer;
 
   if (oa == nullptr) {
     if (std::strcmp(req->op_name(), "_non_existent") == 0) {
@@ -253,6 +260,7 @@ ORBInvokeRec* ORB::locate_async(Object_ptr obj, ORBCallback* cb, ORBInvokeRec* r
   RecordHold hold(own);
   own->init_locate(this, obj, cb, oa);
   impl_->add_invoke(own);
+  if (!impl_->started(own)) return own;
   if (oa != nullptr) {
     oa->locate(own, obj);
   } else {
@@ -268,6 +276,7 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
   RecordHold hold(own);
   own->init_bind(this, repoid, tag, addr, cb, nullptr);
   impl_->add_invoke(own);
+  if (!impl_->started(own)) return own;
   const auto adapters = impl_->adapters_snapshot();
   for (ObjectAdapter* oa : *adapters) {
     own->oa(oa);
@@ -348,8 +357,11 @@ LocateStatus ORB::get_bind_reply(ORBInvokeRec* rec, ObjOut<Object> target) {
 void ORB::cancel(ORBInvokeRec* rec) {
   if (rec == nullptr) return;
   RecordHold hold(rec);
+  // Cancelled before it leaves the table: a request that is starting meanwhile either sees it cancelled once it is
+  // in the table, or is in the table before it is taken out.
+  const Boolean cancelled = rec->cancel();
   impl_->del_invoke(rec);
-  if (!rec->cancel()) return;
+  if (!cancelled) return;
   if (ObjectAdapter* oa = rec->oa()) oa->cancel(rec);
 }
 

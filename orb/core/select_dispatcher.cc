@@ -96,7 +96,8 @@ class SelectDispatcher::Impl {
   explicit Impl(SelectDispatcher* owner);
   ~Impl();
 
-  void add_file(Event ev, DispatcherCallback* cb, int fd);
+  // FALSE, with errno set and nothing registered, when the kernel cannot watch fd.
+  bool add_file(Event ev, DispatcherCallback* cb, int fd);
   void add_timer(DispatcherCallback* cb, CORBA::ULong ms);
   void remove(DispatcherCallback* cb, Event ev);
   void pass();
@@ -133,7 +134,8 @@ class SelectDispatcher::Impl {
 
   class Pass;
 
-  void rearm(int fd, Watch& watch);
+  // Brings the epoll set in line with the registrations on fd; FALSE when the kernel refused, the set unchanged.
+  bool rearm(int fd, Watch& watch);
   void unlink(FileEvent& file);
   void erase_timer(Timers::iterator timer);
   void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
@@ -214,16 +216,16 @@ void SelectDispatcher::Impl::become_driver() {
   ++depth_;
 }
 
-void SelectDispatcher::Impl::rearm(int fd, Watch& watch) {
+bool SelectDispatcher::Impl::rearm(int fd, Watch& watch) {
   if (watch.events.empty()) {
     // A descriptor closed already has left the epoll set by itself.
     if (watch.armed != 0) ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
     watches_.erase(fd);
-    return;
+    return true;
   }
   std::uint32_t wanted = 0;
   for (const FileEvent* file : watch.events) wanted |= interest(file->event);
-  if (wanted == watch.armed) return;
+  if (wanted == watch.armed) return true;
   epoll_event request{};
   request.events = wanted;
   request.data.fd = fd;
@@ -233,21 +235,32 @@ void SelectDispatcher::Impl::rearm(int fd, Watch& watch) {
   if (result != 0 && errno == EEXIST) result = ::epoll_ctl(epoll_fd_, EPOLL_CTL_MOD, fd, &request);
   if (result == 0) {
     watch.armed = wanted;
-    return;
+    return true;
   }
   // A closed descriptor, or one that cannot be waited for, stays registered and is never reported.
-  ZORV_ASSERT(errno == EBADF || errno == EPERM);
-  watch.armed = 0;
+  if (errno == EBADF || errno == EPERM) {
+    watch.armed = 0;
+    return true;
+  }
+  // The kernel has no room for the watch (ENOMEM, ENOSPC once the user's watches run out): the set is as it was.
+  return false;
 }
 
-void SelectDispatcher::Impl::add_file(Event ev, DispatcherCallback* cb, int fd) {
+bool SelectDispatcher::Impl::add_file(Event ev, DispatcherCallback* cb, int fd) {
   ZORVMT::AutoLock lock(mutex_);
   const std::uint64_t seq = next_seq_++;
   FileEvent& file = files_.emplace(seq, FileEvent{ev, fd, cb, seq, false}).first->second;
-  files_of_.emplace(cb, &file);
+  const auto by_callback = files_of_.emplace(cb, &file);
   Watch& watch = watches_[fd];
   watch.events.push_back(&file);
-  rearm(fd, watch);
+  if (rearm(fd, watch)) return true;
+  const int error = errno;
+  watch.events.pop_back();
+  if (watch.events.empty() && watch.armed == 0) watches_.erase(fd);
+  files_of_.erase(by_callback);
+  files_.erase(seq);
+  errno = error;
+  return false;
 }
 
 void SelectDispatcher::Impl::add_timer(DispatcherCallback* cb, CORBA::ULong ms) {
@@ -494,11 +507,17 @@ SelectDispatcher::SelectDispatcher() : impl_(std::make_unique<Impl>(this)) {}
 
 SelectDispatcher::~SelectDispatcher() { impl_->tell_all(Remove); }
 
-void SelectDispatcher::rd_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Read, cb, fd); }
+CORBA::Boolean SelectDispatcher::rd_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) {
+  return impl_->add_file(Read, cb, fd);
+}
 
-void SelectDispatcher::wr_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Write, cb, fd); }
+CORBA::Boolean SelectDispatcher::wr_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) {
+  return impl_->add_file(Write, cb, fd);
+}
 
-void SelectDispatcher::ex_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) { impl_->add_file(Except, cb, fd); }
+CORBA::Boolean SelectDispatcher::ex_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) {
+  return impl_->add_file(Except, cb, fd);
+}
 
 void SelectDispatcher::tm_event(CORBA::DispatcherCallback* cb, CORBA::ULong ms) { impl_->add_timer(cb, ms); }
 

@@ -150,15 +150,17 @@ GIOPConn::~GIOPConn() {
 
 void GIOPConn::start() {
   state_change(Active);
+  if (reading_ != Reading::blocking) {
+    transport_->rselect(dispatcher_, this);
+    // The system had no room to watch the connection, which nobody would ever read.
+    if (transport_->bad()) zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
+  }
   if (reading_ == Reading::blocking || reading_ == Reading::own_dispatcher) {
-    if (reading_ == Reading::own_dispatcher) transport_->rselect(dispatcher_, this);
     reader_ = std::make_unique<Reader>(this);
     if (reader_->start() != ZORVMT::Thread::NoError) {
       reader_.reset();
       zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
     }
-  } else {
-    transport_->rselect(dispatcher_, this);
   }
 }
 
@@ -337,6 +339,11 @@ void GIOPConn::want_write(bool on) {
   if (on == writing_armed_) return;
   writing_armed_ = on;
   transport_->wselect(on ? dispatcher_ : nullptr, on ? this : nullptr);
+  // The system had no room to watch for the rest of the output, which would never go.
+  if (on && transport_->bad()) {
+    writing_armed_ = false;
+    write_failed();
+  }
 }
 
 void GIOPConn::write_failed() {

@@ -364,7 +364,7 @@ bool IIOPProxy::list(const Endpoint& endpoint, const std::shared_ptr<Attempt>& a
   try {
     conn->start();
   } catch (const CORBA::NO_RESOURCES&) {
-    log_line(Logger::GIOP, "IIOP: no thread to read a new connection");
+    log_line(Logger::GIOP, "IIOP: cannot read a new connection: no thread or no room to watch it");
     Link link;
     if (forget(conn, link)) end_connection(std::move(link));
     return false;

@@ -252,7 +252,9 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   try {
     conn->start();
   } catch (const CORBA::NO_RESOURCES&) {
-    log_line(Logger::IIOP, [&] { return "IIOP: no thread to read the connection from " + peer_of(conn); });
+    log_line(Logger::IIOP, [&] {
+      return "IIOP: cannot read the connection from " + peer_of(conn) + ": no thread or no room to watch it";
+    });
     ConnectionRef listed;
     if (forget(conn, listed)) end_connection(std::move(listed), false);
   }

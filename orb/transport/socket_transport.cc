@@ -43,11 +43,15 @@ void SocketTransport::select(Watch& watch, CORBA::Dispatcher::Event ev, CORBA::D
     ZORVMT::AutoLock lock(watch_mutex_);
     watch = Watch{d, cb};
   }
-  if (ev == CORBA::Dispatcher::Read) {
-    d->rd_event(this, fd_);
-  } else {
-    d->wr_event(this, fd_);
+  const bool watched = ev == CORBA::Dispatcher::Read ? d->rd_event(this, fd_) : d->wr_event(this, fd_);
+  if (watched) return;
+  // The system has no room to watch the descriptor: the transport is bad, and its owner closes it.
+  const int err = errno;
+  {
+    ZORVMT::AutoLock lock(watch_mutex_);
+    watch = Watch{};
   }
+  set_error(err);
 }
 
 void SocketTransport::rselect(CORBA::Dispatcher* d, CORBA::TransportCallback* cb) {

@@ -40,7 +40,8 @@ void SocketTransportServer::aselect(CORBA::Dispatcher* d, CORBA::TransportServer
     if (watch) dispatcher_ = d;
   }
   if (old != nullptr) old->remove(this, CORBA::Dispatcher::All);
-  if (watch) d->rd_event(this, fd_);
+  // Without room to watch the socket, accepting waits a moment, as when descriptors run out.
+  if (watch && !d->rd_event(this, fd_)) pause_accepting();
 }
 
 void SocketTransportServer::block(CORBA::Boolean on) {
@@ -109,7 +110,7 @@ void SocketTransportServer::callback(CORBA::Dispatcher* d, CORBA::Dispatcher::Ev
         if (paused_ && dispatcher_ != nullptr) resume = dispatcher_;
         paused_ = false;
       }
-      if (resume != nullptr) resume->rd_event(this, fd_);
+      if (resume != nullptr && !resume->rd_event(this, fd_)) pause_accepting();
       return;
     }
     case CORBA::Dispatcher::Remove: {

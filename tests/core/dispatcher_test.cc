@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/refused_epoll.h"
+
 namespace {
 
 using CORBA::Dispatcher;
@@ -193,6 +195,33 @@ TEST(SelectDispatcher, HangUpIsReadableAndWritable) {
   d.remove(&reader, Dispatcher::All);
   d.remove(&writer, Dispatcher::All);
   ::close(pipe_fds[0]);
+}
+
+// Out of kernel memory for epoll, or of the user's watches, a registration is refused and leaves nothing behind: the
+// descriptor's other registrations go on, and a later registration of it works.
+TEST(SelectDispatcher, RefusesARegistrationTheSystemHasNoRoomFor) {
+  ZORV::SelectDispatcher d;
+  SocketPair pair;
+  for (const int error : {ENOMEM, ENOSPC}) {
+    Journal journal;
+    Call reader([&](Dispatcher*, Dispatcher::Event) { journal.add("read"); });
+    Call writer([&](Dispatcher*, Dispatcher::Event) { journal.add("write"); });
+    refused_epoll::refuse_adds(1, error);
+    errno = 0;
+    EXPECT_FALSE(d.rd_event(&reader, pair.ours));
+    EXPECT_EQ(errno, error);
+    pair.send();
+    EXPECT_TRUE(d.idle());
+    EXPECT_TRUE(d.wr_event(&writer, pair.ours));
+    d.run(FALSE);
+    EXPECT_EQ(journal.entries(), std::vector<std::string>{"write"});
+    d.remove(&writer, Dispatcher::All);
+    EXPECT_TRUE(d.rd_event(&reader, pair.ours));
+    d.run(FALSE);
+    EXPECT_EQ(journal.entries(), (std::vector<std::string>{"write", "read"}));
+    d.remove(&reader, Dispatcher::All);
+    pair.receive();
+  }
 }
 
 TEST(SelectDispatcher, SkipsClosedDescriptors) {

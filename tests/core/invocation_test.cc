@@ -326,6 +326,27 @@ TEST_F(Invocation, OnewaysAndCancelledCallsLeaveNoRecord) {
   // LeakSanitizer, under the address-sanitised build, shows that every record was freed.
 }
 
+// A server enters its record in its own tables before the ORB starts the request, and a connection that closes
+// meanwhile cancels it: the request must not start, and the record must not stay in the ORB's table.
+TEST_F(Invocation, ARecordCancelledBeforeItsRequestStartsStaysCancelled) {
+  TestAdapter& served = adapter("obj");
+  CORBA::Object_var obj = remote_object("obj");
+  OutcomeRequest req;
+  const std::function<void(CORBA::ORBInvokeRec*)> starts[] = {
+      [&](CORBA::ORBInvokeRec* rec) { orb_->invoke_async(obj, &req, CORBA::Principal::_nil(), TRUE, nullptr, rec); },
+      [&](CORBA::ORBInvokeRec* rec) { orb_->locate_async(obj, nullptr, rec); },
+  };
+  for (const auto& start : starts) {
+    CORBA::ORBInvokeRec* rec = orb_->new_orbid();
+    orb_->cancel(rec);
+    start(rec);
+    EXPECT_FALSE(rec->active());
+    EXPECT_EQ(orb_->get_orbid(rec->id()), nullptr);
+    CORBA::ORBInvokeRec::_release(rec);
+  }
+  EXPECT_TRUE(served.ids.empty());
+}
+
 TEST_F(Invocation, AReactiveCallerTakesTheDispatcherOverWhenItsDriverLeaves) {
   ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientReactive);
   CORBA::Dispatcher* d = orb_->dispatcher();

@@ -8,7 +8,9 @@
 #include <coss/CosNaming.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/core/orb.h>
@@ -21,7 +23,6 @@
 #include <fstream>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -104,11 +105,42 @@ typename Interface::_ptr_type on_closed_port(const char* repoid) {
   return Interface::_narrow(object.in());
 }
 
-// One run of evchan, registered with a RecordingNamingContext of the test's ORB unless no_naming.
+// An empty file that tells when a process opens it.
+class WatchedFile {
+ public:
+  explicit WatchedFile(std::string path) : path_(std::move(path)) {
+    std::ofstream{path_};
+    EXPECT_GE(watch_, 0);
+    EXPECT_GE(::inotify_add_watch(watch_, path_.c_str(), IN_OPEN), 0);
+  }
+  ~WatchedFile() { ::close(watch_); }
+  WatchedFile(const WatchedFile&) = delete;
+  WatchedFile& operator=(const WatchedFile&) = delete;
+
+  const std::string& path() const { return path_; }
+  // Whether the file has been opened, once it has or the deadline has passed.
+  bool wait_until_opened() const {
+    const auto until = std::chrono::steady_clock::now() + kDeadline;
+    pollfd ready{watch_, POLLIN, 0};
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      if (::poll(&ready, 1, static_cast<int>(left.count())) > 0) return true;
+    }
+  }
+
+ private:
+  std::string path_;
+  int watch_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+};
+
+// One run of evchan, registered with a RecordingNamingContext of the test's ORB unless no_naming. Its ORB reads an
+// empty configuration file of the test's, which tells the test that the daemon has started its ORB.
 class Evchan {
  public:
   Evchan(ServingOrb& orb, const ScratchDir& scratch, std::vector<std::string> options, bool no_naming = false)
-      : process_(child(orb, scratch, std::move(options), no_naming ? nullptr : &context_)) {
+      : configuration_(scratch.path("evchan" + std::to_string(::getpid()) + "-" + std::to_string(++runs()) + ".rc")),
+        process_(child(orb, scratch, configuration_.path(), std::move(options), no_naming ? nullptr : &context_)) {
     if (context_ == nullptr) return;
     CORBA::Object_var bound = context_->bindings().wait_for_first(name_);
     factory_ = SimpleEventChannelAdmin::EventChannelFactory::_narrow(bound.in());
@@ -130,14 +162,8 @@ class Evchan {
   }
   // Whether the daemon catches signal, once it does or the deadline has passed. Without a registration to wait for,
   // this is how a test knows that the daemon has come as far as its stop handler.
-  bool wait_until_catching(int signal) const {
-    const auto until = std::chrono::steady_clock::now() + kDeadline;
-    while (!catches(signal)) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      std::this_thread::yield();
-    }
-    return true;
-  }
+  // The daemon installs its stop handler before it starts its ORB, which reads the configuration file.
+  bool wait_until_catching(int signal) const { return configuration_.wait_until_opened() && catches(signal); }
 
   // Sends signal, waits for the end and answers the exit status, or 256 plus the signal that ended it.
   int stop(int signal = SIGINT) { return process_.stop(signal); }
@@ -147,17 +173,16 @@ class Evchan {
 
  private:
   // The daemon's start; context, unless null, becomes a new naming context of orb that the daemon is given.
-  static ChildProcess::Start child(ServingOrb& orb, const ScratchDir& scratch, std::vector<std::string> options,
-                                   RecordingNamingContext** context) {
-    std::vector<std::string> words{EVCHAN, "-ORBIIOPAddr", "inet:127.0.0.1:0"};
+  static ChildProcess::Start child(ServingOrb& orb, const ScratchDir& scratch, const std::string& configuration,
+                                   std::vector<std::string> options, RecordingNamingContext** context) {
+    std::vector<std::string> words{EVCHAN, "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBConfFile", configuration};
     if (context != nullptr) {
       *context = orb.make<RecordingNamingContext>();
       words.push_back("-ORBInitRef");
       words.push_back("NameService=" + orb.reference(*context));
     }
     words.insert(words.end(), options.begin(), options.end());
-    const std::string err =
-        scratch.path("evchan" + std::to_string(::getpid()) + "-" + std::to_string(++runs()) + ".err");
+    const std::string err = configuration.substr(0, configuration.size() - 3) + ".err";
     return {words, "", "/dev/null", "/dev/null", err};
   }
   static int& runs() {
@@ -168,6 +193,7 @@ class Evchan {
   RecordingNamingContext* context_ = nullptr;  // declared first: the start sets it
   std::string name_;
   SimpleEventChannelAdmin::EventChannelFactory_var factory_;
+  WatchedFile configuration_;  // made before the daemon starts
   ChildProcess process_;
 };
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/idle_adapter.h"
+#include "support/refused_epoll.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 #include "wire.h"
@@ -62,7 +63,7 @@ class Unwritable : public CORBA::UserException {
 };
 
 // The servant side: serves every object whose key begins with "served" as its key's rest says. "answer" answers at
-// once, "keep" is kept for the test to answer, "nil-forward" answers a forward that no reply can carry, and
+// once, "keep" is kept for the test to answer, "unwritable" raises a user exception that cannot be written, and
 // "shutdown" shuts the server down from inside the request before it answers. A bind of "IDL:Served:1.0" is
 // answered with a reference.
 class Servants : public IdleAdapter {
@@ -311,6 +312,25 @@ TEST_F(IIOPServerTest, HostileClientsLeaveNothingBehind) {
   // The profile's address was never contacted.
   EXPECT_LT(::accept(other, nullptr, nullptr), 0);
   ::close(other);
+}
+
+// Once the system has no room to watch descriptors (its epoll memory or the user's watches have run out), a new
+// connection cannot be read: the server closes it, and serves the next one.
+TEST_F(IIOPServerTest, ClosesAConnectionTheSystemHasNoRoomToWatch) {
+  for (const int error : {ENOMEM, ENOSPC}) {
+    SCOPED_TRACE(error);
+    const CORBA::UShort port = serve();
+    refused_epoll::refuse_adds(1, error);
+    const int unwatched = dial(port);
+    EXPECT_TRUE(closed(unwatched));
+    EXPECT_EQ(refused_epoll::refusals_left(), 0);
+    const int normal = served_client(port);
+    EXPECT_EQ(server_->connection_count(), 1u);
+    ::close(normal);
+    ::close(unwatched);
+    stop_serving();
+    start_pools(MTManager::ServerThreadPool);
+  }
 }
 
 TEST_F(IIOPServerTest, PutsFragmentsOf1_2RequestsTogether) {

@@ -36,10 +36,12 @@ class Dispatcher {
 
   virtual ~Dispatcher();
 
-  // Calls cb with Read, Write or Except each time the pass finds fd ready for it, until removed.
-  virtual void rd_event(DispatcherCallback* cb, Long fd) = 0;
-  virtual void wr_event(DispatcherCallback* cb, Long fd) = 0;
-  virtual void ex_event(DispatcherCallback* cb, Long fd) = 0;
+  // Calls cb with Read, Write or Except each time the pass finds fd ready for it, until removed. FALSE, with errno
+  // set and nothing registered, when the system has no room to watch fd: the caller gives up on the descriptor or
+  // tries again later.
+  virtual Boolean rd_event(DispatcherCallback* cb, Long fd) = 0;
+  virtual Boolean wr_event(DispatcherCallback* cb, Long fd) = 0;
+  virtual Boolean ex_event(DispatcherCallback* cb, Long fd) = 0;
   // Calls cb once with Timer when ms milliseconds have passed.
   virtual void tm_event(DispatcherCallback* cb, ULong ms) = 0;
   // Drops the registrations of cb for ev: one kind of socket event, Timer, or All.

@@ -61,7 +61,8 @@ namespace CORBA {
 // handed it over (a held request, the IIOP proxy's record of a sent request); a thread inside answer_*, cancel or
 // wait. _duplicate and release are the only ways to count.
 //
-// The record moves Open -> Answered or Open -> Cancelled, once; re-sending (redo) opens it again. Exactly one thread
+// The record moves Open -> Answered or Open -> Cancelled, once; re-sending (redo) opens it again. A record
+// cancelled before its request was set up stays cancelled, and the ORB does not start that request. Exactly one thread
 // wins the right to store the outcome; every other answer, and an answer after cancel, is ignored. The outcome
 // fields are written only by the winner before the answer is published (a release store) and read only after it was
 // seen (an acquire load), so readers need no lock. The mutex guards only the waiting.
@@ -99,8 +100,8 @@ class ORBInvokeRec {
   RequestType request_type() const { return type_; }
   Boolean completed() const { return state_.load(std::memory_order_acquire) == Answered; }
   Boolean active() const { return state_.load(std::memory_order_acquire) != Cancelled; }
-  ObjectAdapter* oa() const { return oa_; }
-  void oa(ObjectAdapter* oa) { oa_ = oa; }
+  ObjectAdapter* oa() const { return oa_.load(std::memory_order_acquire); }
+  void oa(ObjectAdapter* oa) { oa_.store(oa, std::memory_order_release); }
   ORBRequest* request() const { return req_.in(); }
   ORBCallback* callback() const { return cb_; }
   Principal_ptr principal() const { return principal_.in(); }
@@ -123,7 +124,8 @@ class ORBInvokeRec {
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
   ~ORBInvokeRec();
-  void reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
+  // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
+  bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
   Boolean begin_answer();
   // Publishes the answer, wakes the waiters, then tells the callback.
   void finish_answer(ORBCallback::Event event);
@@ -146,10 +148,10 @@ class ORBInvokeRec {
   InvokeStatus invoke_status_ = InvokeSucceeded;
   LocateStatus locate_status_ = LocateUnknownObject;
   Short ad_ = 0;
-  ORB_ptr orb_ = nullptr;  // not owned: the ORB outlives its records
-  ObjectAdapter* oa_ = nullptr;
-  ORBCallback* cb_ = nullptr;  // not owned; cut by cancel
-  Address* addr_ = nullptr;    // not owned
+  ORB_ptr orb_ = nullptr;                    // not owned: the ORB outlives its records
+  std::atomic<ObjectAdapter*> oa_{nullptr};  // read by a cancel in another thread
+  ORBCallback* cb_ = nullptr;                // not owned; cut by cancel
+  Address* addr_ = nullptr;                  // not owned
   ObjVar<Object> target_;
   ObjVar<Object> obj_;
   ObjVar<Principal> principal_;

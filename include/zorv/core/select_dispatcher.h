@@ -28,9 +28,9 @@ class SelectDispatcher : public CORBA::Dispatcher {
   SelectDispatcher(const SelectDispatcher&) = delete;
   SelectDispatcher& operator=(const SelectDispatcher&) = delete;
 
-  void rd_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
-  void wr_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
-  void ex_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
+  CORBA::Boolean rd_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
+  CORBA::Boolean wr_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
+  CORBA::Boolean ex_event(CORBA::DispatcherCallback* cb, CORBA::Long fd) override;
   void tm_event(CORBA::DispatcherCallback* cb, CORBA::ULong ms) override;
   void remove(CORBA::DispatcherCallback* cb, Event ev) override;
   // A pass waits at most one second when no timer is registered.
