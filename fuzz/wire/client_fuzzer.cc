@@ -5,6 +5,14 @@
 // The input's first octet picks the GIOP version of the reference (its value modulo 3) and the operation (the
 // quotient modulo 7); the rest is what the fake server sends. Each "RQID" in it becomes the id of the request just
 // read, in the byte order of the first message, so that seeds (replies that Zorv wrote) answer the call in flight.
+//
+// A reply may forward the call to any address: connections to anywhere but the fake server are refused at once, and
+// host names are not looked up, so that the call meets a refusal instead of the network (whose connection attempts
+// and look-ups take minutes to give up) or another program on this host.
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <cerrno>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -164,6 +172,19 @@ void call(FuzzWire::Target_ptr target, unsigned op) {
 }
 
 }  // namespace
+
+// The C library's look-up and connect, as this program sees them.
+extern "C" int getaddrinfo(const char*, const char*, const addrinfo*, addrinfo**) { return EAI_NONAME; }
+
+extern "C" int connect(int fd, const sockaddr* addr, socklen_t length) {
+  static auto real = reinterpret_cast<int (*)(int, const sockaddr*, socklen_t)>(::dlsym(RTLD_NEXT, "connect"));
+  const auto* inet = reinterpret_cast<const sockaddr_in*>(addr);
+  if (addr == nullptr || addr->sa_family != AF_INET || length < sizeof(sockaddr_in) ||
+      inet->sin_addr.s_addr != htonl(INADDR_LOOPBACK) || fake == nullptr || inet->sin_port != htons(fake->port())) {
+    return errno = ECONNREFUSED, -1;
+  }
+  return real(fd, addr, length);
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // No host name is looked up: a forward in a reply may name any host.

@@ -8,6 +8,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -39,9 +42,17 @@ class Socket {
   int fd_;
 };
 
+// Whether fd became ready within the patience. A signal does not cut the wait short: libFuzzer's timer interrupts
+// the process every few minutes, and a wait that took that for silence would report a hang that is none.
 inline bool wait_for(int fd, short events) {
-  pollfd p{fd, events, 0};
-  return ::poll(&p, 1, patience_ms) == 1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patience_ms);
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+    pollfd p{fd, events, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::max<long long>(left, 0)));
+    if (ready >= 0 || errno != EINTR) return ready == 1;
+  }
 }
 
 inline sockaddr_in loopback(std::uint16_t port) {
@@ -55,7 +66,13 @@ inline sockaddr_in loopback(std::uint16_t port) {
 inline int connect_to(std::uint16_t port) {
   const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const sockaddr_in addr = loopback(port);
-  if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) hung("cannot connect");
+  if (fd < 0) hung("cannot connect");
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return fd;
+  // Interrupted, the connection goes on being made; its outcome is the socket's error once it is writable.
+  int error = errno;
+  socklen_t length = sizeof error;
+  if (error == EINTR && wait_for(fd, POLLOUT)) ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
+  if (error != 0) hung("cannot connect");
   return fd;
 }
 
@@ -77,6 +94,7 @@ inline bool write_all(int fd, const std::uint8_t* data, std::size_t size) {
   while (size > 0) {
     if (!wait_for(fd, POLLOUT)) hung("the Zorv side reads nothing");
     const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -89,6 +107,7 @@ inline bool read_exactly(int fd, std::uint8_t* data, std::size_t size) {
   while (size > 0) {
     if (!wait_for(fd, POLLIN)) hung("the Zorv side sends nothing");
     const ssize_t n = ::recv(fd, data, size, 0);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -101,7 +120,9 @@ inline void drain(int fd) {
   std::uint8_t scrap[4096];
   for (;;) {
     if (!wait_for(fd, POLLIN)) hung("the Zorv side never closes");
-    if (::recv(fd, scrap, sizeof scrap, 0) <= 0) return;
+    const ssize_t n = ::recv(fd, scrap, sizeof scrap, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
   }
 }
 

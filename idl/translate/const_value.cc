@@ -174,6 +174,10 @@ bool Const::is_signed() const {
 CORBA::Any Const::get_value(TypeCode_ptr tc) const { return do_coercion(tc, value_); }
 
 CORBA::Long Const::get_int() const {
+  if (is_floating_pt()) {
+    CORBA::TypeCode_var tc = value_.type();
+    coercion_error(tc.in(), CORBA::_tc_long);
+  }
   CORBA::Long v = 0;
   const bool taken = do_coercion(CORBA::_tc_long, value_) >>= v;
   ZORV_ASSERT(taken);
@@ -222,10 +226,40 @@ CORBA::Any holding(T v) {
   return a;
 }
 
-// Signed results wrap: the arithmetic is done on 64 unsigned bits.
-CORBA::LongLong wrapped(CORBA::ULongLong v) { return static_cast<CORBA::LongLong>(v); }
+// The integer operators answer FALSE for a result that does not fit its 64 bits. An unsigned difference below zero
+// wraps instead, so that 1u - 2u is 2^64-1, as the mapping of unsigned arithmetic gives.
+struct Add {
+  CORBA::LongDouble operator()(CORBA::LongDouble a, CORBA::LongDouble b) const { return a + b; }
+  template <class T>
+  bool operator()(T a, T b, T& result) const {
+    return !__builtin_add_overflow(a, b, &result);
+  }
+};
+
+struct Subtract {
+  CORBA::LongDouble operator()(CORBA::LongDouble a, CORBA::LongDouble b) const { return a - b; }
+  bool operator()(CORBA::LongLong a, CORBA::LongLong b, CORBA::LongLong& result) const {
+    return !__builtin_sub_overflow(a, b, &result);
+  }
+  bool operator()(CORBA::ULongLong a, CORBA::ULongLong b, CORBA::ULongLong& result) const {
+    result = a - b;
+    return true;
+  }
+};
+
+struct Multiply {
+  CORBA::LongDouble operator()(CORBA::LongDouble a, CORBA::LongDouble b) const { return a * b; }
+  template <class T>
+  bool operator()(T a, T b, T& result) const {
+    return !__builtin_mul_overflow(a, b, &result);
+  }
+};
+
+constexpr CORBA::LongLong min_longlong = std::numeric_limits<CORBA::LongLong>::min();
 
 }  // namespace
+
+void Const::out_of_range() const { IDLError::at(node_, "integer expression out of range").report(); }
 
 template <class Op>
 Const& Const::combine(const Const& right, Op op) {
@@ -238,22 +272,26 @@ Const& Const::combine(const Const& right, Op op) {
       break;
     }
     case Arithmetic::signed_integer: {
-      const auto a = static_cast<CORBA::ULongLong>(as_signed()), b = static_cast<CORBA::ULongLong>(r.as_signed());
-      value_ = holding(wrapped(op(a, b)));
+      const CORBA::LongLong a = as_signed(), b = r.as_signed();
+      CORBA::LongLong result = 0;
+      if (!op(a, b, result)) out_of_range();
+      value_ = holding(result);
       break;
     }
     case Arithmetic::unsigned_integer: {
       const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
-      value_ = holding(static_cast<CORBA::ULongLong>(op(a, b)));
+      CORBA::ULongLong result = 0;
+      if (!op(a, b, result)) out_of_range();
+      value_ = holding(result);
       break;
     }
   }
   return *this;
 }
 
-Const& Const::operator+(const Const& right) { return combine(right, std::plus<>()); }
-Const& Const::operator-(const Const& right) { return combine(right, std::minus<>()); }
-Const& Const::operator*(const Const& right) { return combine(right, std::multiplies<>()); }
+Const& Const::operator+(const Const& right) { return combine(right, Add()); }
+Const& Const::operator-(const Const& right) { return combine(right, Subtract()); }
+Const& Const::operator*(const Const& right) { return combine(right, Multiply()); }
 
 Const& Const::operator/(const Const& right) {
   const Const r = at(right, node_);
@@ -267,8 +305,9 @@ Const& Const::operator/(const Const& right) {
     case Arithmetic::signed_integer: {
       const CORBA::LongLong a = as_signed(), b = r.as_signed();
       if (b == 0) division_by_zero();
-      // The one quotient that does not fit wraps to the minimum, as the other operators wrap.
-      value_ = holding(b == -1 ? wrapped(0 - static_cast<CORBA::ULongLong>(a)) : a / b);
+      // The one quotient that does not fit: -2^63 / -1.
+      if (a == min_longlong && b == -1) out_of_range();
+      value_ = holding(a / b);
       break;
     }
     case Arithmetic::unsigned_integer: {
@@ -301,26 +340,41 @@ Const& Const::operator|(const Const& right) { return bitwise(right, std::bit_or<
 Const& Const::operator^(const Const& right) { return bitwise(right, std::bit_xor<>()); }
 Const& Const::operator&(const Const& right) { return bitwise(right, std::bit_and<>()); }
 
+// IDL allows shift counts from 0 to 63; a left shift must not push set bits out of the 64.
 Const& Const::operator<<(const Const& right) {
-  return bitwise(right, [](CORBA::ULongLong a, CORBA::ULongLong b) { return b >= 64 ? 0ULL : a << b; });
+  return shift(right, [this](CORBA::ULongLong a, CORBA::ULongLong b) {
+    if (b != 0 && (a >> (64 - b)) != 0) out_of_range();
+    return a << b;
+  });
 }
 
 Const& Const::operator>>(const Const& right) {
-  return bitwise(right, [](CORBA::ULongLong a, CORBA::ULongLong b) { return b >= 64 ? 0ULL : a >> b; });
+  return shift(right, [](CORBA::ULongLong a, CORBA::ULongLong b) { return a >> b; });
+}
+
+template <class Op>
+Const& Const::shift(const Const& right, Op op) {
+  const Const r = at(right, node_);
+  const CORBA::ULongLong a = as_unsigned(), b = r.as_unsigned();
+  if (b >= 64) IDLError::at(node_, "shift count out of range").report();
+  value_ = holding(static_cast<CORBA::ULongLong>(op(a, b)));
+  return *this;
 }
 
 Const& Const::operator-() {
   if (is_floating_pt()) {
     value_ = holding(-as_floating());
   } else if (is_signed()) {
-    value_ = holding(wrapped(0 - static_cast<CORBA::ULongLong>(as_signed())));
+    const CORBA::LongLong v = as_signed();
+    if (v == min_longlong) out_of_range();
+    value_ = holding(-v);
   } else {
     // Only magnitudes up to 2^63 have a negative long long.
     const CORBA::ULongLong v = as_unsigned();
     if (v > static_cast<CORBA::ULongLong>(std::numeric_limits<CORBA::LongLong>::max()) + 1) {
       coercion_error(CORBA::_tc_ulonglong, CORBA::_tc_longlong);
     }
-    value_ = holding(wrapped(0 - v));
+    value_ = holding(static_cast<CORBA::LongLong>(0 - v));
   }
   return *this;
 }

@@ -33,11 +33,12 @@ class Const {
   CORBA::Any get_value(CORBA::TypeCode_ptr tc) const;
   CORBA::Any get_any() const { return value_; }
   ParseNode* get_parse_node() const { return node_; }
-  // The value as a long, for array sizes and bounds.
+  // The value as a long, for array sizes and bounds; a floating value is no size and ends the compilation.
   CORBA::Long get_int() const;
 
   // Each changes *this, which keeps its position, and returns it. Floating operands give a long double, else signed
-  // ones a long long, else an unsigned long long; integer results wrap modulo 2^64.
+  // ones a long long, else an unsigned long long. An integer result that does not fit its 64 bits and a shift count
+  // above 63 end the compilation; only an unsigned difference wraps modulo 2^64.
   Const& operator|(const Const& right);
   Const& operator^(const Const& right);
   Const& operator&(const Const& right);
@@ -57,6 +58,7 @@ class Const {
   CORBA::Any do_coercion(CORBA::TypeCode_ptr tc, const CORBA::Any& v) const;
   [[noreturn]] void coercion_error(CORBA::TypeCode_ptr from, CORBA::TypeCode_ptr to) const;
   [[noreturn]] void division_by_zero() const;
+  [[noreturn]] void out_of_range() const;
   bool is_floating_pt() const;
   bool is_signed() const;
   void copy_const(const Const& other);
@@ -67,6 +69,8 @@ class Const {
   Const& combine(const Const& right, Op op);
   template <class Op>
   Const& bitwise(const Const& right, Op op);
+  template <class Op>
+  Const& shift(const Const& right, Op op);
   CORBA::LongLong as_signed() const;
   CORBA::ULongLong as_unsigned() const;
   CORBA::LongDouble as_floating() const;

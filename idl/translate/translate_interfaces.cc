@@ -26,6 +26,19 @@ CORBA::InterfaceDef_ptr create_interface_of_kind(CORBA::Container_ptr container,
   }
 }
 
+// An abstract interface inherits only abstract ones, an unconstrained interface no local one, and a local interface
+// no abstract one: the repository refuses the others.
+bool may_inherit(CORBA::DefinitionKind kind, CORBA::DefinitionKind base) {
+  switch (kind) {
+    case CORBA::dk_AbstractInterface:
+      return base == CORBA::dk_AbstractInterface;
+    case CORBA::dk_Interface:
+      return base != CORBA::dk_LocalInterface;
+    default:
+      return base != CORBA::dk_AbstractInterface;
+  }
+}
+
 template <class Seq, class T>
 void append(Seq& seq, T* element) {
   const CORBA::ULong n = seq.length();
@@ -76,7 +89,6 @@ void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node
   db.remove_forward_dcl(name.in());
   defined_names.insert(name.in());
 
-  const bool is_abstract = iface->def_kind() == CORBA::dk_AbstractInterface;
   CORBA::InterfaceDefSeq bases;
   for (ParseNode* list = header->getBranch(1); list; list = list->getBranch(2)) {
     ParseNode* base_name = list->getBranch(1);
@@ -86,7 +98,7 @@ void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node
     CORBA::String_var base_absolute = base->absolute_name();
     if (db.is_in_forward_dcl(base_absolute.in())) IDLError(9, base_name, {base_name->getIdent()}).report();
     if (base->_is_equivalent(iface)) IDLError(25, base_name, {base_name->getIdent()}).report();
-    if (is_abstract && base->def_kind() != CORBA::dk_AbstractInterface)
+    if (!may_inherit(iface->def_kind(), base->def_kind()))
       IDLError(30, base_name, {ident, base_absolute.in()}).report();
     append(bases, CORBA::InterfaceDef::_duplicate(base));
   }

@@ -337,7 +337,8 @@ void DynAny_impl::rewind() {
 
 CORBA::Boolean DynAny_impl::next() {
   live();
-  if (static_cast<std::size_t>(position_) + 1 >= components_.size()) return FALSE;
+  // The count, not the list: a sequence or array makes an element's component only when it is used.
+  if (static_cast<CORBA::ULong>(position_ + 1) >= component_count()) return FALSE;
   ++position_;
   update_element(position_);
   return TRUE;

@@ -278,7 +278,39 @@ class DynUnion_impl : public virtual DynAny_impl, public virtual DynamicAny::Dyn
   CORBA::Long active_member_ = -1;
 };
 
-class DynSequence_impl : public virtual DynAny_impl, public virtual DynamicAny::DynSequence {
+// What sequences and arrays share. The components are those of a prefix of the elements; every element beyond it has
+// the default value of the content type, and its component is made when it is first used. So a length that a
+// TypeCode declares, or that elements of no octets reach, costs nothing until the elements are visited. An element
+// of no octets has the one value of its type, so that reading or writing such elements stops at the first.
+class DynElements_impl : public virtual DynAny_impl {
+ public:
+  CORBA::ULong component_count() override;
+
+ protected:
+  DynElements_impl() = default;
+
+  // Reads the next length elements of value, an open composition, into new components; early tells the level's end
+  // that the rest took no octets. FALSE for a value that does not fit the content type.
+  bool read_elements(const CORBA::Any& value, CORBA::ULong length, bool& early);
+  // Loads the next length_ elements of value into the components, which are made where there are none yet.
+  bool reload_elements(const CORBA::Any& value, bool& early);
+  // Appends every element's value to an open composition.
+  bool put_elements(CORBA::Any& into, bool& early);
+  // Makes the components of the first count elements.
+  void make_components(std::size_t count);
+  // The values of the elements, and copies of them, all made first.
+  DynamicAny::AnySeq* element_values();
+  DynamicAny::DynAnySeq* element_copies();
+
+  CORBA::ULong length_ = 0;
+
+ private:
+  void update_element(CORBA::Long index) override;
+  // The default value of an element; the caller owns it.
+  CORBA::Any* default_element();
+};
+
+class DynSequence_impl : public virtual DynElements_impl, public virtual DynamicAny::DynSequence {
  public:
   explicit DynSequence_impl(CORBA::TypeCode_ptr tc);
   explicit DynSequence_impl(const CORBA::Any& value);
@@ -298,7 +330,7 @@ class DynSequence_impl : public virtual DynAny_impl, public virtual DynamicAny::
   void replace_elements(std::vector<DynAnyVar> fresh);
 };
 
-class DynArray_impl : public virtual DynAny_impl, public virtual DynamicAny::DynArray {
+class DynArray_impl : public virtual DynElements_impl, public virtual DynamicAny::DynArray {
  public:
   explicit DynArray_impl(CORBA::TypeCode_ptr tc);
   explicit DynArray_impl(const CORBA::Any& value);

@@ -7,7 +7,6 @@
 #include <zorv/types/system_exception.h>
 
 #include <algorithm>
-#include <cstddef>
 #include <vector>
 
 namespace ZORV {
@@ -85,32 +84,9 @@ DynamicAny::DynAny_ptr make(Kind kind, const Source& source) {
 }
 
 // The TypeCodes, unaliased, whose default values this thread is building: one met again would build without end.
-// A default value also makes at most max_default_components DynAnys, however large the arrays of the TypeCode.
-constexpr std::size_t max_default_components = std::size_t{1} << 20;
+// Nothing else bounds a default value: it makes one DynAny per struct member and none per array or sequence element,
+// whose components are made as they are used.
 thread_local std::vector<const CORBA::TypeCode*> defaults_in_progress;
-thread_local std::size_t default_components = 0;
-
-// How many DynAnys the default value of tc makes at least, counting structs and arrays through, saturated above the
-// limit; the depth bound stops a type that holds itself, which the guard below refuses anyway.
-std::size_t default_size(const CORBA::TypeCode* tc, int depth = 0) {
-  tc = tc->unalias();
-  if (depth > 64) return 1;
-  std::size_t size = 1;
-  switch (tc->kind()) {
-    case CORBA::tk_struct:
-    case CORBA::tk_except:
-      for (CORBA::ULong i = 0; i < tc->member_count() && size <= max_default_components; ++i) {
-        size += default_size(TypeCodeVar(tc->member_type(i)).in(), depth + 1);
-      }
-      return size;
-    case CORBA::tk_array: {
-      const std::size_t element = default_size(TypeCodeVar(tc->content_type()).in(), depth + 1);
-      return tc->length() > max_default_components / element ? max_default_components + 1 : 1 + tc->length() * element;
-    }
-    default:
-      return size;
-  }
-}
 
 class DefaultInProgress {
  public:
@@ -118,11 +94,6 @@ class DefaultInProgress {
     if (std::find(defaults_in_progress.begin(), defaults_in_progress.end(), tc) != defaults_in_progress.end()) {
       raise_inconsistent_typecode();
     }
-    if (defaults_in_progress.empty()) {
-      if (default_size(tc) > max_default_components) raise_inconsistent_typecode();
-      default_components = 0;
-    }
-    if (++default_components > max_default_components) raise_inconsistent_typecode();
     defaults_in_progress.push_back(tc);
   }
   DefaultInProgress(const DefaultInProgress&) = delete;

@@ -150,7 +150,7 @@ void HomeLocationComponent::print(std::ostream& out) const {
 }
 
 CORBA::Long HomeLocationComponent::compare(const CORBA::Component& other) const {
-  if (other.id() != id()) return static_cast<CORBA::Long>(id() - other.id());
+  if (other.id() != id()) return CORBA::IORProfile::tag_order(id(), other.id());
   const auto* theirs = dynamic_cast<const HomeLocationComponent*>(&other);
   if (!theirs) return -1;
   return ior_of(home_).compare(ior_of(theirs->home_));

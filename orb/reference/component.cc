@@ -3,6 +3,7 @@
 #include <zorv/cdr/codec.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/component.h>
+#include <zorv/reference/ior.h>
 #include <zorv/thread/lock.h>
 
 #include <algorithm>
@@ -164,7 +165,7 @@ void UnknownComponent::encode(CORBA::DataEncoder& encoder) const {
 }
 
 CORBA::Long UnknownComponent::compare(const CORBA::Component& other) const {
-  if (tag_ != other.id()) return static_cast<CORBA::Long>(tag_ - other.id());
+  if (tag_ != other.id()) return CORBA::IORProfile::tag_order(tag_, other.id());
   const auto* unknown = dynamic_cast<const UnknownComponent*>(&other);
   if (!unknown) return -1;
   return zorv_vec_compare(raw_, unknown->raw_);

@@ -56,6 +56,18 @@ class AnyCompose {
   }
 };
 
+CORBA::Boolean put_elements_end(CORBA::Any& any, bool array, bool early) {
+  return AnyCompose::put(
+      any, false, [&](CORBA::TypeCodeChecker& c) { return array ? c.arr_end(early) : c.seq_end(early); },
+      [array](CORBA::DataEncoder& e) { array ? e.arr_end() : e.seq_end(); });
+}
+
+CORBA::Boolean get_elements_end(const CORBA::Any& any, bool array, bool early) {
+  return AnyCompose::get(any, false, [&](CORBA::TypeCodeChecker& c, CORBA::DataDecoder& d) {
+    return array ? c.arr_end(early) && d.arr_end() : c.seq_end(early) && d.seq_end();
+  });
+}
+
 }  // namespace ZORV
 
 namespace CORBA {

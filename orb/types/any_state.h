@@ -55,6 +55,12 @@ inline CORBA::TypeCode_ptr position_type(const CORBA::Any& any) {
   return st.checker.completed() ? AnyAccess::tc(any) : st.checker.tc();
 }
 
+// The end of a sequence (array FALSE) or array level in an any that is being composed or read. early ends it before
+// its last elements, which must take no octets: each then has the one value of its type, so that the octets are
+// complete without them, and a count of them costs nothing.
+CORBA::Boolean put_elements_end(CORBA::Any& any, bool array, bool early);
+CORBA::Boolean get_elements_end(const CORBA::Any& any, bool array, bool early);
+
 // A fresh encoder in the machine byte order over a buffer of its own, as every any's value is written.
 std::unique_ptr<CORBA::DataEncoder> make_any_encoder();
 

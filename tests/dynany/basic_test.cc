@@ -1,4 +1,6 @@
 // The factory, the DynAnys of basic kinds, fixed-point and enumerations, and the insert and get families.
+#include <zorv/cdr/buffer.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/mapping/fixed.h>
 #include <zorv/types/system_exception.h>
 
@@ -50,15 +52,59 @@ TEST_F(DynAnyTest, FactoryRefusesTypesWhoseDefaultHoldsItself) {
   EXPECT_EQ(tail->component_count(), 2u);
 }
 
-// A TypeCode may come from a peer: one whose default value has billions of elements is refused, not built.
-TEST_F(DynAnyTest, FactoryRefusesHugeDefaultValues) {
+// A TypeCode or an any may come from a peer: a declared length of billions of elements, which the octets do not back,
+// is a count only. The elements' components are made as they are visited, and those of no octets are read and
+// written once, so each of these is quick and small.
+TEST_F(DynAnyTest, HugeLengthsCostNothingUntilTheElementsAreUsed) {
   TypeCode_var huge = TypeCode::create_array_tc(4294967295u, CORBA::_tc_long);
-  TypeCode_var row = TypeCode::create_array_tc(2048, CORBA::_tc_long);
-  TypeCode_var square = TypeCode::create_array_tc(2048, row);
-  EXPECT_THROW(factory->create_dyn_any_from_type_code(huge), InconsistentTypeCode);
-  EXPECT_THROW(factory->create_dyn_any_from_type_code(square), InconsistentTypeCode);
-  TypeCode_var large = TypeCode::create_array_tc(100000, CORBA::_tc_octet);
-  EXPECT_EQ(from_type(large)->component_count(), 100000u);
+  DynAny_ptr d = from_type(huge);
+  EXPECT_EQ(d->component_count(), 4294967295u);
+  ASSERT_TRUE(d->seek(2));
+  DynAny_var(d->current_component())->insert_long(7);
+  EXPECT_TRUE(d->next());
+  EXPECT_EQ(DynAny_var(d->current_component())->get_long(), 0);
+
+  // Two levels, and a value written back whole: elements not visited have their defaults.
+  TypeCode_var row = TypeCode::create_array_tc(100, CORBA::_tc_long);
+  TypeCode_var table = TypeCode::create_array_tc(1000, row);
+  d = from_type(table);
+  ASSERT_TRUE(d->seek(999));
+  DynAny_var last_row = d->current_component();
+  ASSERT_TRUE(last_row->seek(99));
+  DynAny_var(last_row->current_component())->insert_long(-5);
+  CORBA::Any_var value = d->to_any();
+  EXPECT_EQ(value->length(), 400000u);
+  DynAny_ptr back = from_any(value.in());
+  EXPECT_TRUE(back->equal(d));
+  ASSERT_TRUE(back->seek(999));
+  DynAny_var row_back = back->current_component();
+  ASSERT_TRUE(row_back->seek(99));
+  EXPECT_EQ(DynAny_var(row_back->current_component())->get_long(), -5);
+
+  // Elements of no octets: an array's length with no data behind it. (A sequence's count is bounded by the octets
+  // that follow it.)
+  TypeCode_var empty = TypeCode::create_struct_tc("IDL:E:1.0", "E", {});
+  TypeCode_var empties = TypeCode::create_array_tc(4294967295u, empty);
+  CORBA::Buffer nothing;
+  ZORV::CDRDecoder dec(&nothing, FALSE);
+  CORBA::Any peer;
+  ASSERT_TRUE(peer.demarshal(empties, dec));
+  DynAny_ptr elements = from_any(peer);
+  EXPECT_EQ(elements->component_count(), 4294967295u);
+  ASSERT_TRUE(elements->seek(3));
+  EXPECT_EQ(DynAny_var(elements->current_component())->component_count(), 0u);
+  CORBA::Any_var again = elements->to_any();
+  EXPECT_TRUE(again.in() == peer);
+  elements->from_any(peer);
+  EXPECT_TRUE(elements->equal(from_any(peer)));
+}
+
+// A type that holds itself through arrays only has no finite default value.
+TEST_F(DynAnyTest, FactoryRefusesTypesThatHoldThemselvesThroughArrays) {
+  TypeCode_var self = TypeCode::create_recursive_tc("IDL:R:1.0");
+  TypeCode_var pair = TypeCode::create_array_tc(2, self);
+  TypeCode_var r = TypeCode::create_struct_tc("IDL:R:1.0", "R", {{"pair", pair}});
+  EXPECT_THROW(factory->create_dyn_any_from_type_code(r), InconsistentTypeCode);
 }
 
 TEST_F(DynAnyTest, AnyWithoutReadableValueIsRefused) {

@@ -66,7 +66,7 @@ TEST(ConstExpression, EvaluatesLiteralsOperatorsAndNames) {
        {Case{"1 + 2 * 3", 7}, Case{"(1 + 2) * 3", 9}, Case{"-7 / 2", -3}, Case{"-7 % 2", -1}, Case{"+5", 5},
         Case{"-(-5)", 5}, Case{"1 << 3 | 1", 9}, Case{"0x10 ^ 020", 0}, Case{"A * 2", 3}, Case{"-::M::N", 3},
         Case{"7.5 % 2", 1}, Case{"1.5d * 2", 3}, Case{"-9223372036854775808", -9223372036854775807LL - 1},
-        Case{"9223372036854775807 + 1", -9223372036854775807LL - 1}}) {
+        Case{"-9223372036854775807 - 1", -9223372036854775807LL - 1}}) {
     EXPECT_EQ(as<CORBA::LongLong>(evaluated(c.expression), CORBA::_tc_longlong), c.value) << c.expression;
   }
   EXPECT_EQ(as<CORBA::ULongLong>(evaluated("0xFFFFFFFFFFFFFFFF"), CORBA::_tc_ulonglong), ~0ULL);
@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"const long l = TRUE | FALSE;", "can not coerce 'boolean' to 'unsigned long long'"},
                     ErrorCase{"const unsigned long long u = -18446744073709551615;",
                               "can not coerce 'unsigned long long' to 'long long'"},
-                    ErrorCase{"const long l = B;", "^x.idl:1: scoped name 'B' not defined\n$"}));
+                    ErrorCase{"const long l = B;", "^x.idl:1: scoped name 'B' not defined\n$"},
+                    ErrorCase{"const long long l = 9223372036854775807 + 1;",
+                              "^x.idl:1: integer expression out of range\n$"},
+                    ErrorCase{"const unsigned long long u = 1 << 64;", "^x.idl:1: shift count out of range\n$"}));
 
 // The size, bound or digits written in a typedef, evaluated.
 Const shape(const std::string& idl, int branch = 1) {
@@ -145,6 +148,8 @@ TEST(TypeBounds, RefuseWhatNoTypeCanHold) {
   EXPECT_EXIT(array_size(shape("typedef long a[-1];")), testing::ExitedWithCode(1),
               "^x.idl:1: array size must be positive\n$");
   EXPECT_EXIT(array_size(shape("typedef long a[0];")), testing::ExitedWithCode(1), "array size must be positive");
+  EXPECT_EXIT(array_size(shape("typedef long a[1.5];")), testing::ExitedWithCode(1),
+              "^x.idl:1: can not coerce 'long double' to 'long'\n$");
   EXPECT_EXIT(string_bound(shape("typedef string<0> S;")), testing::ExitedWithCode(1),
               "^x.idl:1: string bound must be positive\n$");
   EXPECT_EXIT(string_bound(shape("typedef wstring<-1> S;")), testing::ExitedWithCode(1),

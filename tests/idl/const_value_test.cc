@@ -44,7 +44,7 @@ CORBA::LongDouble floating_value(const Const& c) {
 constexpr CORBA::LongLong min64 = std::numeric_limits<CORBA::LongLong>::min();
 constexpr CORBA::LongLong max64 = std::numeric_limits<CORBA::LongLong>::max();
 
-TEST(ConstTest, SignedArithmeticWrapsAndNeverTraps) {
+TEST(ConstTest, SignedArithmeticIsExact) {
   struct Case {
     const char* what;
     Const result;
@@ -56,11 +56,7 @@ TEST(ConstTest, SignedArithmeticWrapsAndNeverTraps) {
       {"-7 / 2", -integer(7) / integer(2), -3},
       {"-7 % 2", -integer(7) % integer(2), -1},
       {"7.5 % 2", floating(7.5L) % integer(2), 1},
-      {"max + 1", integer(max64) + integer(1), min64},
-      {"max * 2", integer(max64) * integer(2), -2},
       {"-(2^63)", -integer(9223372036854775808ULL), min64},
-      {"-min", -(-integer(9223372036854775808ULL)), min64},
-      {"min / -1", -integer(9223372036854775808ULL) / -integer(1), min64},
       {"min % -1", -integer(9223372036854775808ULL) % -integer(1), 0},
       {"-unsigned 5", -unsigned_long(5), -5},
   };
@@ -81,8 +77,8 @@ TEST(ConstTest, UnsignedAndBitwiseArithmeticUse64UnsignedBits) {
       {"1u + 2u", unsigned_long(1) + unsigned_long(2), 3},
       {"~0", ~integer(0), 18446744073709551615ULL},
       {"1 << 3", integer(1) << integer(3), 8},
-      {"1 << 64", integer(1) << integer(64), 0},
-      {"~0 >> 70", ~integer(0) >> integer(70), 0},
+      {"1 << 63", integer(1) << integer(63), 0x8000000000000000ULL},
+      {"~0 >> 63", ~integer(0) >> integer(63), 1},
       {"6 & 3 | 8 ^ 1", (integer(6) & integer(3)) | (integer(8) ^ integer(1)), 11},
       {"2^64-1 literal", integer(0xFFFFFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFFFFFULL},
   };
@@ -176,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"1 / 0", [] { Const::integer_literal(1, position()) / integer(0); }, "^x.idl:7: division by zero\n$"},
         ErrorCase{"1u / 0u", [] { unsigned_long(1) / unsigned_long(0); }, "^Error: division by zero\n$"},
         ErrorCase{"1.0 / 0.0", [] { floating(1) / floating(0); }, "division by zero"},
-        ErrorCase{"5 % 0", [] { integer(5) % integer(0); }, "division by zero"}));
+        ErrorCase{"5 % 0", [] { integer(5) % integer(0); }, "division by zero"},
+        ErrorCase{"max * 2", [] { Const::integer_literal(max64, position()) * integer(2); },
+                  "^x.idl:7: integer expression out of range\n$"},
+        ErrorCase{"max + 1", [] { integer(max64) + integer(1); }, "^Error: integer expression out of range\n$"},
+        ErrorCase{"min - 1", [] { -integer(9223372036854775808ULL) - integer(1); }, "integer expression out of range"},
+        ErrorCase{"-min", [] { -(-integer(9223372036854775808ULL)); }, "integer expression out of range"},
+        ErrorCase{"min / -1", [] { -integer(9223372036854775808ULL) / -integer(1); },
+                  "integer expression out of range"},
+        ErrorCase{"2^64-1 + 1u", [] { ~integer(0) + unsigned_long(1); }, "integer expression out of range"},
+        ErrorCase{"2^63 * 2u", [] { integer(9223372036854775808ULL) * unsigned_long(2); },
+                  "integer expression out of range"},
+        ErrorCase{"3 << 63", [] { integer(3) << integer(63); }, "integer expression out of range"},
+        ErrorCase{"1 << 64", [] { Const::integer_literal(1, position()) << integer(64); },
+                  "^x.idl:7: shift count out of range\n$"},
+        ErrorCase{"~0 >> 70", [] { ~integer(0) >> integer(70); }, "shift count out of range"}));
 
 }  // namespace

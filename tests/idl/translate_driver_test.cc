@@ -103,9 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An operation may not hide an inherited one.
         ErrorCase{"interface A { void f(); };\ninterface B : A { void f(); };",
                   "^x.idl:2: identifier 'f' defined twice in this scope\n$"},
-        // A refusal without a number of its own shows the exception.
+        // The repository would refuse it; the front end says why first.
         ErrorCase{"local interface L {};\ninterface P : L {};",
-                  "^x.idl:2: internal error IDL:omg.org/CORBA/BAD_PARAM:1.0 \\(0, not-completed\\)\n$"},
+                  "^x.idl:2: illegal interface inheritance: 'P' cannot inheritfrom '::L'\n$"},
         ErrorCase{"module M {};", "^x.idl:1: parse error"},
         ErrorCase{"typedef string<0> S;", "^x.idl:1: string bound must be positive\n$"},
         ErrorCase{"typedef long a[-1];", "^x.idl:1: array size must be positive\n$"},

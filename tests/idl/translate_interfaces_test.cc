@@ -98,6 +98,8 @@ TEST_F(TranslateTest, BadBasesAndRaisesClausesAreErrors) {
       {"interface A {}; typedef A T;\ninterface I : T {};", "^x.idl:2: name 'T' is not a base interface\n$"},
       {"interface A {};\nabstract interface B : A {};",
        "^x.idl:2: illegal interface inheritance: 'B' cannot inheritfrom '::A'\n$"},
+      {"abstract interface A {};\nlocal interface L : A {};",
+       "^x.idl:2: illegal interface inheritance: 'L' cannot inheritfrom '::A'\n$"},
       {"struct S { long a; };\ninterface I { void f() raises (S); };",
        "^x.idl:2: scoped name 'S' is not an exception\n$"},
       {"interface I {\n void f() raises (X); };", "^x.idl:2: scoped name 'X' not defined\n$"},

@@ -100,6 +100,12 @@ TEST(IOR, DecodedProfilesAreSortedByTag) {
   EXPECT_EQ(ior.stringify(), ior_text(2, iiop + "00" + multi));  // a padding octet after the IIOP profile
   ASSERT_NE(ior.get_profile(1), nullptr);
   EXPECT_EQ(ior.get_profile(1)->id(), CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS);
+
+  // Tags 2^31 apart come in one order too, whichever was read first.
+  const std::string high = le(0x80000000) + le(1) + "01";
+  for (const std::string& profiles : {high + "000000" + iiop, iiop + "00" + high}) {
+    EXPECT_EQ(parsed(ior_text(2, profiles)).stringify(), ior_text(2, iiop + "00" + high));
+  }
 }
 
 TEST(IOR, ABodyShorterThanItsEncapsulationIsSkippedToTheEnd) {
@@ -148,6 +154,14 @@ TEST(IOR, ComponentsAreWrittenSortedAndUnknownOnesKeptRaw) {
   const std::string expected = ior_text(1, le(0) + le(static_cast<CORBA::ULong>(body.size() / 2)) + body);
   EXPECT_EQ(ior.stringify(), expected);
   EXPECT_EQ(parsed(expected).stringify(), expected);
+
+  // Tags 2^31 apart are kept in one order, whichever was added first.
+  CORBA::MultiComponent high_first, low_first;
+  high_first.add_component(new ZORV::UnknownComponent(0x80000000));
+  high_first.add_component(new ZORV::UnknownComponent(0));
+  low_first.add_component(new ZORV::UnknownComponent(0));
+  low_first.add_component(new ZORV::UnknownComponent(0x80000000));
+  EXPECT_TRUE(high_first == low_first);
 }
 
 TEST(IOR, FindsProfilesByTagAndReachability) {

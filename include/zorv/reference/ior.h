@@ -72,9 +72,9 @@ class IORProfile {
   static void register_decoder(class IORProfileDecoder* decoder);
   static void unregister_decoder(class IORProfileDecoder* decoder);
 
- protected:
-  // The tag difference as a signed number, for compare.
-  static Long tag_order(ULong a, ULong b) { return static_cast<Long>(a - b); }
+  // The order of two profile or component tags, for compare: -1, 0 or 1. (Their difference would not be one order:
+  // tags that lie 2^31 apart would each come first.)
+  static Long tag_order(ULong a, ULong b) { return a < b ? -1 : a > b ? 1 : 0; }
 };
 
 // Makes profiles of some tags from their bodies. A decoder enlists itself while it lives.
