@@ -54,6 +54,41 @@ long enumerator_index(CORBA::TypeCode_ptr tc, const char* name) {
   return -1;
 }
 
+[[noreturn]] void fixed_error(ParseNode* node, const std::string& complaint) {
+  IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() + "' " + complaint).report();
+}
+
+// The value of a fixed-point constant: a fixed-point or floating-point number, or an expression over them.
+CORBA::LongDouble fixed_number(ParseNode* node, const Const& held) {
+  CORBA::LongDouble number = 0;
+  if (!(held.get_any() >>= number)) fixed_error(node, "needs a fixed-point or floating-point value");
+  return number;
+}
+
+// The digits and scale that a non-zero number shows. They must be the literal's own: a value that a fixed-point
+// type would round is refused rather than changed.
+FixedBase exact_fixed(ParseNode* node, CORBA::LongDouble number) {
+  const FixedBase fixed(number);
+  if (static_cast<CORBA::LongDouble>(fixed) != number) fixed_error(node, "can not be held exactly");
+  return fixed;
+}
+
+// The value of a constant declared with a typedef of a fixed-point type, which must fit that type's digits and scale
+// without rounding: no more places after the point than the type has, nor more before it.
+CORBA::Any fitted_fixed(ParseNode* node, const Const& held, CORBA::TypeCode_ptr tc) {
+  const CORBA::LongDouble number = fixed_number(node, held);
+  if (number != 0) {
+    const CORBA::TypeCode_ptr u = tc->unalias();
+    const FixedBase fixed = exact_fixed(node, number);
+    const int scale = fixed.fixed_scale();
+    if (scale > u->fixed_scale() || fixed.fixed_digits() - scale > u->fixed_digits() - u->fixed_scale()) {
+      fixed_error(node, "does not fit fixed<" + std::to_string(u->fixed_digits()) + "," +
+                            std::to_string(u->fixed_scale()) + ">");
+    }
+  }
+  return held.get_value(tc);
+}
+
 CORBA::Any enum_value(CORBA::TypeCode_ptr tc, CORBA::ULong index) {
   CORBA::Any value;
   value.set_type(tc);
@@ -152,6 +187,9 @@ void IDLParser::collectConstDcl(CORBA::Container_ptr container, ParseNode* node)
     case CORBA::tk_wstring:
       value = collectConst(container, node->getBranch(2)).get_value(tc);
       break;
+    case CORBA::tk_fixed:
+      value = fitted_fixed(node, collectConst(container, node->getBranch(2)), tc);
+      break;
     case CORBA::tk_enum: {
       ParseNode* expr = node->getBranch(2);
       if (expr->getType() != scoped_name) not_proper();
@@ -179,24 +217,10 @@ void IDLParser::collectConstDcl(CORBA::Container_ptr container, ParseNode* node)
 
 void IDLParser::collectConstFixedDcl(CORBA::Container_ptr container, ParseNode* node) {
   const Const held = collectConst(container, node->getBranch(2));
-  CORBA::LongDouble number = 0;
-  if (!(held.get_any() >>= number))
-    IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() +
-                           "' needs a fixed-point or floating-point value")
-        .report();
+  const CORBA::LongDouble number = fixed_number(node, held);
   // Zero has one digit, so that its type and its text are not empty.
-  CORBA::UShort digits = 1;
-  CORBA::Short scale = 0;
-  if (number != 0) {
-    const FixedBase fixed(number);
-    // The digits must be the literal's own: a value the type would round is refused rather than changed.
-    if (static_cast<CORBA::LongDouble>(fixed) != number)
-      IDLError::at(node, std::string("fixed-point constant '") + node->getIdent() + "' can not be held exactly")
-          .report();
-    digits = fixed.fixed_digits();
-    scale = fixed.fixed_scale();
-  }
-  CORBA::FixedDef_var type = repository->create_fixed(digits, scale);
+  const FixedBase fixed = number != 0 ? exact_fixed(node, number) : FixedBase(1, 0);
+  CORBA::FixedDef_var type = repository->create_fixed(fixed.fixed_digits(), fixed.fixed_scale());
   db.register_anonym_type(node->getBranch(1), type);
   CORBA::TypeCode_var tc = type->type();
   const CORBA::Any value = held.get_value(tc);

@@ -38,6 +38,12 @@ module M {
   const class K = set;
   typedef string Name;
   const Name WHO = "me";
+  typedef fixed<5,2> Price;
+  typedef Price Cost;
+  const Cost FARE = 12.3D;
+  typedef string<5> Tag;
+  const Tag LABEL = "abc";
+  interface Shop { const Price FEE = -0.25D; };
 };
 
 module set {
@@ -89,6 +95,10 @@ int main() {
   CHECK(M::TENTH == 0.1L)
   CHECK(M::F == 2.5f)
   CHECK(std::strcmp(M::WHO, "me") == 0)
+  CHECK((std::is_same_v<decltype(M::FARE), const M::Cost>))
+  CHECK(M::FARE == M::Price("12.30") && M::FARE.fixed_digits() == 5 && M::FARE.fixed_scale() == 2)
+  CHECK(M::Shop::FEE == M::Price("-0.25"))
+  CHECK(std::strcmp(M::LABEL, "abc") == 0)
   CHECK(set::other == 1)
   CHECK((std::is_same_v<decltype(Outer::Inner::HIDDEN), const Outer::S>))
   CHECK((std::is_same_v<decltype(Outer::AB::SIBLING), const Outer::A::T>))

@@ -37,6 +37,13 @@ const char C = '~';
 const unsigned long long BIG = 18446744073709551615;
 const boolean B = TRUE;
 const fixed P = 12.30D;
+typedef fixed<5,2> F52;
+typedef F52 G52;
+const G52 G = -1.5D;
+typedef string<5> S5;
+const S5 X = "abc";
+typedef T T2;
+const T2 L2 = 7;
 module M {
   typedef string T;
   typedef wstring WS;
@@ -171,9 +178,9 @@ TEST_F(RoundTrip, WrittenIdlReadsBackToTheSameRepository) {
   expect_equal_repositories("x.idl", "out.idl");
   const std::string text = read("out.idl");
   // Names that only need care in the text.
-  for (const char* expected :
-       {"long _component;", "short linux;", "string _Home;", "  ::T a;", "const double D = 3.141592653589793;",
-        "L\"\\u20ac\"", "const M::WS WT = L\"\\u00fc\";"}) {
+  for (const char* expected : {"long _component;", "short linux;", "string _Home;", "  ::T a;",
+                               "const double D = 3.141592653589793;", "L\"\\u20ac\"", "const M::WS WT = L\"\\u00fc\";",
+                               "const G52 G = -001.50;", "const S5 X = \"abc\";", "const T2 L2 = 7;"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
 }

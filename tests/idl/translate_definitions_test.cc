@@ -4,6 +4,7 @@
 #include <zorv/mapping/fixed.h>
 
 #include <string>
+#include <tuple>
 
 #include "translate_support.h"
 
@@ -84,12 +85,53 @@ TEST_F(TranslateTest, ConstantsHoldTheirValueInTheDeclaredType) {
   EXPECT_EQ(m_value, 0xFFFFFFFFFFFFFFFFull);
 }
 
+// A typedef, or a typedef of one, is the constant's type and the type of its value; a fixed-point value is held at
+// the typedef's digits and scale.
+TEST_F(TranslateTest, ConstantsOfTypedefsKeepTheTypedef) {
+  translate(
+      "typedef fixed<5,2> F52;\ntypedef F52 G52;\nconst F52 G = 1.5D;\nconst G52 H = -123.45d;\nconst F52 P = 1.5;\n"
+      "const F52 Z = 0.0d;\nconst F52 W = 100d;\ntypedef string<5> S5;\nconst S5 X = \"abc\";\n"
+      "typedef long L1;\ntypedef L1 L2;\nconst L2 Y = 7;");
+  auto value_of = [&](const char* name, const char* type_id) {
+    CORBA::ConstantDef_var c = find<CORBA::ConstantDef>(name);
+    CORBA::IDLType_var type = c->type_def();
+    EXPECT_EQ(type->def_kind(), CORBA::dk_Alias) << name;
+    CORBA::Any_var value = c->value();
+    CORBA::TypeCode_var tc = value->type();
+    EXPECT_STREQ(tc->id(), type_id) << name;
+    return CORBA::Any(value.in());
+  };
+  const std::tuple<const char*, const char*, CORBA::LongDouble> fixed_cases[] = {
+      {"::G", "IDL:F52:1.0", 1.5L}, {"::H", "IDL:G52:1.0", -123.45L}, {"::P", "IDL:F52:1.0", 1.5L},
+      {"::Z", "IDL:F52:1.0", 0},    {"::W", "IDL:F52:1.0", 100},
+  };
+  for (const auto& [name, type_id, expected] : fixed_cases) {
+    const CORBA::Any value = value_of(name, type_id);
+    FixedBase fixed(5, 2);
+    ASSERT_TRUE(value >>= CORBA::Any::to_fixed(fixed, 5, 2)) << name;
+    EXPECT_EQ(static_cast<CORBA::LongDouble>(fixed), expected) << name;
+  }
+  const CORBA::Any x = value_of("::X", "IDL:S5:1.0");
+  const char* text = nullptr;
+  ASSERT_TRUE(x >>= CORBA::Any::to_string(text, 5));
+  EXPECT_STREQ(text, "abc");
+  CORBA::Long y = 0;
+  ASSERT_TRUE(value_of("::Y", "IDL:L2:1.0") >>= y);
+  EXPECT_EQ(y, 7);
+}
+
 TEST_F(TranslateTest, ConstantsOfImproperTypesOrValuesAreErrors) {
   const std::pair<const char*, const char*> cases[] = {
       {"enum Color { red };\nconst Color c = 1;", "^x.idl:2: constant definition 'Color' not of proper type\n$"},
       {"enum Color { red };\nconst Color c = blue;", "^x.idl:2: constant definition 'Color' not of proper type\n$"},
       {"typedef any A;\nconst A a = 1;", "^x.idl:2: constant definition 'A' not of proper type\n$"},
-      {"typedef fixed<5, 2> F;\nconst F f = 1.5d;", "^x.idl:2: constant definition 'F' not of proper type\n$"},
+      {"typedef fixed<5, 2> F;\nconst F x = 1.234d;", "^x.idl:2: fixed-point constant 'x' does not fit fixed<5,2>\n$"},
+      {"typedef fixed<5, 2> F;\nconst F x = 1234.5d;", "^x.idl:2: fixed-point constant 'x' does not fit fixed<5,2>\n$"},
+      {"typedef fixed<5, 2> F;\nconst F x = 1;",
+       "^x.idl:2: fixed-point constant 'x' needs a fixed-point or floating-point value\n$"},
+      {"typedef string<2> S;\nconst S s = \"abc\";", "^x.idl:2: can not coerce 'string<0>' to 'string<2>'\n$"},
+      {"typedef long L1;\ntypedef L1 L2;\nconst L2 y = 4294967296;",
+       "^x.idl:3: can not coerce 'long long' to 'long'\n$"},
       {"struct A { long x; };\nconst long A = 1;", "^x.idl:2: identifier 'A' defined twice in this scope\n$"},
       {"const fixed G = 1;", "^x.idl:1: fixed-point constant 'G' needs a fixed-point or floating-point value\n$"},
       {"const fixed H = 1.23456789012345678d;", "^x.idl:1: fixed-point constant 'H' can not be held exactly\n$"},
