@@ -175,7 +175,14 @@ void Request::send_deferred(RequestCallback* cb) {
   }
   ORB_var orb = ZORV::request_orb(target_.in());
   start(orb.in(), cb);
-  if (pending_ && !Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
+  // With a callback, the answer may have come in another thread before the ORB returned: that thread's callback
+  // collects it, and pending_ and rec_ are its own from then on.
+  const bool answered = [&] {
+    if (cb == nullptr) return !pending_;
+    ZORVMT::AutoLock lock(completion_lock_);
+    return callback_notified_;
+  }();
+  if (!answered && !Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
 }
 
 void Request::send_oneway() {
