@@ -24,11 +24,12 @@ constexpr std::size_t huge_block = std::size_t{32} << 20;
 
 void prefer_huge_pages(void* memory, std::size_t size) {
   if (size < huge_block) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = (reinterpret_cast<std::uintptr_t>(memory) + page - 1) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(memory) + size) & ~(page - 1);
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  // The whole pages of the block: from its first page boundary on.
+  const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(memory) % page) % page;
+  const std::size_t length = (size - skip) & ~(page - 1);
   // Only a hint: where the system has no huge pages to give, the block stays as it is.
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+  if (length > 0) ::madvise(static_cast<char*>(memory) + skip, length, MADV_HUGEPAGE);
 }
 
 Octet* allocate(ULong n) {
