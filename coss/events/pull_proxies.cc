@@ -219,8 +219,8 @@ void ProxyPullConsumer_impl::disconnect(std::optional<std::uint64_t> connection)
 }
 
 void ProxyPullConsumer_impl::failed(const CORBA::Exception& ex, std::uint64_t connection) {
-  report_failure("pull", ex);
   disconnect(connection);
+  report_failure("pull", ex);
 }
 
 void ProxyPullConsumer_impl::close() {

@@ -78,8 +78,8 @@ class ProxyPullConsumer_impl : public DeferredRequests, virtual public POA_CosEv
   // A pull is answered: its event goes to the channel, and the next pull starts while the channel has listeners.
   void answered(CORBA::Request_ptr req) override;
   bool wants_more() override;
-  // A failed pull prints "evchan: pull failed with: " and the exception, and lets the supplier of that connection
-  // go if it is still held.
+  // A failed pull lets the supplier of that connection go if it is still held, then prints "evchan: pull failed
+  // with: " and the exception: once the line is out, the proxy takes a new supplier.
   void failed(const CORBA::Exception& ex, std::uint64_t connection) override;
   // Lets the supplier go and tells it. With a connection (after a failed pull), only the supplier of that one, and
   // without waiting for its answer; else unless it no longer exists, and what that raises reaches the caller.

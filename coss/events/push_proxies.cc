@@ -102,8 +102,8 @@ CORBA::Request_ptr ProxyPushSupplier_impl::next_request() {
 bool ProxyPushSupplier_impl::wants_more() { return !queue_.empty() && !closed_; }
 
 void ProxyPushSupplier_impl::failed(const CORBA::Exception& ex, std::uint64_t connection) {
-  report_failure("push", ex);
   disconnect(connection);
+  report_failure("push", ex);
 }
 
 void ProxyPushSupplier_impl::close() {

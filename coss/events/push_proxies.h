@@ -64,8 +64,8 @@ class ProxyPushSupplier_impl : public DeferredRequests, virtual public POA_CosEv
   CORBA::Request_ptr next_request() override;
   void answered(CORBA::Request_ptr) override {}
   bool wants_more() override;
-  // A failed push prints "evchan: push failed with: " and the exception, and lets the consumer of that connection
-  // go if it is still held.
+  // A failed push lets the consumer of that connection go if it is still held, then prints "evchan: push failed
+  // with: " and the exception: once the line is out, the proxy takes a new consumer.
   void failed(const CORBA::Exception& ex, std::uint64_t connection) override;
   // Lets the consumer go and tells it. With a connection (after a failed push), only the consumer of that one, and
   // without waiting for its answer.

@@ -170,6 +170,26 @@ class Evchan {
 
   // What the daemon wrote on its error stream so far.
   std::string err() const { return process_.err(); }
+  // Whether the daemon's error stream holds text, once it does or the deadline has passed.
+  bool wait_for_err(const std::string& text) const {
+    const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    EXPECT_GE(::inotify_add_watch(watch, err_path(configuration_.path()).c_str(), IN_MODIFY), 0);
+    // The watch is in place before each look, so that no write between a look and the wait goes unseen.
+    const auto until = std::chrono::steady_clock::now() + kDeadline;
+    bool found = false;
+    for (;;) {
+      found = err().find(text) != std::string::npos;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      if (found || left.count() <= 0) break;
+      pollfd ready{watch, POLLIN, 0};
+      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+      char events[4096];
+      while (::read(watch, events, sizeof events) > 0) {
+      }
+    }
+    ::close(watch);
+    return found;
+  }
 
  private:
   // The daemon's start, its ORB reading configuration; context, unless null, becomes a new naming context of orb that
@@ -183,8 +203,11 @@ class Evchan {
       words.push_back("NameService=" + orb.reference(*context));
     }
     words.insert(words.end(), options.begin(), options.end());
-    const std::string err = configuration.substr(0, configuration.size() - 3) + ".err";
-    return {words, "", "/dev/null", "/dev/null", err};
+    return {words, "", "/dev/null", "/dev/null", err_path(configuration)};
+  }
+  // The file of the daemon's error stream, beside its configuration file.
+  static std::string err_path(const std::string& configuration) {
+    return configuration.substr(0, configuration.size() - 3) + ".err";
   }
   static int& runs() {
     static int count = 0;

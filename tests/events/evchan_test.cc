@@ -198,7 +198,8 @@ TEST_F(EvchanDaemon, FailingConsumersAreLetGoAndThePushesGoOn) {
   EXPECT_EQ(log->wait_for(3), (Events{1, 2, 3}));
   EXPECT_TRUE(refusing->wait_until_disconnected());
   EXPECT_EQ(refusing->events(), Events{1});
-  // The proxy let the dead consumer go, so it takes a new one.
+  // Once the failure is reported, the proxy has let the dead consumer go, so it takes a new one.
+  ASSERT_TRUE(daemon.wait_for_err("evchan: push failed with: IDL:omg.org/CORBA/COMM_FAILURE:1.0")) << daemon.err();
   to_gone->connect_push_consumer(consumer.in());
   in->push(event(4));
   EXPECT_EQ(log->wait_for(5), (Events{1, 2, 3, 4, 4}));
