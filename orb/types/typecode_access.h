@@ -46,6 +46,12 @@ class TypeCodeAccess {
   static CORBA::UShort& digits(TypeCode& tc) { return tc.digits_; }
   static CORBA::Short& scale(TypeCode& tc) { return tc.scale_; }
   static CORBA::Short& modifier(TypeCode& tc) { return tc.modifier_; }
+  static CORBA::TCKind kind(const TypeCode& tc) { return tc.kind_; }
+  static const std::string& id(const TypeCode& tc) { return tc.id_; }
+  static CORBA::ULong length(const TypeCode& tc) { return tc.length_; }
+  static CORBA::UShort digits(const TypeCode& tc) { return tc.digits_; }
+  static CORBA::Short scale(const TypeCode& tc) { return tc.scale_; }
+  static CORBA::Short modifier(const TypeCode& tc) { return tc.modifier_; }
   static bool holds_placeholder(const TypeCode& tc) { return tc.holds_placeholder_; }
   // The first TypeCode below aliases without resolving placeholders: a placeholder itself when one is met.
   static const TypeCode* strip_aliases(const TypeCode* tc);
