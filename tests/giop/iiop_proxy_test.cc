@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "giop/wire.h"
+#include "support/saved_concurrency_models.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 
@@ -202,6 +203,8 @@ class IIOPProxyTest : public testing::Test {
     return out;
   }
 
+  // Put back after the pools have gone.
+  support::SavedConcurrencyModels models_;
   CORBA::ORB_ptr orb_ = nullptr;
   std::unique_ptr<ZORV::IIOPProxy> proxy_;
 };
