@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "types/typecode_access.h"
+
 namespace ZORV {
 namespace {
 
@@ -391,21 +393,6 @@ bool copy_valuetype(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& 
   if (!(box ? to.checker.valuebox_end() : to.checker.value_end())) return false;
   to.enc.value_end(new_id);
   return true;
-}
-
-bool is_constructed(TCKind kind) {
-  switch (kind) {
-    case CORBA::tk_struct:
-    case CORBA::tk_except:
-    case CORBA::tk_union:
-    case CORBA::tk_sequence:
-    case CORBA::tk_array:
-    case CORBA::tk_value:
-    case CORBA::tk_value_box:
-      return true;
-    default:
-      return false;
-  }
 }
 
 // A value of a kind without members: basic types, strings, fixed, enums, TypeCodes, references and nested anys.

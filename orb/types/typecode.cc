@@ -164,6 +164,21 @@ const TypeCode* TypeCodeAccess::strip_aliases(const TypeCode* tc) {
   return tc;
 }
 
+bool is_constructed(CORBA::TCKind kind) {
+  switch (kind) {
+    case CORBA::tk_struct:
+    case CORBA::tk_except:
+    case CORBA::tk_union:
+    case CORBA::tk_sequence:
+    case CORBA::tk_array:
+    case CORBA::tk_value:
+    case CORBA::tk_value_box:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool is_discriminator(const TypeCode& tc) {
   switch (TypeCodeAccess::kind(const_cast<TypeCode&>(tc))) {
     case CORBA::tk_short:

@@ -57,6 +57,9 @@ class TypeCodeAccess {
   static const TypeCode* strip_aliases(const TypeCode* tc);
 };
 
+// Whether values of this kind are made of other values: structs, exceptions, unions, sequences, arrays, values and
+// value boxes.
+bool is_constructed(CORBA::TCKind kind);
 // Whether a discriminator of this kind can select union members (an enum only with enumerators).
 bool is_discriminator(const CORBA::TypeCode& unaliased);
 // Whether a label value fits the discriminator's type.

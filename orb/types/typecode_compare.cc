@@ -146,21 +146,6 @@ Boolean equivalent_plain(const TypeCode& a, const TypeCode& b) {
   }
 }
 
-bool has_parts(TCKind kind) {
-  switch (kind) {
-    case tk_struct:
-    case tk_except:
-    case tk_union:
-    case tk_sequence:
-    case tk_array:
-    case tk_value:
-    case tk_value_box:
-      return true;
-    default:
-      return false;
-  }
-}
-
 bool members_equivalent(const TypeCode& a, const TypeCode& b, ZORV::TypeCodePairs* assumed, bool labels,
                         bool visibilities) {
   const auto& x = Access::members(a);
@@ -205,7 +190,7 @@ Boolean TypeCode::equaltype(TypeCode_ptr other, ZORV::TypeCodePairs* assumed) co
   const TypeCode* b = resolved_unalias(other);
   if (a == b) return TRUE;
   if (a->kind_ != b->kind_) return FALSE;
-  if (!has_parts(a->kind_)) return equivalent_plain(*a, *b);
+  if (!ZORV::is_constructed(a->kind_)) return equivalent_plain(*a, *b);
 
   ZORV::TypeCodePairs own;
   if (!assumed) assumed = &own;
