@@ -48,6 +48,8 @@ class TypeCodeAccess {
   static CORBA::Short& modifier(TypeCode& tc) { return tc.modifier_; }
   static CORBA::TCKind kind(const TypeCode& tc) { return tc.kind_; }
   static const std::string& id(const TypeCode& tc) { return tc.id_; }
+  static const std::string& name(const TypeCode& tc) { return tc.name_; }
+  static CORBA::Long default_index(const TypeCode& tc) { return tc.default_index_; }
   static CORBA::ULong length(const TypeCode& tc) { return tc.length_; }
   static CORBA::UShort digits(const TypeCode& tc) { return tc.digits_; }
   static CORBA::Short scale(const TypeCode& tc) { return tc.scale_; }

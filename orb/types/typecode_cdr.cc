@@ -77,7 +77,7 @@ bool has_id(TCKind kind) { return has_encapsulation(kind) && kind != CORBA::tk_s
 
 // Labels travel as values of the unaliased discriminator type.
 void put_label(DataEncoder& e, const TypeCode& disc, ULongLong value) {
-  switch (Access::kind(const_cast<TypeCode&>(disc))) {
+  switch (Access::kind(disc)) {
     case CORBA::tk_short:
       e.put_short(static_cast<CORBA::Short>(value));
       break;
@@ -127,7 +127,7 @@ bool get_label(DataDecoder& d, const TypeCode& disc, ULongLong& value) {
     value = static_cast<ULongLong>(v);
     return true;
   };
-  switch (Access::kind(const_cast<TypeCode&>(disc))) {
+  switch (Access::kind(disc)) {
     case CORBA::tk_short: {
       CORBA::Short v;
       return d.get_short(v) && widen(v);
@@ -228,7 +228,7 @@ void TypeCodeCdr::encode_union(const TypeCode& tc, DataEncoder& e, TypeCodeEncod
   const auto& members = Access::members(tc);
   const TypeCode* disc = Access::discriminator(tc);
   encode_type(disc, e, enc);
-  e.put_long(Access::default_index(const_cast<TypeCode&>(tc)));
+  e.put_long(Access::default_index(tc));
   e.put_ulong(static_cast<ULong>(members.size()));
   const TypeCode* unaliased = disc ? Access::strip_aliases(disc) : nullptr;
   for (const auto& m : members) {
@@ -244,7 +244,7 @@ void TypeCodeCdr::encode_union(const TypeCode& tc, DataEncoder& e, TypeCodeEncod
 
 void TypeCodeCdr::encode_value(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
   const auto& members = Access::members(tc);
-  e.put_short(Access::modifier(const_cast<TypeCode&>(tc)));
+  e.put_short(Access::modifier(tc));
   if (const TypeCode* base = Access::content(tc))
     encode(*base, e, enc);
   else
@@ -259,11 +259,10 @@ void TypeCodeCdr::encode_value(const TypeCode& tc, DataEncoder& e, TypeCodeEncod
 
 // The parameters of a kind that has an encapsulation, inside it.
 void TypeCodeCdr::encode_params(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
-  auto& self = const_cast<TypeCode&>(tc);
-  const TCKind kind = Access::kind(self);
+  const TCKind kind = Access::kind(tc);
   if (has_id(kind)) {
-    e.put_string(Access::id(self).c_str());
-    e.put_string(Access::name(self).c_str());
+    e.put_string(Access::id(tc).c_str());
+    e.put_string(Access::name(tc).c_str());
   }
   const auto& members = Access::members(tc);
   switch (kind) {
@@ -285,7 +284,7 @@ void TypeCodeCdr::encode_params(const TypeCode& tc, DataEncoder& e, TypeCodeEnco
     case CORBA::tk_sequence:
     case CORBA::tk_array:
       encode_type(Access::content(tc), e, enc);
-      e.put_ulong(Access::length(self));
+      e.put_ulong(Access::length(tc));
       break;
     case CORBA::tk_alias:
     case CORBA::tk_value_box:
@@ -300,8 +299,7 @@ void TypeCodeCdr::encode_params(const TypeCode& tc, DataEncoder& e, TypeCodeEnco
 }
 
 void TypeCodeCdr::encode(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
-  auto& self = const_cast<TypeCode&>(tc);
-  const TCKind kind = Access::kind(self);
+  const TCKind kind = Access::kind(tc);
   if (kind == CORBA::recursion_placeholder_kind) {
     encode_indirection(tc, e, enc);
     return;
@@ -315,11 +313,11 @@ void TypeCodeCdr::encode(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& e
   switch (kind) {
     case CORBA::tk_string:
     case CORBA::tk_wstring:
-      e.put_ulong(Access::length(self));
+      e.put_ulong(Access::length(tc));
       break;
     case CORBA::tk_fixed:
-      e.put_ushort(Access::digits(self));
-      e.put_short(Access::scale(self));
+      e.put_ushort(Access::digits(tc));
+      e.put_short(Access::scale(tc));
       break;
     default:
       break;
@@ -550,7 +548,7 @@ struct Validation {
   std::unordered_map<const TypeCode*, size_t> where;
 
   bool visit(const TypeCode& tc) {
-    TCKind kind = Access::kind(const_cast<TypeCode&>(tc));
+    TCKind kind = Access::kind(tc);
     if (kind == CORBA::recursion_placeholder_kind) {
       auto found = where.find(Access::target(tc));
       if (found == where.end()) return false;
@@ -575,7 +573,7 @@ struct Validation {
 }  // namespace
 
 bool TypeCodeCdr::well_formed(const TypeCode& root) {
-  if (Access::kind(const_cast<TypeCode&>(root)) == CORBA::recursion_placeholder_kind) return false;
+  if (Access::kind(root) == CORBA::recursion_placeholder_kind) return false;
   Validation v;
   return v.visit(root);
 }
