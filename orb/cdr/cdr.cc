@@ -154,28 +154,11 @@ void CDREncoder::put_wchar(WChar value) {
   put_unit(value);
 }
 
-void CDREncoder::put_string(const char* s) {
-  if (!s) {
-    fail();
-    return;
-  }
-  if (conv_ && !conv_->plain_strings()) {
-    if (!conv_->put_string(*this, s, 0)) fail();
-    return;
-  }
-  put_string_raw(s);
+void CDREncoder::put_string_coded(const char* s) {
+  if (!conv_->put_string(*this, s, 0)) fail();
 }
 
-void CDREncoder::put_string_raw(const char* s) {
-  if (!s) {
-    fail();
-    return;
-  }
-  const std::size_t len = std::strlen(s);
-  if (len >= Buffer::max_capacity) zorv_throw(NO_MEMORY(0, COMPLETED_NO));
-  put_ulong(static_cast<ULong>(len + 1));
-  buf_->put(s, static_cast<ULong>(len + 1));
-}
+void CDREncoder::string_too_long() { zorv_throw(NO_MEMORY(0, COMPLETED_NO)); }
 
 void CDREncoder::put_wstring(const WChar* s) {
   if (!s) {
@@ -366,23 +349,8 @@ Boolean CDRDecoder::get_wchar(WChar& value) {
   return TRUE;
 }
 
-Boolean CDRDecoder::get_string(String_out s) {
-  // A coder that reads strings as they are is left out, except inside a chunked value, where it decides how a
-  // string may lie across chunks.
-  if (conv_ && (chunking() || !conv_->plain_strings()))
-    return through_coder([&] { return conv_->get_string(*this, s, 0); });
-  return get_string_plain(s);
-}
-
-Boolean CDRDecoder::get_string_raw(String_out s) { return get_string_plain(s); }
-
-Boolean CDRDecoder::get_string_plain(String_out s) {
-  ULong n;
-  if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
-  String_var text = string_alloc(n - 1);
-  if (!get_block(static_cast<char*>(text), n) || text[n - 1] != '\0') return FALSE;
-  s = text._retn();
-  return TRUE;
+Boolean CDRDecoder::get_string_coded(String_out s) {
+  return through_coder([&] { return conv_->get_string(*this, s, 0); });
 }
 
 Boolean CDRDecoder::get_wstring(WString_out s) {

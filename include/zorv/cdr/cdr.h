@@ -72,8 +72,24 @@ class CDREncoder final : public CORBA::DataEncoder {
   void put_wchar(CORBA::WChar value) override;
   void put_octet(CORBA::Octet value) override { buf_->put1(&value); }
   void put_boolean(CORBA::Boolean value) override { buf_->put1(&value); }
-  void put_string(const char* s) override;
-  void put_string_raw(const char* s) override;
+  // Without a coder, or with one that passes strings as they are, a string is written here, inline.
+  void put_string(const char* s) override {
+    if (s && conv_ && !conv_->plain_strings()) {
+      put_string_coded(s);
+      return;
+    }
+    put_string_raw(s);
+  }
+  void put_string_raw(const char* s) override {
+    if (!s) {
+      fail();
+      return;
+    }
+    const std::size_t len = std::strlen(s);
+    if (len >= CORBA::Buffer::max_capacity) string_too_long();
+    put_swapped(static_cast<CORBA::ULong>(len + 1));
+    buf_->put(s, static_cast<CORBA::ULong>(len + 1));
+  }
   void put_wstring(const CORBA::WChar* s) override;
   void put_fixed(const CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
 
@@ -104,6 +120,8 @@ class CDREncoder final : public CORBA::DataEncoder {
     if constexpr (sizeof(T) == 4) buf_->put4(&value);
     if constexpr (sizeof(T) == 8) buf_->put8(&value);
   }
+  void put_string_coded(const char* s);
+  [[noreturn]] static void string_too_long();
   template <class T>
   void put_array(const T* values, CORBA::ULong n, bool align_empty);
   void put_unit(CORBA::WChar c);
@@ -147,8 +165,23 @@ class CDRDecoder final : public CORBA::DataDecoder {
     return buf_->get1(&value);
   }
   CORBA::Boolean get_boolean(CORBA::Boolean& value) override { return get_octet(value); }
-  CORBA::Boolean get_string(CORBA::String_out s) override;
-  CORBA::Boolean get_string_raw(CORBA::String_out s) override;
+  // A coder that passes strings as they are is left out, except inside a chunked value, where it decides how a
+  // string may lie across chunks.
+  CORBA::Boolean get_string(CORBA::String_out s) override {
+    if (conv_ && (chunking() || !conv_->plain_strings())) return get_string_coded(s);
+    return get_string_raw(s);
+  }
+  CORBA::Boolean get_string_raw(CORBA::String_out s) override {
+    CORBA::ULong n;
+    if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
+    char* text = CORBA::string_alloc(n - 1);
+    if (!(chunking() ? get_block(text, n) : buf_->get(text, n)) || text[n - 1] != '\0') {
+      CORBA::string_free(text);
+      return FALSE;
+    }
+    s = text;
+    return TRUE;
+  }
   CORBA::Boolean get_wstring(CORBA::WString_out s) override;
   CORBA::Boolean get_fixed(CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
 
@@ -187,7 +220,7 @@ class CDRDecoder final : public CORBA::DataDecoder {
   }
   template <class T>
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
-  CORBA::Boolean get_string_plain(CORBA::String_out s);
+  CORBA::Boolean get_string_coded(CORBA::String_out s);
 
   CORBA::ByteOrder order_;
   bool swap_;
