@@ -229,9 +229,11 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 
 // -- contexts
 
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version)
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
     : buf_(std::make_unique<CORBA::Buffer>()),
-      coder_(codec->converter()),
+      coder_(std::move(coder)),
       version_(version != 0 ? version : codec->version()) {
   own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
   ec_ = own_ec_.get();

@@ -447,7 +447,7 @@ void IIOPProxy::refuse(GIOPConn* conn) {
   conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
 }
 
-bool IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
+GIOPCoderRef IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
   GIOPCodec* const codec = conn->codec();
   GIOPCoderRef coder = codec->converter();
   if (!coder) {
@@ -460,14 +460,15 @@ bool IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
       if (!codec->setup_codeset_ids(obj)) {
         conn->release_exclusive();
         log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
-        return false;
+        return {};
       }
     }
     conn->release_exclusive();
     coder = codec->converter();
   }
   // A coder left by a failed negotiation is never used to marshal anything.
-  return coder && coder->isok();
+  if (!coder || !coder->isok()) return {};
+  return coder;
 }
 
 void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex) {
@@ -502,7 +503,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    if (!codesets_ready(conn, obj)) {
+    GIOPCoderRef coder = codesets_ready(conn, obj);
+    if (!coder) {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -510,7 +512,7 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec());
+    GIOPOutContext out(conn->codec(), std::move(coder));
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile)) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
       return FALSE;
@@ -563,11 +565,12 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    if (!codesets_ready(conn, obj)) break;
+    GIOPCoderRef coder = codesets_ready(conn, obj);
+    if (!coder) break;
     const ULong id = rec->id();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec());
+    GIOPOutContext out(conn->codec(), std::move(coder));
     if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile)) break;
     enter(rec, id, chosen.conn, resends);
     if (send(conn, out) || !retract(rec, conn)) return TRUE;

@@ -157,8 +157,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // gives the proxy's reference to the kill/close pool.
   void end_connection(Link link);
 
-  // The connection's code set coder is set up and usable, negotiating it on its first use.
-  bool codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // The connection's code set coder, negotiated on its first use; null when it is not usable.
+  GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
   // Writes a message; FALSE when nothing went out because the connection is closing.
   static bool send(GIOPConn* conn, GIOPOutContext& out);
   // MessageError, then the connection closes.

@@ -58,6 +58,8 @@ constexpr CORBA::ULong filler_context_id = 0x5A525600;
 class GIOPOutContext {
  public:
   GIOPOutContext(GIOPCodec* codec, CORBA::UShort version = 0);
+  // The same with the codec's coder, which the caller has taken from it already.
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
