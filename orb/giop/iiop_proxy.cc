@@ -513,7 +513,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec(), std::move(coder));
-    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile)) {
+    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
+                                           chosen.ior.get())) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -571,7 +572,7 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec(), std::move(coder));
-    if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile)) break;
+    if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile, chosen.ior.get())) break;
     enter(rec, id, chosen.conn, resends);
     if (send(conn, out) || !retract(rec, conn)) return TRUE;
   }
