@@ -168,6 +168,7 @@ class SelectDispatcher::Impl {
   Clock::time_point wait_until_;
   bool wake_pending_ = false;
   std::vector<CORBA::DriveWaiter*> drive_waiters_;  // told when the driver leaves
+  std::vector<FileEvent*> spare_ready_;             // a pass's list of the events ready, kept for the next pass
 };
 
 // The driver's share of one pass; ends it when the pass returns or a callback throws. Made and destroyed with the
@@ -403,11 +404,14 @@ void SelectDispatcher::Impl::pass() {
     count = 0;
   }
 
-  std::vector<FileEvent*> ready;
+  // The storage of the last pass, unless a pass it called is still using it.
+  std::vector<FileEvent*> ready = std::move(spare_ready_);
+  ready.clear();
   collect_ready(reported.data(), count, ready);
   for (FileEvent* file : ready) {
     if (!file->deleted) call(file->cb, file->event);
   }
+  spare_ready_ = std::move(ready);
   serve_timers();
 }
 
