@@ -18,6 +18,43 @@ CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicat
 
 CodeGen::~CodeGen() = default;
 
+ObjVar<CORBA::Contained> CodeGen::contained_of(CORBA::IRObject_ptr object) {
+  switch (object->def_kind()) {
+    case CORBA::dk_Primitive:
+    case CORBA::dk_String:
+    case CORBA::dk_Wstring:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array:
+    case CORBA::dk_Fixed:
+    case CORBA::dk_Repository:
+      return ObjVar<CORBA::Contained>();
+    default:
+      return CORBA::Contained::_narrow(object);
+  }
+}
+
+ObjVar<CORBA::Container> CodeGen::container_of(CORBA::IRObject_ptr object) {
+  switch (object->def_kind()) {
+    case CORBA::dk_Attribute:
+    case CORBA::dk_Constant:
+    case CORBA::dk_Operation:
+    case CORBA::dk_Alias:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Native:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_ValueMember:
+    case CORBA::dk_Primitive:
+    case CORBA::dk_String:
+    case CORBA::dk_Wstring:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array:
+    case CORBA::dk_Fixed:
+      return ObjVar<CORBA::Container>();
+    default:
+      return CORBA::Container::_narrow(object);
+  }
+}
+
 void CodeGen::put(Holes holes, std::string_view text) {
   std::string line;
   auto flush = [&] {
