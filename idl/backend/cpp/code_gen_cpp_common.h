@@ -24,6 +24,16 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The declarations of the attribute accessors, operations and state member accessors that c itself defines, as
   // pure virtual functions when pure holds. Names are absolute, so that they mean the same in any class.
   void emitPrototypes(CORBA::Container_ptr c, bool pure);
+  // The words around every prototype: "virtual " and " = 0" when pure, and the comment of system exceptions.
+  struct Prototype {
+    std::string virtual_word, abstract, system_only;
+  };
+  // Its parts: the accessors of the attributes, the operations, the accessors of a value's state members.
+  void emit_attribute_prototypes(CORBA::Container_ptr c, const Prototype& prototype);
+  void emit_operation_prototypes(CORBA::Container_ptr c, const Prototype& prototype);
+  void emit_state_member_prototypes(CORBA::Container_ptr c, bool pure);
+  // The comment that lists what the operation raises, with --throw-decl; empty without.
+  std::string raises_comment(CORBA::OperationDef_ptr operation);
 
   // The writers of the kinds.
   void emit_Constant(CORBA::ConstantDef_ptr c);
@@ -83,4 +93,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   bool is_written(const IRObj& entry, bool emit_include);
   // The tie's definitions of the attribute accessors and operations the interface itself defines.
   void emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name);
+  void emit_tie_attribute_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie);
+  void emit_tie_operation_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie);
+  // The head of a skeleton class, up to its body: the name and the skeletons it derives from. Answers the interface
+  // whose operations the skeleton serves (a value's supporting one); a new reference.
+  CORBA::InterfaceDef_ptr emit_poa_skel_head(CORBA::Container_ptr c, CORBA::Contained_ptr d, const std::string& name);
 };

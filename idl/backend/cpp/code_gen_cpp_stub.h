@@ -58,6 +58,9 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
   void emit_interface_base(CORBA::InterfaceDef_ptr i);
   void emit_interface_narrowing(CORBA::InterfaceDef_ptr i);
+  // Its parts: _narrow from an object reference, and from an abstract base with an abstract interface's _downcast.
+  void emit_object_narrowing(Holes holes, const std::string& q, bool abstract, bool remote);
+  void emit_abstract_base_narrowing(Holes holes, bool abstract);
   void emit_interface_any(CORBA::InterfaceDef_ptr i);
   void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
   void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
@@ -83,6 +86,12 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
   void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
                                 const CORBA::UnionMemberSeq& entries);
+  // A union's _default, which selects no member, when no case is the default.
+  void emit_union_default(const std::string& qualified, CORBA::IDLType_ptr discriminator,
+                          const CORBA::UnionMemberSeq& entries);
+  // _count_refs and _release_members of a union that holds a value, over the distinct members.
+  void emit_union_value_walks(const std::string& qualified, const CORBA::UnionMemberSeq& entries,
+                              const std::vector<CORBA::ULong>& distinct);
   // Writes the entry's label text (union_case_label), without a line end.
   void emit_union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
                              const CORBA::UnionMemberSeq& entries);
@@ -161,6 +170,9 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
                                const CORBA::StructMemberSeq& members);
   void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
                                  bool marshallable);
+  // Its parts: _throwit, and the encoders for the wire and for an any, which refuse when the exception has no form.
+  void emit_exception_throwit(const std::string& qualified, const std::string& name);
+  void emit_exception_encoders(CORBA::ExceptionDef_ptr e, const std::string& qualified, bool marshallable);
   // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
   void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };
