@@ -86,6 +86,10 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // the _boxed_ functions.
   void value_box_label(const char* label);
   void emit_value_box_members(const ValueBoxParts& box);
+  // Its parts: the constructors and assignment every box declares, and the members of a box of an any, a struct or
+  // a union.
+  void emit_value_box_making_decls(Holes holes);
+  void emit_value_box_structured_members(const ValueBoxParts& box, Holes holes, const std::string& held);
   void emit_value_box_string_members(const ValueBoxParts& box);
   void emit_value_box_sequence_members(const ValueBoxParts& box);
   void emit_value_box_boxed(const ValueBoxParts& box);

@@ -148,8 +148,16 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_box_array(const ValueBoxParts& box);
   void emit_value_box_string(const ValueBoxParts& box);
   void emit_value_box_sequence(const ValueBoxParts& box);
+  // Their parts: what makes and assigns a box, what reads and writes the boxed value, and a sequence's own operations.
+  void emit_value_box_string_making(Holes holes);
+  void emit_value_box_string_access(Holes holes);
+  void emit_value_box_sequence_making(Holes holes);
+  void emit_value_box_sequence_access(Holes holes);
+  void emit_value_box_sequence_operations(Holes holes);
   void emit_value_box_simple(const ValueBoxParts& box);
   void emit_value_box_common(const ValueBoxParts& box);
+  // The part of every box's definitions that names it: _narrow_helper, _downcast and get_value_def.
+  void emit_value_box_identity(const ValueBoxParts& box);
   void emit_value_box_marshalling(const ValueBoxParts& box);
   void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // The parts of a marshaller.
