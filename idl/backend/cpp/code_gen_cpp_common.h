@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
 
@@ -59,6 +60,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_any_declarations(const std::string& type, const std::string& v);
   // A valuetype's class, and the factory class of its initializers.
   void emit_value_class(CORBA::ValueDef_ptr v, bool marshallable);
+  // The bases of a value's class, in order: its base value or ValueBase, abstract values and interfaces, and
+  // CustomMarshal for a custom value.
+  std::vector<std::string> value_class_bases(CORBA::ValueDef_ptr v);
   void emit_value_factory_class(CORBA::ValueDef_ptr v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);

@@ -57,4 +57,7 @@ class CodeGenCPPSkel : virtual public CodeGenCPPUtil {
 
   // With --reflection: the interface's description, encoded now and decoded when a caller asks for it.
   void emit_ifr_metadata(CORBA::InterfaceDef_ptr served, const std::string& q);
+  // Its parts: the encoded description as static arrays of at most a chunk each, and the sequence that joins them.
+  void emit_octet_arrays(const CORBA::OctetSeq& octets);
+  void emit_octet_sequence(CORBA::ULong length);
 };

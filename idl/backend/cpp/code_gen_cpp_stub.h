@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
@@ -100,17 +101,30 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
                                   std::string_view prefix = "_m.", CORBA::IDLType_ptr discriminator = nullptr,
                                   const CORBA::UnionMemberSeq* entries = nullptr, CORBA::ULong index = 0);
+  // The functions of one member in class klass, reaching the stored member as target: the heads of its modifiers,
+  // and the heads and bodies of its accessors. None when the member's type has no C++ spelling in some role.
+  struct MemberFunctions {
+    std::vector<std::string> modifiers;
+    std::vector<std::pair<std::string, std::string>> accessors;
+  };
+  MemberFunctions member_functions(const std::string& klass, CORBA::IDLType_ptr type, const std::string& n,
+                                   const std::string& target);
   // The statement that stores source in the member reached as prefix followed by its name: strings adopted or
   // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
   void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
                                   std::string_view source = "_p");
   // The parts of a valuetype's source, in the order they are written.
   void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // The value's _narrow_helper: its own id, then its concrete base, abstract bases and abstract interfaces.
+  void emit_value_narrow_helper(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
   void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // Its parts, over the members through which a cycle may lead: _count_refs and _release_members.
+  void emit_value_count_refs(const ValueNames& names, const std::vector<StateMember>& leading);
+  void emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading);
   void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_any(CORBA::ValueDef_ptr v);
