@@ -640,6 +640,9 @@ std::size_t flood(int fd, std::size_t limit) {
 TEST_F(IIOPServerTest, StopsReadingAClientThatLeavesItsRepliesUnread) {
   const CORBA::UShort port = serve();
   const int hostile = dial(port, 1024);
+  // A small send buffer keeps what backs up on the client's side, and so what the server answers at the end, small.
+  const int room = 16 * 1024;
+  ASSERT_EQ(::setsockopt(hostile, SOL_SOCKET, SO_SNDBUF, &room, sizeof room), 0);
   const std::size_t heap = heap_in_use();
   const std::size_t sent = flood(hostile, std::size_t{32} << 20);
   // Read on regardless, the server would hold the replies to most of 32 MiB of requests: over 100 MiB.
@@ -648,6 +651,10 @@ TEST_F(IIOPServerTest, StopsReadingAClientThatLeavesItsRepliesUnread) {
 
   const std::size_t requests = sent / locate_unknown.size();
   ::fcntl(hostile, F_SETFL, ::fcntl(hostile, F_GETFL) & ~O_NONBLOCK);
+  // Read through a receive buffer of 1 KiB, the replies would come in thousands of rounds, each a wake-up of the
+  // server's dispatcher: on a loaded machine, minutes.
+  const int window = 1 << 20;
+  ASSERT_EQ(::setsockopt(hostile, SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
   const Octets replies = receive(hostile, requests * unknown_object.size());
   EXPECT_EQ(replies.size(), requests * unknown_object.size());
   EXPECT_TRUE(replies == times(unknown_object, static_cast<int>(requests)));
