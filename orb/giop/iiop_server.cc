@@ -273,6 +273,7 @@ bool IIOPServer::forget(GIOPConn* conn, ConnectionRef& ref) {
   if (entry == conns_.end()) return false;
   ref = std::move(entry->second);
   conns_.erase(entry);
+  if (const auto count = busy_.find(conn); count != busy_.end() && count->second == 0) busy_.erase(count);
   return true;
 }
 
@@ -447,12 +448,33 @@ bool IIOPServer::enter(ServedPtr& served) {
   ZORVMT::AutoLock lock(mutex_);
   if (!taking_) return false;
   const auto* conn = static_cast<const GIOPConn*>(served->conn.get());
-  by_request_.emplace(RequestKey{conn, served->request_id}, served->rec);
-  ++busy_[conn];
   CORBA::ORBInvokeRec* const rec = served->rec;
-  served_.emplace(rec, std::move(served));
+  if (spare_keys_.empty()) {
+    by_request_.emplace(RequestKey{conn, served->request_id}, rec);
+  } else {
+    auto node = std::move(spare_keys_.back());
+    spare_keys_.pop_back();
+    node.key() = RequestKey{conn, served->request_id};
+    node.mapped() = rec;
+    by_request_.insert(std::move(node));
+  }
+  ++busy_[conn];
+  if (spare_served_.empty()) {
+    served_.emplace(rec, std::move(served));
+  } else {
+    auto node = std::move(spare_served_.back());
+    spare_served_.pop_back();
+    node.key() = rec;
+    node.mapped() = std::move(served);
+    served_.insert(std::move(node));
+  }
   ++starting_;
   return true;
+}
+
+template <typename Node>
+void IIOPServer::keep_spare(std::vector<Node>& spares, Node node) {
+  if (spares.size() < spare_nodes) spares.push_back(std::move(node));
 }
 
 void IIOPServer::started() {
@@ -465,13 +487,14 @@ IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
   const auto entry = served_.find(rec);
   if (entry == served_.end()) return nullptr;
   ++answering_;
-  ServedPtr served = std::move(entry->second);
-  served_.erase(entry);
+  auto node = served_.extract(entry);
+  ServedPtr served = std::move(node.mapped());
+  keep_spare(spare_served_, std::move(node));
   const auto [first, last] =
       by_request_.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
   for (auto key = first; key != last; ++key) {
     if (key->second == rec) {
-      by_request_.erase(key);
+      keep_spare(spare_keys_, by_request_.extract(key));
       break;
     }
   }
@@ -523,7 +546,8 @@ void IIOPServer::retire(ServedPtr served) {
     ZORVMT::AutoLock lock(mutex_);
     const auto count = busy_.find(conn);
     if (count != busy_.end() && --count->second == 0) {
-      busy_.erase(count);
+      // A listed connection keeps its entry for the next request; forget drops it.
+      if (!conns_.contains(conn)) busy_.erase(count);
       if (draining_.erase(conn) != 0) {
         close = true;
         answer = draining_.empty() && std::exchange(answer_owed_, false);
@@ -636,10 +660,11 @@ void IIOPServer::shutdown(CORBA::Boolean) {
     } else {
       taking_ = false;
       for (auto entry = conns_.begin(); entry != conns_.end();) {
-        if (busy_.count(entry->first) != 0) {
+        if (const auto count = busy_.find(entry->first); count != busy_.end() && count->second != 0) {
           draining_.insert(entry->first);
           ++entry;
         } else {
+          busy_.erase(entry->first);
           idle.push_back(std::move(entry->second));
           entry = conns_.erase(entry);
         }

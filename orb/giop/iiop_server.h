@@ -142,6 +142,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   ServedPtr pull(CORBA::ORBInvokeRec* rec);
   ServedPtr pull(const GIOPConn* conn, CORBA::ULong request_id);
   std::vector<ServedPtr> pull_all(const GIOPConn* conn);
+  // Keeps a node that left a table for a later request, under mutex_.
+  template <typename Node>
+  static void keep_spare(std::vector<Node>& spares, Node node);
   void reply(Served& served, CORBA::ORB_ptr orb);
   void reply_locate(Served& served, CORBA::ORB_ptr orb);
   void reply_bind(Served& served, CORBA::ORB_ptr orb);
@@ -170,8 +173,13 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   std::unordered_map<const GIOPConn*, ConnectionRef> conns_;
   std::unordered_map<CORBA::ORBInvokeRec*, ServedPtr> served_;
   std::multimap<RequestKey, CORBA::ORBInvokeRec*> by_request_;
-  // Records alive per connection, those being answered included.
+  // Records alive per connection, those being answered included. A listed connection keeps its entry at 0.
   std::unordered_map<const GIOPConn*, std::size_t> busy_;
+  // Nodes of the two tables above from answered requests, kept for the next ones, so that a server in its steady
+  // state enters a request without allocating; at most spare_nodes of each.
+  static constexpr std::size_t spare_nodes = 64;
+  std::vector<decltype(served_)::node_type> spare_served_;
+  std::vector<decltype(by_request_)::node_type> spare_keys_;
   // Connections that shutdown closes after their last reply.
   std::unordered_set<const GIOPConn*> draining_;
   bool taking_ = true;        // accepting connections and requests
