@@ -254,12 +254,14 @@ CORBA::Buffer* GIOPOutContext::_retn() {
   return buf_.release();
 }
 
-GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf) : buf_(buf), coder_(codec->converter()) {
-  dc_.reset(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
-}
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf)
+    : buf_(buf),
+      coder_(codec->converter()),
+      own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
+      dc_(own_dc_.get()) {}
 
 GIOPInContext::~GIOPInContext() {
-  dc_.reset();
+  own_dc_.reset();
   if (owns_buf_) delete buf_;
 }
 
@@ -693,10 +695,12 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
   if (v >= giop_1_2 && !align_body(dc)) return FALSE;
   dc.converter(coder.get(), FALSE);
   in.coder_ = coder;
-  // The request owns the message from here on.
+  // The request owns the message from here on, through the decoder that has read its header, which now starts
+  // with no value state, as a fresh one would.
   in.owns_buf_ = FALSE;
-  CORBA::DataDecoder* owned = dc.clone(in.buf_, TRUE, coder.get(), FALSE, nullptr, TRUE);
-  auto* greq = new GIOPRequest(op.c_str(), owned, this, coder, v);
+  dc.buffer(in.buf_, TRUE);
+  dc.valuestate(nullptr, TRUE);
+  auto* greq = new GIOPRequest(op.c_str(), in.own_dc_.release(), this, coder, v);
   *greq->context() = ctx;
   req = greq;
   return TRUE;
