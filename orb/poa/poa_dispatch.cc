@@ -101,10 +101,14 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
     answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
     return TRUE;
   }
-  POAProcess& process = poa_process();
   POARef target;
   std::string impl;
-  {
+  if (inv.key.poa_id == id_) {
+    // An object of the root itself, which is listed under its id until it is destroyed: the registry would name
+    // this very POA.
+    target = POA_impl::_duplicate(this);
+  } else {
+    POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
     const auto it = process.poas.find(inv.key.poa_id);
     if (it != process.poas.end()) target = POA_impl::_duplicate(it->second);
