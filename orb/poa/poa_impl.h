@@ -23,6 +23,7 @@
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -258,9 +259,10 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   CORBA::ORB_ptr orb_;  // the ORB outlives its adapters
   std::unique_ptr<CORBA::IOR> ior_template_;
 
-  mutable ZORVMT::Mutex state_lock_;  // guards destroyed_, state_, held_ and running_
+  mutable ZORVMT::Mutex state_lock_;  // guards state_, held_ and running_, and every change of destroyed_
   ZORVMT::CondVar state_changed_{&state_lock_};
-  bool destroyed_ = false;
+  // Read without the lock by destroyed(), whose answer is a moment's anyway.
+  std::atomic<bool> destroyed_{false};
   State state_ = PortableServer::POAManager::HOLDING;
   std::deque<std::unique_ptr<InvocationRecord>> held_;
   int running_ = 0;  // requests admitted and not yet answered, for destroy and deactivate that wait

@@ -215,10 +215,7 @@ CORBA::OctetSeq* POA_impl::id() {
   return octets;
 }
 
-bool POA_impl::destroyed() const {
-  ZORVMT::AutoLock lock(state_lock_);
-  return destroyed_;
-}
+bool POA_impl::destroyed() const { return destroyed_.load(std::memory_order_acquire); }
 
 // ---- Tree operations ----
 
