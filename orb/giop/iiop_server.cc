@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "base/log_line.h"
 #include "thread/mt_manager.h"
@@ -73,6 +75,26 @@ void let_go(ConnectionRef ref) {
   if (ref && ref->state() == ZORVMT::StateRefCnt::Terminated && MTManager::thread_pool_manager() != nullptr) {
     GIOPConnCallback::send_kill(std::move(ref));
   }
+}
+
+// Enters key and value into table, on a node that an earlier entry left when there is one.
+template <typename Table, typename Key, typename Value>
+void insert_on_spare(Table& table, std::vector<typename Table::node_type>& spares, Key key, Value&& value) {
+  if (spares.empty()) {
+    table.emplace(std::move(key), std::forward<Value>(value));
+    return;
+  }
+  typename Table::node_type node = std::move(spares.back());
+  spares.pop_back();
+  node.key() = std::move(key);
+  node.mapped() = std::forward<Value>(value);
+  table.insert(std::move(node));
+}
+
+// Keeps a node that has left its table for a later entry, up to limit nodes.
+template <typename Node>
+void keep_spare(std::vector<Node>& spares, Node node, std::size_t limit) {
+  if (spares.size() < limit) spares.push_back(std::move(node));
 }
 
 // The principal of a request that came over a connection. It names the connection's transport, so it keeps the
@@ -449,32 +471,11 @@ bool IIOPServer::enter(ServedPtr& served) {
   if (!taking_) return false;
   const auto* conn = static_cast<const GIOPConn*>(served->conn.get());
   CORBA::ORBInvokeRec* const rec = served->rec;
-  if (spare_keys_.empty()) {
-    by_request_.emplace(RequestKey{conn, served->request_id}, rec);
-  } else {
-    auto node = std::move(spare_keys_.back());
-    spare_keys_.pop_back();
-    node.key() = RequestKey{conn, served->request_id};
-    node.mapped() = rec;
-    by_request_.insert(std::move(node));
-  }
+  insert_on_spare(by_request_, spare_keys_, RequestKey{conn, served->request_id}, rec);
   ++busy_[conn];
-  if (spare_served_.empty()) {
-    served_.emplace(rec, std::move(served));
-  } else {
-    auto node = std::move(spare_served_.back());
-    spare_served_.pop_back();
-    node.key() = rec;
-    node.mapped() = std::move(served);
-    served_.insert(std::move(node));
-  }
+  insert_on_spare(served_, spare_served_, rec, std::move(served));
   ++starting_;
   return true;
-}
-
-template <typename Node>
-void IIOPServer::keep_spare(std::vector<Node>& spares, Node node) {
-  if (spares.size() < spare_nodes) spares.push_back(std::move(node));
 }
 
 void IIOPServer::started() {
@@ -489,12 +490,12 @@ IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
   ++answering_;
   auto node = served_.extract(entry);
   ServedPtr served = std::move(node.mapped());
-  keep_spare(spare_served_, std::move(node));
+  keep_spare(spare_served_, std::move(node), spare_nodes);
   const auto [first, last] =
       by_request_.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
   for (auto key = first; key != last; ++key) {
     if (key->second == rec) {
-      keep_spare(spare_keys_, by_request_.extract(key));
+      keep_spare(spare_keys_, by_request_.extract(key), spare_nodes);
       break;
     }
   }

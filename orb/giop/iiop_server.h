@@ -142,9 +142,6 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   ServedPtr pull(CORBA::ORBInvokeRec* rec);
   ServedPtr pull(const GIOPConn* conn, CORBA::ULong request_id);
   std::vector<ServedPtr> pull_all(const GIOPConn* conn);
-  // Keeps a node that left a table for a later request, under mutex_.
-  template <typename Node>
-  static void keep_spare(std::vector<Node>& spares, Node node);
   void reply(Served& served, CORBA::ORB_ptr orb);
   void reply_locate(Served& served, CORBA::ORB_ptr orb);
   void reply_bind(Served& served, CORBA::ORB_ptr orb);
