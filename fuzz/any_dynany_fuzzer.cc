@@ -1,8 +1,6 @@
 // Decodes arbitrary octets as a peer's any or TypeCode, then builds a DynAny of every one that decodes and walks it:
 // each component in turn, to_any, equal against a DynAny of that any, and destroy. The first octet picks the byte
 // order and whether the octets hold an any or a bare TypeCode (whose DynAny is then its default value).
-#include <zorv/cdr/buffer.h>
-#include <zorv/cdr/cdr.h>
 #include <zorv/core/orb.h>
 #include <zorv/dynany/dynamic_any.h>
 #include <zorv/types/any.h>
@@ -11,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+
+#include "planned_decoder.h"
 
 namespace {
 
@@ -70,13 +69,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const unsigned plan = data[0];
-  // The input alone, in a block of its own, so that a read beyond it is caught.
-  const std::vector<std::uint8_t> input(data + 1, data + size);
-  ZORV::CDRDecoder dc(new CORBA::Buffer(input.data(), static_cast<CORBA::ULong>(input.size())), TRUE,
-                      plan & 1 ? CORBA::LittleEndian : CORBA::BigEndian);
+  fuzz::PlannedDecoder input(data, size);
+  ZORV::CDRDecoder& dc = input.decoder();
   try {
-    if (plan & 2) {
+    if (input.choices() & 1) {
       CORBA::TypeCode_var tc = new CORBA::TypeCode;
       if (!dc.get_typecode(*tc)) return 0;
       CORBA::TypeCode_var compact = tc->get_compact_typecode();

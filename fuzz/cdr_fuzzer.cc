@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "planned_decoder.h"
+
 namespace {
 
 bool read_one(CORBA::DataDecoder& dc, unsigned op) {
@@ -75,12 +77,8 @@ bool read_one(CORBA::DataDecoder& dc, unsigned op) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  const unsigned plan = data[0];
-  // The input alone, in a block of its own, so that a read beyond it is caught.
-  const std::vector<std::uint8_t> input(data + 1, data + size);
-  ZORV::CDRDecoder dc(new CORBA::Buffer(input.data(), static_cast<CORBA::ULong>(input.size())), TRUE,
-                      plan & 1 ? CORBA::LittleEndian : CORBA::BigEndian);
-  for (unsigned op = plan >> 1; read_one(dc, op); op = op * 7 + 3) {
+  fuzz::PlannedDecoder input(data, size);
+  for (unsigned op = input.choices(); read_one(input.decoder(), op); op = op * 7 + 3) {
   }
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ Bench::Records records(CORBA::ULong count) {
 bool same(const Bench::Records& a, const Bench::Records& b) {
   if (a.length() != b.length()) return false;
   for (CORBA::ULong i = 0; i < a.length(); ++i) {
-    if (a[i].id != b[i].id || a[i].value != b[i].value || std::string(a[i].name.in()) != b[i].name.in()) return false;
+    if (a[i].id != b[i].id || a[i].value != b[i].value || std::strcmp(a[i].name.in(), b[i].name.in()) != 0)
+      return false;
   }
   return true;
 }

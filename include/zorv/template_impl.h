@@ -7,7 +7,7 @@
 
 #include <zorv/base/scope_exit.h>
 #include <zorv/base/string_hash.h>
-#include <zorv/cdr/codec.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/static_request.h>
 #include <zorv/generated/ir.h>

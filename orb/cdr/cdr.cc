@@ -43,9 +43,7 @@ template <std::size_t N>
 void swap_copy(void* to, const void* from) {
   typename UnsignedOf<N>::type bits;
   std::memcpy(&bits, from, N);
-  if constexpr (N == 2) bits = __builtin_bswap16(bits);
-  if constexpr (N == 4) bits = __builtin_bswap32(bits);
-  if constexpr (N == 8) bits = __builtin_bswap64(bits);
+  bits = byte_swapped(bits);
   std::memcpy(to, &bits, N);
 }
 
@@ -122,25 +120,6 @@ void CDREncoder::byteorder(ByteOrder order) {
   swap_ = order_ != machine_order;
 }
 
-template <class T>
-void CDREncoder::put_swapped(T value) {
-  constexpr std::size_t size = sizeof(T);
-  buf_->walign(size);
-  if (swap_) swap_copy<size>(&value, &value);
-  if constexpr (size == 2) buf_->put2(&value);
-  if constexpr (size == 4) buf_->put4(&value);
-  if constexpr (size == 8) buf_->put8(&value);
-}
-
-void CDREncoder::put_short(Short value) { put_swapped(value); }
-void CDREncoder::put_ushort(UShort value) { put_swapped(value); }
-void CDREncoder::put_long(Long value) { put_swapped(value); }
-void CDREncoder::put_longlong(LongLong value) { put_swapped(value); }
-void CDREncoder::put_ulong(ULong value) { put_swapped(value); }
-void CDREncoder::put_ulonglong(ULongLong value) { put_swapped(value); }
-void CDREncoder::put_float(Float value) { put_swapped(value); }
-void CDREncoder::put_double(Double value) { put_swapped(value); }
-
 void CDREncoder::put_longdouble(LongDouble value) {
   Octet image[16];
   zorv_ldouble2ieee(image, value);
@@ -156,8 +135,6 @@ void CDREncoder::put_char(Char value) {
   }
   buf_->put1(&value);
 }
-
-void CDREncoder::put_char_raw(Char value) { buf_->put1(&value); }
 
 void CDREncoder::put_unit(WChar c) {
   const auto unit = static_cast<UShort>(c);  // NOLINT(bugprone-signed-char-misuse): a code point
@@ -177,31 +154,11 @@ void CDREncoder::put_wchar(WChar value) {
   put_unit(value);
 }
 
-void CDREncoder::put_octet(Octet value) { buf_->put1(&value); }
-void CDREncoder::put_boolean(Boolean value) { buf_->put1(&value); }
-
-void CDREncoder::put_string(const char* s) {
-  if (!s) {
-    fail();
-    return;
-  }
-  if (conv_) {
-    if (!conv_->put_string(*this, s, 0)) fail();
-    return;
-  }
-  put_string_raw(s);
+void CDREncoder::put_string_coded(const char* s) {
+  if (!conv_->put_string(*this, s, 0)) fail();
 }
 
-void CDREncoder::put_string_raw(const char* s) {
-  if (!s) {
-    fail();
-    return;
-  }
-  const std::size_t len = std::strlen(s);
-  if (len >= Buffer::max_capacity) zorv_throw(NO_MEMORY(0, COMPLETED_NO));
-  put_ulong(static_cast<ULong>(len + 1));
-  buf_->put(s, static_cast<ULong>(len + 1));
-}
+void CDREncoder::string_too_long() { zorv_throw(NO_MEMORY(0, COMPLETED_NO)); }
 
 void CDREncoder::put_wstring(const WChar* s) {
   if (!s) {
@@ -368,31 +325,6 @@ void CDRDecoder::byteorder(ByteOrder order) {
   swap_ = order_ != machine_order;
 }
 
-template <class T>
-Boolean CDRDecoder::get_swapped(T& value) {
-  constexpr std::size_t size = sizeof(T);
-  if (chunking() && !chunk_room(size, size)) return FALSE;
-  if (!buf_->ralign(size)) return FALSE;
-  T raw;
-  Boolean ok = FALSE;
-  if constexpr (size == 2) ok = buf_->get2(&raw);
-  if constexpr (size == 4) ok = buf_->get4(&raw);
-  if constexpr (size == 8) ok = buf_->get8(&raw);
-  if (!ok) return FALSE;
-  if (swap_) swap_copy<size>(&raw, &raw);
-  value = raw;
-  return TRUE;
-}
-
-Boolean CDRDecoder::get_short(Short& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_ushort(UShort& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_long(Long& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_longlong(LongLong& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_ulong(ULong& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_ulonglong(ULongLong& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_float(Float& value) { return get_swapped(value); }
-Boolean CDRDecoder::get_double(Double& value) { return get_swapped(value); }
-
 Boolean CDRDecoder::get_longdouble(LongDouble& value) {
   if (chunking() && !chunk_room(8, 16)) return FALSE;
   Octet image[16];
@@ -417,27 +349,8 @@ Boolean CDRDecoder::get_wchar(WChar& value) {
   return TRUE;
 }
 
-Boolean CDRDecoder::get_octet(Octet& value) {
-  if (chunking()) return get_block(&value, 1);
-  return buf_->get1(&value);
-}
-
-Boolean CDRDecoder::get_boolean(Boolean& value) { return get_octet(value); }
-
-Boolean CDRDecoder::get_string(String_out s) {
-  if (conv_) return through_coder([&] { return conv_->get_string(*this, s, 0); });
-  return get_string_plain(s);
-}
-
-Boolean CDRDecoder::get_string_raw(String_out s) { return get_string_plain(s); }
-
-Boolean CDRDecoder::get_string_plain(String_out s) {
-  ULong n;
-  if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
-  String_var text = string_alloc(n - 1);
-  if (!get_block(static_cast<char*>(text), n) || text[n - 1] != '\0') return FALSE;
-  s = text._retn();
-  return TRUE;
+Boolean CDRDecoder::get_string_coded(String_out s) {
+  return through_coder([&] { return conv_->get_string(*this, s, 0); });
 }
 
 Boolean CDRDecoder::get_wstring(WString_out s) {

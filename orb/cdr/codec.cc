@@ -107,8 +107,6 @@ void DataEncoder::put_octets(const void* octets, ULong n) { buf_->put(octets, n)
 
 void DataEncoder::enumeration(ULong value) { put_ulong(value); }
 
-void DataEncoder::struct_begin() {}
-void DataEncoder::struct_end() {}
 void DataEncoder::except_begin(const std::string& repoid) { put_string(repoid); }
 void DataEncoder::except_end() {}
 void DataEncoder::seq_begin(ULong n) { put_ulong(n); }
@@ -291,8 +289,6 @@ Boolean DataDecoder::get_octets(void* octets, ULong n) { return get_block(octets
 
 Boolean DataDecoder::enumeration(ULong& value) { return get_ulong(value); }
 
-Boolean DataDecoder::struct_begin() { return TRUE; }
-Boolean DataDecoder::struct_end() { return TRUE; }
 Boolean DataDecoder::except_begin(std::string& repoid) { return get_string_stl(repoid); }
 Boolean DataDecoder::except_end() { return TRUE; }
 Boolean DataDecoder::seq_begin(ULong& n) { return get_ulong(n) && n <= buf_->length(); }

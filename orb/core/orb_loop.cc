@@ -5,6 +5,7 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/immortal.h>
 #include <zorv/base/logger.h>
+#include <zorv/base/text.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
@@ -12,6 +13,7 @@
 #include "thread/mt_manager.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include <chrono>
 #include <functional>
@@ -85,7 +87,15 @@ Dispatcher* ORB::dispatcher() { return impl_->dispatcher.get(); }
 
 void ORB::dispatcher(Dispatcher* d) {
   std::unique_ptr<Dispatcher> present = std::move(impl_->dispatcher);
-  if (d != nullptr && present) present->move(d);
+  if (d != nullptr && present && !present->move(d)) {
+    // The callbacks whose watch was lost have been told Remove.
+    const int refusal = errno;
+    if (ZORV::Logger::IsLogged(ZORV::Logger::Warning)) {
+      ZORVMT::AutoDebugLock lock;
+      ZORV::Logger::Stream(ZORV::Logger::Warning)
+          << "Warning: the new dispatcher cannot watch every descriptor: " << xstrerror(refusal) << std::endl;
+    }
+  }
   present.reset();
   impl_->dispatcher.reset(d);
 }

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "core/request_support.h"
 
@@ -175,14 +176,17 @@ void Request::send_deferred(RequestCallback* cb) {
   }
   ORB_var orb = ZORV::request_orb(target_.in());
   start(orb.in(), cb);
-  // With a callback, the answer may have come in another thread before the ORB returned: that thread's callback
+  if (cb == nullptr) {
+    if (!Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
+    return;
+  }
+  // The answer may come in another thread at any time, before the ORB returned as well: that thread's callback
   // collects it, and pending_ and rec_ are its own from then on.
   const bool answered = [&] {
-    if (cb == nullptr) return !pending_;
     ZORVMT::AutoLock lock(completion_lock_);
     return callback_notified_;
   }();
-  if (!answered && !Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
+  if (!answered && !Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) withdraw(orb.in());
 }
 
 void Request::send_oneway() {
@@ -230,6 +234,36 @@ void Request::abandon(ORB_ptr orb, bool tell) {
   ORBInvokeRec::_release(rec);
   if (!owed) return;
   if (tell && cb != nullptr) cb->callback(this, RequestCallback::RequestDone);
+  // The reference the record held; the caller holds one of its own.
+  CORBA::release(this);
+}
+
+void Request::withdraw(ORB_ptr orb) {
+  ORBInvokeRec* rec = nullptr;
+  {
+    ZORVMT::AutoLock lock(completion_lock_);
+    if (callback_notified_) return;
+    // Alive while its callback is not told: only the thread that tells it may collect the record and let it go.
+    rec = ORBInvokeRec::_duplicate(callback_rec_);
+  }
+  orb->cancel(rec);
+  // After the cancel the record's notify has run, or never will.
+  RequestCallback* cb = nullptr;
+  bool owed = false;
+  {
+    ZORVMT::AutoLock lock(completion_lock_);
+    if (!callback_notified_) {
+      owed = true;
+      callback_notified_ = true;
+      cb = std::exchange(callback_, nullptr);
+    }
+  }
+  ORBInvokeRec::_release(rec);
+  if (!owed) return;
+  // Cancelled before its answer: the record is this thread's again.
+  ORBInvokeRec::_release(std::exchange(rec_, nullptr));
+  pending_ = false;
+  if (cb != nullptr) cb->callback(this, RequestCallback::RequestDone);
   // The reference the record held; the caller holds one of its own.
   CORBA::release(this);
 }

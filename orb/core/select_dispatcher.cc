@@ -104,7 +104,7 @@ class SelectDispatcher::Impl {
   bool pass_if_free(CORBA::DriveWaiter* waiter);
   void forget_waiter(CORBA::DriveWaiter* waiter);
   void wake();
-  void move(Dispatcher* other);
+  CORBA::Boolean move(Dispatcher* other);
   bool idle();
   void tell_all(Event ev);
 
@@ -137,6 +137,8 @@ class SelectDispatcher::Impl {
   // Brings the epoll set in line with the registrations on fd; FALSE when the kernel refused, the set unchanged.
   bool rearm(int fd, Watch& watch);
   void unlink(FileEvent& file);
+  // Registers file's callback with other for the same event; FALSE when other refuses.
+  static bool rewatch(Dispatcher& other, const FileEvent& file);
   void erase_timer(Timers::iterator timer);
   void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
   void serve_timers();
@@ -166,6 +168,7 @@ class SelectDispatcher::Impl {
   Clock::time_point wait_until_;
   bool wake_pending_ = false;
   std::vector<CORBA::DriveWaiter*> drive_waiters_;  // told when the driver leaves
+  std::vector<FileEvent*> spare_ready_;             // a pass's list of the events ready, kept for the next pass
 };
 
 // The driver's share of one pass; ends it when the pass returns or a callback throws. Made and destroyed with the
@@ -401,11 +404,14 @@ void SelectDispatcher::Impl::pass() {
     count = 0;
   }
 
-  std::vector<FileEvent*> ready;
+  // The storage of the last pass, unless a pass it called is still using it.
+  std::vector<FileEvent*> ready = std::move(spare_ready_);
+  ready.clear();
   collect_ready(reported.data(), count, ready);
   for (FileEvent* file : ready) {
     if (!file->deleted) call(file->cb, file->event);
   }
+  spare_ready_ = std::move(ready);
   serve_timers();
 }
 
@@ -465,7 +471,18 @@ SelectDispatcher::Impl::Handover SelectDispatcher::Impl::take_all() {
   return handover;
 }
 
-void SelectDispatcher::Impl::move(Dispatcher* other) {
+bool SelectDispatcher::Impl::rewatch(Dispatcher& other, const FileEvent& file) {
+  switch (file.event) {
+    case Dispatcher::Read:
+      return other.rd_event(file.cb, file.fd);
+    case Dispatcher::Write:
+      return other.wr_event(file.cb, file.fd);
+    default:
+      return other.ex_event(file.cb, file.fd);
+  }
+}
+
+CORBA::Boolean SelectDispatcher::Impl::move(Dispatcher* other) {
   Handover handover;
   {
     ZORVMT::AutoLock lock(mutex_);
@@ -473,24 +490,22 @@ void SelectDispatcher::Impl::move(Dispatcher* other) {
     Pass exclusive(*this);
     handover = take_all();
   }
+  CORBA::Boolean all = TRUE;
+  int refusal = 0;
   for (const FileEvent& file : handover.files) {
     file.cb->callback(other, Dispatcher::Moved);
-    switch (file.event) {
-      case Dispatcher::Read:
-        other->rd_event(file.cb, file.fd);
-        break;
-      case Dispatcher::Write:
-        other->wr_event(file.cb, file.fd);
-        break;
-      default:
-        other->ex_event(file.cb, file.fd);
-        break;
+    if (!rewatch(*other, file)) {
+      refusal = errno;
+      all = FALSE;
+      file.cb->callback(other, Dispatcher::Remove);
     }
   }
   for (const auto& [cb, ms] : handover.timers) {
     cb->callback(other, Dispatcher::Moved);
     other->tm_event(cb, ms);
   }
+  if (!all) errno = refusal;
+  return all;
 }
 
 void SelectDispatcher::Impl::tell_all(Event ev) {
@@ -528,7 +543,7 @@ void SelectDispatcher::run(CORBA::Boolean infinite) {
   for (;;) impl_->pass();  // ends only by an exception from a callback
 }
 
-void SelectDispatcher::move(CORBA::Dispatcher* other) { impl_->move(other); }
+CORBA::Boolean SelectDispatcher::move(CORBA::Dispatcher* other) { return impl_->move(other); }
 
 CORBA::Boolean SelectDispatcher::idle() { return impl_->idle(); }
 

@@ -132,6 +132,8 @@ namespace {
 
 class _Marshaller_CORBA_ImplementationDef_ObjectInfo : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ImplementationDef::ObjectInfo _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -156,21 +158,38 @@ void _Marshaller_CORBA_ImplementationDef_ObjectInfo::free( CORBA::StaticValueTyp
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->repoid._for_demarshal() ) &&
-    CORBA::_stcseq_octet->demarshal( dc, &((_ZORV_T*)v)->tag ) &&
+    dc.get_string( v.repoid._for_demarshal() ) &&
+    CORBA::_stcseq_octet->demarshal( dc, &v.tag ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ImplementationDef_ObjectInfo::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.repoid.in() ) );
+  CORBA::_stcseq_octet->marshal( ec, &v.tag );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ImplementationDef_ObjectInfo::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->repoid.inout() );
-  CORBA::_stcseq_octet->marshal( ec, &((_ZORV_T*)v)->tag );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ImplementationDef_ObjectInfo::typecode()

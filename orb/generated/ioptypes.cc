@@ -59,6 +59,8 @@ namespace {
 
 class _Marshaller_IOP_ServiceContext : public CORBA::StaticTypeInfo {
   typedef ::IOP::ServiceContext _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -83,21 +85,38 @@ void _Marshaller_IOP_ServiceContext::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_IOP_ServiceContext::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_ulong->demarshal( dc, &((_ZORV_T*)v)->context_id ) &&
-    CORBA::_stcseq_octet->demarshal( dc, &((_ZORV_T*)v)->context_data ) &&
+    dc.get_ulong( v.context_id ) &&
+    CORBA::_stcseq_octet->demarshal( dc, &v.context_data ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_IOP_ServiceContext::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_ulong( v.context_id );
+  CORBA::_stcseq_octet->marshal( ec, &v.context_data );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_IOP_ServiceContext::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_ulong->marshal( ec, &((_ZORV_T*)v)->context_id );
-  CORBA::_stcseq_octet->marshal( ec, &((_ZORV_T*)v)->context_data );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_IOP_ServiceContext::typecode()
@@ -193,6 +212,8 @@ namespace {
 
 class _Marshaller_IOP_TaggedProfile : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedProfile _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -217,21 +238,38 @@ void _Marshaller_IOP_TaggedProfile::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_IOP_TaggedProfile::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_ulong->demarshal( dc, &((_ZORV_T*)v)->tag ) &&
-    CORBA::_stcseq_octet->demarshal( dc, &((_ZORV_T*)v)->profile_data ) &&
+    dc.get_ulong( v.tag ) &&
+    CORBA::_stcseq_octet->demarshal( dc, &v.profile_data ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_IOP_TaggedProfile::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_ulong( v.tag );
+  CORBA::_stcseq_octet->marshal( ec, &v.profile_data );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_IOP_TaggedProfile::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_ulong->marshal( ec, &((_ZORV_T*)v)->tag );
-  CORBA::_stcseq_octet->marshal( ec, &((_ZORV_T*)v)->profile_data );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_IOP_TaggedProfile::typecode()
@@ -308,6 +346,8 @@ namespace {
 
 class _Marshaller_IOP_IOR : public CORBA::StaticTypeInfo {
   typedef ::IOP::IOR _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -332,21 +372,38 @@ void _Marshaller_IOP_IOR::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_IOP_IOR::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_IOP_IOR::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->type_id._for_demarshal() ) &&
-    _marshaller__seq_IOP_TaggedProfile->demarshal( dc, &((_ZORV_T*)v)->profiles ) &&
+    dc.get_string( v.type_id._for_demarshal() ) &&
+    _marshaller__seq_IOP_TaggedProfile->demarshal( dc, &v.profiles ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_IOP_IOR::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.type_id.in() ) );
+  _marshaller__seq_IOP_TaggedProfile->marshal( ec, &v.profiles );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_IOP_IOR::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_IOP_IOR::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->type_id.inout() );
-  _marshaller__seq_IOP_TaggedProfile->marshal( ec, &((_ZORV_T*)v)->profiles );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_IOP_IOR::typecode()
@@ -427,6 +484,8 @@ namespace {
 
 class _Marshaller_IOP_TaggedComponent : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedComponent _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -451,21 +510,38 @@ void _Marshaller_IOP_TaggedComponent::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_IOP_TaggedComponent::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_ulong->demarshal( dc, &((_ZORV_T*)v)->tag ) &&
-    CORBA::_stcseq_octet->demarshal( dc, &((_ZORV_T*)v)->component_data ) &&
+    dc.get_ulong( v.tag ) &&
+    CORBA::_stcseq_octet->demarshal( dc, &v.component_data ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_IOP_TaggedComponent::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_ulong( v.tag );
+  CORBA::_stcseq_octet->marshal( ec, &v.component_data );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_IOP_TaggedComponent::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_ulong->marshal( ec, &((_ZORV_T*)v)->tag );
-  CORBA::_stcseq_octet->marshal( ec, &((_ZORV_T*)v)->component_data );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_IOP_TaggedComponent::typecode()
@@ -841,6 +917,8 @@ namespace {
 
 class _Marshaller_IIOP_Version : public CORBA::StaticTypeInfo {
   typedef ::IIOP::Version _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -865,21 +943,38 @@ void _Marshaller_IIOP_Version::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_IIOP_Version::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_char->demarshal( dc, &((_ZORV_T*)v)->major ) &&
-    CORBA::_stc_char->demarshal( dc, &((_ZORV_T*)v)->minor ) &&
+    dc.get_char( v.major ) &&
+    dc.get_char( v.minor ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_IIOP_Version::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_char( v.major );
+  ec.put_char( v.minor );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_IIOP_Version::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_char->marshal( ec, &((_ZORV_T*)v)->major );
-  CORBA::_stc_char->marshal( ec, &((_ZORV_T*)v)->minor );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_IIOP_Version::typecode()

@@ -80,6 +80,8 @@ namespace {
 
 class _Marshaller_CORBA_Contained_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Contained::Description _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -104,21 +106,38 @@ void _Marshaller_CORBA_Contained_Description::free( CORBA::StaticValueType v ) c
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_Contained_Description::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    _marshaller_CORBA_DefinitionKind->demarshal( dc, &((_ZORV_T*)v)->kind ) &&
-    CORBA::_stc_any->demarshal( dc, &((_ZORV_T*)v)->value ) &&
+    ZORV::get_enumeration( dc, v.kind ) &&
+    CORBA::_stc_any->demarshal( dc, &v.value ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_Contained_Description::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.enumeration( (CORBA::ULong) v.kind );
+  CORBA::_stc_any->marshal( ec, &v.value );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_Contained_Description::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  _marshaller_CORBA_DefinitionKind->marshal( ec, &((_ZORV_T*)v)->kind );
-  CORBA::_stc_any->marshal( ec, &((_ZORV_T*)v)->value );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_Contained_Description::typecode()
@@ -1106,6 +1125,8 @@ namespace {
 
 class _Marshaller_CORBA_Container_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Container::Description _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1130,23 +1151,40 @@ void _Marshaller_CORBA_Container_Description::free( CORBA::StaticValueType v ) c
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_Container_Description::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    _marshaller_CORBA_Contained->demarshal( dc, &((_ZORV_T*)v)->contained_object._for_demarshal() ) &&
-    _marshaller_CORBA_DefinitionKind->demarshal( dc, &((_ZORV_T*)v)->kind ) &&
-    CORBA::_stc_any->demarshal( dc, &((_ZORV_T*)v)->value ) &&
+    _marshaller_CORBA_Contained->demarshal( dc, &v.contained_object._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.kind ) &&
+    CORBA::_stc_any->demarshal( dc, &v.value ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_Container_Description::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  _marshaller_CORBA_Contained->marshal( ec, &v.contained_object.inout() );
+  ec.enumeration( (CORBA::ULong) v.kind );
+  CORBA::_stc_any->marshal( ec, &v.value );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_Container_Description::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  _marshaller_CORBA_Contained->marshal( ec, &((_ZORV_T*)v)->contained_object.inout() );
-  _marshaller_CORBA_DefinitionKind->marshal( ec, &((_ZORV_T*)v)->kind );
-  CORBA::_stc_any->marshal( ec, &((_ZORV_T*)v)->value );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_Container_Description::typecode()
@@ -6305,6 +6343,8 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDef::FullInterfaceDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -6329,33 +6369,50 @@ void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::free( CORBA::Stati
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &((_ZORV_T*)v)->operations ) &&
-    _marshaller__seq_CORBA_AttributeDescription->demarshal( dc, &((_ZORV_T*)v)->attributes ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->base_interfaces ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &v.operations ) &&
+    _marshaller__seq_CORBA_AttributeDescription->demarshal( dc, &v.attributes ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.base_interfaces ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &v.operations );
+  _marshaller__seq_CORBA_AttributeDescription->marshal( ec, &v.attributes );
+  CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &((_ZORV_T*)v)->operations );
-  _marshaller__seq_CORBA_AttributeDescription->marshal( ec, &((_ZORV_T*)v)->attributes );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->base_interfaces );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::typecode()
@@ -7627,6 +7684,8 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -7651,33 +7710,50 @@ void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::free(
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &((_ZORV_T*)v)->operations ) &&
-    _marshaller__seq_CORBA_ExtAttributeDescription->demarshal( dc, &((_ZORV_T*)v)->attributes ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->base_interfaces ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &v.operations ) &&
+    _marshaller__seq_CORBA_ExtAttributeDescription->demarshal( dc, &v.attributes ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.base_interfaces ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &v.operations );
+  _marshaller__seq_CORBA_ExtAttributeDescription->marshal( ec, &v.attributes );
+  CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &((_ZORV_T*)v)->operations );
-  _marshaller__seq_CORBA_ExtAttributeDescription->marshal( ec, &((_ZORV_T*)v)->attributes );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->base_interfaces );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::typecode()
@@ -8920,6 +8996,8 @@ namespace {
 
 class _Marshaller_CORBA_ValueDef_FullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDef::FullValueDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -8944,47 +9022,64 @@ void _Marshaller_CORBA_ValueDef_FullValueDescription::free( CORBA::StaticValueTy
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_abstract ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_custom ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &((_ZORV_T*)v)->operations ) &&
-    _marshaller__seq_CORBA_AttributeDescription->demarshal( dc, &((_ZORV_T*)v)->attributes ) &&
-    _marshaller__seq_CORBA_ValueMember->demarshal( dc, &((_ZORV_T*)v)->members ) &&
-    _marshaller__seq_CORBA_Initializer->demarshal( dc, &((_ZORV_T*)v)->initializers ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->supported_interfaces ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->abstract_base_values ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_truncatable ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->base_value._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_boolean( v.is_abstract ) &&
+    dc.get_boolean( v.is_custom ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &v.operations ) &&
+    _marshaller__seq_CORBA_AttributeDescription->demarshal( dc, &v.attributes ) &&
+    _marshaller__seq_CORBA_ValueMember->demarshal( dc, &v.members ) &&
+    _marshaller__seq_CORBA_Initializer->demarshal( dc, &v.initializers ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.supported_interfaces ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.abstract_base_values ) &&
+    dc.get_boolean( v.is_truncatable ) &&
+    dc.get_string( v.base_value._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ValueDef_FullValueDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_boolean( v.is_abstract );
+  ec.put_boolean( v.is_custom );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &v.operations );
+  _marshaller__seq_CORBA_AttributeDescription->marshal( ec, &v.attributes );
+  _marshaller__seq_CORBA_ValueMember->marshal( ec, &v.members );
+  _marshaller__seq_CORBA_Initializer->marshal( ec, &v.initializers );
+  CORBA::_stcseq_string->marshal( ec, &v.supported_interfaces );
+  CORBA::_stcseq_string->marshal( ec, &v.abstract_base_values );
+  ec.put_boolean( v.is_truncatable );
+  ec.put_string( ZORV::wire_text( v.base_value.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ValueDef_FullValueDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_abstract );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_custom );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &((_ZORV_T*)v)->operations );
-  _marshaller__seq_CORBA_AttributeDescription->marshal( ec, &((_ZORV_T*)v)->attributes );
-  _marshaller__seq_CORBA_ValueMember->marshal( ec, &((_ZORV_T*)v)->members );
-  _marshaller__seq_CORBA_Initializer->marshal( ec, &((_ZORV_T*)v)->initializers );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->supported_interfaces );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->abstract_base_values );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_truncatable );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->base_value.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ValueDef_FullValueDescription::typecode()
@@ -10533,6 +10628,8 @@ namespace {
 
 class _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtValueDef::ExtFullValueDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -10557,47 +10654,64 @@ void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::free( CORBA::StaticV
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_abstract ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_custom ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &((_ZORV_T*)v)->operations ) &&
-    _marshaller__seq_CORBA_ExtAttributeDescription->demarshal( dc, &((_ZORV_T*)v)->attributes ) &&
-    _marshaller__seq_CORBA_ValueMember->demarshal( dc, &((_ZORV_T*)v)->members ) &&
-    _marshaller__seq_CORBA_ExtInitializer->demarshal( dc, &((_ZORV_T*)v)->initializers ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->supported_interfaces ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->abstract_base_values ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_truncatable ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->base_value._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_boolean( v.is_abstract ) &&
+    dc.get_boolean( v.is_custom ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    _marshaller__seq_CORBA_OperationDescription->demarshal( dc, &v.operations ) &&
+    _marshaller__seq_CORBA_ExtAttributeDescription->demarshal( dc, &v.attributes ) &&
+    _marshaller__seq_CORBA_ValueMember->demarshal( dc, &v.members ) &&
+    _marshaller__seq_CORBA_ExtInitializer->demarshal( dc, &v.initializers ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.supported_interfaces ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.abstract_base_values ) &&
+    dc.get_boolean( v.is_truncatable ) &&
+    dc.get_string( v.base_value._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_boolean( v.is_abstract );
+  ec.put_boolean( v.is_custom );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &v.operations );
+  _marshaller__seq_CORBA_ExtAttributeDescription->marshal( ec, &v.attributes );
+  _marshaller__seq_CORBA_ValueMember->marshal( ec, &v.members );
+  _marshaller__seq_CORBA_ExtInitializer->marshal( ec, &v.initializers );
+  CORBA::_stcseq_string->marshal( ec, &v.supported_interfaces );
+  CORBA::_stcseq_string->marshal( ec, &v.abstract_base_values );
+  ec.put_boolean( v.is_truncatable );
+  ec.put_string( ZORV::wire_text( v.base_value.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_abstract );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_custom );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  _marshaller__seq_CORBA_OperationDescription->marshal( ec, &((_ZORV_T*)v)->operations );
-  _marshaller__seq_CORBA_ExtAttributeDescription->marshal( ec, &((_ZORV_T*)v)->attributes );
-  _marshaller__seq_CORBA_ValueMember->marshal( ec, &((_ZORV_T*)v)->members );
-  _marshaller__seq_CORBA_ExtInitializer->marshal( ec, &((_ZORV_T*)v)->initializers );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->supported_interfaces );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->abstract_base_values );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_truncatable );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->base_value.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::typecode()
@@ -13824,6 +13938,8 @@ namespace {
 
 class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExceptionDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -13848,27 +13964,44 @@ void _Marshaller_CORBA_ExceptionDescription::free( CORBA::StaticValueType v ) co
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ExceptionDescription::typecode()
@@ -13977,6 +14110,8 @@ namespace {
 
 class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Initializer _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14001,21 +14136,38 @@ void _Marshaller_CORBA_Initializer::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_Initializer::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    _marshaller__seq_CORBA_StructMember->demarshal( dc, &((_ZORV_T*)v)->members ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
+    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  _marshaller__seq_CORBA_StructMember->marshal( ec, &((_ZORV_T*)v)->members );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_Initializer::typecode()
@@ -14130,6 +14282,8 @@ namespace {
 
 class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtInitializer _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14154,25 +14308,42 @@ void _Marshaller_CORBA_ExtInitializer::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    _marshaller__seq_CORBA_StructMember->demarshal( dc, &((_ZORV_T*)v)->members ) &&
-    _marshaller__seq_CORBA_ExceptionDef->demarshal( dc, &((_ZORV_T*)v)->exceptions_def ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &((_ZORV_T*)v)->exceptions ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
+    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
+    _marshaller__seq_CORBA_ExceptionDef->demarshal( dc, &v.exceptions_def ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
+  _marshaller__seq_CORBA_ExceptionDef->marshal( ec, &v.exceptions_def );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  _marshaller__seq_CORBA_StructMember->marshal( ec, &((_ZORV_T*)v)->members );
-  _marshaller__seq_CORBA_ExceptionDef->marshal( ec, &((_ZORV_T*)v)->exceptions_def );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &((_ZORV_T*)v)->exceptions );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ExtInitializer::typecode()
@@ -14258,6 +14429,8 @@ namespace {
 
 class _Marshaller_CORBA_ModuleDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ModuleDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14282,25 +14455,42 @@ void _Marshaller_CORBA_ModuleDescription::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ModuleDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ModuleDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ModuleDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ModuleDescription::typecode()
@@ -14392,6 +14582,8 @@ namespace {
 
 class _Marshaller_CORBA_ConstantDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ConstantDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14416,29 +14608,46 @@ void _Marshaller_CORBA_ConstantDescription::free( CORBA::StaticValueType v ) con
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ConstantDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    CORBA::_stc_any->demarshal( dc, &((_ZORV_T*)v)->value ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    CORBA::_stc_any->demarshal( dc, &v.value ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ConstantDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  CORBA::_stc_any->marshal( ec, &v.value );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ConstantDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  CORBA::_stc_any->marshal( ec, &((_ZORV_T*)v)->value );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ConstantDescription::typecode()
@@ -14527,6 +14736,8 @@ namespace {
 
 class _Marshaller_CORBA_TypeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::TypeDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -14551,27 +14762,44 @@ void _Marshaller_CORBA_TypeDescription::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_TypeDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_TypeDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_TypeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_TypeDescription::typecode()
@@ -15124,6 +15352,8 @@ namespace {
 
 class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::AttributeDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15148,29 +15378,46 @@ void _Marshaller_CORBA_AttributeDescription::free( CORBA::StaticValueType v ) co
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_AttributeMode->demarshal( dc, &((_ZORV_T*)v)->mode ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_AttributeMode->marshal( ec, &((_ZORV_T*)v)->mode );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_AttributeDescription::typecode()
@@ -15308,6 +15555,8 @@ namespace {
 
 class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtAttributeDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15332,33 +15581,50 @@ void _Marshaller_CORBA_ExtAttributeDescription::free( CORBA::StaticValueType v )
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_AttributeMode->demarshal( dc, &((_ZORV_T*)v)->mode ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &((_ZORV_T*)v)->get_exceptions ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &((_ZORV_T*)v)->set_exceptions ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.get_exceptions ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.set_exceptions ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.get_exceptions );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.set_exceptions );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_AttributeMode->marshal( ec, &((_ZORV_T*)v)->mode );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &((_ZORV_T*)v)->get_exceptions );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &((_ZORV_T*)v)->set_exceptions );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ExtAttributeDescription::typecode()
@@ -15970,6 +16236,8 @@ namespace {
 
 class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ParameterDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -15994,25 +16262,42 @@ void _Marshaller_CORBA_ParameterDescription::free( CORBA::StaticValueType v ) co
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_IDLType->demarshal( dc, &((_ZORV_T*)v)->type_def._for_demarshal() ) &&
-    _marshaller_CORBA_ParameterMode->demarshal( dc, &((_ZORV_T*)v)->mode ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_IDLType->marshal( ec, &((_ZORV_T*)v)->type_def.inout() );
-  _marshaller_CORBA_ParameterMode->marshal( ec, &((_ZORV_T*)v)->mode );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ParameterDescription::typecode()
@@ -16914,6 +17199,8 @@ namespace {
 
 class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::OperationDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -16938,35 +17225,52 @@ void _Marshaller_CORBA_OperationDescription::free( CORBA::StaticValueType v ) co
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->result._for_demarshal() ) &&
-    _marshaller_CORBA_OperationMode->demarshal( dc, &((_ZORV_T*)v)->mode ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->contexts ) &&
-    _marshaller__seq_CORBA_ParameterDescription->demarshal( dc, &((_ZORV_T*)v)->parameters ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &((_ZORV_T*)v)->exceptions ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.result._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.contexts ) &&
+    _marshaller__seq_CORBA_ParameterDescription->demarshal( dc, &v.parameters ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.result.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  CORBA::_stcseq_string->marshal( ec, &v.contexts );
+  _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &v.parameters );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_OperationDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->result.inout() );
-  _marshaller_CORBA_OperationMode->marshal( ec, &((_ZORV_T*)v)->mode );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->contexts );
-  _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &((_ZORV_T*)v)->parameters );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &((_ZORV_T*)v)->exceptions );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_OperationDescription::typecode()
@@ -17061,6 +17365,8 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17085,27 +17391,44 @@ void _Marshaller_CORBA_InterfaceDescription::free( CORBA::StaticValueType v ) co
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->base_interfaces ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.base_interfaces ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_InterfaceDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_InterfaceDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->base_interfaces );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_InterfaceDescription::typecode()
@@ -17680,6 +18003,8 @@ namespace {
 
 class _Marshaller_CORBA_ValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDescription _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -17704,37 +18029,54 @@ void _Marshaller_CORBA_ValueDescription::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ValueDescription::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_abstract ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_custom ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->supported_interfaces ) &&
-    CORBA::_stcseq_string->demarshal( dc, &((_ZORV_T*)v)->abstract_base_values ) &&
-    CORBA::_stc_boolean->demarshal( dc, &((_ZORV_T*)v)->is_truncatable ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->base_value._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_boolean( v.is_abstract ) &&
+    dc.get_boolean( v.is_custom ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.supported_interfaces ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.abstract_base_values ) &&
+    dc.get_boolean( v.is_truncatable ) &&
+    dc.get_string( v.base_value._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ValueDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_boolean( v.is_abstract );
+  ec.put_boolean( v.is_custom );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stcseq_string->marshal( ec, &v.supported_interfaces );
+  CORBA::_stcseq_string->marshal( ec, &v.abstract_base_values );
+  ec.put_boolean( v.is_truncatable );
+  ec.put_string( ZORV::wire_text( v.base_value.in() ) );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ValueDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_abstract );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_custom );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->supported_interfaces );
-  CORBA::_stcseq_string->marshal( ec, &((_ZORV_T*)v)->abstract_base_values );
-  CORBA::_stc_boolean->marshal( ec, &((_ZORV_T*)v)->is_truncatable );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->base_value.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ValueDescription::typecode()

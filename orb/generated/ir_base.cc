@@ -722,6 +722,8 @@ namespace {
 
 class _Marshaller_CORBA_StructMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::StructMember _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -746,23 +748,40 @@ void _Marshaller_CORBA_StructMember::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_StructMember::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_IDLType->demarshal( dc, &((_ZORV_T*)v)->type_def._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_StructMember::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_StructMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_IDLType->marshal( ec, &((_ZORV_T*)v)->type_def.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_StructMember::typecode()
@@ -860,6 +879,8 @@ namespace {
 
 class _Marshaller_CORBA_UnionMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::UnionMember _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -884,25 +905,42 @@ void _Marshaller_CORBA_UnionMember::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_UnionMember::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_any->demarshal( dc, &((_ZORV_T*)v)->label ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_IDLType->demarshal( dc, &((_ZORV_T*)v)->type_def._for_demarshal() ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    CORBA::_stc_any->demarshal( dc, &v.label ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_UnionMember::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  CORBA::_stc_any->marshal( ec, &v.label );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_UnionMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_any->marshal( ec, &((_ZORV_T*)v)->label );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_IDLType->marshal( ec, &((_ZORV_T*)v)->type_def.inout() );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_UnionMember::typecode()
@@ -1045,6 +1083,8 @@ namespace {
 
 class _Marshaller_CORBA_ValueMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueMember _ZORV_T;
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
 public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
@@ -1069,31 +1109,48 @@ void _Marshaller_CORBA_ValueMember::free( CORBA::StaticValueType v ) const
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ValueMember::get( Decoder &dc, _ZORV_T &v )
 {
   return
     dc.struct_begin() &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->name._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->id._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->defined_in._for_demarshal() ) &&
-    CORBA::_stc_string->demarshal( dc, &((_ZORV_T*)v)->version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &((_ZORV_T*)v)->type._for_demarshal() ) &&
-    _marshaller_CORBA_IDLType->demarshal( dc, &((_ZORV_T*)v)->type_def._for_demarshal() ) &&
-    CORBA::_stc_short->demarshal( dc, &((_ZORV_T*)v)->access ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
+    dc.get_short( v.access ) &&
     dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ValueMember::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
+  ec.put_short( v.access );
+  ec.struct_end();
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
 }
 
 void _Marshaller_CORBA_ValueMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
-  ec.struct_begin();
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->name.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->id.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->defined_in.inout() );
-  CORBA::_stc_string->marshal( ec, &((_ZORV_T*)v)->version.inout() );
-  CORBA::_stc_TypeCode->marshal( ec, &((_ZORV_T*)v)->type.inout() );
-  _marshaller_CORBA_IDLType->marshal( ec, &((_ZORV_T*)v)->type_def.inout() );
-  CORBA::_stc_short->marshal( ec, &((_ZORV_T*)v)->access );
-  ec.struct_end();
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
 }
 
 CORBA::TypeCode_ptr _Marshaller_CORBA_ValueMember::typecode()

@@ -103,9 +103,16 @@ void put_filler_context(CORBA::DataEncoder& ec) {
 }
 
 // The target of a request or locate request in the form its version and the reference's disposition ask for, through
-// chosen, the profile the connection was made for, or else the reference's active profile.
-Boolean put_target(CORBA::DataEncoder& ec, UShort version, CORBA::Object_ptr target, const CORBA::IORProfile* chosen) {
-  const std::shared_ptr<CORBA::IOR> ior = target->_ior_fwd();
+// chosen, the profile the connection was made for, or else the reference's active profile. held, when given, is the
+// IOR that chosen lives in.
+Boolean put_target(CORBA::DataEncoder& ec, UShort version, CORBA::Object_ptr target, const CORBA::IORProfile* chosen,
+                   const CORBA::IOR* held) {
+  std::shared_ptr<CORBA::IOR> taken;
+  if (held == nullptr || chosen == nullptr) {
+    taken = target->_ior_fwd();
+    held = taken.get();
+  }
+  const CORBA::IOR* const ior = held;
   ULong index = 0;
   const CORBA::IORProfile* prof = chosen;
   if (prof != nullptr && ior) {
@@ -249,9 +256,11 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 
 // -- contexts
 
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version)
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
     : buf_(std::make_unique<CORBA::Buffer>()),
-      coder_(codec->converter()),
+      coder_(std::move(coder)),
       version_(version != 0 ? version : codec->version()) {
   own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
   ec_ = own_ec_.get();
@@ -353,7 +362,7 @@ void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
 
 Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean response_expected,
                                       CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
-                                      const CORBA::IORProfile* profile) {
+                                      const CORBA::IORProfile* profile, const CORBA::IOR* ior) {
   CORBA::DataEncoder& ec = *out.ec();
   ByteOrderScope order(ec);
   if (std::strcmp(req->type(), "giop") == 0) ec.byteorder(static_cast<GIOPRequest*>(req)->input_byteorder());
@@ -380,7 +389,7 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
     ec.put_ulong(req_id);
     ec.put_boolean(response_expected);
     if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target, profile)) return FALSE;
+    if (!put_target(ec, v, target, profile, ior)) return FALSE;
     ec.put_string_raw(req->op_name());
     if (pr != nullptr) {
       ec.put_principal(*pr);
@@ -392,7 +401,7 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
     ec.put_ulong(req_id);
     ec.put_octet(response_expected ? 3 : 0);
     ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target, profile)) return FALSE;
+    if (!put_target(ec, v, target, profile, ior)) return FALSE;
     ec.put_string_raw(req->op_name());
     contexts();
     ec.buffer()->walign(8);
@@ -479,11 +488,11 @@ void GIOPCodec::put_cancel_request(GIOPOutContext& out, ULong req_id) {
 }
 
 Boolean GIOPCodec::put_locate_request(GIOPOutContext& out, ULong req_id, CORBA::Object_ptr target,
-                                      const CORBA::IORProfile* profile) {
+                                      const CORBA::IORProfile* profile, const CORBA::IOR* ior) {
   CORBA::DataEncoder& ec = *out.ec();
   const ULong size_pos = put_header(ec, out.version(), GIOP::LocateRequest);
   ec.put_ulong(req_id);
-  if (!put_target(ec, out.version(), target, profile) || ec.failed()) return FALSE;
+  if (!put_target(ec, out.version(), target, profile, ior) || ec.failed()) return FALSE;
   put_size(ec, size_pos);
   return TRUE;
 }

@@ -17,6 +17,7 @@
 #include "thread/mt_dispatcher.h"
 #include "thread/mt_manager.h"
 #include "thread/thread_pool.h"
+#include "transport/os_net.h"
 #include "transport/socket_transport.h"
 
 namespace ZORV {
@@ -52,11 +53,8 @@ int descriptor(CORBA::Transport* transport) {
   return socket != nullptr ? socket->fd() : -1;
 }
 
-// Whether the socket fd can take more within ms milliseconds.
-bool writable_within(int fd, int ms) {
-  pollfd wait{fd, POLLOUT, 0};
-  return fd >= 0 && ::poll(&wait, 1, ms) > 0;
-}
+// Whether the socket fd can take more within ms milliseconds. A signal does not cut the wait short.
+bool writable_within(int fd, int ms) { return fd >= 0 && OSNet::sock_wait(fd, TRUE, ms) > 0; }
 
 // An active reference, given back when the holder goes.
 class ActiveUse {

@@ -27,6 +27,13 @@ using CORBA::UShort;
 
 // A request is sent again after a CloseConnection at most this often.
 constexpr ULong max_resends = 10;
+
+// The record this thread sends again after a CloseConnection, and how often it was sent before this time.
+struct Resending {
+  CORBA::ORBInvokeRec* rec = nullptr;
+  ULong resends = 0;
+};
+thread_local Resending resending;
 // The profile cache is emptied whole once it holds more entries than this.
 constexpr std::size_t max_cached_profiles = 1000;
 // The tags of the profiles the proxy claims references by, in the order it tries them.
@@ -440,7 +447,7 @@ void IIOPProxy::refuse(GIOPConn* conn) {
   conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
 }
 
-bool IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
+GIOPCoderRef IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
   GIOPCodec* const codec = conn->codec();
   GIOPCoderRef coder = codec->converter();
   if (!coder) {
@@ -453,14 +460,15 @@ bool IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
       if (!codec->setup_codeset_ids(obj)) {
         conn->release_exclusive();
         log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
-        return false;
+        return {};
       }
     }
     conn->release_exclusive();
     coder = codec->converter();
   }
   // A coder left by a failed negotiation is never used to marshal anything.
-  return coder && coder->isok();
+  if (!coder || !coder->isok()) return {};
+  return coder;
 }
 
 void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex) {
@@ -495,7 +503,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    if (!codesets_ready(conn, obj)) {
+    GIOPCoderRef coder = codesets_ready(conn, obj);
+    if (!coder) {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -503,8 +512,9 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec());
-    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile)) {
+    GIOPOutContext out(conn->codec(), std::move(coder));
+    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
+                                           chosen.ior.get())) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -556,12 +566,13 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    if (!codesets_ready(conn, obj)) break;
+    GIOPCoderRef coder = codesets_ready(conn, obj);
+    if (!coder) break;
     const ULong id = rec->id();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec());
-    if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile)) break;
+    GIOPOutContext out(conn->codec(), std::move(coder));
+    if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile, chosen.ior.get())) break;
     enter(rec, id, chosen.conn, resends);
     if (send(conn, out) || !retract(rec, conn)) return TRUE;
   }
@@ -570,26 +581,27 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
 }
 
 void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
-  SentPtr taken;
+  SentNode taken;
   {
     ZORVMT::AutoLock lock(sent_mutex_);
     for (;;) {
       const auto entry = sent_.find(rec->id());
-      if (entry == sent_.end() || entry->second->rec != rec) return;
-      if (!entry->second->pulled) {
+      if (entry == sent_.end() || entry->second.rec != rec) return;
+      if (!entry->second.pulled) {
         taken = remove_locked(entry);
         break;
       }
       // Completed in this thread (cancelled from its own answer's callback): nothing is left to wait for.
-      if (::pthread_equal(entry->second->completer, ZORVMT::Thread::self())) return;
+      if (::pthread_equal(entry->second.completer, ZORVMT::Thread::self())) return;
       completed_.wait();
     }
   }
-  auto* conn = static_cast<GIOPConn*>(taken->conn.get());
+  const Sent& sent = taken.mapped();
+  auto* conn = static_cast<GIOPConn*>(sent.conn.get());
   log_line(Logger::GIOP,
-           [&] { return "GIOP: sending Cancel to " + peer_of(conn) + " msgid is " + std::to_string(taken->id); });
+           [&] { return "GIOP: sending Cancel to " + peer_of(conn) + " msgid is " + std::to_string(sent.id); });
   GIOPOutContext out(conn->codec());
-  conn->codec()->put_cancel_request(out, taken->id);
+  conn->codec()->put_cancel_request(out, sent.id);
   send(conn, out);
 }
 
@@ -744,44 +756,34 @@ void IIOPProxy::resend(Sent* sent) {
   CORBA::ORBInvokeRec* const rec = sent->rec;
   // The ORB hands the record to this proxy again, in this thread, which enters it anew under the same id.
   CORBA::ORBInvokeRec::_duplicate(rec);
+  const Resending outer = std::exchange(resending, Resending{rec, sent->resends + 1});
   orb_->redo_request(rec);
+  resending = outer;
   settle(rec);
   CORBA::ORBInvokeRec::_release(rec);
 }
 
 // ---- The table of sent requests ----
 
-ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) {
-  ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(rec->id());
-  if (entry == sent_.end() || entry->second->rec != rec || !entry->second->pulled ||
-      !::pthread_equal(entry->second->completer, ZORVMT::Thread::self())) {
-    return 0;
-  }
-  return entry->second->resends + 1;
-}
+ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == rec ? resending.resends : 0; }
 
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
-  auto sent = std::make_unique<Sent>();
-  sent->rec = CORBA::ORBInvokeRec::_duplicate(rec);
-  sent->conn = conn;
-  sent->id = id;
-  sent->resends = resends;
-  SentPtr replaced;
-  {
-    ZORVMT::AutoLock lock(sent_mutex_);
-    const auto entry = sent_.find(id);
-    if (entry != sent_.end()) replaced = remove_locked(entry);
-    sent_on_[static_cast<const GIOPConn*>(conn.get())].insert(id);
-    sent_.emplace(id, std::move(sent));
-  }
+  SentNode replaced;
+  ZORVMT::AutoLock lock(sent_mutex_);
+  auto entry = sent_.find(id);
+  if (entry != sent_.end()) replaced = remove_locked(entry);
+  Sent& sent = sent_.try_emplace(id).first->second;
+  sent.rec = CORBA::ORBInvokeRec::_duplicate(rec);
+  sent.conn = conn;
+  sent.id = id;
+  sent.resends = resends;
 }
 
 bool IIOPProxy::retract(CORBA::ORBInvokeRec* rec, const GIOPConn* conn) {
   ZORVMT::AutoLock lock(sent_mutex_);
   const auto entry = sent_.find(rec->id());
   if (entry == sent_.end()) return false;
-  Sent& sent = *entry->second;
+  Sent& sent = entry->second;
   if (sent.rec != rec || sent.conn.get() != conn || sent.pulled) return false;
   sent.pulled = true;
   sent.completer = ZORVMT::Thread::self();
@@ -792,60 +794,49 @@ IIOPProxy::Pull IIOPProxy::pull(const GIOPConn* conn, ULong id, bool locate_repl
   ZORVMT::AutoLock lock(sent_mutex_);
   const auto entry = sent_.find(id);
   // Only the server the request went to answers it.
-  if (entry == sent_.end() || entry->second->conn.get() != conn || entry->second->pulled) return Pull::none;
-  const bool locating = CORBA::ORB::request_type(entry->second->rec) == CORBA::RequestTypeLocate;
+  if (entry == sent_.end() || entry->second.conn.get() != conn || entry->second.pulled) return Pull::none;
+  const bool locating = CORBA::ORB::request_type(entry->second.rec) == CORBA::RequestTypeLocate;
   if (locating != locate_reply) return Pull::wrong_kind;
-  entry->second->pulled = true;
-  entry->second->completer = ZORVMT::Thread::self();
-  sent = entry->second.get();
+  entry->second.pulled = true;
+  entry->second.completer = ZORVMT::Thread::self();
+  sent = &entry->second;
   return Pull::taken;
 }
 
 std::vector<IIOPProxy::Sent*> IIOPProxy::pull_all(const GIOPConn* conn) {
   std::vector<Sent*> pulled;
   ZORVMT::AutoLock lock(sent_mutex_);
-  const auto ids = sent_on_.find(conn);
-  if (ids == sent_on_.end()) return pulled;
-  for (const ULong id : ids->second) {
-    const auto entry = sent_.find(id);
-    if (entry == sent_.end() || entry->second->pulled) continue;
-    entry->second->pulled = true;
-    entry->second->completer = ZORVMT::Thread::self();
-    pulled.push_back(entry->second.get());
+  // Seldom: only when a connection ends, and the table holds the calls of every connection still in flight.
+  for (auto& [id, sent] : sent_) {
+    if (sent.conn.get() != conn || sent.pulled) continue;
+    sent.pulled = true;
+    sent.completer = ZORVMT::Thread::self();
+    pulled.push_back(&sent);
   }
+  // In the order the requests went out, as far as their ids tell it.
+  std::sort(pulled.begin(), pulled.end(), [](const Sent* a, const Sent* b) { return a->id < b->id; });
   return pulled;
 }
 
-IIOPProxy::SentPtr IIOPProxy::remove_locked(std::unordered_map<ULong, SentPtr>::iterator entry) {
-  SentPtr sent = std::move(entry->second);
-  sent_.erase(entry);
-  const auto ids = sent_on_.find(static_cast<const GIOPConn*>(sent->conn.get()));
-  if (ids != sent_on_.end()) {
-    ids->second.erase(sent->id);
-    if (ids->second.empty()) sent_on_.erase(ids);
-  }
+IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
   completed_.broadcast();
-  return sent;
+  return sent_.extract(entry);
 }
 
 void IIOPProxy::complete(Sent* sent) {
-  SentPtr removed;
-  {
-    ZORVMT::AutoLock lock(sent_mutex_);
-    const auto entry = sent_.find(sent->id);
-    if (entry != sent_.end() && entry->second.get() == sent) removed = remove_locked(entry);
-  }
+  SentNode removed;
+  ZORVMT::AutoLock lock(sent_mutex_);
+  const auto entry = sent_.find(sent->id);
+  if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
 }
 
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {
-  SentPtr removed;
-  {
-    ZORVMT::AutoLock lock(sent_mutex_);
-    const auto entry = sent_.find(rec->id());
-    if (entry != sent_.end() && entry->second->rec == rec && entry->second->pulled &&
-        ::pthread_equal(entry->second->completer, ZORVMT::Thread::self())) {
-      removed = remove_locked(entry);
-    }
+  SentNode removed;
+  ZORVMT::AutoLock lock(sent_mutex_);
+  const auto entry = sent_.find(rec->id());
+  if (entry != sent_.end() && entry->second.rec == rec && entry->second.pulled &&
+      ::pthread_equal(entry->second.completer, ZORVMT::Thread::self())) {
+    removed = remove_locked(entry);
   }
 }
 

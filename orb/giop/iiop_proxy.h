@@ -36,7 +36,6 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "giop/connection.h"
@@ -120,17 +119,22 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
     bool resend = false;  // the server said CloseConnection
   };
 
-  // A request sent and not yet completed.
+  // A request sent and not yet completed. It lives in its node of the table, where it stays put until it is taken
+  // out; the node goes with it, so that its references are given back outside the lock.
   struct Sent {
+    Sent() = default;
+    Sent(const Sent&) = delete;
+    Sent& operator=(const Sent&) = delete;
+    ~Sent();
     CORBA::ORBInvokeRec* rec = nullptr;  // the proxy's reference
     ConnectionRef conn;
     CORBA::ULong id = 0;
     CORBA::ULong resends = 0;  // how often the record was sent again after a CloseConnection
     bool pulled = false;       // a thread completes it
     ZORVMT::ThreadId completer{};
-    ~Sent();
   };
-  using SentPtr = std::unique_ptr<Sent>;
+  using SentTable = std::unordered_map<CORBA::ULong, Sent>;
+  using SentNode = SentTable::node_type;
 
   // A connection for a reference, with the profile it was chosen through, which lives in ior.
   struct Chosen {
@@ -153,8 +157,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // gives the proxy's reference to the kill/close pool.
   void end_connection(Link link);
 
-  // The connection's code set coder is set up and usable, negotiating it on its first use.
-  bool codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // The connection's code set coder, negotiated on its first use; null when it is not usable.
+  GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
   // Writes a message; FALSE when nothing went out because the connection is closing.
   static bool send(GIOPConn* conn, GIOPOutContext& out);
   // MessageError, then the connection closes.
@@ -168,7 +172,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // ---- The table of sent requests ----
 
   // How often rec was sent before, when this thread sends it again now; otherwise 0.
-  CORBA::ULong resends_of(CORBA::ORBInvokeRec* rec);
+  static CORBA::ULong resends_of(CORBA::ORBInvokeRec* rec);
   // Enters rec as sent on conn under id, replacing the record this thread holds for it while it re-sends.
   void enter(CORBA::ORBInvokeRec* rec, CORBA::ULong id, const ConnectionRef& conn, CORBA::ULong resends);
   // The message of rec did not go out on conn: TRUE when this thread still holds the record and may try again.
@@ -181,7 +185,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   void complete(Sent* sent);
   // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
   void settle(CORBA::ORBInvokeRec* rec);
-  SentPtr remove_locked(std::unordered_map<CORBA::ULong, SentPtr>::iterator entry);
+  SentNode remove_locked(SentTable::iterator entry);
 
   // A connection ended before the answer came.
   void abort(Sent* sent);
@@ -203,10 +207,9 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   std::map<std::unique_ptr<CORBA::IORProfile>, GIOPConn*, ProfileLess> cache_;  // values are listed in links_
   bool closing_ = false;
 
-  ZORVMT::Mutex sent_mutex_;  // guards sent_ and sent_on_
+  ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
-  std::unordered_map<CORBA::ULong, SentPtr> sent_;
-  std::unordered_map<const GIOPConn*, std::unordered_set<CORBA::ULong>> sent_on_;
+  SentTable sent_;
 };
 
 }  // namespace ZORV

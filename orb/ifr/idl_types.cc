@@ -73,41 +73,27 @@ CORBA::TypeCode_ptr PrimitiveDef_impl::type() { return CORBA::TypeCode::_duplica
 
 void PrimitiveDef_impl::destroy() { zorv_throw(CORBA::BAD_INV_ORDER(0x4F4D0000 + 2, CORBA::COMPLETED_NO)); }
 
-StringDef_impl::StringDef_impl() : IRObject_impl(CORBA::dk_String) {}
-
-CORBA::ULong StringDef_impl::bound() {
+template <class Skeleton, CORBA::DefinitionKind Kind, CORBA::TypeCode_ptr (*string_tc)(CORBA::ULong)>
+CORBA::ULong BoundedStringDef<Skeleton, Kind, string_tc>::bound() {
   IfrLock lock;
   return _bound;
 }
 
-void StringDef_impl::bound(CORBA::ULong value) {
+template <class Skeleton, CORBA::DefinitionKind Kind, CORBA::TypeCode_ptr (*string_tc)(CORBA::ULong)>
+void BoundedStringDef<Skeleton, Kind, string_tc>::bound(CORBA::ULong value) {
   IfrLock lock;
   check_bound(value);
   _bound = value;
 }
 
-CORBA::TypeCode_ptr StringDef_impl::type() {
+template <class Skeleton, CORBA::DefinitionKind Kind, CORBA::TypeCode_ptr (*string_tc)(CORBA::ULong)>
+CORBA::TypeCode_ptr BoundedStringDef<Skeleton, Kind, string_tc>::type() {
   IfrLock lock;
-  return CORBA::TypeCode::create_string_tc(_bound);
+  return string_tc(_bound);
 }
 
-WstringDef_impl::WstringDef_impl() : IRObject_impl(CORBA::dk_Wstring) {}
-
-CORBA::ULong WstringDef_impl::bound() {
-  IfrLock lock;
-  return _bound;
-}
-
-void WstringDef_impl::bound(CORBA::ULong value) {
-  IfrLock lock;
-  check_bound(value);
-  _bound = value;
-}
-
-CORBA::TypeCode_ptr WstringDef_impl::type() {
-  IfrLock lock;
-  return CORBA::TypeCode::create_wstring_tc(_bound);
-}
+template class BoundedStringDef<POA_CORBA::StringDef, CORBA::dk_String, &CORBA::TypeCode::create_string_tc>;
+template class BoundedStringDef<POA_CORBA::WstringDef, CORBA::dk_Wstring, &CORBA::TypeCode::create_wstring_tc>;
 
 FixedDef_impl::FixedDef_impl() : IRObject_impl(CORBA::dk_Fixed) {}
 

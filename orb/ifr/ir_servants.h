@@ -253,6 +253,9 @@ class Repository_impl : public virtual Container_impl, public virtual POA_CORBA:
 
  private:
   void add_anonymous_type(CORBA::IDLType_ptr type);
+  // Keeps the servant of a new anonymous type for good, lists the type, and answers its reference.
+  template <class Servant>
+  auto anonymous(std::unique_ptr<Servant> servant);
 
   CORBA::PrimitiveDef_var _primitives[CORBA::pk_value_base + 1];  // none for pk_null
   std::vector<CORBA::IDLType_var> _anonymous_types;
@@ -286,36 +289,26 @@ class PrimitiveDef_impl : public virtual IDLType_impl, public virtual POA_CORBA:
   CORBA::PrimitiveKind _primitive;
 };
 
-// The bounded and unbounded strings and wide strings.
-class StringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::StringDef {
+// The bounded and unbounded strings and wide strings, told apart by their skeleton, their kind of definition and
+// the TypeCode they make.
+template <class Skeleton, CORBA::DefinitionKind Kind, CORBA::TypeCode_ptr (*string_tc)(CORBA::ULong)>
+class BoundedStringDef : public virtual IDLType_impl, public virtual Skeleton {
  public:
-  StringDef_impl();
+  BoundedStringDef() : IRObject_impl(Kind) {}
 
   CORBA::ULong bound() override;
   // Raises BAD_PARAM minor 0 for 0.
   void bound(CORBA::ULong value) override;
   CORBA::TypeCode_ptr type() override;
   void deactivate() override {}
-  CORBA::StringDef_ptr _this() { return POA_CORBA::StringDef::_this(); }
+  auto _this() { return Skeleton::_this(); }
 
  private:
   CORBA::ULong _bound = 0;
 };
 
-class WstringDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::WstringDef {
- public:
-  WstringDef_impl();
-
-  CORBA::ULong bound() override;
-  // Raises BAD_PARAM minor 0 for 0.
-  void bound(CORBA::ULong value) override;
-  CORBA::TypeCode_ptr type() override;
-  void deactivate() override {}
-  CORBA::WstringDef_ptr _this() { return POA_CORBA::WstringDef::_this(); }
-
- private:
-  CORBA::ULong _bound = 0;
-};
+using StringDef_impl = BoundedStringDef<POA_CORBA::StringDef, CORBA::dk_String, &CORBA::TypeCode::create_string_tc>;
+using WstringDef_impl = BoundedStringDef<POA_CORBA::WstringDef, CORBA::dk_Wstring, &CORBA::TypeCode::create_wstring_tc>;
 
 class FixedDef_impl : public virtual IDLType_impl, public virtual POA_CORBA::FixedDef {
  public:

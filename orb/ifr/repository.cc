@@ -5,6 +5,9 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <memory>
+#include <utility>
+
 #include "ifr/ir_servants.h"
 
 namespace ZORV::IFR {
@@ -20,6 +23,13 @@ Servant* kept(Servant* servant) {
 }
 
 }  // namespace
+
+template <class Servant>
+auto Repository_impl::anonymous(std::unique_ptr<Servant> servant) {
+  auto made = kept(servant.release())->_this();
+  add_anonymous_type(made);
+  return made;
+}
 
 Repository_impl::Repository_impl() : IRObject_impl(CORBA::dk_Repository) {
   _repository = this;
@@ -43,18 +53,14 @@ CORBA::StringDef_ptr Repository_impl::create_string(CORBA::ULong bound) {
   IfrLock lock;
   auto servant = std::make_unique<StringDef_impl>();
   servant->bound(bound);
-  CORBA::StringDef_ptr made = kept(servant.release())->_this();
-  add_anonymous_type(made);
-  return made;
+  return anonymous(std::move(servant));
 }
 
 CORBA::WstringDef_ptr Repository_impl::create_wstring(CORBA::ULong bound) {
   IfrLock lock;
   auto servant = std::make_unique<WstringDef_impl>();
   servant->bound(bound);
-  CORBA::WstringDef_ptr made = kept(servant.release())->_this();
-  add_anonymous_type(made);
-  return made;
+  return anonymous(std::move(servant));
 }
 
 CORBA::FixedDef_ptr Repository_impl::create_fixed(CORBA::UShort digits, CORBA::Short scale) {
@@ -62,9 +68,7 @@ CORBA::FixedDef_ptr Repository_impl::create_fixed(CORBA::UShort digits, CORBA::S
   auto servant = std::make_unique<FixedDef_impl>();
   servant->digits(digits);
   servant->scale(scale);
-  CORBA::FixedDef_ptr made = kept(servant.release())->_this();
-  add_anonymous_type(made);
-  return made;
+  return anonymous(std::move(servant));
 }
 
 CORBA::SequenceDef_ptr Repository_impl::create_sequence(CORBA::ULong bound, CORBA::IDLType_ptr element_type) {
@@ -72,9 +76,7 @@ CORBA::SequenceDef_ptr Repository_impl::create_sequence(CORBA::ULong bound, CORB
   auto servant = std::make_unique<SequenceDef_impl>();
   servant->element_type_def(element_type);
   servant->bound(bound);
-  CORBA::SequenceDef_ptr made = kept(servant.release())->_this();
-  add_anonymous_type(made);
-  return made;
+  return anonymous(std::move(servant));
 }
 
 CORBA::ArrayDef_ptr Repository_impl::create_array(CORBA::ULong length, CORBA::IDLType_ptr element_type) {
@@ -82,9 +84,7 @@ CORBA::ArrayDef_ptr Repository_impl::create_array(CORBA::ULong length, CORBA::ID
   auto servant = std::make_unique<ArrayDef_impl>();
   servant->element_type_def(element_type);
   servant->length(length);
-  CORBA::ArrayDef_ptr made = kept(servant.release())->_this();
-  add_anonymous_type(made);
-  return made;
+  return anonymous(std::move(servant));
 }
 
 void Repository_impl::destroy() { zorv_throw(CORBA::BAD_INV_ORDER(omg(2), CORBA::COMPLETED_NO)); }

@@ -139,6 +139,91 @@ void run(Impl* info, ActiveList<I> active, void (I::*op)(Info*), Kind kind) {
   info->flow_open = false;
 }
 
+// What the points of the two sides differ in: their interceptors and lock, the points that tell of an exception
+// and of a forward, and whether the request's information must be told that it owns the exception it is given.
+struct ClientSide {
+  using Interceptor = ClientRequestInterceptor;
+  using Info = ZORV::ClientRequestInfo;
+  using Op = void (Interceptor::*)(PortableInterceptor::ClientRequestInfo*);
+  static SideLock& lock() { return client_side(); }
+  static auto interceptors() { return pi_state().client(); }
+  static constexpr Point exception_point = Point::receive_exception;
+  static constexpr Op exception_op = &Interceptor::receive_exception;
+  static constexpr Point other_point = Point::receive_other;
+  static constexpr Op other_op = &Interceptor::receive_other;
+  static void own_exception(Info*) {}
+};
+
+struct ServerSide {
+  using Interceptor = ServerRequestInterceptor;
+  using Info = ZORV::ServerRequestInfo;
+  using Op = void (Interceptor::*)(PortableInterceptor::ServerRequestInfo*);
+  static SideLock& lock() { return server_side(); }
+  static auto interceptors() { return pi_state().server(); }
+  static constexpr Point exception_point = Point::send_exception;
+  static constexpr Op exception_op = &Interceptor::send_exception;
+  static constexpr Point other_point = Point::send_other;
+  static constexpr Op other_op = &Interceptor::send_other;
+  static void own_exception(Info* info) { info->own_exception(true); }
+};
+
+template <class Side>
+class Flow {
+ public:
+  using Info = typename Side::Info;
+  using Interceptor = typename Side::Interceptor;
+
+  // Runs one point under the side's lock. A ForwardRequest that an interceptor raises is told at the side's other
+  // point where forward_apart holds, and is an exception like any other where it does not.
+  static void point(Info* info, Point p, typename Side::Op op, Kind kind, bool forward_apart) {
+    SideLock::Scope side(Side::lock());
+    info->point(p);
+    struct EndLoan {
+      Info* info;
+      ~EndLoan() { info->end_loan(); }
+    } end_loan{info};
+    try {
+      run<Interceptor>(info, Side::interceptors(), op, kind);
+    } catch (const CORBA::SystemException& ex) {
+      failed(info, ex._clone(), SYSTEM_EXCEPTION);
+    } catch (const ForwardRequest& ex) {
+      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
+      Side::own_exception(info);
+      info->exception(ex._clone());
+      info->set_effective_target(ex.forward.in());
+      info->set_reply_status(LOCATION_FORWARD);
+      info->point(Side::other_point);
+      run<Interceptor>(info, nullptr, Side::other_op, Kind::ending);
+      ex._throwit();
+    } catch (const CORBA::UserException& ex) {
+      failed(info, ex._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+  }
+
+ private:
+  // What an interceptor raised is the request's outcome: the rest of the flow gets the exception point, and the
+  // last exception raised leaves.
+  [[noreturn]] static void failed(Info* info, CORBA::Exception* ex, CORBA::Short status) {
+    Side::own_exception(info);
+    info->exception(ex);
+    info->set_reply_status(status);
+    info->point(Side::exception_point);
+    try {
+      run<Interceptor>(info, nullptr, Side::exception_op, Kind::ending);
+    } catch (const CORBA::SystemException& next) {
+      failed(info, next._clone(), SYSTEM_EXCEPTION);
+    } catch (const CORBA::UserException& next) {
+      failed(info, next._clone(), USER_EXCEPTION);
+    } catch (...) {
+      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+    info->exception()->_throwit();
+    std::terminate();  // _throwit always throws
+  }
+};
+
 // ---- The client side ----
 
 class ClientPoints final : public ClientInterception {
@@ -213,48 +298,7 @@ class ClientPoints final : public ClientInterception {
   void point(ClientRequestInfo* info, Point p,
              void (ClientRequestInterceptor::*op)(PortableInterceptor::ClientRequestInfo*), Kind kind,
              bool forward_apart) {
-    SideLock::Scope side(client_side());
-    info->point(p);
-    struct EndLoan {
-      ClientRequestInfo* info;
-      ~EndLoan() { info->end_loan(); }
-    } end_loan{info};
-    try {
-      run<ClientRequestInterceptor>(info, pi_state().client(), op, kind);
-    } catch (const CORBA::SystemException& ex) {
-      failed(info, ex._clone(), SYSTEM_EXCEPTION);
-    } catch (const ForwardRequest& ex) {
-      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
-      info->exception(ex._clone());
-      info->set_effective_target(ex.forward.in());
-      info->set_reply_status(LOCATION_FORWARD);
-      info->point(Point::receive_other);
-      run<ClientRequestInterceptor>(info, nullptr, &ClientRequestInterceptor::receive_other, Kind::ending);
-      ex._throwit();
-    } catch (const CORBA::UserException& ex) {
-      failed(info, ex._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
-  }
-
-  // What an interceptor raised is the request's outcome: the rest of the flow gets receive_exception, and the last
-  // exception raised leaves.
-  [[noreturn]] void failed(ClientRequestInfo* info, CORBA::Exception* ex, CORBA::Short status) {
-    info->exception(ex);
-    info->set_reply_status(status);
-    info->point(Point::receive_exception);
-    try {
-      run<ClientRequestInterceptor>(info, nullptr, &ClientRequestInterceptor::receive_exception, Kind::ending);
-    } catch (const CORBA::SystemException& next) {
-      failed(info, next._clone(), SYSTEM_EXCEPTION);
-    } catch (const CORBA::UserException& next) {
-      failed(info, next._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
-    info->exception()->_throwit();
-    std::terminate();  // _throwit always throws
+    Flow<ClientSide>::point(info, p, op, kind, forward_apart);
   }
 };
 
@@ -350,48 +394,7 @@ class ServerPoints final : public ServerInterception {
   }
 
   void point(ServerRequestInfo* info, Point p, Op op, Kind kind, bool forward_apart = true) {
-    SideLock::Scope side(server_side());
-    info->point(p);
-    struct EndLoan {
-      ServerRequestInfo* info;
-      ~EndLoan() { info->end_loan(); }
-    } end_loan{info};
-    try {
-      run<ServerRequestInterceptor>(info, pi_state().server(), op, kind);
-    } catch (const CORBA::SystemException& ex) {
-      failed(info, ex._clone(), SYSTEM_EXCEPTION);
-    } catch (const ForwardRequest& ex) {
-      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
-      info->own_exception(true);
-      info->exception(ex._clone());
-      info->set_effective_target(ex.forward.in());
-      info->set_reply_status(LOCATION_FORWARD);
-      info->point(Point::send_other);
-      run<ServerRequestInterceptor>(info, nullptr, &ServerRequestInterceptor::send_other, Kind::ending);
-      ex._throwit();
-    } catch (const CORBA::UserException& ex) {
-      failed(info, ex._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
-  }
-
-  [[noreturn]] void failed(ServerRequestInfo* info, CORBA::Exception* ex, CORBA::Short status) {
-    info->own_exception(true);
-    info->exception(ex);
-    info->set_reply_status(status);
-    info->point(Point::send_exception);
-    try {
-      run<ServerRequestInterceptor>(info, nullptr, &ServerRequestInterceptor::send_exception, Kind::ending);
-    } catch (const CORBA::SystemException& next) {
-      failed(info, next._clone(), SYSTEM_EXCEPTION);
-    } catch (const CORBA::UserException& next) {
-      failed(info, next._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
-    info->exception()->_throwit();
-    std::terminate();  // _throwit always throws
+    Flow<ServerSide>::point(info, p, op, kind, forward_apart);
   }
 };
 

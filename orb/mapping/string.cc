@@ -32,11 +32,20 @@ C* ndup(const C* s, std::size_t len) {
   return copy;
 }
 
+// A copy of the len characters of s and its terminator, moved as one block: copying a struct copies every string
+// in it.
+template <class C>
+C* dup(const C* s, std::size_t len) {
+  C* copy = new C[len + 1];
+  std::memcpy(copy, s, (len + 1) * sizeof(C));
+  return copy;
+}
+
 }  // namespace
 
 char* string_alloc(ULong len) { return alloc<char>(len); }
 
-char* string_dup(const char* s) { return s ? ndup(s, std::strlen(s)) : nullptr; }
+char* string_dup(const char* s) { return s ? dup(s, std::strlen(s)) : nullptr; }
 
 char* string_ndup(const char* s, ULong len) { return ndup(s, len); }
 
@@ -46,7 +55,7 @@ void string_free(char* s) {
 
 WChar* wstring_alloc(ULong len) { return alloc<WChar>(len); }
 
-WChar* wstring_dup(const WChar* s) { return s ? ndup(s, xwcslen(s)) : nullptr; }
+WChar* wstring_dup(const WChar* s) { return s ? dup(s, xwcslen(s)) : nullptr; }
 
 WChar* wstring_ndup(const WChar* s, ULong len) { return ndup(s, len); }
 

@@ -3,7 +3,7 @@
 
 #include "reference/encapsulation.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace ZORV {
 
@@ -54,8 +54,9 @@ CORBA::Boolean get_key(CORBA::DataDecoder& decoder, std::vector<CORBA::Octet>& k
 
 CORBA::Long key_order(const std::vector<CORBA::Octet>& a, const std::vector<CORBA::Octet>& b) {
   if (a.size() != b.size()) return static_cast<CORBA::Long>(a.size()) - static_cast<CORBA::Long>(b.size());
-  const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin());
-  return ia == a.end() ? 0 : static_cast<CORBA::Long>(*ia) - static_cast<CORBA::Long>(*ib);
+  // Every call compares the key of its reference with those of the connections' profiles: octets at a time.
+  const int order = a.empty() ? 0 : std::memcmp(a.data(), b.data(), a.size());
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
 const CORBA::Octet* key_pointer(const std::vector<CORBA::Octet>& key, CORBA::ULong& length) {

@@ -16,7 +16,10 @@ Object::Object(const Object& other)
     : ServerlessObject(other),
       ior_(other.ior_ ? std::make_shared<IOR>(*other.ior_) : nullptr),
       domains_(other.domains_) {
-  if (std::shared_ptr<IOR> forward = other.fwd_ior_snapshot()) fwd_ior_ = std::make_shared<IOR>(*forward);
+  if (std::shared_ptr<IOR> forward = other.fwd_ior_snapshot()) {
+    fwd_ior_ = std::make_shared<IOR>(*forward);
+    forwarded_.store(true, std::memory_order_release);
+  }
 }
 
 Object& Object::operator=(const Object& other) {
@@ -29,6 +32,7 @@ Object& Object::operator=(const Object& other) {
   orb_ = other.orb_;
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_ = std::move(forward);
+  forwarded_.store(fwd_ior_ != nullptr, std::memory_order_release);
   ident_.reset();
   return *this;
 }
@@ -43,6 +47,7 @@ Object_ptr Object::_duplicate(Object_ptr p) {
 void* Object::_narrow_helper(const char*) { return nullptr; }
 
 std::shared_ptr<IOR> Object::fwd_ior_snapshot() const {
+  if (!forwarded_.load(std::memory_order_acquire)) return nullptr;
   ZORVMT::AutoLock lock(lock_);
   return fwd_ior_;
 }
@@ -59,12 +64,14 @@ void Object::_forward(Object_ptr target) {
   auto forward = std::make_shared<IOR>(*target->_ior());
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_.swap(forward);
+  forwarded_.store(true, std::memory_order_release);
 }
 
 void Object::_unforward() {
   std::shared_ptr<IOR> dropped;
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_.swap(dropped);
+  forwarded_.store(false, std::memory_order_release);
 }
 
 const char* Object::_repoid() const { return ior_ ? ior_->objid() : ""; }

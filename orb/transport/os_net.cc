@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 
 namespace ZORV {
 
@@ -72,20 +73,27 @@ CORBA::Long OSNet::sock_shutdown(CORBA::Long fd) { return ::shutdown(fd, SHUT_WR
 CORBA::Long OSNet::sock_shutdown_both(CORBA::Long fd) { return ::shutdown(fd, SHUT_RDWR); }
 
 CORBA::Long OSNet::sock_wait(CORBA::Long fd, CORBA::Boolean for_write, CORBA::Long ms) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
   ::pollfd p{fd, static_cast<short>(for_write ? POLLOUT : POLLIN), 0};
-  const int n = ::poll(&p, 1, ms < 0 ? -1 : ms);
-  return n < 0 ? -1 : n;
+  int left = ms < 0 ? -1 : ms;
+  for (;;) {
+    const int n = ::poll(&p, 1, left);
+    if (n >= 0) return n;
+    if (errno != EINTR) return -1;
+    // A signal ends no wait: it goes on for the time that is left.
+    if (ms < 0) continue;
+    const auto rest = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (rest <= 0) return 0;
+    left = static_cast<int>(rest);
+  }
 }
 
 CORBA::Long OSNet::sock_connect(CORBA::Long fd, const ::sockaddr* addr, CORBA::ULong addrlen) {
   if (::connect(fd, addr, addrlen) == 0) return 0;
   if (errno != EINTR && errno != EINPROGRESS) return -1;
   // An interrupted connect goes on in the background; it is over once the socket is writable.
-  for (;;) {
-    const CORBA::Long ready = sock_wait(fd, TRUE, -1);
-    if (ready > 0) break;
-    if (errno != EINTR) return -1;
-  }
+  if (sock_wait(fd, TRUE, -1) < 0) return -1;
   int err = 0;
   socklen_t len = sizeof err;
   if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) return -1;

@@ -36,7 +36,7 @@ class OSNet {
   static CORBA::Long sock_shutdown_both(CORBA::Long fd);
 
   // Waits up to ms milliseconds (negative: without limit) for fd to become readable (or writable): 1 ready, 0 timed
-  // out, -1 failed. EINTR is answered as failure, for the caller to decide.
+  // out, -1 failed. A signal does not end the wait: it goes on for the time left.
   static CORBA::Long sock_wait(CORBA::Long fd, CORBA::Boolean for_write, CORBA::Long ms);
   // Connects a blocking socket, finishing a connect that a signal interrupted; 0 or -1.
   static CORBA::Long sock_connect(CORBA::Long fd, const ::sockaddr* addr, CORBA::ULong addrlen);

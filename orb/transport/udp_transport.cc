@@ -123,7 +123,7 @@ CORBA::Long UDPTransport::await_reply(CORBA::Long ms) {
     const CORBA::Long ready = OSNet::sock_wait(fd_, FALSE, static_cast<CORBA::Long>(left));
     if (ready == 0) return 0;
     if (ready < 0) {
-      if (OSNet::interrupted(errno) || errno == EAGAIN) continue;
+      if (errno == EAGAIN) continue;
       set_error(errno);
       return -1;
     }

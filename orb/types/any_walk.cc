@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "types/typecode_access.h"
+
 namespace ZORV {
 namespace {
 
@@ -393,13 +395,8 @@ bool copy_valuetype(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& 
   return true;
 }
 
-}  // namespace
-
-bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
-  // The reading side's depth guard counts the levels of the walk together with those of the TypeCodes read on it.
-  CORBA::DataDecoder::DepthGuard guard(from.dec);
-  if (!guard) return false;
-  TypeCode_ptr tc = from.checker.tc();
+// A value of a kind without members: basic types, strings, fixed, enums, TypeCodes, references and nested anys.
+bool copy_simple(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& ctx) {
   using D = CORBA::DataDecoder;
   using E = CORBA::DataEncoder;
   switch (tc->kind()) {
@@ -447,9 +444,12 @@ bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
     case CORBA::tk_any:
       return copy_nested_any(from, to, tc, ctx);
     default:
-      break;
+      // Principals, native, abstract and local interfaces carry no value an any can hold.
+      return false;
   }
-  if (!recurse) return false;
+}
+
+bool copy_constructed(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& ctx) {
   switch (tc->kind()) {
     case CORBA::tk_struct:
       return copy_struct(from, to, tc, ctx);
@@ -466,9 +466,19 @@ bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
     case CORBA::tk_value_box:
       return copy_valuetype(from, to, tc, ctx, true);
     default:
-      // Principals, native, abstract and local interfaces carry no value an any can hold.
       return false;
   }
+}
+
+}  // namespace
+
+bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
+  // The reading side's depth guard counts the levels of the walk together with those of the TypeCodes read on it.
+  CORBA::DataDecoder::DepthGuard guard(from.dec);
+  if (!guard) return false;
+  TypeCode_ptr tc = from.checker.tc();
+  if (is_constructed(tc->kind())) return recurse && copy_constructed(from, to, tc, ctx);
+  return copy_simple(from, to, tc, ctx);
 }
 
 namespace {
@@ -630,16 +640,50 @@ bool compare_valuetype(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkC
   return right.dec.value_end(rid) && left.dec.value_end(lid);
 }
 
-}  // namespace
+bool compare_enum(AnySource& left, AnySource& right) {
+  ULong r = 0;
+  ULong l = 0;
+  if (!right.dec.enumeration(r) || !right.checker.enumeration(r)) return false;
+  if (!left.dec.enumeration(l) || !left.checker.enumeration(l)) return false;
+  return l == r;
+}
 
-bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
-  CORBA::DataDecoder::DepthGuard guard(right.dec);
-  if (!guard) return false;
-  TypeCode_ptr tc = right.checker.tc();
+// Values whose equality is that of their whole encoding (fixed, TypeCode, any): taken out as anys and compared as
+// such. Both are read as R's type, so an L fixed of other digits or scale does not fit it.
+bool compare_whole(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
   TypeCode_ptr ltc = left.checker.tc();
-  // Values of different kinds are never equal, and L's counts, lengths and bounds are asked of its TypeCode only
-  // once it is known to have them.
-  if (ltc->kind() != tc->kind()) return false;
+  const TCKind kind = tc->kind();
+  if (kind == CORBA::tk_fixed && (ltc->fixed_digits() != tc->fixed_digits() || ltc->fixed_scale() != tc->fixed_scale()))
+    return false;
+  CORBA::Any r;
+  CORBA::Any l;
+  if (!take_value(right, r, ctx) || !take_value(left, l, ctx)) return false;
+  switch (kind) {
+    case CORBA::tk_fixed: {
+      FixedBase rf(tc->fixed_digits(), tc->fixed_scale());
+      FixedBase lf(tc->fixed_digits(), tc->fixed_scale());
+      TypeCode_var ftc = CORBA::TypeCode::_duplicate(tc);
+      if (!(r >>= CORBA::Any::to_fixed(rf, tc->fixed_digits(), tc->fixed_scale()))) return false;
+      l.type(ftc);
+      if (!(l >>= CORBA::Any::to_fixed(lf, tc->fixed_digits(), tc->fixed_scale()))) return false;
+      return rf == lf;
+    }
+    case CORBA::tk_TypeCode: {
+      CORBA::TypeCode_ptr rt = nullptr;
+      CORBA::TypeCode_ptr lt = nullptr;
+      return (r >>= rt) && (l >>= lt) && lt->equal(rt);
+    }
+    case CORBA::tk_any: {
+      const CORBA::Any* ra = nullptr;
+      const CORBA::Any* la = nullptr;
+      return (r >>= ra) && (l >>= la) && *la == *ra;
+    }
+    default:
+      return false;
+  }
+}
+
+bool compare_simple(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
   using D = CORBA::DataDecoder;
   switch (tc->kind()) {
     case CORBA::tk_null:
@@ -675,103 +719,109 @@ bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
       return compare_strings(left, right, tc, false);
     case CORBA::tk_wstring:
       return compare_strings(left, right, tc, true);
-    case CORBA::tk_enum: {
-      ULong r = 0;
-      ULong l = 0;
-      if (!right.dec.enumeration(r) || !right.checker.enumeration(r)) return false;
-      if (!left.dec.enumeration(l) || !left.checker.enumeration(l)) return false;
-      return l == r;
-    }
+    case CORBA::tk_enum:
+      return compare_enum(left, right);
     case CORBA::tk_objref:
       return compare_objref(left, right, tc);
     case CORBA::tk_fixed:
-      // Both are read as R's type: L of other digits or scale does not fit it.
-      if (ltc->fixed_digits() != tc->fixed_digits() || ltc->fixed_scale() != tc->fixed_scale()) return false;
-      [[fallthrough]];
     case CORBA::tk_any:
-    case CORBA::tk_TypeCode: {
-      // Values whose equality is that of their whole encoding: taken out as anys and compared as such.
-      CORBA::Any r;
-      CORBA::Any l;
-      if (!take_value(right, r, ctx) || !take_value(left, l, ctx)) return false;
-      if (tc->kind() == CORBA::tk_fixed) {
-        FixedBase rf(tc->fixed_digits(), tc->fixed_scale());
-        FixedBase lf(tc->fixed_digits(), tc->fixed_scale());
-        TypeCode_var ftc = CORBA::TypeCode::_duplicate(tc);
-        if (!(r >>= CORBA::Any::to_fixed(rf, tc->fixed_digits(), tc->fixed_scale()))) return false;
-        l.type(ftc);
-        if (!(l >>= CORBA::Any::to_fixed(lf, tc->fixed_digits(), tc->fixed_scale()))) return false;
-        return rf == lf;
-      }
-      if (tc->kind() == CORBA::tk_TypeCode) {
-        CORBA::TypeCode_ptr rt = nullptr;
-        CORBA::TypeCode_ptr lt = nullptr;
-        return (r >>= rt) && (l >>= lt) && lt->equal(rt);
-      }
-      if (tc->kind() == CORBA::tk_any) {
-        const CORBA::Any* ra = nullptr;
-        const CORBA::Any* la = nullptr;
-        return (r >>= ra) && (l >>= la) && *la == *ra;
-      }
-      return false;
-    }
-    case CORBA::tk_struct:
-    case CORBA::tk_except: {
-      const bool exc = tc->kind() == CORBA::tk_except;
-      std::string rid;
-      std::string lid;
-      if (exc) {
-        if (!right.checker.except_begin() || !right.dec.except_begin(rid)) return false;
-        if (!left.checker.except_begin() || !left.dec.except_begin(lid) || lid != rid) return false;
-      } else {
-        if (!right.checker.struct_begin() || !left.checker.struct_begin()) return false;
-      }
-      if (ltc->member_count() != tc->member_count()) return false;
-      if (!compare_members(left, right, tc->member_count(), ctx)) return false;
-      return exc ? right.checker.except_end(FALSE) && left.checker.except_end(FALSE)
-                 : right.checker.struct_end(FALSE) && left.checker.struct_end(FALSE);
-    }
-    case CORBA::tk_union: {
-      if (!right.checker.union_begin() || !left.checker.union_begin()) return false;
-      CORBA::ULongLong rl = 0;
-      CORBA::ULongLong ll = 0;
-      if (!read_label(right, rl) || !read_label(left, ll) || rl != ll) return false;
-      const CORBA::Long ri = tc->member_index_of(rl);
-      const CORBA::Long li = ltc->member_index_of(ll);
-      if (ri != li) return false;
-      if (!right.checker.union_selection(ri) || !left.checker.union_selection(li)) return false;
-      if (ri >= 0 && !compare_value(left, right, ctx)) return false;
-      return right.checker.union_end(FALSE) && left.checker.union_end(FALSE);
-    }
-    case CORBA::tk_sequence: {
-      ULong rn = 0;
-      ULong ln = 0;
-      if (!right.dec.seq_begin(rn) || !right.checker.seq_begin(rn)) return false;
-      if (!left.dec.seq_begin(ln) || !left.checker.seq_begin(ln) || ln != rn) return false;
-      for (ULong i = 0; i < rn; ++i) {
-        const ULong before = read_position(right.dec);
-        if (!compare_value(left, right, ctx)) return false;
-        if (read_position(right.dec) == before) break;
-      }
-      return right.checker.seq_end(TRUE) && left.checker.seq_end(TRUE);
-    }
-    case CORBA::tk_array: {
-      if (ltc->length() != tc->length()) return false;
-      if (!right.checker.arr_begin() || !left.checker.arr_begin()) return false;
-      for (ULong i = 0; i < tc->length(); ++i) {
-        const ULong before = read_position(right.dec);
-        if (!compare_value(left, right, ctx)) return false;
-        if (read_position(right.dec) == before) break;
-      }
-      return right.checker.arr_end(TRUE) && left.checker.arr_end(TRUE);
-    }
-    case CORBA::tk_value:
-    case CORBA::tk_value_box:
-      return compare_valuetype(left, right, tc, ctx, tc->kind() == CORBA::tk_value_box);
+    case CORBA::tk_TypeCode:
+      return compare_whole(left, right, tc, ctx);
     default:
       // Principals, native, abstract and local interfaces carry no value an any can hold.
       return false;
   }
+}
+
+bool compare_struct(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
+  TypeCode_ptr ltc = left.checker.tc();
+  const bool exc = tc->kind() == CORBA::tk_except;
+  std::string rid;
+  std::string lid;
+  if (exc) {
+    if (!right.checker.except_begin() || !right.dec.except_begin(rid)) return false;
+    if (!left.checker.except_begin() || !left.dec.except_begin(lid) || lid != rid) return false;
+  } else {
+    if (!right.checker.struct_begin() || !left.checker.struct_begin()) return false;
+  }
+  if (ltc->member_count() != tc->member_count()) return false;
+  if (!compare_members(left, right, tc->member_count(), ctx)) return false;
+  return exc ? right.checker.except_end(FALSE) && left.checker.except_end(FALSE)
+             : right.checker.struct_end(FALSE) && left.checker.struct_end(FALSE);
+}
+
+bool compare_union(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
+  TypeCode_ptr ltc = left.checker.tc();
+  if (!right.checker.union_begin() || !left.checker.union_begin()) return false;
+  CORBA::ULongLong rl = 0;
+  CORBA::ULongLong ll = 0;
+  if (!read_label(right, rl) || !read_label(left, ll) || rl != ll) return false;
+  const CORBA::Long ri = tc->member_index_of(rl);
+  const CORBA::Long li = ltc->member_index_of(ll);
+  if (ri != li) return false;
+  if (!right.checker.union_selection(ri) || !left.checker.union_selection(li)) return false;
+  if (ri >= 0 && !compare_value(left, right, ctx)) return false;
+  return right.checker.union_end(FALSE) && left.checker.union_end(FALSE);
+}
+
+// The elements of an array or sequence level that both checkers have opened. An element that took no octets stands
+// for all the rest, as in the copy walk.
+bool compare_elements(AnySource& left, AnySource& right, ULong n, WalkContext& ctx) {
+  for (ULong i = 0; i < n; ++i) {
+    const ULong before = read_position(right.dec);
+    if (!compare_value(left, right, ctx)) return false;
+    if (read_position(right.dec) == before) break;
+  }
+  return true;
+}
+
+bool compare_sequence(AnySource& left, AnySource& right, WalkContext& ctx) {
+  ULong rn = 0;
+  ULong ln = 0;
+  if (!right.dec.seq_begin(rn) || !right.checker.seq_begin(rn)) return false;
+  if (!left.dec.seq_begin(ln) || !left.checker.seq_begin(ln) || ln != rn) return false;
+  if (!compare_elements(left, right, rn, ctx)) return false;
+  return right.checker.seq_end(TRUE) && left.checker.seq_end(TRUE);
+}
+
+bool compare_array(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
+  TypeCode_ptr ltc = left.checker.tc();
+  if (ltc->length() != tc->length()) return false;
+  if (!right.checker.arr_begin() || !left.checker.arr_begin()) return false;
+  if (!compare_elements(left, right, tc->length(), ctx)) return false;
+  return right.checker.arr_end(TRUE) && left.checker.arr_end(TRUE);
+}
+
+bool compare_constructed(AnySource& left, AnySource& right, TypeCode_ptr tc, WalkContext& ctx) {
+  switch (tc->kind()) {
+    case CORBA::tk_struct:
+    case CORBA::tk_except:
+      return compare_struct(left, right, tc, ctx);
+    case CORBA::tk_union:
+      return compare_union(left, right, tc, ctx);
+    case CORBA::tk_sequence:
+      return compare_sequence(left, right, ctx);
+    case CORBA::tk_array:
+      return compare_array(left, right, tc, ctx);
+    case CORBA::tk_value:
+    case CORBA::tk_value_box:
+      return compare_valuetype(left, right, tc, ctx, tc->kind() == CORBA::tk_value_box);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool compare_value(AnySource& left, AnySource& right, WalkContext& ctx) {
+  CORBA::DataDecoder::DepthGuard guard(right.dec);
+  if (!guard) return false;
+  TypeCode_ptr tc = right.checker.tc();
+  // Values of different kinds are never equal, and L's counts, lengths and bounds are asked of its TypeCode only
+  // once it is known to have them.
+  if (left.checker.tc()->kind() != tc->kind()) return false;
+  if (is_constructed(tc->kind())) return compare_constructed(left, right, tc, ctx);
+  return compare_simple(left, right, tc, ctx);
 }
 
 }  // namespace ZORV

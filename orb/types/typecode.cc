@@ -164,8 +164,23 @@ const TypeCode* TypeCodeAccess::strip_aliases(const TypeCode* tc) {
   return tc;
 }
 
+bool is_constructed(CORBA::TCKind kind) {
+  switch (kind) {
+    case CORBA::tk_struct:
+    case CORBA::tk_except:
+    case CORBA::tk_union:
+    case CORBA::tk_sequence:
+    case CORBA::tk_array:
+    case CORBA::tk_value:
+    case CORBA::tk_value_box:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool is_discriminator(const TypeCode& tc) {
-  switch (TypeCodeAccess::kind(const_cast<TypeCode&>(tc))) {
+  switch (TypeCodeAccess::kind(tc)) {
     case CORBA::tk_short:
     case CORBA::tk_long:
     case CORBA::tk_ushort:
@@ -189,7 +204,7 @@ bool label_fits(const TypeCode& tc, CORBA::ULongLong value) {
     auto v = static_cast<CORBA::LongLong>(value);
     return v >= low && v <= high;
   };
-  switch (TypeCodeAccess::kind(const_cast<TypeCode&>(tc))) {
+  switch (TypeCodeAccess::kind(tc)) {
     case CORBA::tk_short:
       return fits_signed(std::numeric_limits<CORBA::Short>::min(), std::numeric_limits<CORBA::Short>::max());
     case CORBA::tk_long:
@@ -559,8 +574,7 @@ ULong TypeCode::member_count_inherited() const {
   ULongLong count = 0;
   size_t steps = 0;
   for (const TypeCode* v = this; v; v = base_of(*v)) {
-    if (TypeCodeAccess::kind(const_cast<TypeCode&>(*v)) != tk_value || ++steps > (1u << 20))
-      zorv_throw(BAD_TYPECODE(0, COMPLETED_NO));
+    if (TypeCodeAccess::kind(*v) != tk_value || ++steps > (1u << 20)) zorv_throw(BAD_TYPECODE(0, COMPLETED_NO));
     count += TypeCodeAccess::members(*v).size();
   }
   if (count > static_cast<ULongLong>(std::numeric_limits<Long>::max())) zorv_throw(BAD_TYPECODE(0, COMPLETED_NO));
@@ -695,7 +709,7 @@ namespace {
 
 bool variable(const TypeCode* tc, size_t depth) {
   tc = tc->unalias();
-  switch (TypeCodeAccess::kind(const_cast<TypeCode&>(*tc))) {
+  switch (TypeCodeAccess::kind(*tc)) {
     case tk_string:
     case tk_wstring:
     case tk_any:

@@ -46,11 +46,22 @@ class TypeCodeAccess {
   static CORBA::UShort& digits(TypeCode& tc) { return tc.digits_; }
   static CORBA::Short& scale(TypeCode& tc) { return tc.scale_; }
   static CORBA::Short& modifier(TypeCode& tc) { return tc.modifier_; }
+  static CORBA::TCKind kind(const TypeCode& tc) { return tc.kind_; }
+  static const std::string& id(const TypeCode& tc) { return tc.id_; }
+  static const std::string& name(const TypeCode& tc) { return tc.name_; }
+  static CORBA::Long default_index(const TypeCode& tc) { return tc.default_index_; }
+  static CORBA::ULong length(const TypeCode& tc) { return tc.length_; }
+  static CORBA::UShort digits(const TypeCode& tc) { return tc.digits_; }
+  static CORBA::Short scale(const TypeCode& tc) { return tc.scale_; }
+  static CORBA::Short modifier(const TypeCode& tc) { return tc.modifier_; }
   static bool holds_placeholder(const TypeCode& tc) { return tc.holds_placeholder_; }
   // The first TypeCode below aliases without resolving placeholders: a placeholder itself when one is met.
   static const TypeCode* strip_aliases(const TypeCode* tc);
 };
 
+// Whether values of this kind are made of other values: structs, exceptions, unions, sequences, arrays, values and
+// value boxes.
+bool is_constructed(CORBA::TCKind kind);
 // Whether a discriminator of this kind can select union members (an enum only with enumerators).
 bool is_discriminator(const CORBA::TypeCode& unaliased);
 // Whether a label value fits the discriminator's type.

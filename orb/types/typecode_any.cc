@@ -170,14 +170,65 @@ Long TypeCode::member_index(const Any& label) const {
   return value ? member_index_of(*value) : default_index_;
 }
 
+namespace {
+
+void put_type(Any& a, TypeCode_ptr tc) {
+  TypeCode_var held = tc;
+  a.insert(held.in());
+}
+
+// A struct's or exception's parameters: its name, then each member's name and type.
+void struct_parameter(const TypeCode& tc, ULong i, Any& a) {
+  if (i == 0) {
+    a <<= tc.name();
+  } else if (i % 2 == 1) {
+    a <<= tc.member_name((i - 1) / 2);
+  } else {
+    put_type(a, tc.member_type((i - 2) / 2));
+  }
+}
+
+// A union's parameters: its name, its discriminator type, then each member's label, name and type.
+void union_parameter(const TypeCode& tc, ULong i, Any& a) {
+  if (i == 0) {
+    a <<= tc.name();
+  } else if (i == 1) {
+    put_type(a, tc.discriminator_type());
+  } else if ((i - 2) % 3 == 0) {
+    std::unique_ptr<Any> l(tc.member_label((i - 2) / 3));
+    a = std::move(*l);
+  } else if ((i - 2) % 3 == 1) {
+    a <<= tc.member_name((i - 3) / 3);
+  } else {
+    put_type(a, tc.member_type((i - 4) / 3));
+  }
+}
+
+// A value type's parameters: its name, modifier and concrete base (tk_null for none), then each member's name, type
+// and visibility.
+void value_parameter(const TypeCode& tc, ULong i, Any& a) {
+  if (i == 0) {
+    a <<= tc.name();
+  } else if (i == 1) {
+    a <<= tc.type_modifier();
+  } else if (i == 2) {
+    TypeCode_ptr base = tc.concrete_base_type();
+    put_type(a, base ? base : TypeCode::create_basic_tc(tk_null));
+  } else if (i % 3 == 0) {
+    a <<= tc.member_name((i - 3) / 3);
+  } else if (i % 3 == 1) {
+    put_type(a, tc.member_type((i - 4) / 3));
+  } else {
+    a <<= tc.member_visibility((i - 5) / 3);
+  }
+}
+
+}  // namespace
+
 Any* TypeCode::parameter(Long index) const {
   if (index < 0 || index >= param_count()) zorv_throw(TypeCode_Bounds());
   auto a = std::make_unique<Any>();
   const auto i = static_cast<ULong>(index);
-  auto put_type = [&a](TypeCode_ptr tc) {
-    TypeCode_var held = tc;
-    a->insert(held.in());
-  };
   switch (kind_) {
     case tk_objref:
     case tk_native:
@@ -187,27 +238,10 @@ Any* TypeCode::parameter(Long index) const {
       break;
     case tk_struct:
     case tk_except:
-      if (i == 0) {
-        *a <<= name_.c_str();
-      } else if (i % 2 == 1) {
-        *a <<= member_name((i - 1) / 2);
-      } else {
-        put_type(member_type((i - 2) / 2));
-      }
+      struct_parameter(*this, i, *a);
       break;
     case tk_union:
-      if (i == 0) {
-        *a <<= name_.c_str();
-      } else if (i == 1) {
-        put_type(discriminator_type());
-      } else if ((i - 2) % 3 == 0) {
-        std::unique_ptr<Any> l(member_label((i - 2) / 3));
-        *a = std::move(*l);
-      } else if ((i - 2) % 3 == 1) {
-        *a <<= member_name((i - 3) / 3);
-      } else {
-        put_type(member_type((i - 4) / 3));
-      }
+      union_parameter(*this, i, *a);
       break;
     case tk_enum:
       *a <<= (i == 0 ? name_.c_str() : member_name(i - 1));
@@ -219,7 +253,7 @@ Any* TypeCode::parameter(Long index) const {
     case tk_sequence:
     case tk_array:
       if (i == 0) {
-        put_type(content_type());
+        put_type(*a, content_type());
       } else {
         *a <<= length_;
       }
@@ -229,7 +263,7 @@ Any* TypeCode::parameter(Long index) const {
       if (i == 0) {
         *a <<= name_.c_str();
       } else {
-        put_type(content_type());
+        put_type(*a, content_type());
       }
       break;
     case tk_fixed:
@@ -240,20 +274,7 @@ Any* TypeCode::parameter(Long index) const {
       }
       break;
     case tk_value:
-      if (i == 0) {
-        *a <<= name_.c_str();
-      } else if (i == 1) {
-        *a <<= modifier_;
-      } else if (i == 2) {
-        TypeCode_ptr base = concrete_base_type();
-        put_type(base ? base : create_basic_tc(tk_null));
-      } else if (i % 3 == 0) {
-        *a <<= member_name((i - 3) / 3);
-      } else if (i % 3 == 1) {
-        put_type(member_type((i - 4) / 3));
-      } else {
-        *a <<= member_visibility((i - 5) / 3);
-      }
+      value_parameter(*this, i, *a);
       break;
     default:
       break;

@@ -77,7 +77,7 @@ bool has_id(TCKind kind) { return has_encapsulation(kind) && kind != CORBA::tk_s
 
 // Labels travel as values of the unaliased discriminator type.
 void put_label(DataEncoder& e, const TypeCode& disc, ULongLong value) {
-  switch (Access::kind(const_cast<TypeCode&>(disc))) {
+  switch (Access::kind(disc)) {
     case CORBA::tk_short:
       e.put_short(static_cast<CORBA::Short>(value));
       break;
@@ -127,7 +127,7 @@ bool get_label(DataDecoder& d, const TypeCode& disc, ULongLong& value) {
     value = static_cast<ULongLong>(v);
     return true;
   };
-  switch (Access::kind(const_cast<TypeCode&>(disc))) {
+  switch (Access::kind(disc)) {
     case CORBA::tk_short: {
       CORBA::Short v;
       return d.get_short(v) && widen(v);
@@ -187,27 +187,121 @@ class TypeCodeCdr {
   static bool well_formed(const TypeCode& root);
 
  private:
+  class Params;
+
+  static void encode_indirection(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc);
+  static void encode_params(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc);
+  static void encode_union(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc);
+  static void encode_value(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc);
+  static void encode_type(const TypeCode* type, DataEncoder& e, TypeCodeEncoding& enc);
   static bool decode_params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& dec, ULong depth);
   static bool decode_indirection(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& dec, ULong depth);
   static TypeCode* decode_child(DataDecoder& d, TypeCodeDecoding& dec, ULong depth);
 };
 
-void TypeCodeCdr::encode(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
-  TCKind kind = Access::kind(const_cast<TypeCode&>(tc));
-  if (kind == CORBA::recursion_placeholder_kind) {
-    const TypeCode* target = Access::target(tc);
-    if (!target) {
+// A placeholder is written as an indirection to the enclosing TypeCode it stands for, or, when that one is not
+// being written around it, as a copy of its target.
+void TypeCodeCdr::encode_indirection(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
+  const TypeCode* target = Access::target(tc);
+  if (!target) {
+    e.fail();
+    return;
+  }
+  auto open = enc.open.find(target);
+  if (open == enc.open.end()) {
+    encode(*target, e, enc);
+    return;
+  }
+  e.enumeration(static_cast<ULong>(CORBA::recursion_placeholder_kind));
+  auto here = static_cast<long long>(e.buffer()->wpos());
+  e.put_long(static_cast<Long>(static_cast<long long>(open->second) - here));
+}
+
+void TypeCodeCdr::encode_type(const TypeCode* type, DataEncoder& e, TypeCodeEncoding& enc) {
+  if (type)
+    encode(*type, e, enc);
+  else
+    e.fail();  // made by create_basic_tc without its parts
+}
+
+void TypeCodeCdr::encode_union(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
+  const auto& members = Access::members(tc);
+  const TypeCode* disc = Access::discriminator(tc);
+  encode_type(disc, e, enc);
+  e.put_long(Access::default_index(tc));
+  e.put_ulong(static_cast<ULong>(members.size()));
+  const TypeCode* unaliased = disc ? Access::strip_aliases(disc) : nullptr;
+  for (const auto& m : members) {
+    // The default member's label is written as the discriminator's zero value, which it holds.
+    if (unaliased)
+      put_label(e, *unaliased, m.label.value);
+    else
       e.fail();
-      return;
-    }
-    auto open = enc.open.find(target);
-    if (open == enc.open.end()) {
-      encode(*target, e, enc);
-      return;
-    }
-    e.enumeration(static_cast<ULong>(kind));
-    auto here = static_cast<long long>(e.buffer()->wpos());
-    e.put_long(static_cast<Long>(static_cast<long long>(open->second) - here));
+    e.put_string(m.name.c_str());
+    encode_type(m.type, e, enc);
+  }
+}
+
+void TypeCodeCdr::encode_value(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
+  const auto& members = Access::members(tc);
+  e.put_short(Access::modifier(tc));
+  if (const TypeCode* base = Access::content(tc))
+    encode(*base, e, enc);
+  else
+    e.enumeration(CORBA::tk_null);
+  e.put_ulong(static_cast<ULong>(members.size()));
+  for (const auto& m : members) {
+    e.put_string(m.name.c_str());
+    encode_type(m.type, e, enc);
+    e.put_short(m.visibility);
+  }
+}
+
+// The parameters of a kind that has an encapsulation, inside it.
+void TypeCodeCdr::encode_params(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
+  const TCKind kind = Access::kind(tc);
+  if (has_id(kind)) {
+    e.put_string(Access::id(tc).c_str());
+    e.put_string(Access::name(tc).c_str());
+  }
+  const auto& members = Access::members(tc);
+  switch (kind) {
+    case CORBA::tk_struct:
+    case CORBA::tk_except:
+      e.put_ulong(static_cast<ULong>(members.size()));
+      for (const auto& m : members) {
+        e.put_string(m.name.c_str());
+        encode_type(m.type, e, enc);
+      }
+      break;
+    case CORBA::tk_union:
+      encode_union(tc, e, enc);
+      break;
+    case CORBA::tk_enum:
+      e.put_ulong(static_cast<ULong>(members.size()));
+      for (const auto& m : members) e.put_string(m.name.c_str());
+      break;
+    case CORBA::tk_sequence:
+    case CORBA::tk_array:
+      encode_type(Access::content(tc), e, enc);
+      e.put_ulong(Access::length(tc));
+      break;
+    case CORBA::tk_alias:
+    case CORBA::tk_value_box:
+      encode_type(Access::content(tc), e, enc);
+      break;
+    case CORBA::tk_value:
+      encode_value(tc, e, enc);
+      break;
+    default:
+      break;
+  }
+}
+
+void TypeCodeCdr::encode(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& enc) {
+  const TCKind kind = Access::kind(tc);
+  if (kind == CORBA::recursion_placeholder_kind) {
+    encode_indirection(tc, e, enc);
     return;
   }
   if (kind < CORBA::recursion_placeholder_kind || kind > CORBA::tk_local_interface) {
@@ -216,90 +310,22 @@ void TypeCodeCdr::encode(const TypeCode& tc, DataEncoder& e, TypeCodeEncoding& e
   }
   e.enumeration(static_cast<ULong>(kind));
   auto entered = enc.open.emplace(&tc, e.buffer()->wpos() - 4);
-  auto& self = const_cast<TypeCode&>(tc);
-
   switch (kind) {
     case CORBA::tk_string:
     case CORBA::tk_wstring:
-      e.put_ulong(Access::length(self));
+      e.put_ulong(Access::length(tc));
       break;
     case CORBA::tk_fixed:
-      e.put_ushort(Access::digits(self));
-      e.put_short(Access::scale(self));
+      e.put_ushort(Access::digits(tc));
+      e.put_short(Access::scale(tc));
       break;
     default:
       break;
   }
-
   if (has_encapsulation(kind)) {
     DataEncoder::EncapsState state;
     e.encaps_begin(state);
-    if (has_id(kind)) {
-      e.put_string(Access::id(self).c_str());
-      e.put_string(Access::name(self).c_str());
-    }
-    auto put_type = [&](const TypeCode* type) {
-      if (type)
-        encode(*type, e, enc);
-      else
-        e.fail();  // made by create_basic_tc without its parts
-    };
-    const auto& members = Access::members(tc);
-    switch (kind) {
-      case CORBA::tk_struct:
-      case CORBA::tk_except:
-        e.put_ulong(static_cast<ULong>(members.size()));
-        for (const auto& m : members) {
-          e.put_string(m.name.c_str());
-          put_type(m.type);
-        }
-        break;
-      case CORBA::tk_union: {
-        const TypeCode* disc = Access::discriminator(tc);
-        put_type(disc);
-        e.put_long(Access::default_index(self));
-        e.put_ulong(static_cast<ULong>(members.size()));
-        const TypeCode* unaliased = disc ? Access::strip_aliases(disc) : nullptr;
-        for (const auto& m : members) {
-          // The default member's label is written as the discriminator's zero value, which it holds.
-          if (unaliased)
-            put_label(e, *unaliased, m.label.value);
-          else
-            e.fail();
-          e.put_string(m.name.c_str());
-          put_type(m.type);
-        }
-        break;
-      }
-      case CORBA::tk_enum:
-        e.put_ulong(static_cast<ULong>(members.size()));
-        for (const auto& m : members) e.put_string(m.name.c_str());
-        break;
-      case CORBA::tk_sequence:
-      case CORBA::tk_array:
-        put_type(Access::content(tc));
-        e.put_ulong(Access::length(self));
-        break;
-      case CORBA::tk_alias:
-      case CORBA::tk_value_box:
-        put_type(Access::content(tc));
-        break;
-      case CORBA::tk_value:
-        e.put_short(Access::modifier(self));
-        if (const TypeCode* base = Access::content(tc))
-          encode(*base, e, enc);
-        else
-          e.enumeration(CORBA::tk_null);
-        e.put_ulong(static_cast<ULong>(members.size()));
-        for (const auto& m : members) {
-          e.put_string(m.name.c_str());
-          put_type(m.type);
-          e.put_short(m.visibility);
-        }
-        break;
-      default:
-        break;
-    }
+    encode_params(tc, e, enc);
     e.encaps_end(state);
   }
   if (entered.second) enc.open.erase(entered.first);
@@ -378,6 +404,110 @@ bool TypeCodeCdr::decode_indirection(TypeCode& tc, DataDecoder& d, TypeCodeDecod
   return Access::copy(tc, *entry.done, keep_reading_target, &dec, &dec.budget);
 }
 
+// Reads the parameters in one TypeCode's encapsulation, its kind already set. On failure the TypeCode may hold a
+// part of them, for its caller to free.
+class TypeCodeCdr::Params {
+ public:
+  Params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& dec, ULong depth) : tc_(tc), d_(d), dec_(dec), depth_(depth) {}
+
+  bool read() {
+    const TCKind kind = Access::kind(tc_);
+    if (has_id(kind) && !(d_.get_string_stl(Access::id(tc_)) && d_.get_string_stl(Access::name(tc_)))) return false;
+    switch (kind) {
+      case CORBA::tk_struct:
+      case CORBA::tk_except:
+        return members(false);
+      case CORBA::tk_union:
+        return union_members();
+      case CORBA::tk_enum:
+        return enumerators();
+      case CORBA::tk_sequence:
+      case CORBA::tk_array:
+        return child(Access::content(tc_), true) && d_.get_ulong(Access::length(tc_));
+      case CORBA::tk_alias:
+      case CORBA::tk_value_box:
+        return child(Access::content(tc_), true);
+      case CORBA::tk_value:
+        return d_.get_short(Access::modifier(tc_)) && value_base() && members(true);
+      default:
+        return true;
+    }
+  }
+
+ private:
+  // A member type, content or base: connected to this TypeCode's placeholders when it is owned as one of its parts.
+  bool child(TypeCode*& slot, bool connect) {
+    slot = decode_child(d_, dec_, depth_ + 1);
+    if (!slot) return false;
+    if (connect) Access::adopt(tc_, slot);
+    return true;
+  }
+
+  bool count(ULong& n) {
+    // Every member takes at least four octets, so a count beyond the rest cannot be true.
+    return d_.get_ulong(n) && n <= d_.buffer()->length() / 4;
+  }
+
+  // A struct's or exception's members, or with visibilities a value's.
+  bool members(bool visibilities) {
+    ULong n = 0;
+    if (!count(n)) return false;
+    for (ULong i = 0; i < n; ++i) {
+      Member& m = Access::members(tc_).emplace_back();
+      if (!d_.get_string_stl(m.name) || !child(m.type, true)) return false;
+      if (visibilities && !d_.get_short(m.visibility)) return false;
+    }
+    return true;
+  }
+
+  bool enumerators() {
+    ULong n = 0;
+    if (!count(n)) return false;
+    for (ULong i = 0; i < n; ++i) {
+      if (!d_.get_string_stl(Access::members(tc_).emplace_back().name)) return false;
+    }
+    return true;
+  }
+
+  bool union_members() {
+    Long default_index = -1;
+    ULong n = 0;
+    if (!child(Access::discriminator(tc_), false) || !d_.get_long(default_index) || !count(n)) return false;
+    const TypeCode* disc = Access::strip_aliases(Access::discriminator(tc_));
+    Access::default_index(tc_) = default_index;
+    if (!is_discriminator(*disc) || default_index >= static_cast<Long>(std::min<ULong>(n, 0x7FFFFFFF))) return false;
+    for (ULong i = 0; i < n; ++i) {
+      Member& m = Access::members(tc_).emplace_back();
+      if (!get_label(d_, *disc, m.label.value) || !d_.get_string_stl(m.name) || !child(m.type, true)) return false;
+      if (static_cast<Long>(i) == default_index) m.label = UnionLabel{true, 0};
+    }
+    return true;
+  }
+
+  // A value's concrete base: a value TypeCode, or tk_null for none.
+  bool value_base() {
+    TypeCode* base = nullptr;
+    if (!child(base, false)) return false;
+    switch (Access::kind(*base)) {
+      case CORBA::tk_null:
+        CORBA::release(base);
+        return true;
+      case CORBA::tk_value:
+        Access::content(tc_) = base;
+        Access::adopt(tc_, base);
+        return true;
+      default:
+        CORBA::release(base);
+        return false;
+    }
+  }
+
+  TypeCode& tc_;
+  DataDecoder& d_;
+  TypeCodeDecoding& dec_;
+  ULong depth_;
+};
+
 bool TypeCodeCdr::decode_params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& dec, ULong depth) {
   TCKind kind = Access::kind(tc);
   switch (kind) {
@@ -390,7 +520,6 @@ bool TypeCodeCdr::decode_params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& 
       if (!has_encapsulation(kind)) return true;
       break;
   }
-
   DataDecoder::EncapsState state;
   ULong length;
   if (!d.encaps_begin(state, length)) {
@@ -398,84 +527,8 @@ bool TypeCodeCdr::decode_params(TypeCode& tc, DataDecoder& d, TypeCodeDecoding& 
     return false;
   }
   CORBA::Buffer& buffer = *d.buffer();
-  ULong end = buffer.rpos() + length;
-
-  auto child = [&](TypeCode*& slot, bool connect) {
-    slot = decode_child(d, dec, depth + 1);
-    if (!slot) return false;
-    if (connect) Access::adopt(tc, slot);
-    return true;
-  };
-  auto count = [&](ULong& n) {
-    // Every member takes at least four octets, so a count beyond the rest cannot be true.
-    return d.get_ulong(n) && n <= buffer.length() / 4;
-  };
-
-  bool ok = true;
-  if (has_id(kind)) ok = d.get_string_stl(Access::id(tc)) && d.get_string_stl(Access::name(tc));
-  auto& members = Access::members(tc);
-  ULong n = 0;
-  switch (kind) {
-    case CORBA::tk_struct:
-    case CORBA::tk_except:
-      ok = ok && count(n);
-      for (ULong i = 0; ok && i < n; ++i) {
-        members.emplace_back();
-        ok = d.get_string_stl(members.back().name) && child(members.back().type, true);
-      }
-      break;
-    case CORBA::tk_union: {
-      Long default_index = -1;
-      ok = ok && child(Access::discriminator(tc), false) && d.get_long(default_index) && count(n);
-      const TypeCode* disc = ok ? Access::strip_aliases(Access::discriminator(tc)) : nullptr;
-      ok = ok && is_discriminator(*disc) && default_index < static_cast<Long>(std::min<ULong>(n, 0x7FFFFFFF));
-      Access::default_index(tc) = default_index;
-      for (ULong i = 0; ok && i < n; ++i) {
-        members.emplace_back();
-        Member& m = members.back();
-        ok = get_label(d, *disc, m.label.value) && d.get_string_stl(m.name) && child(m.type, true);
-        if (static_cast<Long>(i) == default_index) m.label = UnionLabel{true, 0};
-      }
-      break;
-    }
-    case CORBA::tk_enum:
-      ok = ok && count(n);
-      for (ULong i = 0; ok && i < n; ++i) {
-        members.emplace_back();
-        ok = d.get_string_stl(members.back().name);
-      }
-      break;
-    case CORBA::tk_sequence:
-    case CORBA::tk_array:
-      ok = child(Access::content(tc), true) && d.get_ulong(Access::length(tc));
-      break;
-    case CORBA::tk_alias:
-    case CORBA::tk_value_box:
-      ok = ok && child(Access::content(tc), true);
-      break;
-    case CORBA::tk_value: {
-      TypeCode* base = nullptr;
-      ok = ok && d.get_short(Access::modifier(tc)) && child(base, false);
-      if (ok && Access::kind(*base) == CORBA::tk_null) {
-        CORBA::release(base);
-      } else if (ok && Access::kind(*base) == CORBA::tk_value) {
-        Access::content(tc) = base;
-        Access::adopt(tc, base);
-      } else {
-        CORBA::release(base);
-        ok = false;
-      }
-      ok = ok && count(n);
-      for (ULong i = 0; ok && i < n; ++i) {
-        members.emplace_back();
-        Member& m = members.back();
-        ok = d.get_string_stl(m.name) && child(m.type, true) && d.get_short(m.visibility);
-      }
-      break;
-    }
-    default:
-      break;
-  }
+  const ULong end = buffer.rpos() + length;
+  bool ok = Params(tc, d, dec, depth).read();
   // The parameters must lie within the encapsulation; what follows them in it is skipped.
   ok = ok && buffer.rpos() <= end && buffer.rseek_beg(end);
   return d.encaps_end(state) && ok;
@@ -495,7 +548,7 @@ struct Validation {
   std::unordered_map<const TypeCode*, size_t> where;
 
   bool visit(const TypeCode& tc) {
-    TCKind kind = Access::kind(const_cast<TypeCode&>(tc));
+    TCKind kind = Access::kind(tc);
     if (kind == CORBA::recursion_placeholder_kind) {
       auto found = where.find(Access::target(tc));
       if (found == where.end()) return false;
@@ -520,7 +573,7 @@ struct Validation {
 }  // namespace
 
 bool TypeCodeCdr::well_formed(const TypeCode& root) {
-  if (Access::kind(const_cast<TypeCode&>(root)) == CORBA::recursion_placeholder_kind) return false;
+  if (Access::kind(root) == CORBA::recursion_placeholder_kind) return false;
   Validation v;
   return v.visit(root);
 }

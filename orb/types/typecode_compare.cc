@@ -23,6 +23,17 @@ using ZORV::TypeCodeAccess;
 
 namespace {
 
+using Access = TypeCodeAccess;
+
+bool same_enumerators(const TypeCode& a, const TypeCode& b) {
+  const auto& x = Access::members(a);
+  const auto& y = Access::members(b);
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i)
+    if (x[i].name != y[i].name) return false;
+  return true;
+}
+
 bool same_labels(const ZORV::UnionLabel& a, const ZORV::UnionLabel& b) {
   return a.is_default == b.is_default && a.value == b.value;
 }
@@ -92,10 +103,7 @@ Boolean TypeCode::equal(TypeCode_ptr other, Boolean remove_aliases, Boolean igno
              (default_index_ == t->default_index_ || (default_index_ < 0 && t->default_index_ < 0)) &&
              members_equal(true, false);
     case tk_enum:
-      if (id_ != t->id_ || members_.size() != t->members_.size()) return FALSE;
-      for (size_t i = 0; i < members_.size(); ++i)
-        if (members_[i].name != t->members_[i].name) return FALSE;
-      return TRUE;
+      return id_ == t->id_ && same_enumerators(*this, *t);
     case tk_string:
     case tk_wstring:
       return ignore_bounds || length_ == t->length_;
@@ -116,6 +124,63 @@ Boolean TypeCode::equal(TypeCode_ptr other, Boolean remove_aliases, Boolean igno
 
 Boolean TypeCode::equivalent(TypeCode_ptr other) const { return equaltype(other, nullptr); }
 
+namespace {
+
+// Equivalence of two kinds without parts, unaliased and of the same kind.
+Boolean equivalent_plain(const TypeCode& a, const TypeCode& b) {
+  switch (Access::kind(a)) {
+    case tk_objref:
+    case tk_native:
+    case tk_abstract_interface:
+    case tk_local_interface:
+      return Access::id(a) == Access::id(b);
+    case tk_enum:
+      return same_enumerators(a, b);
+    case tk_string:
+    case tk_wstring:
+      return Access::length(a) == Access::length(b);
+    case tk_fixed:
+      return Access::digits(a) == Access::digits(b) && Access::scale(a) == Access::scale(b);
+    default:
+      return TRUE;
+  }
+}
+
+bool members_equivalent(const TypeCode& a, const TypeCode& b, ZORV::TypeCodePairs* assumed, bool labels,
+                        bool visibilities) {
+  const auto& x = Access::members(a);
+  const auto& y = Access::members(b);
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (!both_equivalent(x[i].type, y[i].type, assumed)) return false;
+    if (labels && !same_labels(x[i].label, y[i].label)) return false;
+    if (visibilities && x[i].visibility != y[i].visibility) return false;
+  }
+  return true;
+}
+
+// Equivalence of two kinds with parts, unaliased and of the same kind, the pair already assumed equivalent.
+bool equivalent_parts(const TypeCode& a, const TypeCode& b, ZORV::TypeCodePairs* assumed) {
+  switch (Access::kind(a)) {
+    case tk_struct:
+    case tk_except:
+      return members_equivalent(a, b, assumed, false, false);
+    case tk_union:
+      return Access::members(a).size() == Access::members(b).size() &&
+             both_equivalent(Access::discriminator(a), Access::discriminator(b), assumed) &&
+             members_equivalent(a, b, assumed, true, false);
+    case tk_sequence:
+    case tk_array:
+      return Access::length(a) == Access::length(b) && both_equivalent(Access::content(a), Access::content(b), assumed);
+    case tk_value:
+      return Access::modifier(a) == Access::modifier(b) && members_equivalent(a, b, assumed, false, true);
+    default:  // tk_value_box
+      return both_equivalent(Access::content(a), Access::content(b), assumed);
+  }
+}
+
+}  // namespace
+
 Boolean TypeCode::equaltype(TypeCode_ptr other, ZORV::TypeCodePairs* assumed) const {
   _check();
   if (!other) return FALSE;
@@ -125,73 +190,13 @@ Boolean TypeCode::equaltype(TypeCode_ptr other, ZORV::TypeCodePairs* assumed) co
   const TypeCode* b = resolved_unalias(other);
   if (a == b) return TRUE;
   if (a->kind_ != b->kind_) return FALSE;
-
-  switch (a->kind_) {
-    case tk_objref:
-    case tk_native:
-    case tk_abstract_interface:
-    case tk_local_interface:
-      return a->id_ == b->id_;
-    case tk_enum:
-      if (a->members_.size() != b->members_.size()) return FALSE;
-      for (size_t i = 0; i < a->members_.size(); ++i)
-        if (a->members_[i].name != b->members_[i].name) return FALSE;
-      return TRUE;
-    case tk_string:
-    case tk_wstring:
-      return a->length_ == b->length_;
-    case tk_fixed:
-      return a->digits_ == b->digits_ && a->scale_ == b->scale_;
-    case tk_struct:
-    case tk_except:
-    case tk_union:
-    case tk_sequence:
-    case tk_array:
-    case tk_value:
-    case tk_value_box:
-      break;
-    default:
-      return TRUE;
-  }
+  if (!ZORV::is_constructed(a->kind_)) return equivalent_plain(*a, *b);
 
   ZORV::TypeCodePairs own;
   if (!assumed) assumed = &own;
   auto pair = std::make_pair(a, b);
   if (!assumed->pairs.insert(pair).second) return TRUE;
-
-  auto members_equivalent = [&](bool labels, bool visibilities) {
-    if (a->members_.size() != b->members_.size()) return false;
-    for (size_t i = 0; i < a->members_.size(); ++i) {
-      const Member& x = a->members_[i];
-      const Member& y = b->members_[i];
-      if (!both_equivalent(x.type, y.type, assumed)) return false;
-      if (labels && !same_labels(x.label, y.label)) return false;
-      if (visibilities && x.visibility != y.visibility) return false;
-    }
-    return true;
-  };
-
-  bool result = false;
-  switch (a->kind_) {
-    case tk_struct:
-    case tk_except:
-      result = members_equivalent(false, false);
-      break;
-    case tk_union:
-      result = a->members_.size() == b->members_.size() &&
-               both_equivalent(a->discriminator_, b->discriminator_, assumed) && members_equivalent(true, false);
-      break;
-    case tk_sequence:
-    case tk_array:
-      result = a->length_ == b->length_ && both_equivalent(a->content_, b->content_, assumed);
-      break;
-    case tk_value:
-      result = a->modifier_ == b->modifier_ && members_equivalent(false, true);
-      break;
-    default:  // tk_value_box
-      result = both_equivalent(a->content_, b->content_, assumed);
-      break;
-  }
+  const bool result = equivalent_parts(*a, *b, assumed);
   if (!result) assumed->pairs.erase(pair);
   return result;
 }

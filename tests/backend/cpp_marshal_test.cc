@@ -62,6 +62,14 @@ module M {
     case 1: S one;
     default: Grid rest;
   };
+
+  // Every kind of member that a struct's marshaller moves through the encoder itself, and a struct beside them.
+  struct Flat {
+    boolean yes; octet o; char ch; short sh; unsigned short us; long l; unsigned long ul;
+    long long ll; unsigned long long ull; float f; double d; long double ld; wchar w;
+    string text; Brief brief; wstring wide; Colour colour; S inner;
+  };
+  typedef sequence<Flat> Flats;
 };
 )";
 
@@ -69,8 +77,12 @@ module M {
 constexpr const char* prelude = R"(
 #include "types.h"
 #include <zorv/cdr/cdr.h>
+#include <zorv/codeset/coder.h>
+#include <zorv/codeset/unicode.h>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
+#include <initializer_list>
 #include <string>
 
 static int failures = 0;
@@ -224,6 +236,167 @@ TEST_F(CppMarshalTest, SequencesArraysAndFixedTypesRoundTrip) {
     CHECK(static_cast<M::Grids_slice*>(copy)[1][9][4] == 99)
     _marshaller__a2__a10__a5_long->free(copy);
   )");
+}
+
+TEST_F(CppMarshalTest, StructsWriteWhatTheirMembersMarshallersWriteInEveryOrderAlignmentAndCodeSet) {
+  run_checks(R"cc(
+    namespace id = ZORV::codeset_id;
+    // The library's marshallers, one member after another: the octets that the struct's marshaller must write.
+    const auto generic = [](CORBA::DataEncoder& ec, M::Flat& f) {
+      CORBA::_stc_boolean->marshal(ec, &f.yes);
+      CORBA::_stc_octet->marshal(ec, &f.o);
+      CORBA::_stc_char->marshal(ec, &f.ch);
+      CORBA::_stc_short->marshal(ec, &f.sh);
+      CORBA::_stc_ushort->marshal(ec, &f.us);
+      CORBA::_stc_long->marshal(ec, &f.l);
+      CORBA::_stc_ulong->marshal(ec, &f.ul);
+      CORBA::_stc_longlong->marshal(ec, &f.ll);
+      CORBA::_stc_ulonglong->marshal(ec, &f.ull);
+      CORBA::_stc_float->marshal(ec, &f.f);
+      CORBA::_stc_double->marshal(ec, &f.d);
+      CORBA::_stc_longdouble->marshal(ec, &f.ld);
+      CORBA::_stc_wchar->marshal(ec, &f.w);
+      CORBA::_stc_string->marshal(ec, &f.text.inout());
+      CORBA::_stc_string->marshal(ec, &f.brief.inout());
+      CORBA::_stc_wstring->marshal(ec, &f.wide.inout());
+      _marshaller_M_Colour->marshal(ec, &f.colour);
+      CORBA::_stc_octet->marshal(ec, &f.inner.a);
+      CORBA::_stc_long->marshal(ec, &f.inner.b);
+      CORBA::_stc_string->marshal(ec, &f.inner.c.inout());
+    };
+    struct Written {
+      std::string octets;
+      bool failed;
+    };
+    // What a writer puts after offset octets of padding into a stream of that order and coder.
+    const auto written = [](CORBA::ByteOrder order, int offset, CORBA::CodeSetCoder* coder, auto write) {
+      ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, order, coder, FALSE);
+      for (int i = 0; i < offset; ++i) ec.put_octet(0xAA);
+      write(static_cast<CORBA::DataEncoder&>(ec));
+      const CORBA::Buffer& b = *ec.buffer();
+      return Written{std::string(reinterpret_cast<const char*>(b.data()), b.length()), ec.failed() != 0};
+    };
+    const auto read_back = [](CORBA::StaticTypeInfo* m, const std::string& wire, int offset, CORBA::ByteOrder order,
+                              CORBA::CodeSetCoder* coder, void* value) {
+      CORBA::Buffer b(wire.data(), wire.size());
+      ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
+      CORBA::Octet pad;
+      for (int i = 0; i < offset; ++i) dc.get_octet(pad);
+      return m->demarshal(dc, value) && b.length() == 0;
+    };
+    const auto same = [](const M::Flat& a, const M::Flat& b) {
+      return a.yes == b.yes && a.o == b.o && a.ch == b.ch && a.sh == b.sh && a.us == b.us && a.l == b.l &&
+             a.ul == b.ul && a.ll == b.ll && a.ull == b.ull && a.f == b.f && a.d == b.d && a.ld == b.ld && a.w == b.w &&
+             std::strcmp(a.text, b.text) == 0 && std::strcmp(a.brief, b.brief) == 0 &&
+             std::wcscmp(a.wide, b.wide) == 0 && a.colour == b.colour && a.inner.a == b.inner.a &&
+             a.inner.b == b.inner.b && std::strcmp(a.inner.c, b.inner.c) == 0;
+    };
+    const auto flat = [](const std::string& text) {
+      M::Flat f;
+      f.yes = 1;
+      f.o = 0xFE;
+      f.ch = 'q';
+      f.sh = -2;
+      f.us = 0xFFFE;
+      f.l = -3;
+      f.ul = 0xFFFFFFFD;
+      f.ll = -4;
+      f.ull = 0xFFFFFFFFFFFFFFFCull;
+      f.f = 1.5f;
+      f.d = -2.25;
+      f.ld = 3.125L;
+      f.w = L'\x3a9';
+      f.text = text.c_str();
+      f.brief = "short";
+      f.wide = L"wide";
+      f.colour = M::blue;
+      f.inner.a = 7;
+      f.inner.b = 8;
+      f.inner.c = "inner";
+      return f;
+    };
+
+    const std::string long_text(100000, 'x');
+    for (CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (int offset = 0; offset < 8; ++offset) {
+        for (const std::string& text : {std::string(), long_text}) {
+          M::Flat f = flat(text);
+          const Written fast =
+              written(order, offset, nullptr, [&](CORBA::DataEncoder& ec) { _marshaller_M_Flat->marshal(ec, &f); });
+          const Written slow = written(order, offset, nullptr, [&](CORBA::DataEncoder& ec) { generic(ec, f); });
+          CHECK(!fast.failed && fast.octets == slow.octets)
+          M::Flat back;
+          CHECK(read_back(_marshaller_M_Flat, fast.octets, offset, order, nullptr, &back) && same(back, f))
+        }
+      }
+    }
+
+    // A null string goes as the empty one.
+    M::Flat nulls = flat("");
+    nulls.text = static_cast<char*>(nullptr);
+    const Written none =
+        written(CORBA::BigEndian, 0, nullptr, [&](CORBA::DataEncoder& ec) { _marshaller_M_Flat->marshal(ec, &nulls); });
+    M::Flat empty = flat("");
+    CHECK(!none.failed && none.octets == written(CORBA::BigEndian, 0, nullptr, [&](CORBA::DataEncoder& ec) {
+                                           generic(ec, empty);
+                                         }).octets)
+
+    // A sequence is its count and its elements, each as above; it reads back whole, and cut anywhere it is refused.
+    M::Flats flats;
+    flats.length(3);
+    for (CORBA::ULong i = 0; i < 3; ++i) flats[i] = flat(std::string(i * 3, 'a' + i));
+    for (CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (int offset : {0, 3}) {
+        const Written fast = written(order, offset, nullptr,
+                                     [&](CORBA::DataEncoder& ec) { _marshaller__seq_M_Flat->marshal(ec, &flats); });
+        const Written slow = written(order, offset, nullptr, [&](CORBA::DataEncoder& ec) {
+          ec.put_ulong(3);
+          for (CORBA::ULong i = 0; i < 3; ++i) generic(ec, flats[i]);
+        });
+        CHECK(fast.octets == slow.octets)
+        M::Flats back;
+        CHECK(read_back(_marshaller__seq_M_Flat, fast.octets, offset, order, nullptr, &back) && back.length() == 3 &&
+              same(back[0], flats[0]) && same(back[2], flats[2]))
+        for (std::size_t n = offset; n < fast.octets.size(); ++n)
+          CHECK(!read_back(_marshaller__seq_M_Flat, fast.octets.substr(0, n), offset, order, nullptr, &back))
+      }
+    }
+    // Counts and lengths that the octets cannot hold are refused before anything is taken for them.
+    M::Flats many;
+    CHECK(!read_back(_marshaller__seq_M_Flat, be(0x7FFFFFFF) + std::string(64, '\0'), 0, CORBA::BigEndian, nullptr, &many))
+    CHECK(!read_back(_marshaller__seq_M_Flat, be(8) + std::string(64, '\0'), 0, CORBA::BigEndian, nullptr, &many))
+    const std::string one = written(CORBA::BigEndian, 0, nullptr, [&](CORBA::DataEncoder& ec) {
+                              _marshaller_M_Flat->marshal(ec, &flats[1]);
+                            }).octets;
+    const std::size_t at = one.find(be(4) + "bbb");
+    CHECK(at != std::string::npos)
+    M::Flat hostile;
+    CHECK(!read_back(_marshaller_M_Flat, one.substr(0, at) + be(0x7FFFFFF0) + one.substr(at + 4), 0, CORBA::BigEndian,
+                     nullptr, &hostile))
+
+    // With a code set coder: one that passes strings as they are changes nothing, one that converts them is still
+    // asked, and GIOP 1.0 and 1.1, which carry no wide characters, fail the stream either way.
+    ZORV::GIOP_1_2_CodeSetCoder latin(id::iso8859_1, id::utf16);
+    ZORV::GIOP_1_2_CodeSetCoder utf8(id::utf8, id::utf16);
+    ZORV::GIOP_1_1_CodeSetCoder narrow(id::iso8859_1);
+    ZORV::GIOP_1_0_CodeSetCoder first;
+    M::Flat accented = flat("caf\xe9");
+    const Written bare = written(CORBA::LittleEndian, 1, nullptr, [&](CORBA::DataEncoder& ec) { generic(ec, accented); });
+    for (CORBA::CodeSetCoder* coder : std::initializer_list<CORBA::CodeSetCoder*>{&latin, &utf8, &narrow, &first}) {
+      const Written fast = written(CORBA::LittleEndian, 1, coder,
+                                   [&](CORBA::DataEncoder& ec) { _marshaller_M_Flat->marshal(ec, &accented); });
+      const Written slow = written(CORBA::LittleEndian, 1, coder, [&](CORBA::DataEncoder& ec) { generic(ec, accented); });
+      CHECK(fast.octets == slow.octets && fast.failed == slow.failed)
+      CHECK(fast.failed == (coder == &narrow || coder == &first))
+      if (coder == &latin || coder == &utf8) {
+        M::Flat back;
+        CHECK(read_back(_marshaller_M_Flat, fast.octets, 1, CORBA::LittleEndian, coder, &back) && same(back, accented))
+      }
+    }
+    const Written converted = written(CORBA::LittleEndian, 1, &utf8,
+                                      [&](CORBA::DataEncoder& ec) { _marshaller_M_Flat->marshal(ec, &accented); });
+    CHECK(converted.octets.find("caf\xc3\xa9") != std::string::npos && bare.octets.find("caf\xc3\xa9") == std::string::npos)
+  )cc");
 }
 
 TEST_F(CppMarshalTest, DataBeyondABoundOrTooDeepIsRefused) {

@@ -224,6 +224,45 @@ TEST(SelectDispatcher, RefusesARegistrationTheSystemHasNoRoomFor) {
   }
 }
 
+// A move hands every registration over; one the other dispatcher has no room for is lost, and both its callback and
+// the caller hear of it.
+TEST(SelectDispatcher, AMoveTellsOfARegistrationTheOtherRefuses) {
+  const struct {
+    int refusals;
+    std::vector<std::string> told;  // what the callback hears, once the socket is readable
+  } cases[] = {
+      {0, {"Moved", "Read"}},
+      {1, {"Moved", "Remove"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusals);
+    ZORV::SelectDispatcher from;
+    ZORV::SelectDispatcher to;
+    SocketPair pair;
+    Journal journal;
+    Call reader([&](Dispatcher* d, Dispatcher::Event ev) {
+      EXPECT_EQ(d, &to);
+      journal.add(ev == Dispatcher::Moved ? "Moved" : ev == Dispatcher::Remove ? "Remove" : "Read");
+    });
+    ASSERT_TRUE(from.rd_event(&reader, pair.ours));
+    refused_epoll::refuse_adds(c.refusals, ENOSPC);
+    errno = 0;
+    EXPECT_EQ(from.move(&to), c.refusals == 0);
+    if (c.refusals != 0) {
+      EXPECT_EQ(errno, ENOSPC);
+    }
+    pair.send();
+    EXPECT_TRUE(from.idle());
+    EXPECT_EQ(to.idle(), c.refusals != 0);
+    if (c.refusals == 0) {
+      EXPECT_TRUE(run_until(to, [&] { return journal.entries().size() == 2; }));
+    }
+    EXPECT_EQ(journal.entries(), c.told);
+    to.remove(&reader, Dispatcher::All);
+    pair.receive();
+  }
+}
+
 TEST(SelectDispatcher, SkipsClosedDescriptors) {
   ZORV::SelectDispatcher d;
   std::atomic<int> calls{0};

@@ -1,11 +1,10 @@
 #include "core/location_fetch.h"
 #include "orb_fixture.h"
+#include "support/loopback_socket.h"
 #include "support/scratch_dir.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/mapping/exception.h>
@@ -240,28 +239,18 @@ TEST_F(ReferenceStrings, AFileOfMoreThanOneMebibyteIsNotRead) {
 // sends answer.
 class OneAnswerServer {
  public:
-  explicit OneAnswerServer(std::string answer) : answer_(std::move(answer)) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    EXPECT_EQ(::listen(listener_, 1), 0);
-    EXPECT_EQ(::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
-  }
+  explicit OneAnswerServer(std::string answer) : answer_(std::move(answer)), thread_([this] { serve(); }) {}
   ~OneAnswerServer() {
     // Wakes an accept that no client came to.
-    ::shutdown(listener_, SHUT_RDWR);
+    ::shutdown(listener_.fd(), SHUT_RDWR);
     if (thread_.joinable()) thread_.join();
-    ::close(listener_);
   }
   OneAnswerServer(const OneAnswerServer&) = delete;
   OneAnswerServer& operator=(const OneAnswerServer&) = delete;
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(listener_.port()) + path;
+  }
   // What the client sent, once the answer is out.
   std::string request() {
     if (thread_.joinable()) thread_.join();
@@ -270,7 +259,7 @@ class OneAnswerServer {
 
  private:
   void serve() {
-    const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    const int connection = ::accept4(listener_.fd(), nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) return;
     char piece[256];
     while (request_.find("\r\n\r\n") == std::string::npos) {
@@ -289,8 +278,7 @@ class OneAnswerServer {
   }
 
   std::string answer_;
-  int listener_ = -1;
-  CORBA::UShort port_ = 0;
+  support::LoopbackSocket listener_;
   std::string request_;
   std::thread thread_;
 };
@@ -336,33 +324,17 @@ TEST_F(ReferenceStrings, AnHttpAnswerCannotNameAFileAndIsReadOnlyUpToOneMebibyte
 }
 
 TEST_F(ReferenceStrings, AnHttpServerThatCannotBeReachedIsABadAddress) {
-  // A bound socket that does not listen refuses connections, and keeps its port from anyone else.
-  const int bound = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(bound, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(::getsockname(bound, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/ref";
+  const support::LoopbackSocket bound(0);
+  const std::string url = "http://127.0.0.1:" + std::to_string(bound.port()) + "/ref";
   expect_refused(orb, url.c_str(), bad_address);
-  ::close(bound);
 }
 
 TEST(HttpFetch, AServerThatNeverAnswersIsGivenUpAtTheTimeLimit) {
   // A listening socket that nobody accepts on: the connection is made, and nothing ever comes back.
-  const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t size = sizeof address;
-  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(::listen(listener, 1), 0);
-  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
-  const ZORV::InetAddress server("127.0.0.1", ntohs(address.sin_port));
+  const support::LoopbackSocket listener;
+  const ZORV::InetAddress server("127.0.0.1", listener.port());
   const ZORV::FetchedText fetched = ZORV::fetch_http(server, "/ref", 1024, std::chrono::milliseconds(100));
   EXPECT_EQ(fetched.status, ZORV::FetchedText::Unreadable);
-  ::close(listener);
 }
 
 // ---- corbaname: and iiopname: ----

@@ -1,11 +1,15 @@
 // Requests that threads share: one reference forwarded and sent back while others call through it, one TypeCode
-// constant built by whichever call marshals it first, and a completion callback told while its caller collects the
-// reply and lets the request go.
+// constant built by whichever call marshals it first, a completion callback told while its caller collects the reply
+// and lets the request go, and a call that a client interceptor rejects after it was marshalled, while its callback
+// is told of the answer in another thread.
 #include <CORBA.h>
 #include <gtest/gtest.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/core/interceptor.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -118,6 +122,96 @@ TEST(CompletionCallbackTest, IsToldOnceWhileTheCallerCollectsAndLetsTheRequestGo
     peer.join();
   }
   EXPECT_EQ(told.count, rounds);
+}
+
+// Rejects every call in after_marshal. When told to answer first, it answers the kept call from a peer thread and
+// rejects only once the completion callback, told there, is collecting the reply: inside before_unmarshal, which
+// the peer leaves once the rejection is under way.
+class LateRejection : public Interceptor::ClientInterceptor {
+ public:
+  LateRejection(TestAdapter& oa, bool answer_first) : ClientInterceptor(1), oa_(oa), answer_first_(answer_first) {}
+  ~LateRejection() override {
+    if (peer_.joinable()) peer_.join();
+  }
+
+  Interceptor::Status after_marshal(Interceptor::LWRequest_ptr, CORBA::Environment_ptr) override {
+    if (!answer_first_) return Interceptor::STATUS_ABORT;
+    std::vector<Call> kept = oa_.take_kept();
+    EXPECT_EQ(kept.size(), 1u);
+    if (kept.size() != 1) return Interceptor::STATUS_ABORT;
+    peer_ = std::thread([this, call = kept[0]] {
+      oa_.answer(call, CORBA::InvokeSucceeded);
+      CORBA::ORBInvokeRec::_release(call.rec);
+    });
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return collecting_; });
+    rejecting_ = true;
+    changed_.notify_all();
+    return Interceptor::STATUS_ABORT;
+  }
+  Interceptor::Status before_unmarshal(Interceptor::LWRequest_ptr, CORBA::Environment_ptr) override {
+    std::unique_lock lock(mutex_);
+    collecting_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return rejecting_; });
+    return Interceptor::STATUS_CONTINUE;
+  }
+  void join() { peer_.join(); }
+  // Whether the callback went on to read the reply.
+  bool collected() {
+    std::lock_guard lock(mutex_);
+    return collecting_;
+  }
+
+ private:
+  TestAdapter& oa_;
+  const bool answer_first_;
+  std::thread peer_;
+  std::mutex mutex_;  // guards the two flags
+  std::condition_variable changed_;
+  bool collecting_ = false;
+  bool rejecting_ = false;
+};
+
+// Collects the reply from inside the callback, as the thread that is told owns the outcome.
+class Collects : public CORBA::RequestCallback {
+ public:
+  void callback(CORBA::Request_ptr req, Event) override {
+    ++count;
+    if (req->poll_response() && req->env()->exception() == nullptr) ++done;
+  }
+  std::atomic<int> count{0};
+  std::atomic<int> done{0};
+};
+
+TEST(LateRejectionTest, LeavesAnAnswerThatItsCallbackCollectsAndCancelsOneThatIsNotThereYet) {
+  struct Case {
+    bool answer_first;
+    bool collected;
+    size_t cancels;
+  };
+  for (const Case c : {Case{true, true, 0}, Case{false, false, 1}}) {
+    SCOPED_TRACE(c.answer_first ? "answered first" : "rejected first");
+    TestAdapter oa;
+    CORBA::Object_var target = oa.make_object("target", TestAdapter::keeping());
+    Collects told;
+    CORBA::Request_ptr req = nullptr;
+    {
+      // Listed before the request is made, which otherwise runs no hooks.
+      LateRejection rejection(oa, c.answer_first);
+      req = target->_request("ping");
+      req->send_deferred(&told);
+      if (c.answer_first) rejection.join();
+      EXPECT_EQ(rejection.collected(), c.collected);
+    }
+    EXPECT_EQ(told.count, 1) << "the callback is told once, by the answer or by the rejection";
+    EXPECT_EQ(told.done, 1) << "nothing is left pending";
+    EXPECT_EQ(oa.cancels(), c.cancels);
+    EXPECT_EQ(oa.kept_count(), 0u);
+    // The record's reference to the request was given back once.
+    EXPECT_EQ(req->_refcnt(), 1);
+    CORBA::release(req);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/saved_codesets.h"
+
 namespace {
 
 using CORBA::CodesetId;
@@ -147,6 +149,7 @@ TEST(CodesetComponent, ChoosesTheClientsCodeSetWhenTheServerCanTakeIt) {
 }
 
 TEST(CodesetComponent, KeepsItsFirstChoiceAndCopiesIt) {
+  const support::SavedCodesets saved;
   CodesetComponent component(euc_jp, 0, {}, {});
   EXPECT_EQ(component.selected_cs(), id::utf8);
   CORBA::Codeset::set_special_cs(CORBA::Codeset::FallbackCS, CORBA::Codeset::create(id::iso8859_1));

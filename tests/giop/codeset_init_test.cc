@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "support/process_orb_aside.h"
+#include "support/saved_codesets.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -78,6 +80,7 @@ class CodesetStart : public ::testing::Test {
     return dynamic_cast<const ZORV::CodesetComponent*>(multi->components()->component(CORBA::Component::TAG_CODE_SETS));
   }
 
+  support::SavedCodesets saved_;
   CORBA::ORB_ptr orb_ = nullptr;
   std::unique_ptr<Args> args_;
 };
@@ -219,6 +222,8 @@ TEST_F(CodesetStart, IIOPProfilesGetTheComponentOnlyWhenAsked) {
 namespace {
 
 TEST(CodesetOptions, AnUnknownPatternMakesORBInitRaiseInitialize) {
+  const support::SavedCodesets saved;
+  const support::ProcessOrbAside aside;
   Args bad({"-ORBNoIIOPServer", "-ORBNoIIOPProxy", "-ORBNativeWCS", "*no such code set*"});
   try {
     CORBA::ORB_var orb = CORBA::ORB_init(bad.argc, bad.argv());

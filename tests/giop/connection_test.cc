@@ -1,8 +1,6 @@
 // A GIOP connection in each way of reading, against a peer that speaks literal octets over a loopback socket.
 #include "giop/connection.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/base/hex.h>
@@ -15,11 +13,15 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/interrupting_timer.h"
+#include "support/loopback_socket.h"
+#include "support/saved_concurrency_models.h"
 #include "thread/mt_manager.h"
 #include "transport/tcp_transport.h"
 
@@ -37,23 +39,6 @@ Octets hex(std::string text) {
   Octets octets;
   EXPECT_TRUE(ZORV::parse_hex(text.data(), text.size(), octets)) << text;
   return octets;
-}
-
-// Two ends of a TCP connection on 127.0.0.1: ours, for the transport, and the peer's.
-std::pair<int, int> loopback() {
-  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t len = sizeof addr;
-  EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&addr), len), 0);
-  EXPECT_EQ(::listen(listener, 1), 0);
-  EXPECT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len), 0);
-  const int peer = ::socket(AF_INET, SOCK_STREAM, 0);
-  EXPECT_EQ(::connect(peer, reinterpret_cast<sockaddr*>(&addr), len), 0);
-  const int ours = ::accept(listener, nullptr, nullptr);
-  ::close(listener);
-  return {ours, peer};
 }
 
 void send_all(int fd, const Octets& octets) {
@@ -183,7 +168,7 @@ class GIOPConnTest : public testing::Test {
 
   // A new connection on our end of a loopback pair, started, owned by owner; answers the peer's end.
   int connect(Owner& owner, const Mode& mode, CORBA::ULong max_size = 0) {
-    const auto [ours, peer] = loopback();
+    const auto [ours, peer] = support::loopback_connection();
     auto* transport = new ZORV::TCPTransport;
     transport->open(ours);
     CORBA::Dispatcher* d = &dispatcher_;
@@ -195,6 +180,8 @@ class GIOPConnTest : public testing::Test {
     return peer;
   }
 
+  // Put back after the pools have gone.
+  support::SavedConcurrencyModels models_;
   ZORV::SelectDispatcher dispatcher_;
   GIOPConn* conn_ = nullptr;
 };
@@ -314,6 +301,34 @@ TEST_F(GIOPConnTest, TerminateWakesAReaderWaitingForThePeer) {
   ASSERT_TRUE(owner.wait_closed());
   // The peer sees the end of the stream although it never wrote.
   EXPECT_TRUE(receive(peer, 1).empty());
+  ::close(peer);
+}
+
+TEST_F(GIOPConnTest, TheLastMessageGoesWholeThoughSignalsFallInItsWaitForRoom) {
+  Owner owner;
+  Driver driver(dispatcher_);
+  const int peer = connect(owner, modes[0]);
+  Octets large = hex("47494F50 01000000 01000000");
+  large.resize(12 + (1 << 24), 0x5A);
+  auto big = std::make_unique<CORBA::Buffer>();
+  big->put(large.data(), static_cast<CORBA::ULong>(large.size()));
+  Octets got;
+  std::promise<void> reading;
+  std::thread reader;
+  {
+    // The peer reads only once the writer, waiting for room, has taken several signals; then up to the end.
+    const support::InterruptingTimer timer(std::chrono::milliseconds(2));
+    reader = std::thread([&] {
+      support::InterruptingTimer::await(5);
+      reading.set_value();
+      got = receive(peer, large.size() + 1);
+    });
+    conn_->output_last(std::move(big));
+    reading.get_future().wait();
+  }
+  reader.join();
+  EXPECT_TRUE(got == large) << got.size() << " octets arrived";
+  ASSERT_TRUE(owner.wait_closed());
   ::close(peer);
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "giop/wire.h"
+#include "support/saved_concurrency_models.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 
@@ -202,6 +203,8 @@ class IIOPProxyTest : public testing::Test {
     return out;
   }
 
+  // Put back after the pools have gone.
+  support::SavedConcurrencyModels models_;
   CORBA::ORB_ptr orb_ = nullptr;
   std::unique_ptr<ZORV::IIOPProxy> proxy_;
 };
@@ -363,6 +366,39 @@ TEST_F(IIOPProxyTest, CloseConnectionSendsTheSameIdAgainOnANewConnectionTenTimes
   EXPECT_EQ(got.completed, CORBA::COMPLETED_NO);
   stubborn.join();
   EXPECT_EQ(requests.load(), 11);  // the first and ten more
+}
+
+TEST_F(IIOPProxyTest, AConnectionThatBreaksEndsOnlyTheCallsWaitingOnIt) {
+  // Two calls wait on the connection that breaks, one on another connection, which answers only afterwards.
+  ScriptedServer breaking, lasting;
+  std::promise<void> broken;
+  breaking.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    peer->next();
+    peer->next();
+    peer->close();
+  });
+  lasting.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    const CORBA::ULong id = Peer::id_of(peer->next());
+    broken.get_future().wait();
+    peer->send(reply12(id, 0));
+    EXPECT_TRUE(peer->closed_by_client());
+  });
+  CORBA::Object_var doomed = breaking.object(), kept = lasting.object();
+  auto other = std::async(std::launch::async, [&] { return call(kept.in()); });
+  auto first = std::async(std::launch::async, [&] { return call(doomed.in()); });
+  const Outcome second = call(doomed.in());
+  for (const Outcome& got : {first.get(), second}) {
+    EXPECT_EQ(got.repoid, "IDL:omg.org/CORBA/TRANSIENT:1.0");
+    EXPECT_EQ(got.completed, CORBA::COMPLETED_MAYBE);
+  }
+  broken.set_value();
+  EXPECT_EQ(other.get().status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(proxy_->waiting_count(), 0u);
+  proxy_.reset();
+  breaking.join();
+  lasting.join();
 }
 
 TEST_F(IIOPProxyTest, ALocateAnsweredWithASystemExceptionFindsNothingAndKeepsTheConnection) {

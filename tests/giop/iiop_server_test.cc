@@ -26,6 +26,7 @@
 
 #include "support/idle_adapter.h"
 #include "support/refused_epoll.h"
+#include "support/saved_concurrency_models.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 #include "wire.h"
@@ -204,6 +205,8 @@ class IIOPServerTest : public testing::Test {
     return normal;
   }
 
+  // Put back after the pools have gone.
+  support::SavedConcurrencyModels models_;
   CORBA::ORB_ptr orb_ = nullptr;
   std::unique_ptr<ZORV::IIOPServer> server_;
   std::atomic<bool> stop_{false};

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/process_orb_aside.h"
+
 namespace {
 
 using WATM::HomeLocationComponent;
@@ -158,6 +160,7 @@ TEST(HomeLocationComponent, CarriesTheAgentsReferenceToABoundedDepth) {
 namespace {
 
 TEST(WATMProfile, GetsTheHomeLocationAgentOfTheORB) {
+  const support::ProcessOrbAside aside;
   const CORBA::Object_var home = agent();
   const std::string text = "HomeLocationAgent=" + home->_ior()->stringify();
   std::string words[] = {"prog", "-ORBNoIIOPServer", "-ORBNoIIOPProxy", "-ORBInitRef", text};

@@ -85,15 +85,24 @@ TEST(Object, ForwardingChangesTheTargetButNotTheOwnIOROrHash) {
   EXPECT_NE(*ref->_ior(), *target->_ior());
   EXPECT_EQ(ref->_hash(9973), hash);
 
-  // A copy has IORs of its own.
+  // A copy has IORs of its own, and is forwarded as the original is, whether made or assigned.
   CORBA::Object_var copy = new CORBA::Object(*ref);
+  EXPECT_TRUE(copy->_is_forwarded());
+  EXPECT_EQ(*copy->_ior_fwd(), *target->_ior());
   copy->_unforward();
   EXPECT_TRUE(ref->_is_forwarded());
   EXPECT_FALSE(copy->_is_forwarded());
   EXPECT_EQ(copy->_refcnt(), 1);
+  *copy = *ref;
+  EXPECT_EQ(*copy->_ior_fwd(), *target->_ior());
+  *copy = *target;
+  EXPECT_FALSE(copy->_is_forwarded());
+  EXPECT_EQ(*copy->_ior_fwd(), *target->_ior());
 
   ref->_unforward();
   EXPECT_EQ(ref->_ior_fwd().get(), ref->_ior());
+  ref->_forward(target);
+  EXPECT_EQ(*ref->_ior_fwd(), *target->_ior()) << "forwarded again after a return";
 }
 
 TEST(Object, CallersKeepTheirSnapshotWhileOthersForward) {

@@ -8,12 +8,16 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/interrupting_timer.h"
+#include "support/loopback_socket.h"
 #include "support/refused_epoll.h"
+#include "transport/os_net.h"
 #include "transport/tcp_transport.h"
 #include "transport_fixture.h"
 
@@ -265,6 +269,31 @@ TEST(TcpTransportServer, RunningOutOfDescriptorsPausesAccepting) {
   while (acceptor.accepted.empty()) dispatcher.run(FALSE);
   // The pause let the failed accept be tried only once more, when the pause ended.
   EXPECT_EQ(acceptor.events.size(), 2u);
+}
+
+TEST(SocketWait, GoesOnThroughSignalsForTheTimeLeft) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  const auto [ours, peer] = support::loopback_connection();
+  {
+    // Nothing comes: the wait lasts its whole time, however many signals fall in it.
+    const support::InterruptingTimer timer(5ms);
+    const auto start = Clock::now();
+    EXPECT_EQ(ZORV::OSNet::sock_wait(ours, FALSE, 200), 0);
+    EXPECT_GE(Clock::now() - start, 200ms);
+  }
+  {
+    // A wait without limit ends with what comes, after signals.
+    const support::InterruptingTimer timer(2ms);
+    std::thread writer([peer] {
+      support::InterruptingTimer::await(5);
+      EXPECT_EQ(::send(peer, "x", 1, MSG_NOSIGNAL), 1);
+    });
+    EXPECT_EQ(ZORV::OSNet::sock_wait(ours, FALSE, -1), 1);
+    writer.join();
+  }
+  ::close(ours);
+  ::close(peer);
 }
 
 }  // namespace

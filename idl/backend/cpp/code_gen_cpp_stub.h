@@ -149,7 +149,11 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
   void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
   void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
-  void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal);
+  // The members of a struct or exception in their wire order, each through its marshaller; with direct, the
+  // members of the basic types, strings and enumerations through the encoder's or decoder's own operations.
+  void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal, bool direct);
+  // The templates through which a struct's marshaller reads and writes its members, and their two instances.
+  void emit_struct_members(CORBA::IRObject_ptr type, const std::string& marshaller_class);
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);

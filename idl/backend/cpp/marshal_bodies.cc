@@ -33,6 +33,97 @@ bool has_members(CORBA::IRObject_ptr type) {
   return members->length() > 0;
 }
 
+// The encoder and decoder operations of a basic type, the ones its library marshaller calls, and the fewest octets
+// a value takes on the wire (a wide character one, its length octet); nothing for any other kind.
+struct BasicOperation {
+  const char* name;
+  unsigned least_size;
+};
+std::optional<BasicOperation> basic_operation(CORBA::TCKind kind) {
+  switch (kind) {
+    case CORBA::tk_short:
+      return BasicOperation{"short", 2};
+    case CORBA::tk_ushort:
+      return BasicOperation{"ushort", 2};
+    case CORBA::tk_long:
+      return BasicOperation{"long", 4};
+    case CORBA::tk_ulong:
+      return BasicOperation{"ulong", 4};
+    case CORBA::tk_longlong:
+      return BasicOperation{"longlong", 8};
+    case CORBA::tk_ulonglong:
+      return BasicOperation{"ulonglong", 8};
+    case CORBA::tk_float:
+      return BasicOperation{"float", 4};
+    case CORBA::tk_double:
+      return BasicOperation{"double", 8};
+    case CORBA::tk_longdouble:
+      return BasicOperation{"longdouble", 16};
+    case CORBA::tk_boolean:
+      return BasicOperation{"boolean", 1};
+    case CORBA::tk_char:
+      return BasicOperation{"char", 1};
+    case CORBA::tk_wchar:
+      return BasicOperation{"wchar", 1};
+    case CORBA::tk_octet:
+      return BasicOperation{"octet", 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The condition (demarshal) or statement that moves member of the struct v straight through the decoder or encoder,
+// with the very operations that the member type's own marshaller calls: the basic types, strings, bounded or not,
+// and enumerations. Nothing for the other types, which only their marshallers move.
+std::optional<std::string> direct_member(CORBA::IDLType_ptr type, const std::string& member, bool demarshal) {
+  CORBA::TypeCode_var tc = type->type();
+  const CORBA::TCKind kind = tc->unalias()->kind();
+  const std::string m = "v." + member;
+  if (const auto basic = basic_operation(kind)) {
+    const std::string name = basic->name;
+    return demarshal ? "dc.get_" + name + "( " + m + " )" : "ec.put_" + name + "( " + m + " );";
+  }
+  switch (kind) {
+    case CORBA::tk_string:
+    case CORBA::tk_wstring: {
+      const std::string name = kind == CORBA::tk_string ? "string" : "wstring";
+      return demarshal ? "dc.get_" + name + "( " + m + "._for_demarshal() )"
+                       : "ec.put_" + name + "( ZORV::wire_text( " + m + ".in() ) );";
+    }
+    case CORBA::tk_enum:
+      return demarshal ? "ZORV::get_enumeration( dc, " + m + " )" : "ec.enumeration( (CORBA::ULong) " + m + " );";
+    default:
+      return std::nullopt;
+  }
+}
+
+// The fewest octets that a value of the type takes on the wire when it is made of basic types, strings,
+// enumerations and structs of them alone; nothing for a type that holds anything else.
+std::optional<unsigned> least_flat_size(CORBA::TypeCode_ptr type) {
+  CORBA::TypeCode_ptr tc = type->unalias();
+  const CORBA::TCKind kind = tc->kind();
+  if (const auto basic = basic_operation(kind)) return basic->least_size;
+  switch (kind) {
+    case CORBA::tk_string:
+      return 5;
+    case CORBA::tk_wstring:
+    case CORBA::tk_enum:
+      return 4;
+    case CORBA::tk_struct: {
+      unsigned size = 0;
+      for (CORBA::ULong i = 0; i < tc->member_count(); ++i) {
+        CORBA::TypeCode_var member = tc->member_type(i);
+        const auto least = least_flat_size(member.in());
+        if (!least) return std::nullopt;
+        size += *least;
+      }
+      return size;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 MarshalKind marshal_kind(CORBA::IRObject_ptr type) {
@@ -65,7 +156,7 @@ MarshalKind marshal_kind(CORBA::IRObject_ptr type) {
   }
 }
 
-void CodeGenCPPStub::emit_member_chain(CORBA::IRObject_ptr type, bool demarshal) {
+void CodeGenCPPStub::emit_member_chain(CORBA::IRObject_ptr type, bool demarshal, bool direct) {
   CORBA::StructMemberSeq_var members;
   if (ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(type); !CORBA::is_nil(s.in())) {
     members = s->members();
@@ -74,25 +165,58 @@ void CodeGenCPPStub::emit_member_chain(CORBA::IRObject_ptr type, bool demarshal)
     ZORV_ASSERT(!CORBA::is_nil(e.in()));
     members = e->members();
   }
+  const std::string value = direct ? "&v." : "&((_ZORV_T*)v)->";
   for (CORBA::ULong i = 0; i < members->length(); ++i) {
     CORBA::IDLType_ptr member = members[i].type_def.in();
-    o << marshaller_ref(member) << (demarshal ? "->demarshal( dc, " : "->marshal( ec, ") << "&((_ZORV_T*)v)->"
-      << ID(members[i].name.in()) << marshaller_suffix(member, demarshal) << (demarshal ? " ) &&" : " );") << std::endl;
+    const std::string name = ID(members[i].name.in());
+    if (const auto operation = direct ? direct_member(member, name, demarshal) : std::nullopt) {
+      o << *operation << (demarshal ? " &&" : "") << std::endl;
+      continue;
+    }
+    o << marshaller_ref(member) << (demarshal ? "->demarshal( dc, " : "->marshal( ec, ") << value << name
+      << marshaller_suffix(member, demarshal) << (demarshal ? " ) &&" : " );") << std::endl;
   }
+}
+
+// A struct reads and writes its members through a template: instantiated with the CDR encoder and decoder, whose
+// basic operations are inline, it moves every member of a basic type, string and enumeration without a virtual call
+// and with no marshaller between; with the abstract encoder and decoder, it serves any other encoding.
+void CodeGenCPPStub::emit_struct_members(CORBA::IRObject_ptr type, const std::string& marshaller_class) {
+  print({{"C", marshaller_class}}, R"(
+    template <class Decoder>
+    CORBA::Boolean $C$::get( Decoder &dc, _ZORV_T &v )
+    {
+      return
+        dc.struct_begin() &&
+  )");
+  o << indent << indent;
+  emit_member_chain(type, true, true);
+  o << "dc.struct_end();" << std::endl << exdent << exdent << "}" << std::endl << std::endl;
+  print({{"C", marshaller_class}}, R"(
+    template <class Encoder>
+    void $C$::put( Encoder &ec, _ZORV_T &v )
+    {
+      ec.struct_begin();
+  )");
+  o << indent;
+  emit_member_chain(type, false, true);
+  o << "ec.struct_end();" << std::endl << exdent << "}" << std::endl << std::endl;
 }
 
 void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind) {
   switch (kind) {
     case MarshalKind::structure:
-      o << "return" << std::endl << indent << "dc.struct_begin() &&" << std::endl;
-      emit_member_chain(type, true);
-      o << "dc.struct_end();" << std::endl << exdent;
+      print({}, R"(
+        if( ZORV::CDRDecoder *cdr = dc.cdr() )
+          return get( *cdr, *(_ZORV_T *) v );
+        return get( dc, *(_ZORV_T *) v );
+      )");
       return;
     case MarshalKind::exception:
       if (!has_members(type)) o << "(void) v;" << std::endl;
       o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
       o << std::endl;
-      emit_member_chain(type, true);
+      emit_member_chain(type, true, false);
       o << "dc.except_end();" << std::endl << exdent;
       return;
     case MarshalKind::union_type:
@@ -165,6 +289,7 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
 void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
   ObjVar<CORBA::IDLType> element = seq->element_type_def();
+  CORBA::TypeCode_var element_tc = element->type();
   const auto block = block_of(element.in());
   if (!block) {
     // One level per sequence of composed elements: the only way by which IDL data can contain itself.
@@ -190,6 +315,21 @@ void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
       ((_ZORV_T *) v)->length( len );
       if (len > 0) {
         if (!dc.get_$B$ (&(*(_ZORV_T *)v)[0], len))
+          return FALSE;
+      }
+    )");
+  } else if (const auto least = least_flat_size(element_tc.in()); least && *least > 1) {
+    // Elements of a known least size: a count that the octets which have arrived cannot hold is refused, and the
+    // sequence takes its whole length at once.
+    print({{"L", std::to_string(*least)},
+           {"M", marshaller_ref(element.in())},
+           {"S", marshaller_suffix(element.in(), true)}},
+          R"(
+      if( len > dc.buffer()->length() / $L$ )
+        return FALSE;
+      ((_ZORV_T *) v)->length( len );
+      for( CORBA::ULong i = 0; i < len; i++ ) {
+        if( !$M$->demarshal( dc, &(*(_ZORV_T*)v)[i]$S$ ) )
           return FALSE;
       }
     )");
@@ -331,16 +471,19 @@ void CodeGenCPPStub::emit_value_demarshal(CORBA::IRObject_ptr type, bool box) {
 void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind) {
   switch (kind) {
     case MarshalKind::structure:
-      o << "ec.struct_begin();" << std::endl;
-      emit_member_chain(type, false);
-      o << "ec.struct_end();" << std::endl;
+      print({}, R"(
+        if( ZORV::CDREncoder *cdr = ec.cdr() )
+          put( *cdr, *(_ZORV_T *) v );
+        else
+          put( ec, *(_ZORV_T *) v );
+      )");
       return;
     case MarshalKind::exception: {
       ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
       CORBA::String_var id = named->id();
       if (!has_members(type)) o << "(void) v;" << std::endl;
       o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
-      emit_member_chain(type, false);
+      emit_member_chain(type, false, false);
       o << "ec.except_end();" << std::endl;
       return;
     }

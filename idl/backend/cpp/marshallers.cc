@@ -69,6 +69,12 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   o << "class " << c << " : public CORBA::StaticTypeInfo {" << std::endl << indent;
   if (params.vc_sequence_workaround) o << exdent << "public:" << std::endl << indent;
   o << typedef_line << std::endl;
+  if (kind == MarshalKind::structure) {
+    print({}, R"(
+      template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+      template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+    )");
+  }
   o << exdent << "public:" << std::endl << indent;
   o << "CORBA::StaticValueType create() const override;" << std::endl
     << "void assign( CORBA::StaticValueType dst, const void* src ) const override;" << std::endl
@@ -80,6 +86,7 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   o << exdent << "};" << std::endl << std::endl;
 
   emit_value_members(type, kind, c);
+  if (kind == MarshalKind::structure) emit_struct_members(type, c);
 
   o << "CORBA::Boolean " << c << "::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const" << std::endl
     << "{" << std::endl

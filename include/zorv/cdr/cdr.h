@@ -9,7 +9,33 @@
 
 #include <zorv/cdr/codec.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace ZORV {
+
+// A value of 2, 4 or 8 octets with its octets in the other order.
+template <class T>
+T byte_swapped(T value) {
+  static_assert(sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
+  if constexpr (sizeof(T) == 2) {
+    std::uint16_t bits;
+    std::memcpy(&bits, &value, 2);
+    bits = __builtin_bswap16(bits);
+    std::memcpy(&value, &bits, 2);
+  } else if constexpr (sizeof(T) == 4) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    bits = __builtin_bswap32(bits);
+    std::memcpy(&value, &bits, 4);
+  } else {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, 8);
+    bits = __builtin_bswap64(bits);
+    std::memcpy(&value, &bits, 8);
+  }
+  return value;
+}
 
 class CDREncoder final : public CORBA::DataEncoder {
  public:
@@ -29,23 +55,41 @@ class CDREncoder final : public CORBA::DataEncoder {
                               CORBA::Boolean owns_coder) override;
   CORBA::DataDecoder* decoder() override;
   const char* type() const override { return "cdr"; }
+  CDREncoder* cdr() override { return this; }
 
-  void put_short(CORBA::Short value) override;
-  void put_ushort(CORBA::UShort value) override;
-  void put_long(CORBA::Long value) override;
-  void put_longlong(CORBA::LongLong value) override;
-  void put_ulong(CORBA::ULong value) override;
-  void put_ulonglong(CORBA::ULongLong value) override;
-  void put_float(CORBA::Float value) override;
-  void put_double(CORBA::Double value) override;
+  // Inline, for the generated marshallers that call them through this class.
+  void put_short(CORBA::Short value) override { put_swapped(value); }
+  void put_ushort(CORBA::UShort value) override { put_swapped(value); }
+  void put_long(CORBA::Long value) override { put_swapped(value); }
+  void put_longlong(CORBA::LongLong value) override { put_swapped(value); }
+  void put_ulong(CORBA::ULong value) override { put_swapped(value); }
+  void put_ulonglong(CORBA::ULongLong value) override { put_swapped(value); }
+  void put_float(CORBA::Float value) override { put_swapped(value); }
+  void put_double(CORBA::Double value) override { put_swapped(value); }
   void put_longdouble(CORBA::LongDouble value) override;
   void put_char(CORBA::Char value) override;
-  void put_char_raw(CORBA::Char value) override;
+  void put_char_raw(CORBA::Char value) override { buf_->put1(&value); }
   void put_wchar(CORBA::WChar value) override;
-  void put_octet(CORBA::Octet value) override;
-  void put_boolean(CORBA::Boolean value) override;
-  void put_string(const char* s) override;
-  void put_string_raw(const char* s) override;
+  void put_octet(CORBA::Octet value) override { buf_->put1(&value); }
+  void put_boolean(CORBA::Boolean value) override { buf_->put1(&value); }
+  // Without a coder, or with one that passes strings as they are, a string is written here, inline.
+  void put_string(const char* s) override {
+    if (s && conv_ && !conv_->plain_strings()) {
+      put_string_coded(s);
+      return;
+    }
+    put_string_raw(s);
+  }
+  void put_string_raw(const char* s) override {
+    if (!s) {
+      fail();
+      return;
+    }
+    const std::size_t len = std::strlen(s);
+    if (len >= CORBA::Buffer::max_capacity) string_too_long();
+    put_swapped(static_cast<CORBA::ULong>(len + 1));
+    buf_->put(s, static_cast<CORBA::ULong>(len + 1));
+  }
   void put_wstring(const CORBA::WChar* s) override;
   void put_fixed(const CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
 
@@ -69,7 +113,15 @@ class CDREncoder final : public CORBA::DataEncoder {
 
  private:
   template <class T>
-  void put_swapped(T value);
+  void put_swapped(T value) {
+    buf_->walign(sizeof(T));
+    if (swap_) value = byte_swapped(value);
+    if constexpr (sizeof(T) == 2) buf_->put2(&value);
+    if constexpr (sizeof(T) == 4) buf_->put4(&value);
+    if constexpr (sizeof(T) == 8) buf_->put8(&value);
+  }
+  void put_string_coded(const char* s);
+  [[noreturn]] static void string_too_long();
   template <class T>
   void put_array(const T* values, CORBA::ULong n, bool align_empty);
   void put_unit(CORBA::WChar c);
@@ -93,23 +145,43 @@ class CDRDecoder final : public CORBA::DataDecoder {
                               CORBA::Boolean owns_coder) override;
   CORBA::DataEncoder* encoder() override;
   const char* type() const override { return "cdr"; }
+  CDRDecoder* cdr() override { return this; }
 
-  CORBA::Boolean get_short(CORBA::Short& value) override;
-  CORBA::Boolean get_ushort(CORBA::UShort& value) override;
-  CORBA::Boolean get_long(CORBA::Long& value) override;
-  CORBA::Boolean get_longlong(CORBA::LongLong& value) override;
-  CORBA::Boolean get_ulong(CORBA::ULong& value) override;
-  CORBA::Boolean get_ulonglong(CORBA::ULongLong& value) override;
-  CORBA::Boolean get_float(CORBA::Float& value) override;
-  CORBA::Boolean get_double(CORBA::Double& value) override;
+  // Inline, for the generated marshallers that call them through this class.
+  CORBA::Boolean get_short(CORBA::Short& value) override { return get_swapped(value); }
+  CORBA::Boolean get_ushort(CORBA::UShort& value) override { return get_swapped(value); }
+  CORBA::Boolean get_long(CORBA::Long& value) override { return get_swapped(value); }
+  CORBA::Boolean get_longlong(CORBA::LongLong& value) override { return get_swapped(value); }
+  CORBA::Boolean get_ulong(CORBA::ULong& value) override { return get_swapped(value); }
+  CORBA::Boolean get_ulonglong(CORBA::ULongLong& value) override { return get_swapped(value); }
+  CORBA::Boolean get_float(CORBA::Float& value) override { return get_swapped(value); }
+  CORBA::Boolean get_double(CORBA::Double& value) override { return get_swapped(value); }
   CORBA::Boolean get_longdouble(CORBA::LongDouble& value) override;
   CORBA::Boolean get_char(CORBA::Char& value) override;
   CORBA::Boolean get_char_raw(CORBA::Char& value) override;
   CORBA::Boolean get_wchar(CORBA::WChar& value) override;
-  CORBA::Boolean get_octet(CORBA::Octet& value) override;
-  CORBA::Boolean get_boolean(CORBA::Boolean& value) override;
-  CORBA::Boolean get_string(CORBA::String_out s) override;
-  CORBA::Boolean get_string_raw(CORBA::String_out s) override;
+  CORBA::Boolean get_octet(CORBA::Octet& value) override {
+    if (chunking()) return get_block(&value, 1);
+    return buf_->get1(&value);
+  }
+  CORBA::Boolean get_boolean(CORBA::Boolean& value) override { return get_octet(value); }
+  // A coder that passes strings as they are is left out, except inside a chunked value, where it decides how a
+  // string may lie across chunks.
+  CORBA::Boolean get_string(CORBA::String_out s) override {
+    if (conv_ && (chunking() || !conv_->plain_strings())) return get_string_coded(s);
+    return get_string_raw(s);
+  }
+  CORBA::Boolean get_string_raw(CORBA::String_out s) override {
+    CORBA::ULong n;
+    if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
+    char* text = CORBA::string_alloc(n - 1);
+    if (!(chunking() ? get_block(text, n) : buf_->get(text, n)) || text[n - 1] != '\0') {
+      CORBA::string_free(text);
+      return FALSE;
+    }
+    s = text;
+    return TRUE;
+  }
   CORBA::Boolean get_wstring(CORBA::WString_out s) override;
   CORBA::Boolean get_fixed(CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
 
@@ -133,10 +205,22 @@ class CDRDecoder final : public CORBA::DataDecoder {
 
  private:
   template <class T>
-  CORBA::Boolean get_swapped(T& value);
+  CORBA::Boolean get_swapped(T& value) {
+    constexpr CORBA::ULong size = sizeof(T);
+    if (chunking() && !chunk_room(size, size)) return FALSE;
+    if (!buf_->ralign(size)) return FALSE;
+    T raw;
+    CORBA::Boolean ok = FALSE;
+    if constexpr (size == 2) ok = buf_->get2(&raw);
+    if constexpr (size == 4) ok = buf_->get4(&raw);
+    if constexpr (size == 8) ok = buf_->get8(&raw);
+    if (!ok) return FALSE;
+    value = swap_ ? byte_swapped(raw) : raw;
+    return TRUE;
+  }
   template <class T>
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
-  CORBA::Boolean get_string_plain(CORBA::String_out s);
+  CORBA::Boolean get_string_coded(CORBA::String_out s);
 
   CORBA::ByteOrder order_;
   bool swap_;

@@ -32,6 +32,11 @@
 #include <utility>
 #include <vector>
 
+namespace ZORV {
+class CDREncoder;
+class CDRDecoder;
+}  // namespace ZORV
+
 namespace CORBA {
 
 class ContextList;
@@ -133,6 +138,9 @@ class DataEncoder {
   virtual DataDecoder* decoder() = 0;
   // The name of the encoding.
   virtual const char* type() const = 0;
+  // This encoder as the CDR encoder it is, null for another encoding. Generated marshallers write through it, so
+  // that its operations on the basic types compile inline.
+  virtual ZORV::CDREncoder* cdr() { return nullptr; }
 
   virtual void put_short(Short value) = 0;
   virtual void put_ushort(UShort value) = 0;
@@ -188,8 +196,10 @@ class DataEncoder {
   virtual void put_octets(const void* octets, ULong n);
 
   virtual void enumeration(ULong value);
-  virtual void struct_begin();
-  virtual void struct_end();
+  // Structs have no octets of their own in the bases: inline, so that a marshaller that knows the encoding pays
+  // nothing for them.
+  virtual void struct_begin() {}
+  virtual void struct_end() {}
   virtual void except_begin(const std::string& repoid);
   virtual void except_end();
   virtual void seq_begin(ULong n);
@@ -331,6 +341,8 @@ class DataDecoder {
   virtual DataEncoder* encoder(Buffer* buffer, Boolean owns_buffer, CodeSetCoder* coder, Boolean owns_coder) = 0;
   virtual DataEncoder* encoder() = 0;
   virtual const char* type() const = 0;
+  // This decoder as the CDR decoder it is, null for another encoding; see DataEncoder::cdr.
+  virtual ZORV::CDRDecoder* cdr() { return nullptr; }
 
   virtual Boolean get_short(Short& value) = 0;
   virtual Boolean get_ushort(UShort& value) = 0;
@@ -382,8 +394,8 @@ class DataDecoder {
   virtual Boolean get_octets(void* octets, ULong n);
 
   virtual Boolean enumeration(ULong& value);
-  virtual Boolean struct_begin();
-  virtual Boolean struct_end();
+  virtual Boolean struct_begin() { return TRUE; }
+  virtual Boolean struct_end() { return TRUE; }
   virtual Boolean except_begin(std::string& repoid);
   virtual Boolean except_end();
   // FALSE for a count above the unread octets, whatever the size of an element.

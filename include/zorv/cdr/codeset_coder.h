@@ -27,6 +27,9 @@ class CodeSetCoder {
   virtual CodeSetCoder* clone() = 0;
   // FALSE when the coder could not be set up; such a coder is never used to marshal.
   virtual Boolean isok() = 0;
+  // TRUE when the unbounded strings go as they are, a CDR length, the octets and a NUL, both ways: the encoder and
+  // decoder then move them without the coder.
+  virtual Boolean plain_strings() const { return FALSE; }
 
   virtual Boolean get_char(DataDecoder& dc, Char& c) = 0;
   virtual Boolean get_chars(DataDecoder& dc, Char* chars, ULong n) = 0;

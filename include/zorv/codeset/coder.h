@@ -34,6 +34,7 @@ class GIOP_1_0_CodeSetCoder : public CORBA::CodeSetCoder {
 
   CORBA::CodeSetCoder* clone() override;
   CORBA::Boolean isok() override;
+  CORBA::Boolean plain_strings() const override { return ok_ && !to_wire_; }
 
   CORBA::Boolean get_char(CORBA::DataDecoder& dc, CORBA::Char& c) override;
   CORBA::Boolean get_chars(CORBA::DataDecoder& dc, CORBA::Char* chars, CORBA::ULong n) override;
@@ -66,6 +67,7 @@ class GIOP_1_1_CodeSetCoder : public CORBA::CodeSetCoder {
   CORBA::Boolean isok() override;
 
   CORBA::CodesetId tcs_c() const { return tcs_c_; }
+  CORBA::Boolean plain_strings() const override { return ok_ && !to_wire_; }
 
   CORBA::Boolean get_char(CORBA::DataDecoder& dc, CORBA::Char& c) override;
   CORBA::Boolean get_chars(CORBA::DataDecoder& dc, CORBA::Char* chars, CORBA::ULong n) override;

@@ -48,8 +48,9 @@ class Dispatcher {
   virtual void remove(DispatcherCallback* cb, Event ev) = 0;
   // One pass of waiting and calling back; pass after pass when infinite is TRUE.
   virtual void run(Boolean infinite) = 0;
-  // Hands every registration over to other.
-  virtual void move(Dispatcher* other) = 0;
+  // Hands every registration over to other, each callback told Moved first. FALSE, with errno set, when other had no
+  // room to watch a descriptor: that registration is gone, and its callback is told Remove after Moved.
+  virtual Boolean move(Dispatcher* other) = 0;
   // TRUE when nothing is ready now.
   virtual Boolean idle() = 0;
 

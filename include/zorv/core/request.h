@@ -129,6 +129,9 @@ class Request : public ServerlessObject, public ORBCallback {
   // Cancels the pending record. When the completion callback belongs to it and was not told yet, it is told now if
   // tell is TRUE, else forgotten.
   void abandon(ORB_ptr orb, bool tell);
+  // Cancels the record just sent with a completion callback, from the sending thread, and tells the callback. A
+  // callback told of the answer first keeps it: the record, rec_ and pending_ are then its thread's to collect.
+  void withdraw(ORB_ptr orb);
   // Follows one collected answer, sending again where it says so; answers the status that the outcome has now.
   InvokeStatus follow(ORB_ptr orb, InvokeStatus status, Object_ptr forward, Short ad);
   // Matches a user exception outcome against the exception list; FALSE when it became a system exception.

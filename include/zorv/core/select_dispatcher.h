@@ -37,7 +37,7 @@ class SelectDispatcher : public CORBA::Dispatcher {
   void run(CORBA::Boolean infinite) override;
   // Tells each callback with Moved and registers it with other, sockets in registration order and timers with the
   // time they have left. Not allowed from inside a pass of this dispatcher.
-  void move(CORBA::Dispatcher* other) override;
+  CORBA::Boolean move(CORBA::Dispatcher* other) override;
   CORBA::Boolean idle() override;
   CORBA::Boolean run_if_free(CORBA::DriveWaiter* waiter) override;
   void forget_waiter(CORBA::DriveWaiter* waiter) override;

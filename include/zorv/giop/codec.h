@@ -58,6 +58,8 @@ constexpr CORBA::ULong filler_context_id = 0x5A525600;
 class GIOPOutContext {
  public:
   GIOPOutContext(GIOPCodec* codec, CORBA::UShort version = 0);
+  // The same with the codec's coder, which the caller has taken from it already.
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
@@ -148,10 +150,11 @@ class GIOPCodec : public CORBA::ServerlessObject {
   void note_handed_over(const GIOPOutContext& out);
 
   // profile, one of the target's, names the target; without it the reference's active profile does. FALSE when
-  // neither is there or the request cannot be encoded.
+  // neither is there or the request cannot be encoded. ior, when the caller holds it, is the target's IOR that profile
+  // lives in, which the codec then does not take from the target again.
   CORBA::Boolean put_invoke_request(GIOPOutContext& out, CORBA::ULong req_id, CORBA::Boolean response_expected,
                                     CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
-                                    const CORBA::IORProfile* profile = nullptr);
+                                    const CORBA::IORProfile* profile = nullptr, const CORBA::IOR* ior = nullptr);
   // req may be null for status NO_EXCEPTION: an empty body.
   CORBA::Boolean put_invoke_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::ReplyStatusType_1_2 status,
                                   CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad);
@@ -159,7 +162,7 @@ class GIOPCodec : public CORBA::ServerlessObject {
   void put_invoke_reply_offset(GIOPOutContext& out, CORBA::ORBRequest* req);
   void put_cancel_request(GIOPOutContext& out, CORBA::ULong req_id);
   CORBA::Boolean put_locate_request(GIOPOutContext& out, CORBA::ULong req_id, CORBA::Object_ptr target,
-                                    const CORBA::IORProfile* profile = nullptr);
+                                    const CORBA::IORProfile* profile = nullptr, const CORBA::IOR* ior = nullptr);
   void put_locate_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::LocateStatusType_1_2 status,
                         CORBA::Object_ptr forward, GIOP::AddressingDisposition ad);
   CORBA::Boolean put_bind_request(GIOPOutContext& out, CORBA::ULong req_id, const char* repoid,

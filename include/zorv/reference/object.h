@@ -178,6 +178,9 @@ class Object : public ServerlessObject {
   // Guards the forward IOR and the ident cache.
   mutable ZORVMT::Mutex lock_;
   std::shared_ptr<IOR> fwd_ior_;
+  // Whether fwd_ior_ may hold a forward, set under lock_: a reference that was never forwarded, as most are, gives
+  // its own IOR to every call without the lock.
+  std::atomic<bool> forwarded_{false};
   mutable std::unique_ptr<std::string> ident_;
   ZORV::ReferenceOrb orb_;
 };

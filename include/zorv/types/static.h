@@ -133,3 +133,21 @@ extern StaticTypeInfo* _stcseq_wstring;
 extern StaticTypeInfo* _stcseq_Object;
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+// The helpers through which a generated struct's marshaller moves its string and enumeration members itself, as the
+// strings' and enumerations' own marshallers do: a null string is written as the empty one, and an enumeration keeps
+// whatever value it came with.
+inline const char* wire_text(const char* s) { return s ? s : ""; }
+inline const CORBA::WChar* wire_text(const CORBA::WChar* s) { return s ? s : L""; }
+
+template <class Decoder, class Enum>
+CORBA::Boolean get_enumeration(Decoder& dc, Enum& value) {
+  CORBA::ULong raw = 0;
+  if (!dc.enumeration(raw)) return FALSE;
+  value = static_cast<Enum>(raw);
+  return TRUE;
+}
+
+}  // namespace ZORV
