@@ -124,6 +124,12 @@ Medians many(const std::string& floor_port, const Server& server) {
   return {median(floors), median(zorvs)};
 }
 
+void default_models_row(Table& table, const std::string& floor_port, const Server& server) {
+  const Medians m = row("null", floor_port, server, {});
+  table.add("null call, default models", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 2.3",
+            m.zorv <= 2.3 * m.floor);
+}
+
 // The interleaved rows of single calls, eight clients and bulk.
 void call_rows(Table& table) {
   Child floor_server("", Args{"floor-serve"});
@@ -133,9 +139,7 @@ void call_rows(Table& table) {
   Medians m = row("null", floor, direct, kDirect);
   table.add("null call, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 1.35",
             m.zorv <= 1.35 * m.floor);
-  m = row("null", floor, standard, {});
-  table.add("null call, default models", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 2.3",
-            m.zorv <= 2.3 * m.floor);
+  default_models_row(table, floor, standard);
   m = many(floor, direct);
   table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
             m.zorv / m.floor, " of floor", "≥ 0.8", m.zorv >= 0.8 * m.floor);
@@ -245,6 +249,19 @@ void compiler_row(Table& table, const Scratch& scratch) {
             large / small <= 10);
 }
 
+// The null call with the default models alone, beside its floor.
+int drive_default_models() {
+  Table table;
+  Child floor_server("", Args{"floor-serve"});
+  const std::string floor = floor_server.line();
+  Server standard(kDefaultServer);
+  default_models_row(table, floor, standard);
+  standard.child.finish();
+  floor_server.stop(SIGKILL);
+  table.print();
+  return 0;
+}
+
 int drive() {
   Table table;
   call_rows(table);
@@ -266,6 +283,7 @@ int main(int argc, char* argv[]) {
   if (args.empty()) return drive();
   const std::string& mode = args.front();
   const Args rest(args.begin() + 1, args.end());
+  if (mode == "default-models") return drive_default_models();
   if (mode == "floor-serve") serve_floor();
   if (mode == "serve") return serve(rest);
   if (mode == "row") return row(rest);

@@ -2,7 +2,9 @@
 
 #include <zorv/base/assert.h>
 
+#include <algorithm>
 #include <iterator>
+#include <span>
 
 CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicate(c)) {
   if (c->def_kind() == CORBA::dk_Repository) {
@@ -17,6 +19,36 @@ CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicat
 }
 
 CodeGen::~CodeGen() = default;
+
+namespace {
+
+// The kinds of definition that are never a Contained, and those that never hold definitions.
+constexpr CORBA::DefinitionKind never_contained[] = {
+    CORBA::dk_Primitive, CORBA::dk_String, CORBA::dk_Wstring,    CORBA::dk_Sequence,
+    CORBA::dk_Array,     CORBA::dk_Fixed,  CORBA::dk_Repository,
+};
+constexpr CORBA::DefinitionKind never_container[] = {
+    CORBA::dk_Attribute, CORBA::dk_Constant, CORBA::dk_Operation,   CORBA::dk_Alias,     CORBA::dk_Enum,
+    CORBA::dk_Native,    CORBA::dk_ValueBox, CORBA::dk_ValueMember, CORBA::dk_Primitive, CORBA::dk_String,
+    CORBA::dk_Wstring,   CORBA::dk_Sequence, CORBA::dk_Array,       CORBA::dk_Fixed,
+};
+
+// The object narrowed to T, or nil at once when its kind is one of never.
+template <class T>
+ObjVar<T> narrowed_unless(CORBA::IRObject_ptr object, std::span<const CORBA::DefinitionKind> never) {
+  if (std::ranges::find(never, object->def_kind()) != never.end()) return ObjVar<T>();
+  return T::_narrow(object);
+}
+
+}  // namespace
+
+ObjVar<CORBA::Contained> CodeGen::contained_of(CORBA::IRObject_ptr object) {
+  return narrowed_unless<CORBA::Contained>(object, never_contained);
+}
+
+ObjVar<CORBA::Container> CodeGen::container_of(CORBA::IRObject_ptr object) {
+  return narrowed_unless<CORBA::Container>(object, never_container);
+}
 
 void CodeGen::put(Holes holes, std::string_view text) {
   std::string line;

@@ -47,6 +47,11 @@ class CodeGen {
     std::vector<ObjVar<CORBA::Contained>> open;
   };
   static ScopeSteps scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to);
+  // The definition as a Contained, nil for one that is not: a primitive, an anonymous type or the repository. Their
+  // kind tells them apart, so that no narrow asks the repository a question whose answer is no.
+  static ObjVar<CORBA::Contained> contained_of(CORBA::IRObject_ptr object);
+  // The definition as a Container, nil for one that holds no definitions, told apart by kind in the same way.
+  static ObjVar<CORBA::Container> container_of(CORBA::IRObject_ptr object);
   // The type itself, or the innermost element type of an array; a new reference.
   static CORBA::IDLType_ptr innermost_element(CORBA::IDLType_ptr type);
   // A member's (element) type that is defined inside the member's owner and not written yet: it is to be written in

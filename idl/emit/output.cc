@@ -136,12 +136,32 @@ void OutputStream::write_literal(const CORBA::Any& value) {
   any.type(tc);
   bool taken = false;
   switch (tc->kind()) {
-#define ZORV_LITERAL(kind, type) \
-  case CORBA::kind: {            \
-    type v{};                    \
-    taken = any >>= v;           \
-    buffer_ << v;                \
-    break;                       \
+    case CORBA::tk_char:
+      taken = write_char(any);
+      break;
+    case CORBA::tk_wchar:
+      taken = write_wchar(any);
+      break;
+    case CORBA::tk_string:
+      taken = write_string(any, tc->length());
+      break;
+    case CORBA::tk_wstring:
+      taken = write_wstring(any, tc->length());
+      break;
+    default:
+      taken = write_number(any, tc);
+  }
+  ZORV_ASSERT(taken);
+}
+
+bool OutputStream::write_number(CORBA::Any& any, CORBA::TypeCode_ptr tc) {
+  switch (tc->kind()) {
+#define ZORV_LITERAL(kind, type)  \
+  case CORBA::kind: {             \
+    type v{};                     \
+    const bool taken = any >>= v; \
+    buffer_ << v;                 \
+    return taken;                 \
   }
     ZORV_LITERAL(tk_short, CORBA::Short)
     ZORV_LITERAL(tk_long, CORBA::Long)
@@ -152,130 +172,130 @@ void OutputStream::write_literal(const CORBA::Any& value) {
 #undef ZORV_LITERAL
     case CORBA::tk_octet: {
       CORBA::Octet v = 0;
-      taken = any >>= CORBA::Any::to_octet(v);
+      const bool taken = any >>= CORBA::Any::to_octet(v);
       buffer_ << static_cast<unsigned short>(v);
-      break;
+      return taken;
     }
-    case CORBA::tk_float: {
-      CORBA::Float v = 0;
-      taken = any >>= v;
-      buffer_ << floating_text(v);
-      break;
-    }
-    case CORBA::tk_double: {
-      CORBA::Double v = 0;
-      taken = any >>= v;
-      buffer_ << floating_text(v);
-      break;
-    }
-    case CORBA::tk_longdouble: {
-      CORBA::LongDouble v = 0;
-      taken = any >>= v;
-      buffer_ << floating_text(v);
-      break;
-    }
+    case CORBA::tk_float:
+      return write_floating<CORBA::Float>(any);
+    case CORBA::tk_double:
+      return write_floating<CORBA::Double>(any);
+    case CORBA::tk_longdouble:
+      return write_floating<CORBA::LongDouble>(any);
     case CORBA::tk_boolean: {
       CORBA::Boolean v = 0;
-      taken = any >>= CORBA::Any::to_boolean(v);
+      const bool taken = any >>= CORBA::Any::to_boolean(v);
       buffer_ << (v ? "TRUE" : "FALSE");
-      break;
+      return taken;
     }
     case CORBA::tk_enum: {
       CORBA::ULong v = 0;
-      taken = any.enum_get(v);
+      const bool taken = any.enum_get(v);
       buffer_ << tc->member_name(v);
-      break;
+      return taken;
     }
     case CORBA::tk_fixed: {
       FixedBase v(tc->fixed_digits(), tc->fixed_scale());
-      taken = any >>= CORBA::Any::to_fixed(v, tc->fixed_digits(), tc->fixed_scale());
+      const bool taken = any >>= CORBA::Any::to_fixed(v, tc->fixed_digits(), tc->fixed_scale());
       v.write(buffer_);
-      break;
-    }
-    case CORBA::tk_char: {
-      CORBA::Char v = 0;
-      taken = any >>= CORBA::Any::to_char(v);
-      const auto c = static_cast<signed char>(v);
-      if (c == '\'' || c == '\\') {
-        buffer_ << '\'' << '\\' << v << '\'';
-      } else if (c < 32 || c > 122) {
-        buffer_ << formatted("'\\x%02x'", static_cast<unsigned char>(v));
-      } else {
-        buffer_ << '\'' << v << '\'';
-      }
-      break;
-    }
-    case CORBA::tk_wchar: {
-      CORBA::WChar v = 0;
-      taken = any >>= CORBA::Any::to_wchar(v);
-      const auto code = static_cast<unsigned long>(v);
-      if (v == '\'' || v == '\\') {
-        buffer_ << '\'' << '\\' << static_cast<char>(code & 0xFF) << '\'';
-      } else if (code < 32 || code > 122) {
-        buffer_ << formatted("'\\u%04x'", static_cast<unsigned>(code));
-      } else {
-        buffer_ << '\'' << static_cast<char>(code) << '\'';
-      }
-      break;
-    }
-    case CORBA::tk_string: {
-      const char* s = nullptr;
-      taken = any >>= CORBA::Any::to_string(s, tc->length());
-      buffer_ << '"';
-      for (; taken && *s; ++s) {
-        const auto c = static_cast<unsigned char>(*s);
-        if (c == '"' || c == '\\') {
-          buffer_ << '\\' << *s;
-        } else if ((c >= 32 && c <= 126) || (c >= 144 && c != 153 && c != 156)) {
-          buffer_ << *s;
-        } else if (c == '\r') {
-          buffer_ << "\\r";
-        } else if (c == '\n') {
-          buffer_ << "\\n";
-        } else {
-          buffer_ << formatted("\\%03o", c);
-        }
-      }
-      buffer_ << '"';
-      break;
-    }
-    case CORBA::tk_wstring: {
-      const CORBA::WChar* s = nullptr;
-      taken = any >>= CORBA::Any::to_wstring(s, tc->length());
-      // C++ reads every hexadecimal digit after "\x", so a digit that follows such an escape is escaped too.
-      bool after_hex = false;
-      const char* escape = escapes_ == WideEscapes::idl ? "\\u%04x" : "\\x%04x";
-      buffer_ << '"';
-      for (; taken && *s; ++s) {
-        const auto code = static_cast<unsigned long>(*s);
-        if (code == '"' || code == '\\') {
-          buffer_ << '\\' << static_cast<char>(code);
-          after_hex = false;
-        } else if (after_hex && is_hex_digit(*s)) {
-          buffer_ << formatted(escape, static_cast<unsigned>(code));
-        } else if (code >= 32 && code <= 126) {
-          buffer_ << static_cast<char>(code);
-          after_hex = false;
-        } else if (code == '\r') {
-          buffer_ << "\\r";
-          after_hex = false;
-        } else if (code == '\n') {
-          buffer_ << "\\n";
-          after_hex = false;
-        } else {
-          // C++ takes a code of any width after "\x"; IDL reads four digits, and holds no wider code.
-          buffer_ << formatted(escape, static_cast<unsigned>(escapes_ == WideEscapes::cpp ? code : code & 0xFFFF));
-          after_hex = escapes_ == WideEscapes::cpp;
-        }
-      }
-      buffer_ << '"';
-      break;
+      return taken;
     }
     default:
       std::cout << static_cast<int>(tc->kind()) << std::endl;
       ZORV_ASSERT(false);
+      return false;
   }
-  ZORV_ASSERT(taken);
+}
+
+template <class T>
+bool OutputStream::write_floating(CORBA::Any& any) {
+  T v = 0;
+  const bool taken = any >>= v;
+  buffer_ << floating_text(v);
+  return taken;
+}
+
+bool OutputStream::write_char(CORBA::Any& any) {
+  CORBA::Char v = 0;
+  const bool taken = any >>= CORBA::Any::to_char(v);
+  const auto c = static_cast<signed char>(v);
+  if (c == '\'' || c == '\\') {
+    buffer_ << '\'' << '\\' << v << '\'';
+  } else if (c < 32 || c > 122) {
+    buffer_ << formatted("'\\x%02x'", static_cast<unsigned char>(v));
+  } else {
+    buffer_ << '\'' << v << '\'';
+  }
+  return taken;
+}
+
+bool OutputStream::write_wchar(CORBA::Any& any) {
+  CORBA::WChar v = 0;
+  const bool taken = any >>= CORBA::Any::to_wchar(v);
+  const auto code = static_cast<unsigned long>(v);
+  if (v == '\'' || v == '\\') {
+    buffer_ << '\'' << '\\' << static_cast<char>(code & 0xFF) << '\'';
+  } else if (code < 32 || code > 122) {
+    buffer_ << formatted("'\\u%04x'", static_cast<unsigned>(code));
+  } else {
+    buffer_ << '\'' << static_cast<char>(code) << '\'';
+  }
+  return taken;
+}
+
+bool OutputStream::write_string(CORBA::Any& any, CORBA::ULong bound) {
+  const char* s = nullptr;
+  const bool taken = any >>= CORBA::Any::to_string(s, bound);
+  buffer_ << '"';
+  for (; taken && *s; ++s) {
+    const auto c = static_cast<unsigned char>(*s);
+    if (c == '"' || c == '\\') {
+      buffer_ << '\\' << *s;
+    } else if ((c >= 32 && c <= 126) || (c >= 144 && c != 153 && c != 156)) {
+      buffer_ << *s;
+    } else if (c == '\r') {
+      buffer_ << "\\r";
+    } else if (c == '\n') {
+      buffer_ << "\\n";
+    } else {
+      buffer_ << formatted("\\%03o", c);
+    }
+  }
+  buffer_ << '"';
+  return taken;
+}
+
+bool OutputStream::write_wstring(CORBA::Any& any, CORBA::ULong bound) {
+  const CORBA::WChar* s = nullptr;
+  const bool taken = any >>= CORBA::Any::to_wstring(s, bound);
+  // C++ reads every hexadecimal digit after "\x", so a digit that follows such an escape is escaped too.
+  bool after_hex = false;
+  const char* escape = escapes_ == WideEscapes::idl ? "\\u%04x" : "\\x%04x";
+  buffer_ << '"';
+  for (; taken && *s; ++s) {
+    const auto code = static_cast<unsigned long>(*s);
+    if (code == '"' || code == '\\') {
+      buffer_ << '\\' << static_cast<char>(code);
+      after_hex = false;
+    } else if (after_hex && is_hex_digit(*s)) {
+      buffer_ << formatted(escape, static_cast<unsigned>(code));
+    } else if (code >= 32 && code <= 126) {
+      buffer_ << static_cast<char>(code);
+      after_hex = false;
+    } else if (code == '\r') {
+      buffer_ << "\\r";
+      after_hex = false;
+    } else if (code == '\n') {
+      buffer_ << "\\n";
+      after_hex = false;
+    } else {
+      // C++ takes a code of any width after "\x"; IDL reads four digits, and holds no wider code.
+      buffer_ << formatted(escape, static_cast<unsigned>(escapes_ == WideEscapes::cpp ? code : code & 0xFFFF));
+      after_hex = escapes_ == WideEscapes::cpp;
+    }
+  }
+  buffer_ << '"';
+  return taken;
 }
 
 Output::~Output() { free_streams(); }

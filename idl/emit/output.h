@@ -65,6 +65,16 @@ class OutputStream {
   template <class T>
   OutputStream& number(T v);
   void write_literal(const CORBA::Any& value);
+  // Each writes the literal of one kind of value held by any, which carries its unaliased type, and answers
+  // whether the value could be taken out.
+  // Numbers, and what is written like them: booleans and enumerators.
+  bool write_number(CORBA::Any& any, CORBA::TypeCode_ptr tc);
+  template <class T>
+  bool write_floating(CORBA::Any& any);
+  bool write_char(CORBA::Any& any);
+  bool write_wchar(CORBA::Any& any);
+  bool write_string(CORBA::Any& any, CORBA::ULong bound);
+  bool write_wstring(CORBA::Any& any, CORBA::ULong bound);
 
   const int step_;
   const WideEscapes escapes_;

@@ -263,82 +263,95 @@ void IDLParam::parse_params() {
   if (!parser.parse(argc, argv)) usage();
 
   for (const auto& [name, value] : parser.opts()) {
-    bool done = false;
-    for (const Flag& flag : flags) {
-      if (name == flag.name) {
-        this->*flag.field = flag.value;
-        done = true;
-      }
-    }
-    for (const Text& text : texts) {
-      if (name == text.name) {
-        this->*text.field = value;
-        done = true;
-      }
-    }
-    if (done) continue;
-    if (name == "--output-dir") {
-      output_dir = value;
-      if (!output_dir.empty() && output_dir.back() != '/') output_dir += '/';
-    } else if (name == "-B") {
-      base_dir = normalized(value);
-    } else if (name == "--hh-prefix") {
-      hh_prefix = normalized(value);
-    } else if (name == "-I") {
-      const std::string dir = normalized(value);
-      const std::string argument = "-I" + (dir.empty() ? std::string(".") : dir);
-      cpp_args += ' ' + argument;
-      cpp_arg_list.push_back(argument);
-      include_paths.push_back(dir);
-      include_prefix_map[dir] = "";
-    } else if (name == "--include-prefix" || name == "--include-postfix") {
-      if (include_paths.empty()) usage();
-      auto& map = name == "--include-prefix" ? include_prefix_map : include_postfix_map;
-      map[include_paths.back()] = normalized(value);
-    } else if (name == "-D") {
-      cpp_args += " -D" + value;
-      cpp_arg_list.push_back("-D" + value);
-    } else if (name == "-E" || name == "-M" || name == "-MG" || name == "-MM" || name == "-MD" || name == "-MMD") {
-      cpp_args += ' ' + name;
-      cpp_arg_list.push_back(name);
-      cpp_only_flag = true;
-    } else if (name == "--windows-dll" || name == "--windows-dll-with-export") {
-      (name == "--windows-dll" ? windows_dll : windows_dll_with_export) = true;
-      dll_prefix = value;
-      for (char& c : dll_prefix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    } else if (name == "--relative-paths") {
-      std::cerr << "\n"
-                   "WARNING: generation of include directives relative to default and\n"
-                   "WARNING: user-defined include paths is now the standard mode. Please\n"
-                   "WARNING: refer to the manual pages to learn about new options for\n"
-                   "WARNING: modifying the generation of include directives.\n"
-                   "WARNING: To avoid this warning please remove ``--relative-paths'' parameter\n"
-                   "WARNING: from the IDL compiler command-line."
-                << std::endl;
-    } else if (name == "--boa") {
-      std::cerr << "error: --boa option is no longer supported\n"
-                << "       (if you need BOA support, please use ZORV release older than " << ZORV_VERSION << ")"
-                << std::endl;
-      std::exit(1);
-    } else if (name == "--no-boa") {
-      std::cerr << "warning: --no-boa option is ignored\n"
-                << "         (ZORV release later than " << last_boa_release << " does not support BOA anymore)"
-                << std::endl;
-      boa = false;
-    } else if (name == "--version") {
-      std::cout << "ZORV Version " << ZORV_VERSION << std::endl;
-      std::exit(0);
-    } else if (name == "--config") {
-      config();
-    } else if (name == "--help") {
-      usage();
-    }
+    if (!set_tabled_option(name, value)) apply_option(name, value);
   }
 
   if (argc > 2) usage();
   if (argc == 2) {
     input_file = argv[1];
     if (name_prefix.empty()) name_prefix = input_file;
+  }
+}
+
+bool IDLParam::set_tabled_option(const std::string& name, const std::string& value) {
+  bool done = false;
+  for (const Flag& flag : flags) {
+    if (name == flag.name) {
+      this->*flag.field = flag.value;
+      done = true;
+    }
+  }
+  for (const Text& text : texts) {
+    if (name == text.name) {
+      this->*text.field = value;
+      done = true;
+    }
+  }
+  return done;
+}
+
+void IDLParam::apply_option(const std::string& name, const std::string& value) {
+  if (name == "--output-dir") {
+    output_dir = value;
+    if (!output_dir.empty() && output_dir.back() != '/') output_dir += '/';
+  } else if (name == "-B") {
+    base_dir = normalized(value);
+  } else if (name == "--hh-prefix") {
+    hh_prefix = normalized(value);
+  } else if (name == "-I") {
+    const std::string dir = normalized(value);
+    const std::string argument = "-I" + (dir.empty() ? std::string(".") : dir);
+    cpp_args += ' ' + argument;
+    cpp_arg_list.push_back(argument);
+    include_paths.push_back(dir);
+    include_prefix_map[dir] = "";
+  } else if (name == "--include-prefix" || name == "--include-postfix") {
+    if (include_paths.empty()) usage();
+    auto& map = name == "--include-prefix" ? include_prefix_map : include_postfix_map;
+    map[include_paths.back()] = normalized(value);
+  } else if (name == "-D") {
+    cpp_args += " -D" + value;
+    cpp_arg_list.push_back("-D" + value);
+  } else if (name == "-E" || name == "-M" || name == "-MG" || name == "-MM" || name == "-MD" || name == "-MMD") {
+    cpp_args += ' ' + name;
+    cpp_arg_list.push_back(name);
+    cpp_only_flag = true;
+  } else if (name == "--windows-dll" || name == "--windows-dll-with-export") {
+    (name == "--windows-dll" ? windows_dll : windows_dll_with_export) = true;
+    dll_prefix = value;
+    for (char& c : dll_prefix) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  } else {
+    apply_program_option(name);
+  }
+}
+
+void IDLParam::apply_program_option(const std::string& name) {
+  if (name == "--relative-paths") {
+    std::cerr << "\n"
+                 "WARNING: generation of include directives relative to default and\n"
+                 "WARNING: user-defined include paths is now the standard mode. Please\n"
+                 "WARNING: refer to the manual pages to learn about new options for\n"
+                 "WARNING: modifying the generation of include directives.\n"
+                 "WARNING: To avoid this warning please remove ``--relative-paths'' parameter\n"
+                 "WARNING: from the IDL compiler command-line."
+              << std::endl;
+  } else if (name == "--boa") {
+    std::cerr << "error: --boa option is no longer supported\n"
+              << "       (if you need BOA support, please use ZORV release older than " << ZORV_VERSION << ")"
+              << std::endl;
+    std::exit(1);
+  } else if (name == "--no-boa") {
+    std::cerr << "warning: --no-boa option is ignored\n"
+              << "         (ZORV release later than " << last_boa_release << " does not support BOA anymore)"
+              << std::endl;
+    boa = false;
+  } else if (name == "--version") {
+    std::cout << "ZORV Version " << ZORV_VERSION << std::endl;
+    std::exit(0);
+  } else if (name == "--config") {
+    config();
+  } else if (name == "--help") {
+    usage();
   }
 }
 

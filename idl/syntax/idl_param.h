@@ -88,6 +88,11 @@ class IDLParam {
  private:
   void set_defaults();
   void parse_params();
+  // The steps of parse_params for one option: a flag or text of the tables (false for any other name), an option
+  // with its own rule, and one that only prints or ends the program.
+  bool set_tabled_option(const std::string& name, const std::string& value);
+  void apply_option(const std::string& name, const std::string& value);
+  void apply_program_option(const std::string& name);
   void check_params();
   [[noreturn]] void usage() const;
   [[noreturn]] void config() const;

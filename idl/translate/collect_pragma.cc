@@ -10,8 +10,10 @@
 #include "translate/idl_parser.h"
 
 #include <cctype>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -37,60 +39,70 @@ bool quoted(std::string_view text, std::string_view::size_type at, std::string& 
   return true;
 }
 
-}  // namespace
-
-void IDLParser::check_pragma_syntax(bool ok, ParseNode* node) {
+// Error 22, a malformed pragma, unless ok.
+void check_syntax(bool ok, ParseNode* node) {
   if (!ok) IDLError(22, node).report();
 }
 
+// The version of a pragma, from at: a digit, a dot and a digit.
+std::string version_at(std::string_view text, std::string_view::size_type at, ParseNode* node) {
+  auto stop = at;
+  while (stop < text.size() && (std::isdigit(static_cast<unsigned char>(text[stop])) || text[stop] == '.')) ++stop;
+  std::string version(text.substr(at, stop - at));
+  check_syntax(version.size() == 3 && std::isdigit(static_cast<unsigned char>(version[0])) && version[1] == '.' &&
+                   std::isdigit(static_cast<unsigned char>(version[2])),
+               node);
+  return version;
+}
+
+// The directive of a "#pragma" line with its name and value; nullopt for a pragma that is none of ours.
+std::optional<Pragma> read_pragma(ParseNode* node) {
+  ZORV_ASSERT(node->getIdent());
+  const std::string_view line = node->getIdent();
+  ZORV_ASSERT(line.starts_with("#pragma"));
+  const std::string_view text = line.substr(7);
+  // A word glued to "#pragma", or a pragma of one word such as once, is no directive of ours.
+  const auto start = skip_separators(text, 0);
+  if (start == 0 || start == text.size()) return std::nullopt;
+  auto end = start;
+  while (end < text.size() && !is_separator(text[end])) ++end;
+  if (end == text.size()) return std::nullopt;
+  Pragma pragma;
+  pragma.directive = text.substr(start, end - start);
+  if (pragma.directive != "prefix" && pragma.directive != "version" && pragma.directive != "ID") return std::nullopt;
+  const auto value = skip_separators(text, end);
+  check_syntax(value < text.size(), node);
+  if (pragma.directive == "prefix") {
+    check_syntax(quoted(text, value, pragma.value), node);
+    return pragma;
+  }
+  // The name ends at a blank; a tab does not end it.
+  const auto blank = text.find(' ', value);
+  check_syntax(blank != std::string_view::npos, node);
+  pragma.name = ParseNode::unescaped(std::string(text.substr(value, blank - value)).c_str());
+  const auto rest = skip_separators(text, blank);
+  if (pragma.directive == "ID") {
+    check_syntax(quoted(text, rest, pragma.value), node);
+  } else {
+    pragma.value = version_at(text, rest, node);
+  }
+  return pragma;
+}
+
+}  // namespace
+
 void IDLParser::collectPragma(CORBA::Container_ptr container, ParseNode* node) {
   Pragma pragma;
-  switch (node->getType()) {
-    case t_typeid:
-    case t_typeprefix:
-      ZORV_ASSERT(node->getBranch(1) && node->getBranch(1)->getIdent() && node->getIdent());
-      pragma.directive = node->getType() == t_typeid ? "ID" : "prefix";
-      pragma.name = node->getBranch(1)->getIdent();
-      pragma.value = node->getIdent();
-      break;
-    case t_pragma: {
-      ZORV_ASSERT(node->getIdent());
-      const std::string_view line = node->getIdent();
-      ZORV_ASSERT(line.starts_with("#pragma"));
-      const std::string_view text = line.substr(7);
-      // A word glued to "#pragma", or a pragma of one word such as once, is no directive of ours.
-      const auto start = skip_separators(text, 0);
-      if (start == 0 || start == text.size()) return;
-      auto end = start;
-      while (end < text.size() && !is_separator(text[end])) ++end;
-      if (end == text.size()) return;
-      pragma.directive = text.substr(start, end - start);
-      if (pragma.directive != "prefix" && pragma.directive != "version" && pragma.directive != "ID") return;
-      const auto value = skip_separators(text, end);
-      check_pragma_syntax(value < text.size(), node);
-      if (pragma.directive == "prefix") {
-        check_pragma_syntax(quoted(text, value, pragma.value), node);
-        break;
-      }
-      // The name ends at a blank; a tab does not end it.
-      const auto blank = text.find(' ', value);
-      check_pragma_syntax(blank != std::string_view::npos, node);
-      pragma.name = ParseNode::unescaped(std::string(text.substr(value, blank - value)).c_str());
-      const auto rest = skip_separators(text, blank);
-      if (pragma.directive == "ID") {
-        check_pragma_syntax(quoted(text, rest, pragma.value), node);
-        break;
-      }
-      auto stop = rest;
-      while (stop < text.size() && (std::isdigit(static_cast<unsigned char>(text[stop])) || text[stop] == '.')) ++stop;
-      pragma.value = text.substr(rest, stop - rest);
-      check_pragma_syntax(pragma.value.size() == 3 && std::isdigit(static_cast<unsigned char>(pragma.value[0])) &&
-                              pragma.value[1] == '.' && std::isdigit(static_cast<unsigned char>(pragma.value[2])),
-                          node);
-      break;
-    }
-    default:
-      ZORV_UNREACHABLE();
+  if (node->getType() == t_typeid || node->getType() == t_typeprefix) {
+    ZORV_ASSERT(node->getBranch(1) && node->getBranch(1)->getIdent() && node->getIdent());
+    pragma.directive = node->getType() == t_typeid ? "ID" : "prefix";
+    pragma.name = node->getBranch(1)->getIdent();
+    pragma.value = node->getIdent();
+  } else {
+    ZORV_ASSERT(node->getType() == t_pragma);
+    std::optional<Pragma> read = read_pragma(node);
+    if (!read) return;
+    pragma = std::move(*read);
   }
 
   // A relative name is the definition it finds from the pragma's scope, or one still to come in that scope.

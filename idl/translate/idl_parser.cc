@@ -110,9 +110,11 @@ void IDLParser::report_repository_error(const CORBA::SystemException& e) const {
 
 bool IDLParser::feeds(const ParseNode* node) const { return node->is_toplevel() || feed_included_defs; }
 
-void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
-  if (!node) return;
-  switch (node->getType()) {
+namespace {
+
+// The kinds that shape scopes, include levels and forward declarations: they are walked in included files too.
+bool always_scanned(ParseNodeType type) {
+  switch (type) {
     case definitions:
     case exports:
     case interface_dcl:
@@ -134,47 +136,21 @@ void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
     // holds.
     case struct_type:
     case union_type:
-      break;
+      return true;
     default:
-      if (!feeds(node)) return;
+      return false;
   }
+}
 
+}  // namespace
+
+void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
+  if (!node || !(always_scanned(node->getType()) || feeds(node))) return;
   switch (node->getType()) {
     case definitions:
     case exports:
       scan(container, node->getBranch(1));
       scan(container, node->getBranch(2));
-      return;
-    case interface_dcl:
-      return collectInterface(container, node);
-    case abstract_forward_dcl:
-    case forward_dcl:
-    case local_forward_dcl:
-    case struct_forward_decl:
-    case union_forward_decl:
-      return collectForwardDcl(container, node);
-    case op_dcl:
-      return collectMethod(container, node);
-    case struct_type:
-      CORBA::release(collectStruct(container, node));
-      return;
-    case t_typedef:
-      return collectTypedef(container, node);
-    case enum_type:
-      CORBA::release(collectEnum(container, node));
-      return;
-    case t_module:
-      return collectModule(container, node);
-    case t_attribute:
-      return collectAttribute(container, node, CORBA::ATTR_NORMAL);
-    case t_readonly_attribute:
-      return collectAttribute(container, node, CORBA::ATTR_READONLY);
-    case except_dcl:
-      return collectException(container, node);
-    case const_dcl:
-      return collectConstDcl(container, node);
-    case union_type:
-      CORBA::release(collectUnion(container, node));
       return;
     case t_pragma:
     case t_typeid:
@@ -182,6 +158,18 @@ void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
       return collectPragma(container, node);
     case t_include:
       return collectInclude(container, node);
+    case t_import:
+      return collectImport(container, node);
+    case t_module:
+      return collectModule(container, node);
+    case interface_dcl:
+      return collectInterface(container, node);
+    case op_dcl:
+      return collectMethod(container, node);
+    case t_attribute:
+      return collectAttribute(container, node, CORBA::ATTR_NORMAL);
+    case t_readonly_attribute:
+      return collectAttribute(container, node, CORBA::ATTR_READONLY);
     case value_forward_dcl:
     case abstract_value_forward_dcl:
       return collectValueForwardDcl(container, node);
@@ -194,10 +182,36 @@ void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
       return collectStateMember(container, node, 1);
     case private_state_member:
       return collectStateMember(container, node, 0);
+    default:
+      return scanTypeDcl(container, node);
+  }
+}
+
+void IDLParser::scanTypeDcl(CORBA::Container_ptr container, ParseNode* node) {
+  switch (node->getType()) {
+    case abstract_forward_dcl:
+    case forward_dcl:
+    case local_forward_dcl:
+    case struct_forward_decl:
+    case union_forward_decl:
+      return collectForwardDcl(container, node);
+    case struct_type:
+      CORBA::release(collectStruct(container, node));
+      return;
+    case union_type:
+      CORBA::release(collectUnion(container, node));
+      return;
+    case enum_type:
+      CORBA::release(collectEnum(container, node));
+      return;
+    case t_typedef:
+      return collectTypedef(container, node);
     case t_native:
       return collectNative(container, node);
-    case t_import:
-      return collectImport(container, node);
+    case except_dcl:
+      return collectException(container, node);
+    case const_dcl:
+      return collectConstDcl(container, node);
     default:
       // Components, homes and event types are parsed but have no repository form here.
       node->print();

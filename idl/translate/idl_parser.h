@@ -35,6 +35,8 @@ class IDLParser {
   // One node of the tree, by its kind. Definitions of included files are skipped unless they are fed into the
   // repository; the kinds that shape scopes, include levels and forward declarations always pass.
   void scan(CORBA::Container_ptr container, ParseNode* node);
+  // The part of scan for types, constants, exceptions and forward declarations, and for the kinds it refuses.
+  void scanTypeDcl(CORBA::Container_ptr container, ParseNode* node);
   // The absolute name of the node's identifier (::M::I for I in module M), a new string the caller frees.
   char* gen_scoped_name(ParseNode* node);
   // The repository id of the node's identifier, recorded with the node's file; a new string the caller frees.
@@ -49,8 +51,6 @@ class IDLParser {
 
   // Line markers, pragmas and imports.
   void collectInclude(CORBA::Container_ptr container, ParseNode* node);
-  // A malformed pragma (ok false) ends the compilation with error 22 at the node.
-  void check_pragma_syntax(bool ok, ParseNode* node);
   void collectPragma(CORBA::Container_ptr container, ParseNode* node);
   void collectImport(CORBA::Container_ptr container, ParseNode* node);
 
@@ -103,6 +103,23 @@ class IDLParser {
   void collectValueForwardDcl(CORBA::Container_ptr container, ParseNode* node);
   void collectValueBoxDcl(CORBA::Container_ptr container, ParseNode* node);
   void collectValueDcl(CORBA::Container_ptr container, ParseNode* node);
+  // The steps of a full value definition. The value it completes or creates when it is fed, else the one the
+  // repository holds (nil when it holds none); scoped_name is the absolute name written. A new reference.
+  CORBA::ValueDef_ptr beginValue(CORBA::Container_ptr container, ParseNode* header, const char* scoped_name,
+                                 const char* id, bool fed, bool is_abstract);
+  // The interfaces the value supports, of which one at most is not abstract.
+  CORBA::InterfaceDefSeq collectSupportedInterfaces(CORBA::Container_ptr container, ParseNode* inheritance);
+  // A base: a defined value other than the value itself; a new reference.
+  CORBA::ValueDef_ptr collectValueBase(CORBA::Container_ptr container, ParseNode* base, CORBA::ValueDef_ptr value);
+  struct ValueBases {
+    CORBA::ValueDef_var concrete;
+    CORBA::ValueDefSeq abstract;
+    bool truncatable = false;
+  };
+  ValueBases collectValueBases(CORBA::Container_ptr container, ParseNode* inheritance, CORBA::ValueDef_ptr value,
+                               const char* ident, bool is_custom, bool is_abstract);
+  // The definitions of the value's body, entered into it, and its initializers.
+  CORBA::InitializerSeq collectValueBody(CORBA::ValueDef_ptr value, ParseNode* node);
   void collectStateMember(CORBA::Container_ptr container, ParseNode* node, CORBA::Short visibility);
 
   // Type references, enums and constant expressions; names are resolved from container outward.

@@ -68,36 +68,61 @@ void IDLParser::collectValueDcl(CORBA::Container_ptr container, ParseNode* node)
   const bool is_abstract = node->getType() == abstract_value_dcl;
   const bool fed = feeds(node);
 
-  CORBA::Contained_var found = scope_lookup(container, header);
-  CORBA::ValueDef_var value;
-  if (fed) {
-    if (!CORBA::is_nil(found)) {
-      name = found->absolute_name();
-      if (!db.is_in_forward_dcl(name.in())) IDLError(12, header, {ident}).report();
-    }
-    if (db.is_in_forward_dcl(name.in())) {
-      CORBA::Contained_var declared = repository->lookup(name);
-      if (CORBA::is_nil(declared)) IDLError(2, header, {name.in()}).report();
-      value = CORBA::ValueDef::_narrow(declared);
-      if (CORBA::is_nil(value)) IDLError(34, header, {ident}).report();
-      CORBA::String_var declared_id = value->id();
-      if (std::strcmp(declared_id.in(), id.in()) != 0) IDLError(35, header, {id.in()}).report();
-    } else {
-      value = create_empty_value(container, id, ident, version.c_str(), is_abstract);
-    }
-  } else {
-    if (CORBA::is_nil(found)) {
-      db.leave_scope();
-      return;
-    }
-    value = CORBA::ValueDef::_narrow(found);
-    if (CORBA::is_nil(value)) IDLError(34, header, {ident}).report();
+  CORBA::ValueDef_var value = beginValue(container, header, name, id, fed, is_abstract);
+  if (CORBA::is_nil(value)) {
+    db.leave_scope();
+    return;
   }
   name = value->absolute_name();
   db.remove_forward_dcl(name.in());
   defined_names.insert(name.in());
 
   ParseNode* inheritance = header->getBranch(1);
+  const CORBA::InterfaceDefSeq supported = collectSupportedInterfaces(container, inheritance);
+  ValueBases bases = collectValueBases(container, inheritance, value, ident, is_custom, is_abstract);
+
+  if (fed) {
+    value->supported_interfaces(supported);
+    value->base_value(bases.concrete);
+    value->abstract_base_values(bases.abstract);
+    value->is_abstract(is_abstract);
+    value->is_custom(is_custom);
+    value->is_truncatable(bases.truncatable);
+    value->initializers(collectValueBody(value, node));
+  }
+
+  db.leave_scope();
+  current_node = header;
+  id = gen_repo_id(header);
+  value->id(id);
+}
+
+CORBA::ValueDef_ptr IDLParser::beginValue(CORBA::Container_ptr container, ParseNode* header, const char* scoped_name,
+                                          const char* id, bool fed, bool is_abstract) {
+  const char* ident = header->getIdent();
+  CORBA::Contained_var found = scope_lookup(container, header);
+  if (!fed) {
+    if (CORBA::is_nil(found)) return CORBA::ValueDef::_nil();
+    CORBA::ValueDef_ptr value = CORBA::ValueDef::_narrow(found);
+    if (CORBA::is_nil(value)) IDLError(34, header, {ident}).report();
+    return value;
+  }
+  CORBA::String_var name = CORBA::string_dup(scoped_name);
+  if (!CORBA::is_nil(found)) {
+    name = found->absolute_name();
+    if (!db.is_in_forward_dcl(name.in())) IDLError(12, header, {ident}).report();
+  }
+  if (!db.is_in_forward_dcl(name.in())) return create_empty_value(container, id, ident, version.c_str(), is_abstract);
+  CORBA::Contained_var declared = repository->lookup(name);
+  if (CORBA::is_nil(declared)) IDLError(2, header, {name.in()}).report();
+  CORBA::ValueDef_ptr value = CORBA::ValueDef::_narrow(declared);
+  if (CORBA::is_nil(value)) IDLError(34, header, {ident}).report();
+  CORBA::String_var declared_id = value->id();
+  if (std::strcmp(declared_id.in(), id) != 0) IDLError(35, header, {id}).report();
+  return value;
+}
+
+CORBA::InterfaceDefSeq IDLParser::collectSupportedInterfaces(CORBA::Container_ptr container, ParseNode* inheritance) {
   CORBA::InterfaceDefSeq supported;
   bool concrete_supported = false;
   for (ParseNode* list = inheritance ? inheritance->getBranch(4) : nullptr; list; list = list->getBranch(2)) {
@@ -113,81 +138,72 @@ void IDLParser::collectValueDcl(CORBA::Container_ptr container, ParseNode* node)
     if (db.is_in_forward_dcl(absolute.in())) IDLError(9, iface_name, {iface_name->getIdent()}).report();
     append(supported, CORBA::InterfaceDef::_duplicate(iface));
   }
+  return supported;
+}
 
-  // Each base must be a defined value other than this one.
-  auto resolve_base = [&](ParseNode* base) -> CORBA::ValueDef_ptr {
-    CORBA::IDLType_var type = collectType(container, base);
-    CORBA::ValueDef_ptr base_value = CORBA::ValueDef::_narrow(type);
-    if (CORBA::is_nil(base_value)) IDLError(8, base, {base->getIdent()}).report();
-    CORBA::String_var absolute = base_value->absolute_name();
-    if (db.is_in_forward_dcl(absolute.in())) IDLError(9, base, {base->getIdent()}).report();
-    if (base_value->_is_equivalent(value)) IDLError(25, base, {base->getIdent()}).report();
-    return base_value;
-  };
+CORBA::ValueDef_ptr IDLParser::collectValueBase(CORBA::Container_ptr container, ParseNode* base,
+                                                CORBA::ValueDef_ptr value) {
+  CORBA::IDLType_var type = collectType(container, base);
+  CORBA::ValueDef_ptr base_value = CORBA::ValueDef::_narrow(type);
+  if (CORBA::is_nil(base_value)) IDLError(8, base, {base->getIdent()}).report();
+  CORBA::String_var absolute = base_value->absolute_name();
+  if (db.is_in_forward_dcl(absolute.in())) IDLError(9, base, {base->getIdent()}).report();
+  if (base_value->_is_equivalent(value)) IDLError(25, base, {base->getIdent()}).report();
+  return base_value;
+}
 
-  CORBA::ValueDef_var concrete_base;
-  CORBA::ValueDefSeq abstract_bases;
-  bool is_truncatable = false;
-  if (inheritance) {
-    ParseNode* first = base_name(inheritance->getBranch(1));
-    if (!first && inheritance->getBranch(2)) {
-      first = base_name(inheritance->getBranch(2));
-      is_truncatable = true;
-    }
-    if (first) {
-      if (is_custom && is_truncatable) IDLError(26, first, {ident}).report();
-      if (is_abstract && is_truncatable) IDLError(27, first, {ident}).report();
-      if (first->getType() != t_valuebase) {
-        CORBA::ValueDef_var base = resolve_base(first);
-        const bool base_abstract = base->is_abstract();
-        if (is_abstract && !base_abstract) IDLError(28, first, {ident, first->getIdent()}).report();
-        if (is_truncatable && base_abstract) IDLError(29, first, {ident, first->getIdent()}).report();
-        if (base_abstract)
-          append(abstract_bases, base._retn());
-        else
-          concrete_base = base._retn();
-      }
-    }
-    for (ParseNode* list = inheritance->getBranch(3); list; list = list->getBranch(2))
-      append(abstract_bases, resolve_base(list->getBranch(1)));
+IDLParser::ValueBases IDLParser::collectValueBases(CORBA::Container_ptr container, ParseNode* inheritance,
+                                                   CORBA::ValueDef_ptr value, const char* ident, bool is_custom,
+                                                   bool is_abstract) {
+  ValueBases bases;
+  if (!inheritance) return bases;
+  ParseNode* first = base_name(inheritance->getBranch(1));
+  if (!first && inheritance->getBranch(2)) {
+    first = base_name(inheritance->getBranch(2));
+    bases.truncatable = true;
   }
-
-  if (fed) {
-    value->supported_interfaces(supported);
-    value->base_value(concrete_base);
-    value->abstract_base_values(abstract_bases);
-    value->is_abstract(is_abstract);
-    value->is_custom(is_custom);
-    value->is_truncatable(is_truncatable);
-
-    CORBA::InitializerSeq initializers;
-    for (ParseNode* list = node->getBranch(2); list; list = list->getBranch(2)) {
-      ParseNode* element = list->getBranch(1);
-      if (!element) continue;
-      if (element->getType() != init_dcl) {
-        scan(value, element);
-        continue;
-      }
-      const CORBA::ULong n = initializers.length();
-      initializers.length(n + 1);
-      initializers[n].name = CORBA::string_dup(element->getIdent());
-      CORBA::StructMemberSeq& members = initializers[n].members;
-      for (ParseNode* params = element->getBranch(1); params; params = params->getBranch(2)) {
-        ParseNode* param = params->getBranch(1);
-        const CORBA::ULong m = members.length();
-        members.length(m + 1);
-        members[m].name = CORBA::string_dup(param->getBranch(2)->getIdent());
-        members[m].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
-        members[m].type_def = collectType(value, param->getBranch(1));
-      }
+  if (first) {
+    if (is_custom && bases.truncatable) IDLError(26, first, {ident}).report();
+    if (is_abstract && bases.truncatable) IDLError(27, first, {ident}).report();
+    if (first->getType() != t_valuebase) {
+      CORBA::ValueDef_var base = collectValueBase(container, first, value);
+      const bool base_abstract = base->is_abstract();
+      if (is_abstract && !base_abstract) IDLError(28, first, {ident, first->getIdent()}).report();
+      if (bases.truncatable && base_abstract) IDLError(29, first, {ident, first->getIdent()}).report();
+      if (base_abstract)
+        append(bases.abstract, base._retn());
+      else
+        bases.concrete = base._retn();
     }
-    value->initializers(initializers);
   }
+  for (ParseNode* list = inheritance->getBranch(3); list; list = list->getBranch(2))
+    append(bases.abstract, collectValueBase(container, list->getBranch(1), value));
+  return bases;
+}
 
-  db.leave_scope();
-  current_node = header;
-  id = gen_repo_id(header);
-  value->id(id);
+CORBA::InitializerSeq IDLParser::collectValueBody(CORBA::ValueDef_ptr value, ParseNode* node) {
+  CORBA::InitializerSeq initializers;
+  for (ParseNode* list = node->getBranch(2); list; list = list->getBranch(2)) {
+    ParseNode* element = list->getBranch(1);
+    if (!element) continue;
+    if (element->getType() != init_dcl) {
+      scan(value, element);
+      continue;
+    }
+    const CORBA::ULong n = initializers.length();
+    initializers.length(n + 1);
+    initializers[n].name = CORBA::string_dup(element->getIdent());
+    CORBA::StructMemberSeq& members = initializers[n].members;
+    for (ParseNode* params = element->getBranch(1); params; params = params->getBranch(2)) {
+      ParseNode* param = params->getBranch(1);
+      const CORBA::ULong m = members.length();
+      members.length(m + 1);
+      members[m].name = CORBA::string_dup(param->getBranch(2)->getIdent());
+      members[m].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);
+      members[m].type_def = collectType(value, param->getBranch(1));
+    }
+  }
+  return initializers;
 }
 
 void IDLParser::collectStateMember(CORBA::Container_ptr container, ParseNode* node, CORBA::Short visibility) {

@@ -1,9 +1,7 @@
 #include <zorv/base/hex.h>
+#include <zorv/base/huge_pages.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,25 +16,11 @@ namespace {
 
 [[noreturn]] void out_of_memory() { zorv_throw(NO_MEMORY(0, COMPLETED_NO)); }
 
-// Blocks from this size on are mapped afresh by the C library for every allocation, whatever its thresholds, and
-// given back at every free: a message of tens of MiB would otherwise fault in each of its 4 KiB pages anew.
-constexpr std::size_t huge_block = std::size_t{32} << 20;
-
-void prefer_huge_pages(void* memory, std::size_t size) {
-  if (size < huge_block) return;
-  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  // The whole pages of the block: from its first page boundary on.
-  const std::size_t skip = (page - reinterpret_cast<std::uintptr_t>(memory) % page) % page;
-  const std::size_t length = (size - skip) & ~(page - 1);
-  // Only a hint: where the system has no huge pages to give, the block stays as it is.
-  if (length > 0) ::madvise(static_cast<char*>(memory) + skip, length, MADV_HUGEPAGE);
-}
-
 Octet* allocate(ULong n) {
   if (n > Buffer::max_capacity) out_of_memory();
   void* memory = std::malloc(n);
   if (!memory) out_of_memory();
-  prefer_huge_pages(memory, n);
+  ZORV::prefer_huge_pages(memory, n);
   return static_cast<Octet*>(memory);
 }
 
@@ -107,7 +91,7 @@ void Buffer::doresize(ULong n) {
   const auto capacity = static_cast<ULong>(std::max(doubled, needed));
   void* memory = std::realloc(mem_, capacity);
   if (!memory) out_of_memory();
-  prefer_huge_pages(memory, capacity);
+  ZORV::prefer_huge_pages(memory, capacity);
   mem_ = static_cast<Octet*>(memory);
   capacity_ = capacity;
 }

@@ -1,8 +1,8 @@
 // A growable table of pointers that hands out stable slot indices. A stored pointer keeps its index until it is
 // removed, freed slots are reused most recently freed first, and the stored entries form a ring in insertion order,
-// so that the oldest is always at hand. Insertion and removal take constant time and allocate only when the table is
-// full. The thread pools keep their idle workers in one: an idle worker is inserted and remembers its index, the
-// pool takes the oldest when it needs a worker, and a worker that goes away removes itself by its index.
+// so that the oldest and the newest are always at hand. Insertion and removal take constant time and allocate only
+// when the table is full. The thread pools keep their idle workers in one: an idle worker is inserted and remembers its
+// index, the pool takes the newest when it needs a worker, and a worker that goes away removes itself by its index.
 //
 // The array never owns what it stores, and takes no lock: its user serialises every call.
 #pragma once
@@ -31,6 +31,8 @@ class __void_array {
 
   // The oldest entry's index, or none.
   std::uint32_t first() const { return ring_head_; }
+  // The newest entry's index, or none.
+  std::uint32_t last() const { return ring_head_ == none ? none : slots_.get()[ring_head_].prev; }
   // The index of the entry stored after the one at index; the newest is followed by the oldest.
   std::uint32_t next(std::uint32_t index) const { return slots_.get()[index].next; }
   // The number of stored entries. To visit them all, oldest first, start at first and call next count - 1 times.
@@ -69,6 +71,7 @@ class FastArray : private __void_array {
   using __void_array::capacity;
   using __void_array::count;
   using __void_array::first;
+  using __void_array::last;
   using __void_array::next;
   using __void_array::none;
   using __void_array::remove;

@@ -20,23 +20,25 @@ void ActiveMsgQueue::put_msg(int, std::unique_ptr<msg_type> msg) {
   ZORV_ASSERT(msg != nullptr);
   ZORV_ASSERT(thread_pool() != nullptr);
   thread_trace(": ActiveMsgQueue::put_msg: (", this, ") msg: ", msg.get());
+  Wakeups woken;
   ZORVMT::AutoLock lock(mutex_);
   // Behind whatever waits already, so that messages are handed out in the order in which they came.
   waiting_.push_back(std::move(msg));
-  while (hand_oldest(nullptr)) {
+  while (hand_oldest(nullptr, woken)) {
   }
 }
 
 bool ActiveMsgQueue::check_msg(WorkerThread* thread) {
   thread_trace(": ActiveMsgQueue::check_msg: (", this, ") msg: ");
+  Wakeups woken;
   ZORVMT::AutoLock lock(mutex_);
-  if (thread != nullptr) return hand_oldest(thread);
+  if (thread != nullptr) return hand_oldest(thread, woken);
   bool handed = false;
-  while (hand_oldest(nullptr)) handed = true;
+  while (hand_oldest(nullptr, woken)) handed = true;
   return handed;
 }
 
-bool ActiveMsgQueue::hand_oldest(WorkerThread* thread) {
+bool ActiveMsgQueue::hand_oldest(WorkerThread* thread, Wakeups& woken) {
   if (waiting_.empty()) return false;
   WorkerThread* worker = thread != nullptr ? thread : thread_pool()->get_idle_thread();
   if (worker == nullptr) return false;
@@ -46,8 +48,21 @@ bool ActiveMsgQueue::hand_oldest(WorkerThread* thread) {
   worker->put_msg(std::move(msg));
   worker->mark_busy();
   // A thread passed in is the caller's own, which goes on to run its work.
-  if (thread == nullptr) worker->post_state_change();
+  if (thread == nullptr) woken.add(worker);
   return true;
+}
+
+void ActiveMsgQueue::Wakeups::add(WorkerThread* worker) {
+  if (first_ == nullptr) {
+    first_ = worker;
+  } else {
+    rest_.push_back(worker);
+  }
+}
+
+ActiveMsgQueue::Wakeups::~Wakeups() {
+  if (first_ != nullptr) first_->post_state_change();
+  for (WorkerThread* worker : rest_) worker->post_state_change();
 }
 
 PassiveMsgQueue::PassiveMsgQueue() { thread_trace("PassiveMsgQueue::PassiveMsgQueue(): (", this, ")"); }

@@ -7,6 +7,7 @@
 #include <zorv/thread/lock.h>
 
 #include <deque>
+#include <vector>
 
 #include "thread/msg_channel.h"
 
@@ -29,8 +30,24 @@ class ActiveMsgQueue : public MsgChannel {
   bool check_msg(WorkerThread* thread) override;
 
  private:
-  // Under mutex_: hands the oldest message to thread, or to an idle worker of the pool when thread is null.
-  bool hand_oldest(WorkerThread* thread);
+  // The workers handed a message under the lock, woken once it is given back: a worker woken under it could finish
+  // its message and ask for the next before the lock is free, and wait for it.
+  class Wakeups {
+   public:
+    Wakeups() = default;
+    Wakeups(const Wakeups&) = delete;
+    Wakeups& operator=(const Wakeups&) = delete;
+    ~Wakeups();
+    void add(WorkerThread* worker);
+
+   private:
+    WorkerThread* first_ = nullptr;  // nearly always the only one
+    std::vector<WorkerThread*> rest_;
+  };
+
+  // Under mutex_: hands the oldest message to thread, or to an idle worker of the pool when thread is null, which
+  // joins woken.
+  bool hand_oldest(WorkerThread* thread, Wakeups& woken);
 
   ZORVMT::Mutex mutex_;  // guards waiting_
   std::deque<std::unique_ptr<msg_type>> waiting_;

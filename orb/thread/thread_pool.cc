@@ -110,9 +110,11 @@ WorkerThread* ThreadPool::create_worker(WorkerThread::State state) {
 WorkerThread* ThreadPool::get_idle_thread() {
   ZORVMT::AutoLock lock(mutex_);
   if (idle_.count() != 0) {
-    const std::uint32_t oldest = idle_.first();
-    WorkerThread* thread = idle_[oldest];
-    idle_.remove(oldest);
+    // The worker that went idle last: its stack and data are still in the caches, and its processor has just been
+    // busy, so waking it is cheaper than waking one that has slept longer. The others stay asleep.
+    const std::uint32_t newest = idle_.last();
+    WorkerThread* thread = idle_[newest];
+    idle_.remove(newest);
     thread->state(WorkerThread::Assigned);
     changed_.broadcast();
     return thread;

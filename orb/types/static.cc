@@ -266,8 +266,12 @@ class BlockSequenceInfo : public CORBA::StaticTypeInfo {
     if (!dec.seq_begin(n)) return FALSE;
     // Nothing is allocated for elements whose octets have not arrived.
     if (std::uint64_t{n} * Op::wire_size > dec.buffer()->length()) return FALSE;
-    seq.length(n);
-    if (n > 0 && !Op::gets(dec, seq.get_buffer(), n)) return FALSE;
+    // The elements are read straight over memory left unwritten, which a failed read must not leave behind.
+    seq._length_for_overwrite(n);
+    if (n > 0 && !Op::gets(dec, seq.get_buffer(), n)) {
+      seq.length(0);
+      return FALSE;
+    }
     return dec.seq_end();
   }
   void marshal(DataEncoder& enc, StaticValueType v) const override {

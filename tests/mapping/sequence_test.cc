@@ -190,6 +190,11 @@ TEST_F(SequenceTest, BoundedRefusesALengthAboveItsBoundAndChangesNothing) {
   EXPECT_EQ(seq.length(), 3u);
   seq.replace(1, buffer);
   EXPECT_EQ(seq.length(), 1u);
+
+  // The same bound holds for the decoders' way to a length.
+  BoundedSequenceTmpl<CORBA::Octet, ZORV_TID_OCTET, 3> octets;
+  EXPECT_THROW(octets._length_for_overwrite(4), CORBA::BAD_PARAM);
+  EXPECT_EQ(octets.length(), 0u);
 }
 
 // What code written for any sequence uses (a value box of a sequence forwards all of it), on every template.

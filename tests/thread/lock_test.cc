@@ -104,6 +104,45 @@ TEST(CondVar, TimedWaitEndsOnTimeOutOrBroadcast) {
   broadcaster.join();
 }
 
+// Rounds of one broadcaster and several waiters, the broadcast made once the mutex is given back (as an answer
+// wakes its caller) and, for the way back, under it. A wake-up lost between a waiter's look at the round and its
+// sleep shows as a wait that runs out of time.
+TEST(CondVar, NoBroadcastIsLostInsideOrOutsideTheMutex) {
+  constexpr int waiters = 3, rounds = 2000;
+  ZORVMT::Mutex mutex;
+  ZORVMT::CondVar next(&mutex), acknowledged(&mutex);
+  int round = 0, acks = 0;
+  std::atomic<int> timed_out{0};
+  std::vector<std::thread> threads;
+  for (int w = 0; w < waiters; ++w) {
+    threads.emplace_back([&] {
+      ZORVMT::AutoLock lock(mutex);
+      for (int seen = 0; seen < rounds && timed_out == 0;) {
+        while (round == seen && timed_out == 0) {
+          if (!next.timedwait(20'000)) ++timed_out;
+        }
+        seen = round;
+        ++acks;
+        acknowledged.broadcast();
+      }
+    });
+  }
+  for (int r = 1; r <= rounds && timed_out == 0; ++r) {
+    {
+      ZORVMT::AutoLock lock(mutex);
+      acks = 0;
+      round = r;
+    }
+    next.broadcast();
+    ZORVMT::AutoLock lock(mutex);
+    while (acks < waiters && timed_out == 0) {
+      if (!acknowledged.timedwait(20'000)) ++timed_out;
+    }
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(timed_out, 0);
+}
+
 TEST(Semaphore, CountsPostsAndWaitsForThem) {
   ZORVMT::Semaphore semaphore(2);
   semaphore.wait();

@@ -66,7 +66,7 @@ class ThreadEnds {
   ZORVMT::ThreadKey key_;
 };
 
-TEST(ThreadPool, HandsOutTheLongestIdleWorkerAndNoneBeyondItsMaximum) {
+TEST(ThreadPool, HandsOutTheLatestIdleWorkerAndNoneBeyondItsMaximum) {
   ThreadPool pool(3);
   pool.set_operation(std::make_unique<JobRunner>(op_id));
   auto watch = std::make_unique<IdleWatch>();
@@ -90,7 +90,8 @@ TEST(ThreadPool, HandsOutTheLongestIdleWorkerAndNoneBeyondItsMaximum) {
     idle.entered_idle.wait();
     EXPECT_EQ(workers[finishing]->state(), WorkerThread::Idle);
   }
-  for (const int expected : {1, 0, 2}) {
+  // The last to go idle is the first handed out again, while the others sleep on.
+  for (const int expected : {2, 0, 1}) {
     WorkerThread* const worker = pool.get_idle_thread();
     EXPECT_EQ(worker, workers[expected]);
     EXPECT_EQ(worker->state(), WorkerThread::Assigned);

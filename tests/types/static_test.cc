@@ -6,7 +6,9 @@
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -83,6 +85,120 @@ TEST(StaticSequences, BlocksAndCountsFromThePeer) {
   ASSERT_EQ(longs.length(), 2u);
   EXPECT_EQ(longs[0], 7);
   EXPECT_EQ(longs[1], -2);
+}
+
+// A sequence of a basic type moves as one block, over memory its sequence may have held before. Each row holds the
+// sequence's marshaller and that of its element, whose one-at-a-time encoding is the reference.
+template <class T, int Tid, CORBA::StaticTypeInfo** SeqInfo, CORBA::StaticTypeInfo** ElementInfo>
+struct Basic {
+  using Element = T;
+  using Seq = SequenceTmpl<T, Tid>;
+  static CORBA::StaticTypeInfo* seq() { return *SeqInfo; }
+  static CORBA::StaticTypeInfo* element() { return *ElementInfo; }
+  // Values that fill more than one octet of the wider types, so that a swap or a shift shows.
+  static T value(CORBA::ULong i) {
+    if constexpr (std::is_same_v<T, CORBA::Boolean>) {
+      return static_cast<T>(i % 3 == 0);
+    } else {
+      return static_cast<T>(0x7A3B5C1Du * (i + 1) % 0x7FFF + i);
+    }
+  }
+};
+
+template <class Row>
+class BasicSequences : public testing::Test {};
+
+using BasicRows = testing::Types<Basic<CORBA::Octet, ZORV_TID_OCTET, &CORBA::_stcseq_octet, &CORBA::_stc_octet>,
+                                 Basic<CORBA::Char, ZORV_TID_CHAR, &CORBA::_stcseq_char, &CORBA::_stc_char>,
+                                 Basic<CORBA::Boolean, ZORV_TID_BOOL, &CORBA::_stcseq_boolean, &CORBA::_stc_boolean>,
+                                 Basic<CORBA::UShort, ZORV_TID_DEF, &CORBA::_stcseq_ushort, &CORBA::_stc_ushort>,
+                                 Basic<CORBA::Long, ZORV_TID_DEF, &CORBA::_stcseq_long, &CORBA::_stc_long>,
+                                 Basic<CORBA::Float, ZORV_TID_DEF, &CORBA::_stcseq_float, &CORBA::_stc_float>,
+                                 Basic<CORBA::Double, ZORV_TID_DEF, &CORBA::_stcseq_double, &CORBA::_stc_double>,
+                                 Basic<CORBA::LongLong, ZORV_TID_DEF, &CORBA::_stcseq_longlong, &CORBA::_stc_longlong>,
+                                 Basic<CORBA::WChar, ZORV_TID_WCHAR, &CORBA::_stcseq_wchar, &CORBA::_stc_wchar>>;
+TYPED_TEST_SUITE(BasicSequences, BasicRows);
+
+TYPED_TEST(BasicSequences, MoveAsOneBlockWithTheOctetsAndValuesOfOneElementAtATime) {
+  using Row = TypeParam;
+  constexpr CORBA::ULong n = 37;
+  typename Row::Seq seq;
+  seq.length(n);
+  for (CORBA::ULong i = 0; i < n; ++i) seq[i] = Row::value(i);
+  for (const CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+    // One octet ahead, so that the block's padding shows.
+    ZORV::CDREncoder block(new CORBA::Buffer, TRUE, order);
+    block.put_octet(9);
+    Row::seq()->marshal(block, &seq);
+    ZORV::CDREncoder single(new CORBA::Buffer, TRUE, order);
+    single.put_octet(9);
+    single.seq_begin(n);
+    for (CORBA::ULong i = 0; i < n; ++i) Row::element()->marshal(single, &seq[i]);
+    single.seq_end();
+    EXPECT_EQ(hex(block), hex(single));
+
+    // Room reserved and written before, so that an element the block leaves unread would show its old value.
+    typename Row::Seq back;
+    back.length(2 * n);
+    for (CORBA::ULong i = 0; i < 2 * n; ++i) back[i] = Row::value(i + 5);
+    back.length(0);
+    CORBA::Buffer wire(single.buffer()->buffer(), single.buffer()->wpos());
+    ZORV::CDRDecoder dec(&wire, FALSE, order);
+    CORBA::Octet ahead = 0;
+    ASSERT_TRUE(dec.get_octet(ahead));
+    ASSERT_TRUE(Row::seq()->demarshal(dec, &back));
+    EXPECT_EQ(wire.length(), 0u);
+    ASSERT_EQ(back.length(), n);
+    for (CORBA::ULong i = 0; i < n; ++i) EXPECT_EQ(back[i], seq[i]) << i;
+  }
+}
+
+TYPED_TEST(BasicSequences, ACountTheMessageCannotHoldFailsWithNothingAllocatedNorLeft) {
+  using Row = TypeParam;
+  // A count of 2^31 - 1 followed by 16 octets.
+  const CORBA::Octet counted[] = {0x7f, 0xff, 0xff, 0xff, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  CORBA::Buffer wire(counted, sizeof counted);
+  ZORV::CDRDecoder dec(&wire, FALSE, CORBA::BigEndian);
+  typename Row::Seq back;
+  EXPECT_FALSE(Row::seq()->demarshal(dec, &back));
+  EXPECT_EQ(back.length(), 0u);
+  EXPECT_EQ(back.maximum(), 0u);
+}
+
+// Past the count, eight-octet elements are aligned: 16 octets left hold two of them only without the padding, so the
+// count passes the first check and the read of the elements fails.
+TEST(StaticSequences, AReadThatFailsAfterTheCountLeavesTheSequenceEmpty) {
+  const CORBA::Octet two[] = {0, 0, 0, 2, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const auto fails_empty = [&](CORBA::StaticTypeInfo* info, auto& back) {
+    CORBA::Buffer wire(two, sizeof two);
+    ZORV::CDRDecoder dec(&wire, FALSE, CORBA::BigEndian);
+    EXPECT_FALSE(info->demarshal(dec, &back));
+    EXPECT_EQ(back.length(), 0u);
+  };
+  SequenceTmpl<CORBA::Double, ZORV_TID_DEF> doubles;
+  fails_empty(CORBA::_stcseq_double, doubles);
+  SequenceTmpl<CORBA::LongLong, ZORV_TID_DEF> longlongs;
+  fails_empty(CORBA::_stcseq_longlong, longlongs);
+}
+
+// Blocks this large are mapped afresh by the C library and take their own path to memory.
+TEST(StaticSequences, ASequenceOfTensOfMebibytesRoundTripsAndCopiesIntact) {
+  constexpr CORBA::ULong n = (40u << 20) / sizeof(CORBA::Long);
+  SequenceTmpl<CORBA::Long, ZORV_TID_DEF> seq;
+  seq.length(n);
+  for (CORBA::ULong i = 0; i < n; ++i) seq[i] = static_cast<CORBA::Long>(i * 2654435761u);
+  ZORV::CDREncoder enc(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+  CORBA::_stcseq_long->marshal(enc, &seq);
+  ASSERT_EQ(enc.buffer()->wpos(), 4 + 4 * n);
+  const CORBA::Octet* wire = enc.buffer()->buffer();
+  EXPECT_EQ(wire[4 + 4 * 12345 + 3], static_cast<CORBA::Octet>(12345 * 2654435761u));
+
+  ZORV::CDRDecoder dec(enc.buffer(), FALSE, CORBA::BigEndian);
+  SequenceTmpl<CORBA::Long, ZORV_TID_DEF> back;
+  ASSERT_TRUE(CORBA::_stcseq_long->demarshal(dec, &back));
+  const SequenceTmpl<CORBA::Long, ZORV_TID_DEF> copy(back);
+  ASSERT_EQ(copy.length(), n);
+  EXPECT_TRUE(std::equal(seq.get_buffer(), seq.get_buffer() + n, copy.get_buffer()));
 }
 
 TEST(StaticSequences, TypeCodesAreMadeOnceAsUnboundedSequences) {

@@ -4,7 +4,6 @@
 // compiler's one thread.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -33,9 +32,15 @@ class CodeGenCPP : virtual public CodeGenCPPCommon,
   // Whether no two types in scope and the scopes it holds would give their marshallers one name; reports each pair.
   // named maps the names met so far to the absolute names of their types.
   bool marshaller_names_distinct(CORBA::Container_ptr scope, std::map<std::string, std::string>& named);
+  struct Unit;
+  // Each file of the unit; false, after an error line, when it could not be written and nothing more is to be.
+  bool emit_header_file(const Unit& unit);
+  bool emit_source_file(const Unit& unit);
+  bool emit_skeleton_file(const Unit& unit);
+  // The stubs and marshallers, with the unit's initialiser around the registrations they make.
+  void emit_stubs_and_initializer(const Unit& unit);
   // The implementation templates, unless either file exists already.
-  void emit_impl_files(const std::string& header, const std::string& impl_header, const std::string& impl_source,
-                       const std::string& guard, const std::function<std::string(const std::string&)>& include);
+  void emit_impl_files(const Unit& unit);
   // The block that defines the export macro of a Windows DLL; sets the keyword strings of the declarations.
   void emit_dll_block(std::ostream& out);
 };

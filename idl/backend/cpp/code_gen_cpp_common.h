@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
 
@@ -24,6 +25,16 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // The declarations of the attribute accessors, operations and state member accessors that c itself defines, as
   // pure virtual functions when pure holds. Names are absolute, so that they mean the same in any class.
   void emitPrototypes(CORBA::Container_ptr c, bool pure);
+  // The words around every prototype: "virtual " and " = 0" when pure, and the comment of system exceptions.
+  struct Prototype {
+    std::string virtual_word, abstract, system_only;
+  };
+  // Its parts: the accessors of the attributes, the operations, the accessors of a value's state members.
+  void emit_attribute_prototypes(CORBA::Container_ptr c, const Prototype& prototype);
+  void emit_operation_prototypes(CORBA::Container_ptr c, const Prototype& prototype);
+  void emit_state_member_prototypes(CORBA::Container_ptr c, bool pure);
+  // The comment that lists what the operation raises, with --throw-decl; empty without.
+  std::string raises_comment(CORBA::OperationDef_ptr operation);
 
   // The writers of the kinds.
   void emit_Constant(CORBA::ConstantDef_ptr c);
@@ -49,6 +60,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   void emit_any_declarations(const std::string& type, const std::string& v);
   // A valuetype's class, and the factory class of its initializers.
   void emit_value_class(CORBA::ValueDef_ptr v, bool marshallable);
+  // The bases of a value's class, in order: its base value or ValueBase, abstract values and interfaces, and
+  // CustomMarshal for a custom value.
+  std::vector<std::string> value_class_bases(CORBA::ValueDef_ptr v);
   void emit_value_factory_class(CORBA::ValueDef_ptr v);
   // The header declaration of the type's marshaller pointer; the caller switches to stream 1 first.
   void emit_marshal_prototype(CORBA::IRObject_ptr type);
@@ -76,6 +90,10 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   // the _boxed_ functions.
   void value_box_label(const char* label);
   void emit_value_box_members(const ValueBoxParts& box);
+  // Its parts: the constructors and assignment every box declares, and the members of a box of an any, a struct or
+  // a union.
+  void emit_value_box_making_decls(Holes holes);
+  void emit_value_box_structured_members(const ValueBoxParts& box, Holes holes, const std::string& held);
   void emit_value_box_string_members(const ValueBoxParts& box);
   void emit_value_box_sequence_members(const ValueBoxParts& box);
   void emit_value_box_boxed(const ValueBoxParts& box);
@@ -83,4 +101,9 @@ class CodeGenCPPCommon : virtual public CodeGenCPPUtil {
   bool is_written(const IRObj& entry, bool emit_include);
   // The tie's definitions of the attribute accessors and operations the interface itself defines.
   void emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name);
+  void emit_tie_attribute_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie);
+  void emit_tie_operation_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie);
+  // The head of a skeleton class, up to its body: the name and the skeletons it derives from. Answers the interface
+  // whose operations the skeleton serves (a value's supporting one); a new reference.
+  CORBA::InterfaceDef_ptr emit_poa_skel_head(CORBA::Container_ptr c, CORBA::Contained_ptr d, const std::string& name);
 };

@@ -36,6 +36,10 @@ class CodeGenCPPSkel : virtual public CodeGenCPPUtil {
 
   // The members of one skeleton class: d is an interface or a value, served the interface whose operations run.
   void emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served);
+  // Its parts: the interface the servant names (_get_interface, _primary_interface), and the members that
+  // --reflection and --poa-stubs add.
+  void emit_skel_interface(const std::string& q, const char* id);
+  void emit_skel_options(CORBA::InterfaceDef_ptr served, const std::string& q, const std::string& served_name);
   void emit_is_a(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served, const std::string& q);
   void emit_dispatch(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served, const std::string& q);
 
@@ -53,4 +57,7 @@ class CodeGenCPPSkel : virtual public CodeGenCPPUtil {
 
   // With --reflection: the interface's description, encoded now and decoded when a caller asks for it.
   void emit_ifr_metadata(CORBA::InterfaceDef_ptr served, const std::string& q);
+  // Its parts: the encoded description as static arrays of at most a chunk each, and the sequence that joins them.
+  void emit_octet_arrays(const CORBA::OctetSeq& octets);
+  void emit_octet_sequence(CORBA::ULong length);
 };

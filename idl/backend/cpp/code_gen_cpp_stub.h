@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
@@ -58,6 +59,9 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   static std::string argument_list(const CORBA::OperationDescription& d, const char* prefix);
   void emit_interface_base(CORBA::InterfaceDef_ptr i);
   void emit_interface_narrowing(CORBA::InterfaceDef_ptr i);
+  // Its parts: _narrow from an object reference, and from an abstract base with an abstract interface's _downcast.
+  void emit_object_narrowing(Holes holes, const std::string& q, bool abstract, bool remote);
+  void emit_abstract_base_narrowing(Holes holes, bool abstract);
   void emit_interface_any(CORBA::InterfaceDef_ptr i);
   void emit_skeleton_narrowing(CORBA::InterfaceDef_ptr i);
   void emit_clp_constructors(CORBA::InterfaceDef_ptr i);
@@ -83,6 +87,12 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The union's explicit default members (under HAVE_EXPLICIT_STRUCT_OPS) for the class name in the scope prefix.
   void emit_UnionDefaultMembers(const std::string& name, const std::string& scope,
                                 const CORBA::UnionMemberSeq& entries);
+  // A union's _default, which selects no member, when no case is the default.
+  void emit_union_default(const std::string& qualified, CORBA::IDLType_ptr discriminator,
+                          const CORBA::UnionMemberSeq& entries);
+  // _count_refs and _release_members of a union that holds a value, over the distinct members.
+  void emit_union_value_walks(const std::string& qualified, const CORBA::UnionMemberSeq& entries,
+                              const std::vector<CORBA::ULong>& distinct);
   // Writes the entry's label text (union_case_label), without a line end.
   void emit_union_case_label(CORBA::IDLType_ptr discriminator, const CORBA::UnionMember& entry,
                              const CORBA::UnionMemberSeq& entries);
@@ -91,17 +101,30 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
                                   std::string_view prefix = "_m.", CORBA::IDLType_ptr discriminator = nullptr,
                                   const CORBA::UnionMemberSeq* entries = nullptr, CORBA::ULong index = 0);
+  // The functions of one member in class klass, reaching the stored member as target: the heads of its modifiers,
+  // and the heads and bodies of its accessors. None when the member's type has no C++ spelling in some role.
+  struct MemberFunctions {
+    std::vector<std::string> modifiers;
+    std::vector<std::pair<std::string, std::string>> accessors;
+  };
+  MemberFunctions member_functions(const std::string& klass, CORBA::IDLType_ptr type, const std::string& n,
+                                   const std::string& target);
   // The statement that stores source in the member reached as prefix followed by its name: strings adopted or
   // copied by their holders, references and TypeCodes duplicated, values given a reference, arrays copied flat.
   void emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix = "_m.",
                                   std::string_view source = "_p");
   // The parts of a valuetype's source, in the order they are written.
   void emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // The value's _narrow_helper: its own id, then its concrete base, abstract bases and abstract interfaces.
+  void emit_value_narrow_helper(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular);
   void emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names);
+  // Its parts, over the members through which a cycle may lead: _count_refs and _release_members.
+  void emit_value_count_refs(const ValueNames& names, const std::vector<StateMember>& leading);
+  void emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading);
   void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_any(CORBA::ValueDef_ptr v);
@@ -139,8 +162,16 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_value_box_array(const ValueBoxParts& box);
   void emit_value_box_string(const ValueBoxParts& box);
   void emit_value_box_sequence(const ValueBoxParts& box);
+  // Their parts: what makes and assigns a box, what reads and writes the boxed value, and a sequence's own operations.
+  void emit_value_box_string_making(Holes holes);
+  void emit_value_box_string_access(Holes holes);
+  void emit_value_box_sequence_making(Holes holes);
+  void emit_value_box_sequence_access(Holes holes);
+  void emit_value_box_sequence_operations(Holes holes);
   void emit_value_box_simple(const ValueBoxParts& box);
   void emit_value_box_common(const ValueBoxParts& box);
+  // The part of every box's definitions that names it: _narrow_helper, _downcast and get_value_def.
+  void emit_value_box_identity(const ValueBoxParts& box);
   void emit_value_box_marshalling(const ValueBoxParts& box);
   void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // The parts of a marshaller.
@@ -165,6 +196,9 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
                                const CORBA::StructMemberSeq& members);
   void emit_exception_operations(CORBA::ExceptionDef_ptr e, const std::string& qualified, const std::string& name,
                                  bool marshallable);
+  // Its parts: _throwit, and the encoders for the wire and for an any, which refuse when the exception has no form.
+  void emit_exception_throwit(const std::string& qualified, const std::string& name);
+  void emit_exception_encoders(CORBA::ExceptionDef_ptr e, const std::string& qualified, bool marshallable);
   // The statements of emit_ValueRekCheck (release false) or emit_ValueReleaser for a type known to hold a value.
   void emit_value_walk(CORBA::IRObject_ptr type, const std::string& expr, int level, bool release);
 };

@@ -13,6 +13,7 @@ CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr co
     : CodeGen(container), db(db), params(params) {}
 
 bool CodeGenCPPUtil::is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind) {
+  if (type->def_kind() != CORBA::dk_Primitive) return false;
   ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
   return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
 }

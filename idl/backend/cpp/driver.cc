@@ -64,6 +64,29 @@ class CodeGenCPP::File {
   const std::string name_;
 };
 
+// The names of a unit's files, and of the unit in generated identifiers and include guards.
+struct CodeGenCPP::Unit {
+  Unit(const std::string& name, const IDLParam& params)
+      : header(name + "." + params.hh_suffix),
+        source(name + "." + params.cpp_suffix),
+        skeleton(name + params.skel_suffix + "." + params.cpp_suffix),
+        impl_header(name + "_impl." + params.hh_suffix),
+        impl_source(name + "_impl." + params.cpp_suffix),
+        name(unit_name(name)),
+        guard(params.ifdef_prefix.empty() ? this->name : params.ifdef_prefix + "_" + this->name),
+        include_open(std::string("#include ") + (params.use_quotes ? "\"" : "<") + params.hh_prefix),
+        include_close(std::string(params.use_quotes ? "\"" : ">") + "\n") {}
+
+  // The line that includes one of the unit's headers.
+  std::string include(const std::string& file) const { return include_open + file + include_close; }
+
+  const std::string header, source, skeleton, impl_header, impl_source;
+  const std::string name, guard;
+
+ private:
+  const std::string include_open, include_close;
+};
+
 void CodeGenCPP::emit(std::string& name) {
   // Before anything is written, so that every walk sees each anonymous type once.
   CPPTypeFolder{idl_objs};
@@ -72,122 +95,113 @@ void CodeGenCPP::emit(std::string& name) {
   if (std::map<std::string, std::string> named;
       (!params.pseudo || params.any) && !marshaller_names_distinct(container.in(), named))
     return;
-  const std::string header = name + "." + params.hh_suffix;
-  const std::string source = name + "." + params.cpp_suffix;
-  const std::string skeleton = name + params.skel_suffix + "." + params.cpp_suffix;
-  const std::string impl_header = name + "_impl." + params.hh_suffix;
-  const std::string impl_source = name + "_impl." + params.cpp_suffix;
-  const std::string unit = unit_name(name);
-  const std::string guard = params.ifdef_prefix.empty() ? unit : params.ifdef_prefix + "_" + unit;
-  const std::string open_quote = params.use_quotes ? "\"" : "<";
-  const std::string close_quote = params.use_quotes ? "\"" : ">";
-  const auto include = [&](const std::string& file) {
-    return "#include " + open_quote + params.hh_prefix + file + close_quote + "\n";
-  };
+  const Unit unit(name, params);
+  if (!emit_header_file(unit) || !emit_source_file(unit) || params.pseudo) return;
+  if (params.cpp_skel && !emit_skeleton_file(unit)) return;
+  if (params.cpp_impl) emit_impl_files(unit);
+}
 
-  {
-    File file(*this, header);
-    if (!file) return;
-    std::ostream& out = file.out;
-    out << banner << "\n#include <CORBA.h>\n";
+bool CodeGenCPP::emit_header_file(const Unit& unit) {
+  File file(*this, unit.header);
+  if (!file) return false;
+  std::ostream& out = file.out;
+  out << banner << "\n#include <CORBA.h>\n";
+  if (params.no_exceptions) out << "#define ZORV_CONF_NO_EXCEPTIONS\n";
+  if (!params.zorv_core) out << "#include <zorv/throw.h>\n";
+  out << "\n#ifndef __" << unit.guard << "_H__\n#define __" << unit.guard << "_H__\n\n\n";
+  if (params.windows_dll || params.windows_dll_with_export) emit_dll_block(out);
+  out << "\n\n";
+  if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
+  o.start_output(out, 2);
+  emit_common();
+  o.stop_output();
+  out << "#endif\n";
+  return file.close();
+}
+
+bool CodeGenCPP::emit_source_file(const Unit& unit) {
+  File file(*this, unit.source);
+  if (!file) return false;
+  std::ostream& out = file.out;
+  out << banner << "\n";
+  if (params.zorv_core) {
+    out << "#include <CORBA.h>\n";
     if (params.no_exceptions) out << "#define ZORV_CONF_NO_EXCEPTIONS\n";
-    if (!params.zorv_core) out << "#include <zorv/throw.h>\n";
-    out << "\n#ifndef __" << guard << "_H__\n#define __" << guard << "_H__\n\n\n";
-    if (params.windows_dll || params.windows_dll_with_export) emit_dll_block(out);
-    out << "\n\n";
-    if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
-    o.start_output(out, 2);
-    emit_common();
-    o.stop_output();
-    out << "#endif\n";
-    if (!file.close()) return;
+    out << "#include <zorv/throw.h>\n";
+  } else {
+    out << unit.include(unit.header);
   }
+  // What the marshallers' and stubs' bodies call.
+  out << "#include <zorv/template_impl.h>\n\n";
+  if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
+  out << "\n" << rule << "\n//  Implementation of stubs\n" << rule << "\n";
+  o.start_output(out, 2);
+  emit_stubs_and_initializer(unit);
+  o.stop_output();
 
-  {
-    File file(*this, source);
-    if (!file) return;
-    std::ostream& out = file.out;
-    out << banner << "\n";
-    if (params.zorv_core) {
-      out << "#include <CORBA.h>\n";
-      if (params.no_exceptions) out << "#define ZORV_CONF_NO_EXCEPTIONS\n";
-      out << "#include <zorv/throw.h>\n";
-    } else {
-      out << include(header);
-    }
-    // What the marshallers' and stubs' bodies call.
-    out << "#include <zorv/template_impl.h>\n\n";
-    if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
-    out << "\n" << rule << "\n//  Implementation of stubs\n" << rule << "\n";
-    o.start_output(out, 2);
-    // The initialiser runs early, so that other units' static objects may use this unit's marshallers; it lies in
-    // an unnamed namespace, since two units of one base name would otherwise share one constructor.
-    o.switchStream(1);
-    print({{"U", unit}}, R"(
-      namespace {
-
-      struct __tc_init_$U$ {
-        __tc_init_$U$()
-        {
-    )");
-    o << indent << indent;
-    o.switchStream(0);
-    emit_stub();
-    o.switchStream(2);
-    print({{"U", unit}}, R"(
-        }
-      };
-
-      __attribute__((init_priority(200))) __tc_init_$U$ __init_$U$;
-
-      }  // namespace
-
-    )");
-    o.switchStream(0);
-    o.stop_output();
-
-    if (!params.pseudo && !params.cpp_skel) {
-      out << rule << "\n//  Implementation of skeletons\n" << rule << "\n";
-      o.start_output(out, 2);
-      emit_skel();
-      o.stop_output();
-    }
-    if (!file.close()) return;
-  }
-  if (params.pseudo) return;
-
-  if (params.cpp_skel) {
-    File file(*this, skeleton);
-    if (!file) return;
-    std::ostream& out = file.out;
-    out << banner << "\n";
-    if (params.zorv_core) {
-      out << "#include <CORBA.h>\n";
-      if (params.no_exceptions) {
-        out << "#ifdef HAVE_EXCEPTIONS\n#undef HAVE_EXCEPTIONS\n#include <zorv/throw.h>\n#define HAVE_EXCEPTIONS 1\n"
-               "#else\n#include <zorv/throw.h>\n#endif\n";
-      } else {
-        out << "#include <zorv/throw.h>\n";
-      }
-    } else {
-      out << include(header);
-    }
-    out << "#include <zorv/template_impl.h>\n\n";
-    if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
+  if (!params.pseudo && !params.cpp_skel) {
     out << rule << "\n//  Implementation of skeletons\n" << rule << "\n";
     o.start_output(out, 2);
     emit_skel();
     o.stop_output();
-    if (!file.close()) return;
   }
-
-  if (params.cpp_impl) emit_impl_files(header, impl_header, impl_source, guard, include);
+  return file.close();
 }
 
-void CodeGenCPP::emit_impl_files(const std::string& header, const std::string& impl_header,
-                                 const std::string& impl_source, const std::string& guard,
-                                 const std::function<std::string(const std::string&)>& include) {
-  for (const std::string* existing : {&impl_header, &impl_source}) {
+void CodeGenCPP::emit_stubs_and_initializer(const Unit& unit) {
+  // The initialiser runs early, so that other units' static objects may use this unit's marshallers; it lies in
+  // an unnamed namespace, since two units of one base name would otherwise share one constructor.
+  o.switchStream(1);
+  print({{"U", unit.name}}, R"(
+    namespace {
+
+    struct __tc_init_$U$ {
+      __tc_init_$U$()
+      {
+  )");
+  o << indent << indent;
+  o.switchStream(0);
+  emit_stub();
+  o.switchStream(2);
+  print({{"U", unit.name}}, R"(
+      }
+    };
+
+    __attribute__((init_priority(200))) __tc_init_$U$ __init_$U$;
+
+    }  // namespace
+
+  )");
+  o.switchStream(0);
+}
+
+bool CodeGenCPP::emit_skeleton_file(const Unit& unit) {
+  File file(*this, unit.skeleton);
+  if (!file) return false;
+  std::ostream& out = file.out;
+  out << banner << "\n";
+  if (params.zorv_core) {
+    out << "#include <CORBA.h>\n";
+    if (params.no_exceptions) {
+      out << "#ifdef HAVE_EXCEPTIONS\n#undef HAVE_EXCEPTIONS\n#include <zorv/throw.h>\n#define HAVE_EXCEPTIONS 1\n"
+             "#else\n#include <zorv/throw.h>\n#endif\n";
+    } else {
+      out << "#include <zorv/throw.h>\n";
+    }
+  } else {
+    out << unit.include(unit.header);
+  }
+  out << "#include <zorv/template_impl.h>\n\n";
+  if (params.reflection) out << "#include <zorv/reflection.h>\n\n";
+  out << rule << "\n//  Implementation of skeletons\n" << rule << "\n";
+  o.start_output(out, 2);
+  emit_skel();
+  o.stop_output();
+  return file.close();
+}
+
+void CodeGenCPP::emit_impl_files(const Unit& unit) {
+  for (const std::string* existing : {&unit.impl_header, &unit.impl_source}) {
     if (::access((params.output_dir + *existing).c_str(), F_OK) == 0) {
       // The user has filled in the templates of an earlier run: they stay as they are, and that is no failure.
       std::cerr << "warning: C++ implementation generation: file " << *existing << " already exists!\n"
@@ -195,16 +209,17 @@ void CodeGenCPP::emit_impl_files(const std::string& header, const std::string& i
       return;
     }
   }
-  File h(*this, impl_header);
+  File h(*this, unit.impl_header);
   if (!h) return;
-  File cc(*this, impl_source);
+  File cc(*this, unit.impl_source);
   if (!cc) return;
-  h.out << "\n#ifndef __" << guard << "_IMPL_H__\n#define __" << guard << "_IMPL_H__\n\n" << include(header) << "\n";
+  h.out << "\n#ifndef __" << unit.guard << "_IMPL_H__\n#define __" << unit.guard << "_IMPL_H__\n\n"
+        << unit.include(unit.header) << "\n";
   o.start_output(h.out, 2);
   emit_impl_h();
   o.stop_output();
   h.out << "\n#endif\n";
-  cc.out << "\n" << include(impl_header) << "\n";
+  cc.out << "\n" << unit.include(unit.impl_header) << "\n";
   o.start_output(cc.out, 2);
   emit_impl_cpp();
   o.stop_output();

@@ -157,6 +157,39 @@ void CodeGenCPPStub::emit_exception_operations(CORBA::ExceptionDef_ptr e, const 
   CORBA::Any id_value;
   id_value <<= id.in();
   const std::string repoid = const_value(id_value);
+  emit_exception_throwit(qualified, name);
+  print({{"Q", qualified}, {"R", repoid}}, R"(
+    const char *$Q$::_repoid() const
+    {
+      return $R$;
+    }
+
+  )");
+  emit_exception_encoders(e, qualified, marshallable);
+  print({{"Q", qualified}, {"N", name}, {"R", repoid}}, R"(
+    CORBA::Exception *$Q$::_clone() const
+    {
+      return new $N$( *this );
+    }
+
+    $Q$ *$Q$::_downcast( CORBA::Exception *_ex )
+    {
+      if( _ex && !strcmp( _ex->_repoid(), $R$ ) )
+        return ($N$ *) _ex;
+      return nullptr;
+    }
+
+    const $Q$ *$Q$::_downcast( const CORBA::Exception *_ex )
+    {
+      if( _ex && !strcmp( _ex->_repoid(), $R$ ) )
+        return (const $N$ *) _ex;
+      return nullptr;
+    }
+
+  )");
+}
+
+void CodeGenCPPStub::emit_exception_throwit(const std::string& qualified, const std::string& name) {
   if (params.no_exceptions) {
     print({{"Q", qualified}}, R"(
       void $Q$::_throwit() const
@@ -182,13 +215,10 @@ void CodeGenCPPStub::emit_exception_operations(CORBA::ExceptionDef_ptr e, const 
 
     )");
   }
-  print({{"Q", qualified}, {"R", repoid}}, R"(
-    const char *$Q$::_repoid() const
-    {
-      return $R$;
-    }
+}
 
-  )");
+void CodeGenCPPStub::emit_exception_encoders(CORBA::ExceptionDef_ptr e, const std::string& qualified,
+                                             bool marshallable) {
   // An exception without a wire form, or built without --any, refuses to be encoded with a system exception that
   // the caller can handle, rather than ending the process.
   if (marshallable && !params.pseudo) {
@@ -226,25 +256,4 @@ void CodeGenCPPStub::emit_exception_operations(CORBA::ExceptionDef_ptr e, const 
 
     )");
   }
-  print({{"Q", qualified}, {"N", name}, {"R", repoid}}, R"(
-    CORBA::Exception *$Q$::_clone() const
-    {
-      return new $N$( *this );
-    }
-
-    $Q$ *$Q$::_downcast( CORBA::Exception *_ex )
-    {
-      if( _ex && !strcmp( _ex->_repoid(), $R$ ) )
-        return ($N$ *) _ex;
-      return nullptr;
-    }
-
-    const $Q$ *$Q$::_downcast( const CORBA::Exception *_ex )
-    {
-      if( _ex && !strcmp( _ex->_repoid(), $R$ ) )
-        return (const $N$ *) _ex;
-      return nullptr;
-    }
-
-  )");
 }

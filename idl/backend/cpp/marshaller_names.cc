@@ -141,12 +141,35 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
   }
 }
 
-// Whether the type and everything it holds can go on the wire; visited breaks the walk round recursive types.
-bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited) {
-  for (const auto& seen : visited) {
-    if (seen->_is_equivalent(type)) return true;
+// The one type that an alias, a box, a sequence or an array holds.
+ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Alias: {
+      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(type);
+      return alias->original_type_def();
+    }
+    case CORBA::dk_ValueBox: {
+      ObjVar<CORBA::ValueBoxDef> box = CORBA::ValueBoxDef::_narrow(type);
+      return box->original_type_def();
+    }
+    case CORBA::dk_Sequence: {
+      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
+      return seq->element_type_def();
+    }
+    case CORBA::dk_Array: {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
+      return array->element_type_def();
+    }
+    default:
+      ZORV_UNREACHABLE();
   }
-  visited.emplace_back(CORBA::IRObject::_duplicate(type));
+}
+
+bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited);
+
+// Whether every member of a struct, an exception, a union or a value can go on the wire.
+bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind,
+                          std::vector<ObjVar<CORBA::IRObject>>& visited) {
   const auto all_of_types = [&](auto&& members, auto type_of) {
     for (CORBA::ULong i = 0; i < members->length(); ++i) {
       ObjVar<CORBA::IDLType> member = type_of(members[i]);
@@ -154,40 +177,7 @@ bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>
     }
     return true;
   };
-  switch (type->def_kind()) {
-    case CORBA::dk_Interface:
-    case CORBA::dk_AbstractInterface:
-    case CORBA::dk_Enum:
-    case CORBA::dk_Primitive:
-    case CORBA::dk_String:
-    case CORBA::dk_Wstring:
-    case CORBA::dk_Fixed:
-      return true;
-    case CORBA::dk_LocalInterface:
-      return false;
-    case CORBA::dk_Native:
-      // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
-      return is_native_abstract_base(type);
-    case CORBA::dk_Alias: {
-      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(type);
-      ObjVar<CORBA::IDLType> original = alias->original_type_def();
-      return marshallable(original.in(), visited);
-    }
-    case CORBA::dk_ValueBox: {
-      ObjVar<CORBA::ValueBoxDef> box = CORBA::ValueBoxDef::_narrow(type);
-      ObjVar<CORBA::IDLType> original = box->original_type_def();
-      return marshallable(original.in(), visited);
-    }
-    case CORBA::dk_Sequence: {
-      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
-      ObjVar<CORBA::IDLType> element = seq->element_type_def();
-      return marshallable(element.in(), visited);
-    }
-    case CORBA::dk_Array: {
-      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
-      ObjVar<CORBA::IDLType> element = array->element_type_def();
-      return marshallable(element.in(), visited);
-    }
+  switch (kind) {
     case CORBA::dk_Struct: {
       ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(type);
       CORBA::StructMemberSeq_var members = s->members();
@@ -206,8 +196,7 @@ bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>
       return all_of_types(members,
                           [](const CORBA::UnionMember& m) { return CORBA::IDLType::_duplicate(m.type_def.in()); });
     }
-    case CORBA::dk_Value:
-    case CORBA::dk_Event: {
+    default: {
       ObjVar<CORBA::Container> value = CORBA::Container::_narrow(type);
       CORBA::ContainedSeq_var members = value->contents(CORBA::dk_ValueMember, FALSE);
       return all_of_types(members, [](CORBA::Contained_ptr m) {
@@ -215,6 +204,42 @@ bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>
         return member->type_def();
       });
     }
+  }
+}
+
+// Whether the type and everything it holds can go on the wire; visited breaks the walk round recursive types.
+bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited) {
+  for (const auto& seen : visited) {
+    if (seen->_is_equivalent(type)) return true;
+  }
+  visited.emplace_back(CORBA::IRObject::_duplicate(type));
+  switch (const CORBA::DefinitionKind kind = type->def_kind()) {
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_Enum:
+    case CORBA::dk_Primitive:
+    case CORBA::dk_String:
+    case CORBA::dk_Wstring:
+    case CORBA::dk_Fixed:
+      return true;
+    case CORBA::dk_LocalInterface:
+      return false;
+    case CORBA::dk_Native:
+      // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
+      return is_native_abstract_base(type);
+    case CORBA::dk_Alias:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array: {
+      ObjVar<CORBA::IDLType> inner = inner_type(type, kind);
+      return marshallable(inner.in(), visited);
+    }
+    case CORBA::dk_Struct:
+    case CORBA::dk_Exception:
+    case CORBA::dk_Union:
+    case CORBA::dk_Value:
+    case CORBA::dk_Event:
+      return members_marshallable(type, kind, visited);
     default:
       ZORV_UNREACHABLE();
   }

@@ -112,15 +112,9 @@ void CodeGenCPPUtil::emit_union_member_decl(CORBA::IDLType_ptr type, const char*
 void CodeGenCPPStub::emit_union_member_accessor(const std::string& klass, CORBA::IDLType_ptr type, const char* name,
                                                 std::string_view prefix, CORBA::IDLType_ptr discriminator,
                                                 const CORBA::UnionMemberSeq* entries, CORBA::ULong index) {
-  const std::string n = ID(name);
-  const std::string target = std::string(prefix) + n;
-  const MemberKind kind = member_kind(type);
-  const auto in = spelled(type, Role::in);
-  const auto result = spelled(type, Role::result);
-  const auto managed = spelled(type, Role::managed);
-
+  const MemberFunctions functions = member_functions(klass, type, ID(name), std::string(prefix) + ID(name));
   // Every modifier: the head, the discriminator of its case, the store statement.
-  const auto modifier = [&](const std::string& head) {
+  for (const std::string& head : functions.modifiers) {
     o << head << std::endl << "{" << std::endl << indent;
     if (!CORBA::is_nil(discriminator)) {
       ZORV_ASSERT(entries && index < entries->length());
@@ -130,8 +124,8 @@ void CodeGenCPPStub::emit_union_member_accessor(const std::string& klass, CORBA:
     }
     emit_union_member_assigner(type, name, prefix, "_p");
     o << exdent << "}" << std::endl << std::endl;
-  };
-  const auto accessor = [&](const std::string& head, const std::string& body) {
+  }
+  for (const auto& [head, body] : functions.accessors) {
     print({{"HEAD", head}, {"BODY", body}}, R"(
       $HEAD$
       {
@@ -139,57 +133,58 @@ void CodeGenCPPStub::emit_union_member_accessor(const std::string& klass, CORBA:
       }
 
     )");
-  };
-  const std::string at = klass + "::" + n;
+  }
+}
 
+CodeGenCPPStub::MemberFunctions CodeGenCPPStub::member_functions(const std::string& klass, CORBA::IDLType_ptr type,
+                                                                 const std::string& n, const std::string& target) {
+  const MemberKind kind = member_kind(type);
+  const auto in = spelled(type, Role::in);
+  const auto result = spelled(type, Role::result);
+  const auto managed = spelled(type, Role::managed);
+  const std::string at = klass + "::" + n;
   switch (kind) {
     case MemberKind::string:
     case MemberKind::wstring: {
       const std::string c = kind == MemberKind::wstring ? "wchar_t" : "char";
       const std::string holder = kind == MemberKind::wstring ? "CORBA::WString_var" : "CORBA::String_var";
-      modifier("void " + at + "( " + c + " *_p )");
-      modifier("void " + at + "( const " + c + " *_p )");
-      modifier("void " + at + "( const " + holder + " &_p )");
-      accessor("const " + c + " *" + at + "() const", "return " + target + ";");
-      return;
+      return {{"void " + at + "( " + c + " *_p )", "void " + at + "( const " + c + " *_p )",
+               "void " + at + "( const " + holder + " &_p )"},
+              {{"const " + c + " *" + at + "() const", "return " + target + ";"}}};
     }
     case MemberKind::anonymous_array: {
       const std::string slice = klass + "::_" + n + "_slice*";
-      modifier("void " + at + "(const " + array_element_type(type) + " _p" + array_suffix(type) + " )");
-      accessor("const " + slice + " " + at + "() const", "return " + target + ";");
-      accessor(slice + " " + at + "()", "return " + target + ";");
-      return;
+      return {{"void " + at + "(const " + array_element_type(type) + " _p" + array_suffix(type) + " )"},
+              {{"const " + slice + " " + at + "() const", "return " + target + ";"},
+               {slice + " " + at + "()", "return " + target + ";"}}};
     }
     case MemberKind::named_array:
     case MemberKind::basic: {
       const auto param = kind == MemberKind::named_array ? managed ? "const " + *managed : managed : in;
-      if (!param || !result) return;
-      modifier("void " + at + "( " + *param + " _p )");
-      accessor(*result + " " + at + "() const", "return (" + *result + ")" + target + ";");
-      return;
+      if (!param || !result) return {};
+      return {{"void " + at + "( " + *param + " _p )"},
+              {{*result + " " + at + "() const", "return (" + *result + ")" + target + ";"}}};
     }
     case MemberKind::anonymous_sequence: {
-      if (!managed) return;
+      if (!managed) return {};
       const std::string seq = klass + "::_" + n + "_seq&";
-      modifier("void " + at + "( const " + *managed + "& _p )");
-      accessor("const " + seq + " " + at + "() const", "return " + target + ";");
-      accessor(seq + " " + at + "()", "return " + target + ";");
-      return;
+      return {{"void " + at + "( const " + *managed + "& _p )"},
+              {{"const " + seq + " " + at + "() const", "return " + target + ";"},
+               {seq + " " + at + "()", "return " + target + ";"}}};
     }
     case MemberKind::object_reference:
     case MemberKind::type_code:
     case MemberKind::valuetype:
-      if (!in || !result) return;
-      modifier("void " + at + "( " + *in + " _p )");
-      accessor(*result + " " + at + "() const", "return " + target + ".in();");
-      return;
+      if (!in || !result) return {};
+      return {{"void " + at + "( " + *in + " _p )"},
+              {{*result + " " + at + "() const", "return " + target + ".in();"}}};
     case MemberKind::other:
-      if (!in || !managed) return;
-      modifier("void " + at + "( " + *in + " _p )");
-      accessor("const " + *managed + "& " + at + "() const", "return (" + *managed + "&) " + target + ";");
-      accessor(*managed + "& " + at + "()", "return " + target + ";");
-      return;
+      if (!in || !managed) return {};
+      return {{"void " + at + "( " + *in + " _p )"},
+              {{"const " + *managed + "& " + at + "() const", "return (" + *managed + "&) " + target + ";"},
+               {*managed + "& " + at + "()", "return " + target + ";"}}};
   }
+  return {};
 }
 
 void CodeGenCPPStub::emit_union_member_assigner(CORBA::IDLType_ptr type, const char* name, std::string_view prefix,

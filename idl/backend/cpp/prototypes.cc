@@ -19,11 +19,16 @@ Role CodeGenCPPUtil::role_of(CORBA::ParameterMode mode) {
 
 void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
   const bool relative = use_rel_names(false);
-  const std::string virtual_word = pure ? "virtual " : "";
-  const std::string abstract = pure ? " = 0" : "";
-  // C++17 has no dynamic exception specifications; the list stays visible to the reader.
-  const std::string system_only = params.throw_decl ? " /* throw (CORBA::SystemException) */" : "";
+  const Prototype prototype{pure ? "virtual " : "", pure ? " = 0" : "",
+                            // C++17 has no dynamic exception specifications; the list stays visible to the reader.
+                            params.throw_decl ? " /* throw (CORBA::SystemException) */" : ""};
+  emit_attribute_prototypes(c, prototype);
+  emit_operation_prototypes(c, prototype);
+  emit_state_member_prototypes(c, pure);
+  use_rel_names(relative);
+}
 
+void CodeGenCPPCommon::emit_attribute_prototypes(CORBA::Container_ptr c, const Prototype& prototype) {
   CORBA::ContainedSeq_var attributes = c->contents(CORBA::dk_Attribute, TRUE);
   for (CORBA::ULong i = 0; i < attributes->length(); ++i) {
     ObjVar<CORBA::AttributeDef> attribute = CORBA::AttributeDef::_narrow(attributes[i].in());
@@ -38,13 +43,17 @@ void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
       error(std::string("the attribute ") + absolute.in() + " has a type that no C++ parameter can have");
       continue;
     }
-    o << virtual_word << *result << " " << name << "()" << system_only << abstract << ";" << std::endl;
+    o << prototype.virtual_word << *result << " " << name << "()" << prototype.system_only << prototype.abstract << ";"
+      << std::endl;
     if (attribute->mode() == CORBA::ATTR_NORMAL) {
-      o << virtual_word << "void " << name << "( " << *in << " value )" << system_only << abstract << ";" << std::endl;
+      o << prototype.virtual_word << "void " << name << "( " << *in << " value )" << prototype.system_only
+        << prototype.abstract << ";" << std::endl;
     }
   }
   if (attributes->length() > 0) o << std::endl;
+}
 
+void CodeGenCPPCommon::emit_operation_prototypes(CORBA::Container_ptr c, const Prototype& prototype) {
   CORBA::ContainedSeq_var operations = c->contents(CORBA::dk_Operation, TRUE);
   for (CORBA::ULong i = 0; i < operations->length(); ++i) {
     ObjVar<CORBA::OperationDef> operation = CORBA::OperationDef::_narrow(operations[i].in());
@@ -69,18 +78,22 @@ void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
     if (contexts->length() > 0)
       parameters += std::string(described->length() > 0 ? ", " : "") + "CORBA::Context_ptr _ctx";
     if (!parameters.empty()) parameters += " ";
-    std::string raises;
-    if (params.throw_decl) {
-      CORBA::ExceptionDefSeq_var exceptions = operation->exceptions();
-      for (CORBA::ULong e = 0; e < exceptions->length(); ++e) raises += type_name(exceptions[e].in()) + ", ";
-      raises = " /* throw (" + raises + "CORBA::SystemException) */";
-    }
     CORBA::String_var simple = operation->name();
-    o << virtual_word << *result << " " << ID(simple.in()) << "(" << parameters << ")" << raises << abstract << ";"
-      << std::endl;
+    o << prototype.virtual_word << *result << " " << ID(simple.in()) << "(" << parameters << ")"
+      << raises_comment(operation) << prototype.abstract << ";" << std::endl;
   }
   if (operations->length() > 0) o << std::endl;
+}
 
+std::string CodeGenCPPCommon::raises_comment(CORBA::OperationDef_ptr operation) {
+  if (!params.throw_decl) return "";
+  std::string raises;
+  CORBA::ExceptionDefSeq_var exceptions = operation->exceptions();
+  for (CORBA::ULong e = 0; e < exceptions->length(); ++e) raises += type_name(exceptions[e].in()) + ", ";
+  return " /* throw (" + raises + "CORBA::SystemException) */";
+}
+
+void CodeGenCPPCommon::emit_state_member_prototypes(CORBA::Container_ptr c, bool pure) {
   // State members: the class is under "public:" here, and each member's accessors stand under the label of its
   // visibility; the value's class writes its next label itself.
   CORBA::ContainedSeq_var members = c->contents(CORBA::dk_ValueMember, TRUE);
@@ -97,5 +110,4 @@ void CodeGenCPPCommon::emitPrototypes(CORBA::Container_ptr c, bool pure) {
     CORBA::String_var simple = member->name();
     emit_union_member_decl(type.in(), simple.in(), pure);
   }
-  use_rel_names(relative);
 }

@@ -52,36 +52,8 @@ void CodeGenCPPSkel::emit_ifr_metadata(CORBA::InterfaceDef_ptr served, const std
     return;
   }
   o << "{" << indent << std::endl;
-  const CORBA::ULong length = octets->length();
-  const CORBA::ULong chunks = (length + chunk - 1) / chunk;
-  for (CORBA::ULong c = 0; c < chunks; ++c) {
-    const CORBA::ULong size = c + 1 < chunks ? chunk : length - chunk * c;
-    o << "static const CORBA::Octet rawdata_" << c << "[" << size << "] = {" << indent << std::endl;
-    for (CORBA::ULong i = 0; i < size; ++i) {
-      o << static_cast<unsigned>((*octets)[c * chunk + i]);
-      if (i + 1 == size) {
-        o << std::endl;
-      } else {
-        o << ",";
-        if ((i + 1) % 16 == 0) {
-          o << std::endl;
-        } else {
-          o << " ";
-        }
-      }
-    }
-    o << exdent << "};" << std::endl;
-  }
-  // Filled once, in the static's initialiser, so that a second thread never sees it half made.
-  o << std::endl << "static const CORBA::OctetSeq data = [] {" << indent << std::endl;
-  o << "CORBA::OctetSeq seq;" << std::endl << "seq.length (" << length << ");" << std::endl;
-  o << "CORBA::Octet * dptr = seq.get_buffer ();" << std::endl;
-  for (CORBA::ULong c = 0; c < chunks; ++c) {
-    const CORBA::ULong size = c + 1 < chunks ? chunk : length - chunk * c;
-    o << "memcpy (dptr" << (c ? "+" + std::to_string(c * chunk) : std::string()) << ", rawdata_" << c << ", " << size
-      << ");" << std::endl;
-  }
-  o << "return seq;" << exdent << std::endl << "}();" << std::endl;
+  emit_octet_arrays(*octets);
+  emit_octet_sequence(octets->length());
   print({}, R"(
 
     try {
@@ -110,4 +82,41 @@ void CodeGenCPPSkel::emit_ifr_metadata(CORBA::InterfaceDef_ptr served, const std
     }
   )");
   o << exdent << "}" << std::endl << std::endl;
+}
+
+void CodeGenCPPSkel::emit_octet_arrays(const CORBA::OctetSeq& octets) {
+  const CORBA::ULong length = octets.length();
+  const CORBA::ULong chunks = (length + chunk - 1) / chunk;
+  for (CORBA::ULong c = 0; c < chunks; ++c) {
+    const CORBA::ULong size = c + 1 < chunks ? chunk : length - chunk * c;
+    o << "static const CORBA::Octet rawdata_" << c << "[" << size << "] = {" << indent << std::endl;
+    for (CORBA::ULong i = 0; i < size; ++i) {
+      o << static_cast<unsigned>(octets[c * chunk + i]);
+      if (i + 1 == size) {
+        o << std::endl;
+      } else {
+        o << ",";
+        if ((i + 1) % 16 == 0) {
+          o << std::endl;
+        } else {
+          o << " ";
+        }
+      }
+    }
+    o << exdent << "};" << std::endl;
+  }
+}
+
+void CodeGenCPPSkel::emit_octet_sequence(CORBA::ULong length) {
+  const CORBA::ULong chunks = (length + chunk - 1) / chunk;
+  // Filled once, in the static's initialiser, so that a second thread never sees it half made.
+  o << std::endl << "static const CORBA::OctetSeq data = [] {" << indent << std::endl;
+  o << "CORBA::OctetSeq seq;" << std::endl << "seq.length (" << length << ");" << std::endl;
+  o << "CORBA::Octet * dptr = seq.get_buffer ();" << std::endl;
+  for (CORBA::ULong c = 0; c < chunks; ++c) {
+    const CORBA::ULong size = c + 1 < chunks ? chunk : length - chunk * c;
+    o << "memcpy (dptr" << (c ? "+" + std::to_string(c * chunk) : std::string()) << ", rawdata_" << c << ", " << size
+      << ");" << std::endl;
+  }
+  o << "return seq;" << exdent << std::endl << "}();" << std::endl;
 }

@@ -46,7 +46,7 @@ bool CodeGenCPP::remote_types_travel(CORBA::Container_ptr scope) {
       for (CORBA::ULong e = 0; e < exceptions->length(); ++e)
         marshallable = marshallable && is_marshallable(exceptions[e].in());
       if (!marshallable) report(member, "the operation ");
-    } else if (ObjVar<CORBA::Container> nested = CORBA::Container::_narrow(member); !CORBA::is_nil(nested.in())) {
+    } else if (ObjVar<CORBA::Container> nested = container_of(member); !CORBA::is_nil(nested.in())) {
       travel = remote_types_travel(nested.in()) && travel;
     }
   }
@@ -68,7 +68,7 @@ bool CodeGenCPP::marshaller_names_distinct(CORBA::Container_ptr scope, std::map<
         distinct = false;
       }
     }
-    if (ObjVar<CORBA::Container> nested = CORBA::Container::_narrow(member); !CORBA::is_nil(nested.in()))
+    if (ObjVar<CORBA::Container> nested = container_of(member); !CORBA::is_nil(nested.in()))
       distinct = marshaller_names_distinct(nested.in(), named) && distinct;
   }
   return distinct;

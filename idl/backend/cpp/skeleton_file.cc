@@ -65,7 +65,28 @@ void CodeGenCPPSkel::emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceD
 
   )");
   emit_is_a(d, served, q);
-  print({{"Q", q}, {"R", id.in()}}, R"(
+  emit_skel_interface(q, id.in());
+  emit_skel_options(served, q, served_name);
+  emit_dispatch(d, served, q);
+  print({{"Q", q}}, R"(
+    void
+    POA_$Q$::invoke (CORBA::StaticServerRequest_ptr __req)
+    {
+      if (dispatch (__req)) {
+        return;
+      }
+
+      CORBA::Exception * ex =
+        new CORBA::BAD_OPERATION (0, CORBA::COMPLETED_NO);
+      __req->set_exception (ex);
+      __req->write_results();
+    }
+
+  )");
+}
+
+void CodeGenCPPSkel::emit_skel_interface(const std::string& q, const char* id) {
+  print({{"Q", q}, {"R", id}}, R"(
     CORBA::InterfaceDef_ptr
     POA_$Q$::_get_interface ()
     {
@@ -86,6 +107,10 @@ void CodeGenCPPSkel::emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceD
     }
 
   )");
+}
+
+void CodeGenCPPSkel::emit_skel_options(CORBA::InterfaceDef_ptr served, const std::string& q,
+                                       const std::string& served_name) {
   if (params.reflection) {
     emit_ifr_metadata(served, q);
     print({{"Q", q}}, R"(
@@ -107,22 +132,6 @@ void CodeGenCPPSkel::emit_skel_members(CORBA::Contained_ptr d, CORBA::InterfaceD
 
     )");
   }
-  emit_dispatch(d, served, q);
-  print({{"Q", q}}, R"(
-    void
-    POA_$Q$::invoke (CORBA::StaticServerRequest_ptr __req)
-    {
-      if (dispatch (__req)) {
-        return;
-      }
-
-      CORBA::Exception * ex =
-        new CORBA::BAD_OPERATION (0, CORBA::COMPLETED_NO);
-      __req->set_exception (ex);
-      __req->write_results();
-    }
-
-  )");
 }
 
 void CodeGenCPPSkel::emit_is_a(CORBA::Contained_ptr d, CORBA::InterfaceDef_ptr served, const std::string& q) {

@@ -62,36 +62,7 @@ void CodeGenCPPCommon::emit_poa_skel(CORBA::Container_ptr c) {
   const bool relative = use_rel_names(false);
   ObjVar<CORBA::Contained> d = CORBA::Contained::_narrow(c);
   const std::string name = poa_class_name(d.in());
-  const std::string head = "class " + params.export_prefix + name + " :";
-
-  // The interface whose operations the skeleton serves: the value's supporting one.
-  ObjVar<CORBA::InterfaceDef> served;
-  if (kind == CORBA::dk_Value) {
-    ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(c);
-    served = supporting_interface(value.in());
-    o << head << indent << std::endl << "virtual public POA_" << scoped(served.in());
-    ObjVar<CORBA::ValueDef> base = value->base_value();
-    if (!CORBA::is_nil(base.in())) {
-      if (ObjVar<CORBA::InterfaceDef> inherited = supporting_interface(base.in()); !CORBA::is_nil(inherited.in()))
-        o << "," << std::endl << "virtual public POA_" << scoped(base.in());
-    }
-    o << "," << std::endl << "virtual public " << scoped(d.in()) << exdent << std::endl;
-  } else {
-    served = CORBA::InterfaceDef::_narrow(c);
-    CORBA::InterfaceDefSeq_var bases = served->base_interfaces();
-    if (bases->length() == 0) {
-      o << head << " virtual public "
-        << (params.reflection ? "POA_Reflection::IFRProvider" : "PortableServer::StaticImplementation") << std::endl;
-    } else {
-      o << head << indent << std::endl;
-      if (params.reflection) o << "virtual public POA_Reflection::IFRProvider," << std::endl;
-      for (CORBA::ULong i = 0; i < bases->length(); ++i) {
-        o << "virtual public POA_" << scoped(bases[i].in()) << (i + 1 < bases->length() ? "," : "");
-        if (i + 1 < bases->length()) o << std::endl;
-      }
-      o << exdent << std::endl;
-    }
-  }
+  ObjVar<CORBA::InterfaceDef> served = emit_poa_skel_head(c, d.in(), name);
 
   print({{"N", name}, {"I", "::" + scoped(served.in())}}, R"(
     {
@@ -130,6 +101,41 @@ void CodeGenCPPCommon::emit_poa_skel(CORBA::Container_ptr c) {
 
   )");
   use_rel_names(relative);
+}
+
+CORBA::InterfaceDef_ptr CodeGenCPPCommon::emit_poa_skel_head(CORBA::Container_ptr c, CORBA::Contained_ptr d,
+                                                             const std::string& name) {
+  const std::string head = "class " + params.export_prefix + name + " :";
+
+  // The interface whose operations the skeleton serves: the value's supporting one.
+  ObjVar<CORBA::InterfaceDef> served;
+  if (c->def_kind() == CORBA::dk_Value) {
+    ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(c);
+    served = supporting_interface(value.in());
+    o << head << indent << std::endl << "virtual public POA_" << scoped(served.in());
+    ObjVar<CORBA::ValueDef> base = value->base_value();
+    if (!CORBA::is_nil(base.in())) {
+      if (ObjVar<CORBA::InterfaceDef> inherited = supporting_interface(base.in()); !CORBA::is_nil(inherited.in()))
+        o << "," << std::endl << "virtual public POA_" << scoped(base.in());
+    }
+    o << "," << std::endl << "virtual public " << scoped(d) << exdent << std::endl;
+  } else {
+    served = CORBA::InterfaceDef::_narrow(c);
+    CORBA::InterfaceDefSeq_var bases = served->base_interfaces();
+    if (bases->length() == 0) {
+      o << head << " virtual public "
+        << (params.reflection ? "POA_Reflection::IFRProvider" : "PortableServer::StaticImplementation") << std::endl;
+    } else {
+      o << head << indent << std::endl;
+      if (params.reflection) o << "virtual public POA_Reflection::IFRProvider," << std::endl;
+      for (CORBA::ULong i = 0; i < bases->length(); ++i) {
+        o << "virtual public POA_" << scoped(bases[i].in()) << (i + 1 < bases->length() ? "," : "");
+        if (i + 1 < bases->length()) o << std::endl;
+      }
+      o << exdent << std::endl;
+    }
+  }
+  return served._retn();
 }
 
 void CodeGenCPPCommon::emit_poa_ties(CORBA::Container_ptr c) {
@@ -198,6 +204,11 @@ void CodeGenCPPCommon::emit_poa_ties(CORBA::Container_ptr c) {
 
 void CodeGenCPPCommon::emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& name) {
   const std::string tie = name + "_tie<T>::";
+  emit_tie_attribute_forwarders(interface, tie);
+  emit_tie_operation_forwarders(interface, tie);
+}
+
+void CodeGenCPPCommon::emit_tie_attribute_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie) {
   CORBA::ContainedSeq_var attributes = interface->contents(CORBA::dk_Attribute, TRUE);
   for (CORBA::ULong i = 0; i < attributes->length(); ++i) {
     ObjVar<CORBA::AttributeDef> attribute = CORBA::AttributeDef::_narrow(attributes[i].in());
@@ -228,7 +239,9 @@ void CodeGenCPPCommon::emit_tie_forwarders(CORBA::InterfaceDef_ptr interface, co
 
     )");
   }
+}
 
+void CodeGenCPPCommon::emit_tie_operation_forwarders(CORBA::InterfaceDef_ptr interface, const std::string& tie) {
   CORBA::ContainedSeq_var operations = interface->contents(CORBA::dk_Operation, TRUE);
   for (CORBA::ULong i = 0; i < operations->length(); ++i) {
     ObjVar<CORBA::OperationDef> operation = CORBA::OperationDef::_narrow(operations[i].in());

@@ -212,6 +212,21 @@ void CodeGenCPPStub::emit_interface_narrowing(CORBA::InterfaceDef_ptr i) {
   const std::string n = ID(simple.in());
   const std::string q = ID(absolute.in()).substr(2);
   const Holes holes = {{"N", n}, {"Q", q}, {"R", id.in()}};
+  emit_object_narrowing(holes, q, abstract, remote);
+  emit_abstract_base_narrowing(holes, abstract);
+  if (answers_to_object(i)) {
+    print(holes, R"(
+      CORBA::Object_ptr
+      $Q$::_to_object ()
+      {
+        return this;
+      }
+
+    )");
+  }
+}
+
+void CodeGenCPPStub::emit_object_narrowing(Holes holes, const std::string& q, bool abstract, bool remote) {
   print(holes, R"(
     $Q$_ptr
     $Q$::_narrow( CORBA::Object_ptr _obj )
@@ -237,12 +252,17 @@ void CodeGenCPPStub::emit_interface_narrowing(CORBA::InterfaceDef_ptr i) {
     o << exdent;
   }
   o << exdent;
-  // A peer may send a null abstract interface, which is nil here as it was there.
   print(holes, R"(
       }
       return _nil();
     }
 
+  )");
+}
+
+void CodeGenCPPStub::emit_abstract_base_narrowing(Holes holes, bool abstract) {
+  // A peer may send a null abstract interface, which is nil here as it was there.
+  print(holes, R"(
     $Q$_ptr
     $Q$::_narrow( CORBA::AbstractBase_ptr _obj )
     {
@@ -275,16 +295,6 @@ void CodeGenCPPStub::emit_interface_narrowing(CORBA::InterfaceDef_ptr i) {
   } else {
     print(holes, R"(
         return _narrow (_obj->_to_object());
-      }
-
-    )");
-  }
-  if (answers_to_object(i)) {
-    print(holes, R"(
-      CORBA::Object_ptr
-      $Q$::_to_object ()
-      {
-        return this;
       }
 
     )");

@@ -158,7 +158,7 @@ std::optional<std::string> CodeGenCPPUtil::spelled(CORBA::IDLType_ptr type, Role
   const bool alias = tc->is_alias();
   const CORBA::TCKind kind = tc->kind();
   std::string name;
-  if (ObjVar<CORBA::Contained> contained = CORBA::Contained::_narrow(type); !CORBA::is_nil(contained.in())) {
+  if (ObjVar<CORBA::Contained> contained = contained_of(type); !CORBA::is_nil(contained.in())) {
     name = type_name(contained.in());
   }
   std::optional<std::string> basic;

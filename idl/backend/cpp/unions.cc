@@ -131,48 +131,54 @@ void CodeGenCPPStub::emit_Union(CORBA::UnionDef_ptr u) {
     emit_union_member_accessor(qualified, entries[i].type_def.in(), entries[i].name.in(), "_m.", discriminator.in(),
                                &entries.in(), i);
   }
-  if (!has_explicit_default(entries.in())) {
-    const std::string label = generate_union_default_case_label(discriminator.in(), entries.in());
-    if (!label.empty()) {
-      print({{"U", qualified}, {"L", label}}, R"(
-        void $U$::_default()
-        {
-          _discriminator = $L$;
-        }
-
-      )");
-    }
-  }
-  if (contains_a_valuetype(u)) {
-    // A member with several labels is one member: counted once, or a value still referenced would be freed.
-    print({{"U", qualified}, {"R", count_refs_sum}}, R"(
-      CORBA::Long
-      $U$::_count_refs (CORBA::ValueBase::visited * _seen)
-      {
-        CORBA::Long $R$ = 0;
-        static_cast<void>(_seen);
-    )");
-    o << indent;
-    for (const CORBA::ULong i : distinct) {
-      emit_ValueRekCheck(entries[i].type_def.in(), "_m." + ID(entries[i].name.in()), 0);
-    }
-    o << "return " << count_refs_sum << ";" << std::endl << exdent << "}" << std::endl << std::endl;
-    print({{"U", qualified}}, R"(
-      void
-      $U$::_release_members ()
-      {
-    )");
-    o << indent;
-    for (const CORBA::ULong i : distinct) {
-      emit_ValueReleaser(entries[i].type_def.in(), "_m." + ID(entries[i].name.in()), 0);
-    }
-    o << exdent << "}" << std::endl << std::endl;
-  }
+  if (!has_explicit_default(entries.in())) emit_union_default(qualified, discriminator.in(), entries.in());
+  if (contains_a_valuetype(u)) emit_union_value_walks(qualified, entries.in(), distinct);
 
   if (!is_marshallable(u)) return;
   emit_marshaller(u);
   if (!params.any) return;
   emit_any_operators(qualified, marshaller_ref(u));
+}
+
+void CodeGenCPPStub::emit_union_default(const std::string& qualified, CORBA::IDLType_ptr discriminator,
+                                        const CORBA::UnionMemberSeq& entries) {
+  const std::string label = generate_union_default_case_label(discriminator, entries);
+  if (!label.empty()) {
+    print({{"U", qualified}, {"L", label}}, R"(
+      void $U$::_default()
+      {
+        _discriminator = $L$;
+      }
+
+    )");
+  }
+}
+
+void CodeGenCPPStub::emit_union_value_walks(const std::string& qualified, const CORBA::UnionMemberSeq& entries,
+                                            const std::vector<CORBA::ULong>& distinct) {
+  // A member with several labels is one member: counted once, or a value still referenced would be freed.
+  print({{"U", qualified}, {"R", count_refs_sum}}, R"(
+    CORBA::Long
+    $U$::_count_refs (CORBA::ValueBase::visited * _seen)
+    {
+      CORBA::Long $R$ = 0;
+      static_cast<void>(_seen);
+  )");
+  o << indent;
+  for (const CORBA::ULong i : distinct) {
+    emit_ValueRekCheck(entries[i].type_def.in(), "_m." + ID(entries[i].name.in()), 0);
+  }
+  o << "return " << count_refs_sum << ";" << std::endl << exdent << "}" << std::endl << std::endl;
+  print({{"U", qualified}}, R"(
+    void
+    $U$::_release_members ()
+    {
+  )");
+  o << indent;
+  for (const CORBA::ULong i : distinct) {
+    emit_ValueReleaser(entries[i].type_def.in(), "_m." + ID(entries[i].name.in()), 0);
+  }
+  o << exdent << "}" << std::endl << std::endl;
 }
 
 void CodeGenCPPStub::emit_UnionDefaultMembers(const std::string& name, const std::string& scope,

@@ -172,43 +172,15 @@ void CodeGenCPPCommon::emit_value_box_members(const ValueBoxParts& box) {
   const bool any = CodeGenCPPUtil::is_primitive(box.boxed.in(), CORBA::pk_any);
   const std::string held = box.kind == BoxKind::any && any ? "::CORBA::Any" : box.tn;
   const Holes holes = {{"N", box.n}, {"IN", box.in}, {"TN", box.tn}, {"AT", held}, {"RT", box.result}};
-  const auto common = [&] {
-    print(holes, R"(
-      $N$ ();
-      $N$ ($IN$);
-      $N$ (const $N$ &);
-
-      $N$ & operator= ($IN$);
-
-    )");
-  };
   switch (box.kind) {
     case BoxKind::any:
     case BoxKind::structure:
-    case BoxKind::union_of: {
-      o << exdent << "private:" << std::endl << indent;
-      o << held << "_var __z_value;" << std::endl;
-      value_box_label("public:");
-      common();
-      print(holes, R"(
-        const $AT$& _value () const;
-        $AT$& _value ();
-        void _value ($IN$);
-
-      )");
-      if (box.kind == BoxKind::union_of) o << box.tn << "* operator->() const;" << std::endl;
-      if (box.kind == BoxKind::structure) {
-        ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(box.unaliased.in());
-        CORBA::StructMemberSeq_var members = s->members();
-        for (CORBA::ULong i = 0; i < members->length(); ++i)
-          emit_union_member_decl(members[i].type_def.in(), members[i].name.in(), false);
-      }
-      return;
-    }
+    case BoxKind::union_of:
+      return emit_value_box_structured_members(box, holes, held);
     case BoxKind::array:
       o << exdent << "private:" << std::endl << indent << box.tn << "_var __z_value;" << std::endl;
       value_box_label("public:");
-      common();
+      emit_value_box_making_decls(holes);
       print(holes, R"(
         const $TN$_slice * _value () const;
         $TN$_slice * _value ();
@@ -233,7 +205,7 @@ void CodeGenCPPCommon::emit_value_box_members(const ValueBoxParts& box) {
       // Value-initialised: a box made by its default constructor holds zero, nil or the first enumerator.
       o << spelled(box.boxed.in(), Role::managed).value_or("") << " __z_value{};" << std::endl;
       value_box_label("public:");
-      common();
+      emit_value_box_making_decls(holes);
       print(holes, R"(
         $RT$ _value () const;
         void _value ($IN$);
@@ -241,6 +213,38 @@ void CodeGenCPPCommon::emit_value_box_members(const ValueBoxParts& box) {
       return;
     case BoxKind::refused:
       ZORV_UNREACHABLE();
+  }
+}
+
+void CodeGenCPPCommon::emit_value_box_making_decls(Holes holes) {
+  print(holes, R"(
+    $N$ ();
+    $N$ ($IN$);
+    $N$ (const $N$ &);
+
+    $N$ & operator= ($IN$);
+
+  )");
+}
+
+void CodeGenCPPCommon::emit_value_box_structured_members(const ValueBoxParts& box, Holes holes,
+                                                         const std::string& held) {
+  o << exdent << "private:" << std::endl << indent;
+  o << held << "_var __z_value;" << std::endl;
+  value_box_label("public:");
+  emit_value_box_making_decls(holes);
+  print(holes, R"(
+    const $AT$& _value () const;
+    $AT$& _value ();
+    void _value ($IN$);
+
+  )");
+  if (box.kind == BoxKind::union_of) o << box.tn << "* operator->() const;" << std::endl;
+  if (box.kind == BoxKind::structure) {
+    ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(box.unaliased.in());
+    CORBA::StructMemberSeq_var members = s->members();
+    for (CORBA::ULong i = 0; i < members->length(); ++i)
+      emit_union_member_decl(members[i].type_def.in(), members[i].name.in(), false);
   }
 }
 
@@ -520,11 +524,16 @@ void CodeGenCPPStub::emit_value_box_array(const ValueBoxParts& box) {
 void CodeGenCPPStub::emit_value_box_string(const ValueBoxParts& box) {
   CORBA::TypeCode_var tc = box.boxed->type();
   const bool wide = tc->is_wstring();
-  print({{"Q", box.q},
-         {"N", box.n},
-         {"C", wide ? "::CORBA::WChar" : "char"},
-         {"SV", wide ? "::CORBA::WString_var" : "::CORBA::String_var"}},
-        R"(
+  const Holes holes = {{"Q", box.q},
+                       {"N", box.n},
+                       {"C", wide ? "::CORBA::WChar" : "char"},
+                       {"SV", wide ? "::CORBA::WString_var" : "::CORBA::String_var"}};
+  emit_value_box_string_making(holes);
+  emit_value_box_string_access(holes);
+}
+
+void CodeGenCPPStub::emit_value_box_string_making(Holes holes) {
+  print(holes, R"(
     $Q$::$N$ ()
     {
     }
@@ -575,6 +584,11 @@ void CodeGenCPPStub::emit_value_box_string(const ValueBoxParts& box) {
       return *this;
     }
 
+  )");
+}
+
+void CodeGenCPPStub::emit_value_box_string_access(Holes holes) {
+  print(holes, R"(
     const $C$ *
     $Q$::_value () const
     {
@@ -615,7 +629,14 @@ void CodeGenCPPStub::emit_value_box_string(const ValueBoxParts& box) {
 }
 
 void CodeGenCPPStub::emit_value_box_sequence(const ValueBoxParts& box) {
-  print({{"Q", box.q}, {"N", box.n}}, R"(
+  const Holes holes = {{"Q", box.q}, {"N", box.n}};
+  emit_value_box_sequence_making(holes);
+  emit_value_box_sequence_access(holes);
+  emit_value_box_sequence_operations(holes);
+}
+
+void CodeGenCPPStub::emit_value_box_sequence_making(Holes holes) {
+  print(holes, R"(
     $Q$::$N$ ()
     {
       __z_value = new _value_type;
@@ -653,6 +674,11 @@ void CodeGenCPPStub::emit_value_box_sequence(const ValueBoxParts& box) {
       return *this;
     }
 
+  )");
+}
+
+void CodeGenCPPStub::emit_value_box_sequence_access(Holes holes) {
+  print(holes, R"(
     const $Q$::_value_type &
     $Q$::_value () const
     {
@@ -683,6 +709,11 @@ void CodeGenCPPStub::emit_value_box_sequence(const ValueBoxParts& box) {
       return __z_value->operator[] (i);
     }
 
+  )");
+}
+
+void CodeGenCPPStub::emit_value_box_sequence_operations(Holes holes) {
+  print(holes, R"(
     ::CORBA::ULong
     $Q$::maximum () const
     {
@@ -816,6 +847,13 @@ void CodeGenCPPStub::emit_value_box_common(const ValueBoxParts& box) {
       return __z_value$O$;
     }
 
+  )");
+  emit_value_box_identity(box);
+  if (box.marshallable) emit_value_box_marshalling(box);
+}
+
+void CodeGenCPPStub::emit_value_box_identity(const ValueBoxParts& box) {
+  print({{"Q", box.q}, {"R", box.repoid}}, R"(
     void *
     $Q$::_narrow_helper (const char * repoid)
     {
@@ -849,7 +887,6 @@ void CodeGenCPPStub::emit_value_box_common(const ValueBoxParts& box) {
     }
 
   )");
-  if (box.marshallable) emit_value_box_marshalling(box);
 }
 
 void CodeGenCPPStub::emit_value_box_marshalling(const ValueBoxParts& box) {

@@ -53,16 +53,7 @@ void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {
   restore_name_prefix();
 }
 
-void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable) {
-  const ValueNames names(v);
-  const std::string& n = names.name;
-  print({{"EP", params.export_prefix}, {"N", n}}, R"(
-
-    // Common definitions for valuetype $N$
-    class $EP$$N$ : 
-  )");
-  o << indent;
-  // The base list, one base a line.
+std::vector<std::string> CodeGenCPPCommon::value_class_bases(CORBA::ValueDef_ptr v) {
   std::vector<std::string> bases;
   ObjVar<CORBA::ValueDef> base_value = v->base_value();
   if (!CORBA::is_nil(base_value.in())) bases.push_back(absolute_name(base_value.in()));
@@ -74,6 +65,20 @@ void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable
     if (supported[i]->def_kind() == CORBA::dk_AbstractInterface) bases.push_back(absolute_name(supported[i].in()));
   }
   if (v->is_custom()) bases.emplace_back("CORBA::CustomMarshal");
+  return bases;
+}
+
+void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable) {
+  const ValueNames names(v);
+  const std::string& n = names.name;
+  print({{"EP", params.export_prefix}, {"N", n}}, R"(
+
+    // Common definitions for valuetype $N$
+    class $EP$$N$ : 
+  )");
+  o << indent;
+  // The base list, one base a line.
+  const std::vector<std::string> bases = value_class_bases(v);
   for (std::size_t i = 0; i < bases.size(); ++i)
     o << "virtual public " << bases[i] << (i + 1 < bases.size() ? "," : "") << std::endl;
   o << exdent << "{" << std::endl << indent << "public:" << std::endl << indent;
@@ -84,6 +89,7 @@ void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable
   )");
   emitLocalDecls(v);
   emitPrototypes(v, true);
+  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
   for (CORBA::ULong i = 0; i < supported->length(); ++i) {
     if (supported[i]->def_kind() != CORBA::dk_Interface) continue;
     o << exdent << "public:" << std::endl << indent;

@@ -56,8 +56,6 @@ void CodeGenCPPStub::emit_Value(CORBA::ValueDef_ptr v) {
 }
 
 void CodeGenCPPStub::emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames& names) {
-  CORBA::ValueDefSeq_var abstract_bases = v->abstract_base_values();
-  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
   print({{"N", names.name}, {"Q", names.qualified}}, R"(
     // valuetype $N$
     $Q$::$N$ ()
@@ -68,34 +66,8 @@ void CodeGenCPPStub::emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames
     {
     }
 
-    void *
-    $Q$::_narrow_helper (const char * repoid)
-    {
   )");
-  o << indent;
-  std::vector<std::string> asked;
-  if (!names.base.empty()) asked.push_back(names.base);
-  for (CORBA::ULong i = 0; i < abstract_bases->length(); ++i) {
-    CORBA::String_var absolute = abstract_bases[i]->absolute_name();
-    asked.push_back(ID(absolute.in()));
-  }
-  for (CORBA::ULong i = 0; i < supported->length(); ++i) {
-    if (supported[i]->def_kind() != CORBA::dk_Interface) asked.push_back(qualified_name(supported[i].in()));
-  }
-  if (!asked.empty()) o << "void * p;" << std::endl;
-  print({{"R", names.id}}, R"(
-    if (strcmp (repoid, "$R$") == 0) {
-      return (void *) this;
-    }
-  )");
-  for (const std::string& base : asked) {
-    print({{"B", base}}, R"(
-      if ((p = $B$::_narrow_helper (repoid)) != NULL) {
-        return p;
-      }
-    )");
-  }
-  o << "return NULL;" << std::endl << exdent << "}" << std::endl << std::endl;
+  emit_value_narrow_helper(v, names);
 
   // A null abstract reference is no value of any kind.
   print({{"Q", names.qualified}, {"R", names.id}}, R"(
@@ -131,6 +103,40 @@ void CodeGenCPPStub::emit_value_identity(CORBA::ValueDef_ptr v, const ValueNames
     }
 
   )");
+}
+
+void CodeGenCPPStub::emit_value_narrow_helper(CORBA::ValueDef_ptr v, const ValueNames& names) {
+  CORBA::ValueDefSeq_var abstract_bases = v->abstract_base_values();
+  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
+  print({{"Q", names.qualified}}, R"(
+    void *
+    $Q$::_narrow_helper (const char * repoid)
+    {
+  )");
+  o << indent;
+  std::vector<std::string> asked;
+  if (!names.base.empty()) asked.push_back(names.base);
+  for (CORBA::ULong i = 0; i < abstract_bases->length(); ++i) {
+    CORBA::String_var absolute = abstract_bases[i]->absolute_name();
+    asked.push_back(ID(absolute.in()));
+  }
+  for (CORBA::ULong i = 0; i < supported->length(); ++i) {
+    if (supported[i]->def_kind() != CORBA::dk_Interface) asked.push_back(qualified_name(supported[i].in()));
+  }
+  if (!asked.empty()) o << "void * p;" << std::endl;
+  print({{"R", names.id}}, R"(
+    if (strcmp (repoid, "$R$") == 0) {
+      return (void *) this;
+    }
+  )");
+  for (const std::string& base : asked) {
+    print({{"B", base}}, R"(
+      if ((p = $B$::_narrow_helper (repoid)) != NULL) {
+        return p;
+      }
+    )");
+  }
+  o << "return NULL;" << std::endl << exdent << "}" << std::endl << std::endl;
 }
 
 void CodeGenCPPStub::emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names) {

@@ -198,6 +198,11 @@ void CodeGenCPPStub::emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& 
     VisitedTypes visited;
     if (check_for_possible_circle_rek(v, member.def.in(), visited)) leading.push_back(std::move(member));
   }
+  emit_value_count_refs(names, leading);
+  emit_value_release_members(names, leading);
+}
+
+void CodeGenCPPStub::emit_value_count_refs(const ValueNames& names, const std::vector<StateMember>& leading) {
   print({{"Q", names.qualified}, {"SUM", count_refs_sum}}, R"(
     CORBA::Long
     $Q$::_count_refs (CORBA::ValueBase::visited * _seen)
@@ -231,7 +236,9 @@ void CodeGenCPPStub::emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& 
     }
 
   )");
+}
 
+void CodeGenCPPStub::emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading) {
   print({{"Q", names.qualified}}, R"(
     void
     $Q$::_release_members ()

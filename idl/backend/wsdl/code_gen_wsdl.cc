@@ -110,9 +110,26 @@ void CodeGenWSDL::emitWSDL() {
 
 void CodeGenWSDL::emitTypes() {
   put({}, " <types>\n");
-  if (param.missing_nscorba) {
-    put({{"ref", param.support_id ? "    <attribute name=\"ref\" type=\"xsd:IDREF\" use=\"optional\"/>\n" : ""}},
-        R"(  <!-- Provide the missing corba namespace -->
+  if (param.missing_nscorba) emitCorbaNamespace();
+  emitCommonTypes();
+  // Named types in dependency order, the anonymous ones as first met, the structured ones by descending name.
+  std::map<std::string, ObjVar<CORBA::Contained>> structured;
+  for (CORBA::ULong n = 0; n < idl_objs.length(); ++n) {
+    CORBA::Contained_var c = CORBA::Contained::_narrow(idl_objs[n]->object.in());
+    if (CORBA::is_nil(c)) continue;
+    const CORBA::DefinitionKind kind = c->def_kind();
+    if (kind == CORBA::dk_Exception || kind == CORBA::dk_Struct || kind == CORBA::dk_Union || kind == CORBA::dk_Value)
+      structured.emplace(absolute_name(c), CORBA::Contained::_duplicate(c.in()));
+  }
+  emitSimpleTypes();
+  emitImplicitTypes();
+  for (auto it = structured.rbegin(); it != structured.rend(); ++it) emitStructuredType(it->second.in());
+  put({}, "  </schema>\n </types>\n");
+}
+
+void CodeGenWSDL::emitCorbaNamespace() {
+  put({{"ref", param.support_id ? "    <attribute name=\"ref\" type=\"xsd:IDREF\" use=\"optional\"/>\n" : ""}},
+      R"(  <!-- Provide the missing corba namespace -->
   <schema
       targetNamespace="http://www.omg.org/IDL-WSDL/1.0/"
       xmlns="http://www.w3.org/2001/XMLSchema">
@@ -120,7 +137,9 @@ void CodeGenWSDL::emitTypes() {
 $ref$   </complexType>
   </schema>
 )");
-  }
+}
+
+void CodeGenWSDL::emitCommonTypes() {
   put({}, R"(  <schema
       targetNamespace="http://www.omg.org/IDL-Mapped/"
       xmlns="http://www.w3.org/2001/XMLSchema">
@@ -179,19 +198,6 @@ $ref$   </complexType>
    </complexType>
    <!-- Types from the source IDL -->
 )");
-  // Named types in dependency order, the anonymous ones as first met, the structured ones by descending name.
-  std::map<std::string, ObjVar<CORBA::Contained>> structured;
-  for (CORBA::ULong n = 0; n < idl_objs.length(); ++n) {
-    CORBA::Contained_var c = CORBA::Contained::_narrow(idl_objs[n]->object.in());
-    if (CORBA::is_nil(c)) continue;
-    const CORBA::DefinitionKind kind = c->def_kind();
-    if (kind == CORBA::dk_Exception || kind == CORBA::dk_Struct || kind == CORBA::dk_Union || kind == CORBA::dk_Value)
-      structured.emplace(absolute_name(c), CORBA::Contained::_duplicate(c.in()));
-  }
-  emitSimpleTypes();
-  emitImplicitTypes();
-  for (auto it = structured.rbegin(); it != structured.rend(); ++it) emitStructuredType(it->second.in());
-  put({}, "  </schema>\n </types>\n");
 }
 
 void CodeGenWSDL::emitSimpleTypes() {

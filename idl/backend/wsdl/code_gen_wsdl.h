@@ -43,6 +43,10 @@ class CodeGenWSDL : public CodeGen {
   bool document(std::ostream& target);
   void emitWSDL();
   void emitTypes();
+  // The schema of the corba namespace, for readers that lack it, and the start of the schema of the mapped types
+  // with the types that every mapping shares.
+  void emitCorbaNamespace();
+  void emitCommonTypes();
   // The parts of the types section: aliases, enums and value boxes; the anonymous types that definitions use; one
   // struct, exception, value type or union.
   void emitSimpleTypes();

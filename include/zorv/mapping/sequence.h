@@ -8,11 +8,14 @@
 #pragma once
 
 #include <zorv/base/assert.h>
+#include <zorv/base/huge_pages.h>
 #include <zorv/base/types.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -82,6 +85,115 @@ class SequenceStorage {
  private:
   std::vector<T> elements_;
 };
+
+// The storage of a sequence of a basic type: the same operations over memory of its own, copied as one block. A
+// block of large_block octets or more prefers huge pages, as a message buffer does: a long sequence is written at
+// once from a message or from another sequence, and would otherwise fault in each of its 4 KiB pages on its own.
+template <class T>
+class BasicSequenceStorage {
+ public:
+  using Element = T;
+
+  BasicSequenceStorage() = default;
+  explicit BasicSequenceStorage(CORBA::ULong max) : data_(allocate(max)), room_(max) {}
+  BasicSequenceStorage(const BasicSequenceStorage& other) : BasicSequenceStorage(other.length_) {
+    copy_from(other.data_, other.length_);
+  }
+  BasicSequenceStorage(BasicSequenceStorage&& other) noexcept { swap(other); }
+  BasicSequenceStorage& operator=(const BasicSequenceStorage& other) {
+    if (this != &other) copy_from(other.data_, other.length_);
+    return *this;
+  }
+  BasicSequenceStorage& operator=(BasicSequenceStorage&& other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~BasicSequenceStorage() { deallocate(data_, room_); }
+
+  CORBA::ULong maximum() const { return room_; }
+  CORBA::Boolean release() const { return TRUE; }
+
+  CORBA::ULong length() const { return length_; }
+  // New elements are zero, so no stale memory is ever sent.
+  void length(CORBA::ULong n) {
+    const CORBA::ULong old = length_;
+    _length_for_overwrite(n);
+    if (n > old) std::memset(static_cast<void*>(data_ + old), 0, std::size_t{n - old} * sizeof(T));
+  }
+  // As length(), but new elements are left unwritten, for a decoder that writes every one of them at once: zeroing a
+  // long sequence only to overwrite it costs a pass over its memory. Whoever calls it writes each new element, or
+  // sets a length that drops the unwritten ones, before the sequence is read.
+  void _length_for_overwrite(CORBA::ULong n) {
+    if (n > room_) grow(n);
+    length_ = n;
+  }
+
+  T& operator[](CORBA::ULong index) { return data_[index]; }
+  const T& operator[](CORBA::ULong index) const { return data_[index]; }
+
+  static T* allocbuf(CORBA::ULong n) { return new T[n](); }
+  static void freebuf(T* buffer) { delete[] buffer; }
+
+  T* get_buffer(CORBA::Boolean orphan = FALSE) {
+    if (!orphan) return data_;
+    T* buffer = allocbuf(room_);
+    if (length_ != 0) std::memcpy(static_cast<void*>(buffer), data_, std::size_t{length_} * sizeof(T));
+    length_ = 0;
+    return buffer;
+  }
+  const T* get_buffer() const { return data_; }
+
+ protected:
+  void assign(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release) {
+    BasicSequenceStorage fresh(max);
+    fresh.copy_from(buffer, length);
+    swap(fresh);
+    if (release) freebuf(buffer);
+  }
+
+ private:
+  static T* allocate(CORBA::ULong n) {
+    if (n == 0) return nullptr;
+    T* memory = std::allocator<T>().allocate(n);
+    if (std::size_t{n} * sizeof(T) >= large_block) prefer_huge_pages(memory, std::size_t{n} * sizeof(T));
+    return memory;
+  }
+  static void deallocate(T* memory, CORBA::ULong n) {
+    if (memory != nullptr) std::allocator<T>().deallocate(memory, n);
+  }
+  void swap(BasicSequenceStorage& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(room_, other.room_);
+    std::swap(length_, other.length_);
+  }
+  // At least double the room, so that growing one element at a time copies each element a bounded number of times.
+  void grow(CORBA::ULong n) {
+    const auto room =
+        static_cast<CORBA::ULong>(std::max<std::uint64_t>(n, std::min<std::uint64_t>(2ull * room_, 0xFFFFFFFFu)));
+    T* memory = allocate(room);
+    if (length_ != 0) std::memcpy(static_cast<void*>(memory), data_, std::size_t{length_} * sizeof(T));
+    deallocate(data_, room_);
+    data_ = memory;
+    room_ = room;
+  }
+  void copy_from(const T* from, CORBA::ULong n) {
+    // Growing would first copy elements that are overwritten at once.
+    if (n > room_) {
+      BasicSequenceStorage fresh(n);
+      swap(fresh);
+    }
+    if (n != 0) std::memcpy(static_cast<void*>(data_), from, std::size_t{n} * sizeof(T));
+    length_ = n;
+  }
+
+  T* data_ = nullptr;
+  CORBA::ULong room_ = 0;
+  CORBA::ULong length_ = 0;
+};
+
+// The storage of a sequence whose elements are not arrays.
+template <class E>
+using ElementStorage = std::conditional_t<std::is_arithmetic_v<E>, BasicSequenceStorage<E>, SequenceStorage<E>>;
 
 // Copies one element, which may itself be an array.
 template <class E>
@@ -176,7 +288,7 @@ class ArraySequenceStorage {
 
 // The storage of a sequence of E: arrays need their own.
 template <class E>
-using StorageOf = std::conditional_t<std::is_array_v<E>, ArraySequenceStorage<E>, SequenceStorage<E>>;
+using StorageOf = std::conditional_t<std::is_array_v<E>, ArraySequenceStorage<E>, ElementStorage<E>>;
 
 // The operations of an unbounded sequence over its storage.
 template <class Storage>
@@ -226,6 +338,10 @@ class BoundedSequence : public Storage {
     if (n > MAX) raise_sequence_bound();
     Storage::length(n);
   }
+  void _length_for_overwrite(CORBA::ULong n) {
+    if (n > MAX) raise_sequence_bound();
+    Storage::_length_for_overwrite(n);
+  }
 
   // The maximum of the mapping's replace is the bound itself; another one does not move it.
   void replace(CORBA::ULong, CORBA::ULong length, Element* buffer, CORBA::Boolean release = FALSE) {
@@ -241,17 +357,17 @@ class BoundedSequence : public Storage {
 
 // An unbounded sequence of T. TID takes no part in the behaviour (see the tags above).
 template <class T, int TID>
-class SequenceTmpl : public ZORV::UnboundedSequence<ZORV::SequenceStorage<T>> {
+class SequenceTmpl : public ZORV::UnboundedSequence<ZORV::ElementStorage<T>> {
  public:
   using ElementType = T;
-  using ZORV::UnboundedSequence<ZORV::SequenceStorage<T>>::UnboundedSequence;
+  using ZORV::UnboundedSequence<ZORV::ElementStorage<T>>::UnboundedSequence;
 };
 
 template <class T, int TID, CORBA::ULong MAX>
-class BoundedSequenceTmpl : public ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX> {
+class BoundedSequenceTmpl : public ZORV::BoundedSequence<ZORV::ElementStorage<T>, MAX> {
  public:
   using ElementType = T;
-  using ZORV::BoundedSequence<ZORV::SequenceStorage<T>, MAX>::BoundedSequence;
+  using ZORV::BoundedSequence<ZORV::ElementStorage<T>, MAX>::BoundedSequence;
 };
 
 // A sequence whose elements are arrays of type A (of N elements of type T in all), or whose element type A holds
