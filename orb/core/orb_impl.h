@@ -33,9 +33,13 @@ class ORB::Impl {
   std::shared_ptr<const AdapterList> adapters = std::make_shared<const AdapterList>();
 
   // ---- Pending invocations: sharded by id, each record holding the table's reference while it is in. ----
-  struct Shard {
-    ZORVMT::Mutex lock;  // guards records
+  // A shard to a cache line of its own, so that threads at work on records of different shards do not take the
+  // line from each other.
+  struct alignas(64) Shard {
+    ZORVMT::Mutex lock;  // guards records and spare
     std::unordered_map<ULong, ORBInvokeRec*> records;
+    // The node of the last record taken out, for the next one to come in without an allocation.
+    std::unordered_map<ULong, ORBInvokeRec*>::node_type spare;
   };
   static constexpr size_t shard_count = 16;
   std::array<Shard, shard_count> shards;

@@ -96,7 +96,15 @@ void ORB::Impl::add_invoke(ORBInvokeRec* rec) {
   ORBInvokeRec* replaced = nullptr;
   {
     ZORVMT::AutoLock lock(shard.lock);
-    ORBInvokeRec*& slot = shard.records[rec->id()];
+    auto entry = shard.records.find(rec->id());
+    if (entry == shard.records.end() && !shard.spare.empty()) {
+      shard.spare.key() = rec->id();
+      shard.spare.mapped() = nullptr;
+      entry = shard.records.insert(std::move(shard.spare)).position;
+    } else if (entry == shard.records.end()) {
+      entry = shard.records.emplace(rec->id(), nullptr).first;
+    }
+    ORBInvokeRec*& slot = entry->second;
     if (slot != rec) {
       replaced = slot;
       slot = ORBInvokeRec::_duplicate(rec);
@@ -113,7 +121,7 @@ void ORB::Impl::del_invoke(ORBInvokeRec* rec) {
     ZORVMT::AutoLock lock(shard.lock);
     auto entry = shard.records.find(rec->id());
     if (entry != shard.records.end() && entry->second == rec) {
-      shard.records.erase(entry);
+      shard.spare = shard.records.extract(entry);
       found = true;
     }
   }

@@ -9,7 +9,10 @@
 #include <zorv/types/dii.h>
 
 #include <cstring>
+#include <span>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/orb_impl.h"
 #include "core/request_support.h"
@@ -162,15 +165,31 @@ Boolean align_body(CORBA::DataDecoder& dc) {
   return buf.rseek_beg(buf.wpos());
 }
 
+// The operation of a request: a string of octets that no code set converts, read into op without a copy between.
+Boolean get_operation(CORBA::DataDecoder& dc, std::string& op) {
+  ULong n = 0;
+  if (!dc.get_ulong(n) || n == 0 || n > dc.buffer()->length()) return FALSE;
+  op.resize(n - 1);
+  Octet end = 1;
+  if ((n > 1 && !dc.get_octets(op.data(), n - 1)) || !dc.get_octet(end) || end != 0) return FALSE;
+  return TRUE;
+}
+
 // The key of the profile that a 1.2 target names, into a simple profile of target's IOR.
 Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr target) {
   CORBA::Short ad = CORBA::IOR::KEY_ADDR;
   if (version >= giop_1_2 && !dc.get_short(ad)) return FALSE;
-  std::vector<Octet> key;
+  // A bare key is read where it lies in the message; a key from a profile is copied out before the profile goes.
+  std::span<const Octet> key;
+  std::vector<Octet> copied;
   switch (ad) {
-    case CORBA::IOR::KEY_ADDR:
-      if (!get_octet_seq(dc, key)) return FALSE;
+    case CORBA::IOR::KEY_ADDR: {
+      ULong n = 0;
+      if (!dc.seq_begin(n) || n > dc.buffer()->length()) return FALSE;
+      key = {dc.buffer()->data(), n};
+      if (!dc.buffer()->rseek_rel(static_cast<CORBA::Long>(n)) || !dc.seq_end()) return FALSE;
       break;
+    }
     case CORBA::IOR::PROFILE_ADDR:
     case CORBA::IOR::REFERENCE_ADDR: {
       std::unique_ptr<CORBA::IORProfile> one;
@@ -193,7 +212,8 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
       const Octet* k = prof->objectkey(len);
       // A multiple-components profile holds no key of its own.
       if (k == nullptr || prof->id() == multiple_components_tag) return FALSE;
-      key.assign(k, k + len);
+      copied.assign(k, k + len);
+      key = copied;
       break;
     }
     default:
@@ -263,12 +283,14 @@ CORBA::Buffer* GIOPOutContext::_retn() {
   return buf_.release();
 }
 
-GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf) : buf_(buf), coder_(codec->converter()) {
-  dc_.reset(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
-}
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf)
+    : buf_(buf),
+      coder_(codec->converter()),
+      own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
+      dc_(own_dc_.get()) {}
 
 GIOPInContext::~GIOPInContext() {
-  dc_.reset();
+  own_dc_.reset();
   if (owns_buf_) delete buf_;
 }
 
@@ -680,7 +702,7 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
     response_expected = resp != 0 ? TRUE : FALSE;
     Octet reserved[3];
     if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
-    if (!get_target(dc, v, target) || !dc.get_string_raw_stl(op)) return FALSE;
+    if (!get_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
     if (pr != nullptr) {
       if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
     } else {
@@ -693,7 +715,7 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
     if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
     response_expected = (flags & 2) != 0 ? TRUE : FALSE;
     in.sync_with_server_ = flags == 1 ? TRUE : FALSE;
-    if (!get_target(dc, v, target) || !dc.get_string_raw_stl(op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
+    if (!get_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
       return FALSE;
   }
   const Boolean codesets_off = CORBA::Codeset::disabled();
@@ -702,10 +724,12 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
   if (v >= giop_1_2 && !align_body(dc)) return FALSE;
   dc.converter(coder.get(), FALSE);
   in.coder_ = coder;
-  // The request owns the message from here on.
+  // The request owns the message from here on, through the decoder that has read its header, which now starts
+  // with no value state, as a fresh one would.
   in.owns_buf_ = FALSE;
-  CORBA::DataDecoder* owned = dc.clone(in.buf_, TRUE, coder.get(), FALSE, nullptr, TRUE);
-  auto* greq = new GIOPRequest(op.c_str(), owned, this, coder, v);
+  dc.buffer(in.buf_, TRUE);
+  dc.valuestate(nullptr, TRUE);
+  auto* greq = new GIOPRequest(op.c_str(), in.own_dc_.release(), this, coder, v);
   *greq->context() = ctx;
   req = greq;
   return TRUE;

@@ -11,8 +11,11 @@
 #include <zorv/types/dii.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "base/log_line.h"
 #include "thread/mt_manager.h"
@@ -75,6 +78,26 @@ void let_go(ConnectionRef ref) {
   }
 }
 
+// Enters key and value into table, on a node that an earlier entry left when there is one.
+template <typename Table, typename Key, typename Value>
+void insert_on_spare(Table& table, std::vector<typename Table::node_type>& spares, Key key, Value&& value) {
+  if (spares.empty()) {
+    table.emplace(std::move(key), std::forward<Value>(value));
+    return;
+  }
+  typename Table::node_type node = std::move(spares.back());
+  spares.pop_back();
+  node.key() = std::move(key);
+  node.mapped() = std::forward<Value>(value);
+  table.insert(std::move(node));
+}
+
+// Keeps a node that has left its table for a later entry, up to limit nodes.
+template <typename Node>
+void keep_spare(std::vector<Node>& spares, Node node, std::size_t limit) {
+  if (spares.size() < limit) spares.push_back(std::move(node));
+}
+
 // The principal of a request that came over a connection. It names the connection's transport, so it keeps the
 // connection allocated: whoever still works on the request (the ORB's record, an adapter, a servant) holds it.
 class ConnectionPrincipal final : public CORBA::Principal {
@@ -109,23 +132,34 @@ IIOPServer::~IIOPServer() {
     ZORVMT::AutoLock lock(mutex_);
     taking_ = false;
     conns.swap(conns_);
+    for (Shard& shard : shards_) {
+      ZORVMT::AutoLock shard_lock(shard.mutex);
+      shard.taking = false;
+    }
   }
   // First, so that a handler whose reply waits for a peer that takes nothing is broken off and returns.
   for (auto& [conn, ref] : conns) say_close(static_cast<GIOPConn*>(ref.get()));
+  // Without the server's lock, which a handler that the wait is for may need to finish.
+  for (Shard& shard : shards_) {
+    ZORVMT::AutoLock lock(shard.mutex);
+    while (shard.starting != 0) shard.answered.wait();
+    for (auto& [rec, record] : shard.served) served.push_back(std::move(record));
+    shard.served.clear();
+    shard.by_request.clear();
+    for (auto& [conn, state] : shard.conns) state.draining = false;
+  }
   {
     ZORVMT::AutoLock lock(mutex_);
-    while (starting_ != 0) answered_.wait();
-    for (auto& [rec, record] : served_) served.push_back(std::move(record));
-    served_.clear();
-    by_request_.clear();
     draining_.clear();
   }
   for (ServedPtr& record : served) drop(std::move(record));
   for (auto& [conn, ref] : conns) end_connection(std::move(ref), false);
   orb_->unregister_oa(this);
   await_messages();
-  ZORVMT::AutoLock lock(mutex_);
-  while (answering_ != 0) answered_.wait();
+  for (Shard& shard : shards_) {
+    ZORVMT::AutoLock lock(shard.mutex);
+    while (shard.answering != 0) shard.answered.wait();
+  }
 }
 
 std::size_t IIOPServer::connection_count() {
@@ -134,8 +168,18 @@ std::size_t IIOPServer::connection_count() {
 }
 
 std::size_t IIOPServer::request_count() {
-  ZORVMT::AutoLock lock(mutex_);
-  return served_.size();
+  std::size_t count = 0;
+  for (Shard& shard : shards_) {
+    ZORVMT::AutoLock lock(shard.mutex);
+    count += shard.served.size();
+  }
+  return count;
+}
+
+IIOPServer::Shard& IIOPServer::shard_of(const GIOPConn* conn) {
+  // Fibonacci hashing of the address, whose lowest bits are alike for every connection.
+  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(conn) >> 4);
+  return shards_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - shard_bits)];
 }
 
 // ---- Listening and accepting ----
@@ -245,7 +289,12 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   {
     ZORVMT::AutoLock lock(mutex_);
     listed = taking_;
-    if (listed) conns_.emplace(conn, ref);
+    if (listed) {
+      conns_.emplace(conn, ref);
+      Shard& shard = shard_of(conn);
+      ZORVMT::AutoLock shard_lock(shard.mutex);
+      shard.conns[conn].listed = true;
+    }
   }
   if (!listed) {
     // Shut down meanwhile: the connection never started.
@@ -273,6 +322,12 @@ bool IIOPServer::forget(GIOPConn* conn, ConnectionRef& ref) {
   if (entry == conns_.end()) return false;
   ref = std::move(entry->second);
   conns_.erase(entry);
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock shard_lock(shard.mutex);
+  if (const auto state = shard.conns.find(conn); state != shard.conns.end()) {
+    state->second.listed = false;
+    if (state->second.busy == 0) shard.conns.erase(state);
+  }
   return true;
 }
 
@@ -352,6 +407,7 @@ IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong r
   served->request_id = request_id;
   served->version = version;
   served->rec = orb_->new_orbid();
+  served->rec->set_request_hint(&shard_of(conn));
   return served;
 }
 
@@ -389,7 +445,7 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   CORBA::ORBRequest* const held = duplicate_counted(request);
   if (enter(served)) {
-    const StartedOnExit starting(*this);
+    const StartedOnExit starting(*this, conn);
     if (in.sync_with_server()) {
       // The peer waits for word that the request has arrived; then it runs as a oneway.
       GIOPOutContext out(conn->codec(), in.version());
@@ -422,7 +478,7 @@ void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   served->target = CORBA::Object::_duplicate(target.in());
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   if (enter(served)) {
-    const StartedOnExit starting(*this);
+    const StartedOnExit starting(*this, conn);
     orb_->locate_async(target.in(), this, rec);
   }
   CORBA::ORBInvokeRec::_release(rec);
@@ -444,34 +500,39 @@ void IIOPServer::handle_cancel(GIOPConn* conn, GIOPInContext& in) {
 // ---- The tables ----
 
 bool IIOPServer::enter(ServedPtr& served) {
-  ZORVMT::AutoLock lock(mutex_);
-  if (!taking_) return false;
   const auto* conn = static_cast<const GIOPConn*>(served->conn.get());
-  by_request_.emplace(RequestKey{conn, served->request_id}, served->rec);
-  ++busy_[conn];
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  if (!shard.taking) return false;
   CORBA::ORBInvokeRec* const rec = served->rec;
-  served_.emplace(rec, std::move(served));
-  ++starting_;
+  insert_on_spare(shard.by_request, shard.spare_keys, RequestKey{conn, served->request_id}, rec);
+  ++shard.conns[conn].busy;
+  insert_on_spare(shard.served, shard.spare_served, rec, std::move(served));
+  ++shard.starting;
   return true;
 }
 
-void IIOPServer::started() {
-  ZORVMT::AutoLock lock(mutex_);
-  if (--starting_ == 0) answered_.broadcast();
+void IIOPServer::started(const GIOPConn* conn) {
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  if (--shard.starting == 0) shard.answered.broadcast();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
-  ZORVMT::AutoLock lock(mutex_);
-  const auto entry = served_.find(rec);
-  if (entry == served_.end()) return nullptr;
-  ++answering_;
-  ServedPtr served = std::move(entry->second);
-  served_.erase(entry);
+  auto* const shard = static_cast<Shard*>(rec->get_request_hint());
+  if (shard == nullptr) return nullptr;
+  ZORVMT::AutoLock lock(shard->mutex);
+  const auto entry = shard->served.find(rec);
+  if (entry == shard->served.end()) return nullptr;
+  ++shard->answering;
+  auto node = shard->served.extract(entry);
+  ServedPtr served = std::move(node.mapped());
+  keep_spare(shard->spare_served, std::move(node), spare_nodes);
   const auto [first, last] =
-      by_request_.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
+      shard->by_request.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
   for (auto key = first; key != last; ++key) {
     if (key->second == rec) {
-      by_request_.erase(key);
+      keep_spare(shard->spare_keys, shard->by_request.extract(key), spare_nodes);
       break;
     }
   }
@@ -479,15 +540,16 @@ IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(const GIOPConn* conn, ULong request_id) {
-  ZORVMT::AutoLock lock(mutex_);
-  const auto [first, last] = by_request_.equal_range({conn, request_id});
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  const auto [first, last] = shard.by_request.equal_range({conn, request_id});
   for (auto key = first; key != last; ++key) {
-    const auto entry = served_.find(key->second);
+    const auto entry = shard.served.find(key->second);
     // A oneway has no reply to cancel.
-    if (entry == served_.end() || entry->second->kind == Kind::oneway) continue;
+    if (entry == shard.served.end() || entry->second->kind == Kind::oneway) continue;
     ServedPtr served = std::move(entry->second);
-    served_.erase(entry);
-    by_request_.erase(key);
+    shard.served.erase(entry);
+    shard.by_request.erase(key);
     return served;
   }
   return nullptr;
@@ -495,15 +557,16 @@ IIOPServer::ServedPtr IIOPServer::pull(const GIOPConn* conn, ULong request_id) {
 
 std::vector<IIOPServer::ServedPtr> IIOPServer::pull_all(const GIOPConn* conn) {
   std::vector<ServedPtr> pulled;
-  ZORVMT::AutoLock lock(mutex_);
-  auto key = by_request_.lower_bound({conn, 0});
-  while (key != by_request_.end() && key->first.first == conn) {
-    const auto entry = served_.find(key->second);
-    if (entry != served_.end()) {
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  auto key = shard.by_request.lower_bound({conn, 0});
+  while (key != shard.by_request.end() && key->first.first == conn) {
+    const auto entry = shard.served.find(key->second);
+    if (entry != shard.served.end()) {
       pulled.push_back(std::move(entry->second));
-      served_.erase(entry);
+      shard.served.erase(entry);
     }
-    key = by_request_.erase(key);
+    key = shard.by_request.erase(key);
   }
   return pulled;
 }
@@ -517,18 +580,23 @@ void IIOPServer::drop(ServedPtr served) {
 
 void IIOPServer::retire(ServedPtr served) {
   auto* conn = static_cast<GIOPConn*>(served->conn.get());
+  bool drained = false;
+  {
+    Shard& shard = shard_of(conn);
+    ZORVMT::AutoLock lock(shard.mutex);
+    const auto state = shard.conns.find(conn);
+    if (state != shard.conns.end() && --state->second.busy == 0) {
+      drained = std::exchange(state->second.draining, false);
+      // A listed connection keeps its entry for the next request; forget drops it.
+      if (!state->second.listed) shard.conns.erase(state);
+    }
+  }
   bool close = false;
   bool answer = false;
-  {
+  if (drained) {
     ZORVMT::AutoLock lock(mutex_);
-    const auto count = busy_.find(conn);
-    if (count != busy_.end() && --count->second == 0) {
-      busy_.erase(count);
-      if (draining_.erase(conn) != 0) {
-        close = true;
-        answer = draining_.empty() && std::exchange(answer_owed_, false);
-      }
-    }
+    close = draining_.erase(conn) != 0;
+    answer = close && draining_.empty() && std::exchange(answer_owed_, false);
   }
   if (close) {
     // The last reply is out: the peer learns that nothing else will be answered, and the kill/close pool ends the
@@ -546,12 +614,12 @@ void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORB
   if (!served) return;
   // The destructor waits for this answer, which is no longer among the records it can cancel.
   struct Inside {
-    IIOPServer& server;
+    Shard& shard;
     ~Inside() {
-      ZORVMT::AutoLock lock(server.mutex_);
-      if (--server.answering_ == 0) server.answered_.broadcast();
+      ZORVMT::AutoLock lock(shard.mutex);
+      if (--shard.answering == 0) shard.answered.broadcast();
     }
-  } inside{*this};
+  } inside{*static_cast<Shard*>(rec->get_request_hint())};
   switch (served->kind) {
     case Kind::oneway:
       break;
@@ -635,11 +703,20 @@ void IIOPServer::shutdown(CORBA::Boolean) {
       answer = !answer_owed_;
     } else {
       taking_ = false;
+      for (Shard& shard : shards_) {
+        ZORVMT::AutoLock shard_lock(shard.mutex);
+        shard.taking = false;
+      }
       for (auto entry = conns_.begin(); entry != conns_.end();) {
-        if (busy_.count(entry->first) != 0) {
+        Shard& shard = shard_of(entry->first);
+        ZORVMT::AutoLock shard_lock(shard.mutex);
+        const auto state = shard.conns.find(entry->first);
+        if (state != shard.conns.end() && state->second.busy != 0) {
+          state->second.draining = true;
           draining_.insert(entry->first);
           ++entry;
         } else {
+          if (state != shard.conns.end()) shard.conns.erase(state);
           idle.push_back(std::move(entry->second));
           entry = conns_.erase(entry);
         }

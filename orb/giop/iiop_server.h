@@ -28,6 +28,7 @@
 #include <zorv/thread/lock.h>
 #include <zorv/transport/transport.h>
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -126,17 +127,18 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Takes the record into the tables; FALSE, leaving it to the caller, when the server no longer takes requests.
   // After TRUE the caller hands the record to the ORB and then calls started, also when that raises.
   bool enter(ServedPtr& served);
-  void started();
+  void started(const GIOPConn* conn);
   // Calls started when the hand-over ends, however it ends.
   class StartedOnExit {
    public:
-    explicit StartedOnExit(IIOPServer& server) : server_(server) {}
+    StartedOnExit(IIOPServer& server, const GIOPConn* conn) : server_(server), conn_(conn) {}
     StartedOnExit(const StartedOnExit&) = delete;
     StartedOnExit& operator=(const StartedOnExit&) = delete;
-    ~StartedOnExit() { server_.started(); }
+    ~StartedOnExit() { server_.started(conn_); }
 
    private:
     IIOPServer& server_;
+    const GIOPConn* conn_;
   };
   // Takes the record of rec, or of the client's request id on conn, out of the tables; null when there is none.
   ServedPtr pull(CORBA::ORBInvokeRec* rec);
@@ -164,23 +166,45 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   ZORVMT::Mutex servers_mutex_;  // guards servers_
   std::vector<std::unique_ptr<CORBA::TransportServer>> servers_;
 
-  // Guards everything below. Held only around changes of the tables, never across a call into the ORB or a
-  // connection.
+  // One connection's part in its shard.
+  struct ConnState {
+    std::size_t busy = 0;   // records alive, those being answered included
+    bool listed = false;    // in conns_
+    bool draining = false;  // in draining_: shutdown closes it after its last reply
+  };
+  // The requests of the connections that fall to one shard, under the shard's own lock, so that the threads that
+  // serve different connections seldom wait for one another. A record's shard is in its request hint.
+  struct alignas(64) Shard {
+    ZORVMT::Mutex mutex;  // guards everything below
+    std::unordered_map<CORBA::ORBInvokeRec*, ServedPtr> served;
+    std::multimap<RequestKey, CORBA::ORBInvokeRec*> by_request;
+    // A connection's entry stays while it is listed or has records.
+    std::unordered_map<const GIOPConn*, ConnState> conns;
+    // Nodes of the two tables of records from answered requests, kept for the next ones, so that a server in its
+    // steady state enters a request without allocating; at most spare_nodes of each.
+    std::vector<decltype(served)::node_type> spare_served;
+    std::vector<decltype(by_request)::node_type> spare_keys;
+    bool taking = true;  // taking requests
+    // Requests entered whose handler has not yet handed them to the ORB: the destructor waits for these before it
+    // cancels, since a record is cancelled only once the ORB knows it.
+    int starting = 0;
+    int answering = 0;  // answers of the ORB being written, which the destructor waits for
+    ZORVMT::CondVar answered{&mutex};
+  };
+  static constexpr unsigned shard_bits = 6;
+  static constexpr std::size_t shard_count = std::size_t{1} << shard_bits;
+  static constexpr std::size_t spare_nodes = 64;
+  Shard& shard_of(const GIOPConn* conn);
+  std::array<Shard, shard_count> shards_;
+
+  // Guards the members below it, and is taken before a shard's lock, never after. Locks are held only around
+  // changes of the tables, never across a call into the ORB or a connection.
   ZORVMT::Mutex mutex_;
   std::unordered_map<const GIOPConn*, ConnectionRef> conns_;
-  std::unordered_map<CORBA::ORBInvokeRec*, ServedPtr> served_;
-  std::multimap<RequestKey, CORBA::ORBInvokeRec*> by_request_;
-  // Records alive per connection, those being answered included.
-  std::unordered_map<const GIOPConn*, std::size_t> busy_;
   // Connections that shutdown closes after their last reply.
   std::unordered_set<const GIOPConn*> draining_;
   bool taking_ = true;        // accepting connections and requests
   bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
-  int answering_ = 0;         // answers of the ORB being written, which the destructor waits for
-  // Requests entered in the tables whose handler has not yet handed them to the ORB: the destructor waits for these
-  // before it cancels, since a record is cancelled only once the ORB knows it.
-  int starting_ = 0;
-  ZORVMT::CondVar answered_{&mutex_};
 };
 
 }  // namespace ZORV

@@ -49,11 +49,10 @@ GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* code
     : op_(op != nullptr ? op : ""),
       in_(dc),
       in_start_(dc->buffer()->rpos()),
+      out_order_(dc->byteorder()),
       codec_(GIOPCodec::_duplicate(codec)),
       coder_(std::move(coder)),
-      version_(version) {
-  out_.reset(in_->encoder(&out_buf_, FALSE, coder_.get(), FALSE));
-}
+      version_(version) {}
 
 GIOPRequest::~GIOPRequest() {
   out_.reset();
@@ -67,7 +66,7 @@ const char* GIOPRequest::type() { return "giop"; }
 
 CORBA::ByteOrder GIOPRequest::input_byteorder() const { return in_->byteorder(); }
 
-CORBA::ByteOrder GIOPRequest::output_byteorder() const { return out_->byteorder(); }
+CORBA::ByteOrder GIOPRequest::output_byteorder() const { return out_ ? out_->byteorder() : out_order_; }
 
 Boolean GIOPRequest::get_in_args(CORBA::DataEncoder* ec) {
   CORBA::Buffer& buf = *in_->buffer();
@@ -112,7 +111,7 @@ Boolean GIOPRequest::get_out_args(CORBA::DataEncoder* ec, Boolean& is_exception)
   if (out_length() == 0) return TRUE;
   if (!raw_compatible(out_->type(), out_->byteorder(), out_start_, ec->type(), ec->byteorder(), wphase(*ec)))
     return FALSE;
-  ec->put_octets(out_buf_.buffer() + out_start_, out_buf_.wpos() - out_start_);
+  ec->put_octets(out_buf_->buffer() + out_start_, out_buf_->wpos() - out_start_);
   return TRUE;
 }
 
@@ -126,84 +125,100 @@ Boolean GIOPRequest::get_out_args(CORBA::Any*, CORBA::NVList_ptr, CORBA::Excepti
   return FALSE;
 }
 
-void GIOPRequest::prepare_out() {
-  out_buf_.reset(0);
-  out_buf_.walign_base(0);
-  out_->buffer(&out_buf_, FALSE);
+void GIOPRequest::clear_out() {
   out_start_ = 0;
   out_failed_ = FALSE;
+  if (out_buf_) out_buf_->reset(0);
+}
+
+CORBA::DataEncoder& GIOPRequest::begin_out() {
+  if (!out_) {
+    out_buf_.emplace();
+    out_.reset(in_->encoder(&*out_buf_, FALSE, coder_.get(), FALSE));
+    out_->byteorder(out_order_);
+  }
+  out_buf_->reset(0);
+  out_buf_->walign_base(0);
+  out_->buffer(&*out_buf_, FALSE);
+  out_start_ = 0;
   if (version_ < giop_1_2) {
     GIOPOutContext prefix(out_.get(), version_);
     codec_->put_invoke_reply_offset(prefix, this);
-    out_start_ = out_buf_.wpos();
+    out_start_ = out_buf_->wpos();
   }
-  out_buf_.rseek_beg(out_start_);
+  out_buf_->rseek_beg(out_start_);
+  return *out_;
 }
 
 Boolean GIOPRequest::set_out_args(CORBA::DataDecoder* dc, Boolean is_exception) {
-  prepare_out();
+  clear_out();
   CORBA::Buffer& from = *dc->buffer();
-  if (!raw_compatible(dc->type(), dc->byteorder(), from.rpos() - from.ralign_base(), out_->type(), out_->byteorder(),
+  CORBA::DataEncoder& ec = begin_out();
+  if (!raw_compatible(dc->type(), dc->byteorder(), from.rpos() - from.ralign_base(), ec.type(), ec.byteorder(),
                       out_start_))
     return FALSE;
-  out_->put_octets(from.data(), from.length());
+  ec.put_octets(from.data(), from.length());
   from.rseek_beg(from.wpos());
   is_exception_ = is_exception;
   return TRUE;
 }
 
 void GIOPRequest::set_out_args(CORBA::Exception* ex) {
-  prepare_out();
+  clear_out();
   is_exception_ = TRUE;
-  ValueStateLoan loan(*out_);
+  CORBA::DataEncoder& ec = begin_out();
+  ValueStateLoan loan(ec);
   const Boolean ok = without_raising([&] {
-    ex->_encode(*out_);
+    ex->_encode(ec);
     return TRUE;
   });
-  if (!ok || out_->failed()) out_failed_ = TRUE;
+  if (!ok || ec.failed()) out_failed_ = TRUE;
 }
 
 Boolean GIOPRequest::set_out_args(CORBA::StaticAny* res, std::vector<CORBA::StaticAny*>* args) {
   is_exception_ = FALSE;
-  prepare_out();
+  clear_out();
   if (res == nullptr && (args == nullptr || args->empty())) return TRUE;
-  ValueStateLoan loan(*out_);
+  CORBA::DataEncoder& ec = begin_out();
+  ValueStateLoan loan(ec);
   return without_raising([&] {
-    if (res != nullptr && !res->marshal(*out_)) return FALSE;
+    if (res != nullptr && !res->marshal(ec)) return FALSE;
     if (args != nullptr) {
       for (CORBA::StaticAny* arg : *args) {
-        if ((arg->flags() & out_mask) != 0 && !arg->marshal(*out_)) return FALSE;
+        if ((arg->flags() & out_mask) != 0 && !arg->marshal(ec)) return FALSE;
       }
     }
-    return out_->failed() ? FALSE : TRUE;
+    return ec.failed() ? FALSE : TRUE;
   });
 }
 
 Boolean GIOPRequest::set_out_args(CORBA::Any* res, CORBA::NVList_ptr args) {
   is_exception_ = FALSE;
-  prepare_out();
+  clear_out();
   if (res == nullptr && (CORBA::is_nil(args) || args->count() == 0)) return TRUE;
-  ValueStateLoan loan(*out_);
+  CORBA::DataEncoder& ec = begin_out();
+  ValueStateLoan loan(ec);
   return without_raising([&] {
-    if (res != nullptr && !res->marshal(*out_)) return FALSE;
+    if (res != nullptr && !res->marshal(ec)) return FALSE;
     if (!CORBA::is_nil(args)) {
       for (ULong i = 0; i < args->count(); ++i) {
         CORBA::NamedValue_ptr item = args->item(i);
-        if ((item->flags() & out_mask) != 0 && !item->value()->marshal(*out_)) return FALSE;
+        if ((item->flags() & out_mask) != 0 && !item->value()->marshal(ec)) return FALSE;
       }
     }
-    return out_->failed() ? FALSE : TRUE;
+    return ec.failed() ? FALSE : TRUE;
   });
 }
 
 Boolean GIOPRequest::copy_out_args(CORBA::ORBRequest* other) {
   if (other == this) return TRUE;
   copy_svc(other);
-  prepare_out();
+  clear_out();
   Boolean is_exception = FALSE;
-  if (!other->get_out_args(out_.get(), is_exception)) return FALSE;
+  CORBA::DataEncoder& ec = begin_out();
+  if (!other->get_out_args(&ec, is_exception)) return FALSE;
   is_exception_ = is_exception;
-  return out_->failed() ? FALSE : TRUE;
+  return ec.failed() ? FALSE : TRUE;
 }
 
 Boolean GIOPRequest::copy_in_args(CORBA::ORBRequest*) { return FALSE; }

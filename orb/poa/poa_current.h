@@ -6,6 +6,7 @@
 
 #include <zorv/poa/portable_server.h>
 
+#include <utility>
 #include <vector>
 
 #include "poa/object_map.h"
@@ -16,6 +17,17 @@ class POA_impl;
 
 // One upcall. The entry holds the POA and the reference, and the servant when it is counted.
 struct CurrentEntry {
+  CurrentEntry() = default;
+  // Hands the references over, where the holders' own copies would count them up and down again.
+  CurrentEntry(CurrentEntry&& other) noexcept
+      : poa(other.poa._retn()),
+        impl(other.impl),
+        id(std::move(other.id)),
+        reference(other.reference._retn()),
+        servant(std::move(other.servant)),
+        counts_record(other.counts_record) {}
+  CurrentEntry& operator=(CurrentEntry&&) = delete;
+
   PortableServer::POA_var poa;
   POA_impl* impl = nullptr;
   ObjectId id;

@@ -7,7 +7,9 @@
 #include <zorv/types/dii.h>
 
 #include <cstring>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/request_support.h"
 #include "poa/poa_current.h"
@@ -93,49 +95,53 @@ void POA_impl::answer_invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA:
 CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
                                 CORBA::Principal_ptr pr, CORBA::Boolean) {
   auto parts = key_parts(obj);
-  auto inv = std::make_unique<InvocationRecord>(rec, obj, req, pr, parts ? std::move(*parts) : KeyParts{});
+  InvocationRecord inv(rec, obj, req, pr, parts ? std::move(*parts) : KeyParts{});
   // A key from a peer that does not decompose names no object; nor does any key once the root has gone.
   if (!parts || destroyed()) {
-    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
     return TRUE;
   }
-  POAProcess& process = poa_process();
   POARef target;
   std::string impl;
-  {
+  if (inv.key.poa_id == id_) {
+    // An object of the root itself, which is listed under its id until it is destroyed: the registry would name
+    // this very POA.
+    target = POA_impl::_duplicate(this);
+  } else {
+    POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    const auto it = process.poas.find(inv->key.poa_id);
+    const auto it = process.poas.find(inv.key.poa_id);
     if (it != process.poas.end()) target = POA_impl::_duplicate(it->second);
     impl = process.escaped_impl_name;
   }
   if (!target) {
     // A transient POA that no longer exists, or one of an earlier run.
-    if (impl.empty() || inv->key.poa_id.empty() || inv->key.poa_id[0] == '/') {
-      answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    if (impl.empty() || inv.key.poa_id.empty() || inv.key.poa_id[0] == '/') {
+      answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
       return TRUE;
     }
     // A persistent POA not made yet: descend as far as the tree goes, without activators; the POA reached
     // activates the rest when its manager lets the request in.
     target = POA_impl::_duplicate(this);
-    while (target->id_ != inv->key.poa_id && in_descendant_poa(inv->key.poa_id, target->full_name_, impl)) {
+    while (target->id_ != inv.key.poa_id && in_descendant_poa(inv.key.poa_id, target->full_name_, impl)) {
       POA_impl* child = nullptr;
       try {
-        child = target->find_child(next_descendant_poa(inv->key.poa_id, target->full_name_, impl), false);
+        child = target->find_child(next_descendant_poa(inv.key.poa_id, target->full_name_, impl), false);
       } catch (const CORBA::SystemException&) {
-        answer_exception(*inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
+        answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
         return TRUE;
       }
       if (child == nullptr) break;
       target = child;
     }
   }
-  target->local_invoke(std::move(inv));
+  target->local_invoke(inv);
   return TRUE;
 }
 
 // ---- Admission ----
 
-void POA_impl::local_invoke(std::unique_ptr<InvocationRecord> inv) {
+void POA_impl::local_invoke(InvocationRecord& inv) {
   enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
   {
     ZORVMT::AutoLock lock(state_lock_);
@@ -144,15 +150,15 @@ void POA_impl::local_invoke(std::unique_ptr<InvocationRecord> inv) {
     } else {
       switch (state_) {
         case PortableServer::POAManager::HOLDING:
-          held_.push_back(std::move(inv));
+          held_.push_back(std::make_unique<InvocationRecord>(std::move(inv)));
           return;
         case PortableServer::POAManager::DISCARDING:
           go = Go::Discard;
           break;
         case PortableServer::POAManager::INACTIVE:
           // Persistent objects may live on in a later start: their requests wait for the destroy.
-          if (persistent() || inv->key.poa_id != id_) {
-            held_.push_back(std::move(inv));
+          if (persistent() || inv.key.poa_id != id_) {
+            held_.push_back(std::make_unique<InvocationRecord>(std::move(inv)));
             return;
           }
           go = Go::Inactive;
@@ -165,13 +171,13 @@ void POA_impl::local_invoke(std::unique_ptr<InvocationRecord> inv) {
   }
   switch (go) {
     case Go::Destroyed:
-      answer_destroyed(*inv);
+      answer_destroyed(inv);
       return;
     case Go::Discard:
-      answer_exception(*inv, CORBA::TRANSIENT(1, CORBA::COMPLETED_NO));
+      answer_exception(inv, CORBA::TRANSIENT(1, CORBA::COMPLETED_NO));
       return;
     case Go::Inactive:
-      answer_exception(*inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
+      answer_exception(inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
       return;
     case Go::Serve:
       break;
@@ -183,12 +189,12 @@ void POA_impl::local_invoke(std::unique_ptr<InvocationRecord> inv) {
       if (--poa->running_ == 0) poa->state_changed_.broadcast();
     }
   } leave{this};
-  serve_active(std::move(inv));
+  serve_active(inv);
 }
 
-void POA_impl::serve_active(std::unique_ptr<InvocationRecord> inv) {
-  if (inv->key.poa_id == id_) {
-    perform_invoke(*inv);
+void POA_impl::serve_active(InvocationRecord& inv) {
+  if (inv.key.poa_id == id_) {
+    perform_invoke(inv);
     return;
   }
   std::string impl;
@@ -197,25 +203,25 @@ void POA_impl::serve_active(std::unique_ptr<InvocationRecord> inv) {
     impl = poa_process().escaped_impl_name;
   }
   // A key for a POA below this one that does not exist: never this POA's own object of the same id.
-  if (!in_descendant_poa(inv->key.poa_id, full_name_, impl)) {
-    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+  if (!in_descendant_poa(inv.key.poa_id, full_name_, impl)) {
+    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
     return;
   }
   POARef child;
   try {
-    child = find_child(next_descendant_poa(inv->key.poa_id, full_name_, impl), true);
+    child = find_child(next_descendant_poa(inv.key.poa_id, full_name_, impl), true);
   } catch (const CORBA::SystemException&) {
-    answer_exception(*inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
+    answer_exception(inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
     return;
   } catch (...) {
-    answer_exception(*inv, unknown_exception());
+    answer_exception(inv, unknown_exception());
     return;
   }
   if (!child) {
-    answer_exception(*inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
     return;
   }
-  child->local_invoke(std::move(inv));
+  child->local_invoke(inv);
 }
 
 // ---- Performing ----
@@ -490,7 +496,7 @@ void POA_impl::replay() {
       ~Held() { CORBA::ORBInvokeRec::_release(rec); }
     } held{CORBA::ORBInvokeRec::_duplicate(inv->rec)};
     const CORBA::ORB::CurrentInvocation current(orb_, held.rec);
-    local_invoke(std::move(inv));
+    local_invoke(*inv);
   }
 }
 

@@ -23,6 +23,7 @@
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -38,11 +39,14 @@ namespace ZORVPOA {
 class POAManager_impl;
 
 // One request inside the POA, from the root's invoke to its answer. Owned by whoever has it: the call that routes
-// it, or the held-request queue of a POA. Holds the ORB's record, so that a held oneway keeps it too.
+// it, on its stack, or the held-request queue of a POA, into which it moves. Holds the ORB's record, so that a held
+// oneway keeps it too.
 struct InvocationRecord {
   InvocationRecord(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
                    KeyParts key);
   ~InvocationRecord();
+  // Leaves other holding nothing.
+  InvocationRecord(InvocationRecord&& other) noexcept;
   InvocationRecord(const InvocationRecord&) = delete;
   InvocationRecord& operator=(const InvocationRecord&) = delete;
 
@@ -196,9 +200,9 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   KeyParts own_key(CORBA::Object_ptr reference);
 
   // ---- Dispatch (poa_dispatch.cc) ----
-  void local_invoke(std::unique_ptr<InvocationRecord> inv);
+  void local_invoke(InvocationRecord& inv);
   // The request is performed here, or passed on to a child.
-  void serve_active(std::unique_ptr<InvocationRecord> inv);
+  void serve_active(InvocationRecord& inv);
   void perform_invoke(InvocationRecord& inv);
   void perform(InvocationRecord& inv);
   // The servant of the request as far as the map and the default servant tell, holding what it found.
@@ -255,9 +259,10 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   CORBA::ORB_ptr orb_;  // the ORB outlives its adapters
   std::unique_ptr<CORBA::IOR> ior_template_;
 
-  mutable ZORVMT::Mutex state_lock_;  // guards destroyed_, state_, held_ and running_
+  mutable ZORVMT::Mutex state_lock_;  // guards state_, held_ and running_, and every change of destroyed_
   ZORVMT::CondVar state_changed_{&state_lock_};
-  bool destroyed_ = false;
+  // Read without the lock by destroyed(), whose answer is a moment's anyway.
+  std::atomic<bool> destroyed_{false};
   State state_ = PortableServer::POAManager::HOLDING;
   std::deque<std::unique_ptr<InvocationRecord>> held_;
   int running_ = 0;  // requests admitted and not yet answered, for destroy and deactivate that wait

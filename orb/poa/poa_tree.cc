@@ -45,6 +45,13 @@ InvocationRecord::InvocationRecord(CORBA::ORBInvokeRec* r, CORBA::Object_ptr t, 
 
 InvocationRecord::~InvocationRecord() { CORBA::ORBInvokeRec::_release(rec); }
 
+InvocationRecord::InvocationRecord(InvocationRecord&& other) noexcept
+    : rec(std::exchange(other.rec, nullptr)),
+      target(other.target._retn()),
+      req(std::exchange(other.req, nullptr)),
+      principal(other.principal._retn()),
+      key(std::move(other.key)) {}
+
 // ---- Construction ----
 
 POA_impl::POA_impl(CORBA::ORB_ptr orb)
@@ -208,10 +215,7 @@ CORBA::OctetSeq* POA_impl::id() {
   return octets;
 }
 
-bool POA_impl::destroyed() const {
-  ZORVMT::AutoLock lock(state_lock_);
-  return destroyed_;
-}
+bool POA_impl::destroyed() const { return destroyed_.load(std::memory_order_acquire); }
 
 // ---- Tree operations ----
 

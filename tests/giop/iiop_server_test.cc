@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <filesystem>
 #include <future>
 #include <mutex>
@@ -471,6 +472,48 @@ TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhi
   EXPECT_NE(std::string(address).find("127.0.0.1"), std::string::npos) << address;
   servants_->answer(gone);
   start_pools(MTManager::ServerThreadPool);
+}
+
+TEST_F(IIOPServerRecords, MoreRequestsInProgressThanTheTablesKeepNodesForAreEachAnsweredOrCancelledByTheirId) {
+  // Each wave holds more requests at once than the server keeps spare nodes for; the second reuses the ids of the
+  // first, and its first requests the nodes of the first wave's, so that the second cancel goes through a reused one.
+  constexpr unsigned long count = 80;
+  auto reply_to = [](unsigned long id) {
+    char hex_id[9];
+    std::snprintf(hex_id, sizeof hex_id, "%08lX", id);
+    return octets(std::string("47494F50 01000001 0000000C 00000000 ") + hex_id + " 00000000");
+  };
+  const int client = dial(serve_servants());
+  int invoked = 0;
+  // Records answered are held to the end, so that no record of the second wave has the address of one of the first
+  // and a node that kept its old record would show.
+  std::vector<CORBA::ORBInvokeRec*> answered;
+  for (const unsigned long cancelled : {77UL, 5UL}) {
+    SCOPED_TRACE(cancelled);
+    Octets requests;
+    for (unsigned long id = 1; id <= count; ++id) {
+      requests = cat({requests, request_1_0(id, true, text("servedkeep"), ("op" + std::to_string(id)).c_str())});
+    }
+    send_all(client, requests);
+    invoked += static_cast<int>(count);
+    ASSERT_TRUE(servants_->invoked.reaches(invoked));
+    send_all(client, Message(0, cancel_type).ulong(cancelled).done());
+    ASSERT_TRUE(servants_->cancelled.reaches(cancelled == 77 ? 1 : 2));
+    std::vector<Octets> expected, replies;
+    // Answered from the last to the first, so that the tables give nodes back in another order than they took them.
+    for (unsigned long id = count; id >= 1; --id) {
+      const Servants::Kept kept = servants_->take_kept("op" + std::to_string(id));
+      orb_->answer_invoke(kept.rec, CORBA::InvokeSucceeded, nullptr, kept.req, 0);
+      answered.push_back(kept.rec);
+      if (id == cancelled) continue;
+      expected.push_back(reply_to(id));
+      replies.push_back(receive_message(client));
+    }
+    EXPECT_EQ(replies, expected);
+    EXPECT_EQ(server_->request_count(), 0u);
+  }
+  ::close(client);
+  for (CORBA::ORBInvokeRec* rec : answered) CORBA::ORBInvokeRec::_release(rec);
 }
 
 TEST_F(IIOPServerRecords, AnswersBindsAndRepliesThatCannotBeEncoded) {

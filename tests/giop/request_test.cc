@@ -119,6 +119,38 @@ TEST(GIOPRequestOutcome, AReplyWithoutResultsNeedsNoFiller) {
   EXPECT_EQ(hex(*out.buffer()), "47494F50 01010001 00000018 00000001 00000009 00000004 ABABABAB 00000001 00000000");
 }
 
+TEST(GIOPRequestOutcome, AnOutcomeSetAgainReplacesTheOneBefore) {
+  const char* const request_1_2 =
+      "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000";
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    const char* request;
+    bool results_last;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"1.1, results then none", 0x0101, request_with_double, false,
+       "47494F50 01010001 0000000C 00000000 00000001 00000000"},
+      {"1.1, none then results", 0x0101, request_with_double, true,
+       "47494F50 01010001 00000014 00000000 00000001 00000000 40000000 00000000"},
+      {"1.2, results then none", 0x0102, request_1_2, false, "47494F50 01020001 0000000C 00000001 00000000 00000000"},
+      {"1.2, none then results", 0x0102, request_1_2, true,
+       "47494F50 01020001 00000014 00000001 00000000 00000000 40000000 00000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f(c.version, c.request);
+    CORBA::Double result = 2.0;
+    CORBA::StaticAny res(CORBA::_stc_double, &result);
+    ASSERT_TRUE(f.req->set_out_args(c.results_last ? nullptr : &res, nullptr));
+    ASSERT_TRUE(f.req->set_out_args(c.results_last ? &res : nullptr, nullptr));
+    ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+    ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+    EXPECT_EQ(hex(*out.buffer()), c.reply);
+  }
+}
+
 TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
   Fixture f(0x0102,
             "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");

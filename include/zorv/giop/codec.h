@@ -95,7 +95,7 @@ class GIOPInContext {
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
 
-  CORBA::DataDecoder* dc() { return dc_.get(); }
+  CORBA::DataDecoder* dc() { return dc_; }
   CORBA::Buffer* buffer() { return buf_; }
   // The version of the message, once get_header has read it.
   CORBA::UShort version() const { return version_; }
@@ -113,8 +113,10 @@ class GIOPInContext {
   friend class GIOPCodec;
   CORBA::Buffer* buf_;
   CORBA::Boolean owns_buf_ = TRUE;
-  std::unique_ptr<CORBA::DataDecoder> dc_;
   GIOPCoderRef coder_;
+  // The decoder read through; after get_invoke_request it is the request's, lent while the request lives.
+  std::unique_ptr<CORBA::DataDecoder> own_dc_;
+  CORBA::DataDecoder* dc_;
   CORBA::UShort version_ = 0;
   CORBA::Boolean sync_with_server_ = FALSE;
 };
@@ -176,7 +178,8 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::Boolean check_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags);
 
   // target is an object with an empty IOR that receives the target's key; req becomes a new GIOPRequest that owns
-  // the message buffer. pr is filled from 1.0/1.1 messages.
+  // the message buffer and takes over the context's decoder, which in.dc() still names while the request lives.
+  // pr is filled from 1.0/1.1 messages.
   CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
                                     CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   CORBA::Boolean get_invoke_reply1(GIOPInContext& in, CORBA::ULong& req_id, GIOP::ReplyStatusType_1_2& status,

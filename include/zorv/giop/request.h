@@ -15,6 +15,7 @@
 #include <zorv/reference/ior.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,16 +59,21 @@ class GIOPRequest : public CORBA::ORBRequest {
   // The offset from the start of the reply at which the outcome was encoded: what the reply body must match.
   CORBA::ULong out_offset() const { return out_start_; }
   // Octets of the outcome.
-  CORBA::ULong out_length() const { return out_buf_.wpos() - out_start_; }
+  CORBA::ULong out_length() const { return out_buf_ ? out_buf_->wpos() - out_start_ : 0; }
 
  private:
-  void prepare_out();
+  // Empties the outcome: an outcome without octets needs no more.
+  void clear_out();
+  // The outcome's encoder, made with its buffer at the first use, standing where the body's octets go.
+  CORBA::DataEncoder& begin_out();
 
   std::string op_;
   std::unique_ptr<CORBA::DataDecoder> in_;
   CORBA::ULong in_start_;
-  CORBA::Buffer out_buf_;
+  // Made when an outcome is first written: a reply without a body needs neither.
+  std::optional<CORBA::Buffer> out_buf_;
   std::unique_ptr<CORBA::DataEncoder> out_;
+  CORBA::ByteOrder out_order_;  // the outcome's, which is the request's own
   CORBA::ULong out_start_ = 0;
   GIOPCodec* codec_;
   GIOPCoderRef coder_;
