@@ -1,50 +1,31 @@
 #include <zorv/base/assert.h>
 #include <zorv/thread/condition.h>
 
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <climits>
 #include <ctime>
 
 #include "thread/deadline.h"
 
 namespace ZORVMT {
 
-CondVar::CondVar(Mutex* mutex) : mutex_(mutex) {}
+CondVar::CondVar(Mutex* mutex) : mutex_(mutex) {
+  ::pthread_condattr_t attributes;
+  ZORV_ASSERT(::pthread_condattr_init(&attributes) == 0);
+  ZORV_ASSERT(::pthread_condattr_setclock(&attributes, CLOCK_MONOTONIC) == 0);
+  ZORV_ASSERT(::pthread_cond_init(&native_, &attributes) == 0);
+  ZORV_ASSERT(::pthread_condattr_destroy(&attributes) == 0);
+}
 
-CORBA::Boolean CondVar::wait() { return sleep(nullptr); }
+CondVar::~CondVar() { ZORV_ASSERT(::pthread_cond_destroy(&native_) == 0); }
+
+CORBA::Boolean CondVar::wait() { return ::pthread_cond_wait(&native_, &mutex_->native_) == 0; }
 
 CORBA::Boolean CondVar::timedwait(CORBA::ULong ms) {
   const ::timespec deadline = deadline_after(CLOCK_MONOTONIC, ms);
-  return sleep(&deadline);
+  return ::pthread_cond_timedwait(&native_, &mutex_->native_, &deadline) == 0;
 }
 
-CORBA::Boolean CondVar::sleep(const ::timespec* deadline) {
-  // Both under the mutex: a broadcast for a change that this waiter has not seen comes after the mutex is given
-  // back, so it finds the waiter counted and the generation moved on from the one read here.
-  waiters_.fetch_add(1, std::memory_order_relaxed);
-  const std::uint32_t seen = generation_.load(std::memory_order_relaxed);
-  mutex_->unlock();
-  // A deadline of FUTEX_WAIT_BITSET is absolute, on the monotonic clock. The word moved on already: woken. The
-  // caller's errno is left as it was.
-  const int error = errno;
-  const long slept =
-      ::syscall(SYS_futex, &generation_, FUTEX_WAIT_BITSET_PRIVATE, seen, deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
-  const bool timed_out = slept != 0 && errno == ETIMEDOUT;
-  errno = error;
-  waiters_.fetch_sub(1, std::memory_order_relaxed);
-  mutex_->lock();
-  return !timed_out;
-}
-
-void CondVar::broadcast() {
-  generation_.fetch_add(1, std::memory_order_seq_cst);
-  if (waiters_.load(std::memory_order_seq_cst) == 0) return;
-  ::syscall(SYS_futex, &generation_, FUTEX_WAKE_PRIVATE, INT_MAX, nullptr, nullptr, 0);
-}
+void CondVar::broadcast() { ::pthread_cond_broadcast(&native_); }
 
 Semaphore::Semaphore(unsigned int value) { ZORV_ASSERT(::sem_init(&native_, 0, value) == 0); }
 

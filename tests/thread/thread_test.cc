@@ -4,7 +4,9 @@
 #include <zorv/thread/thread.h>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <string>
 
 namespace {
@@ -98,25 +100,63 @@ TEST(Thread, ReportsAnExceptionThatEscapesItsBody) {
   }
 }
 
-TEST(Thread, TerminateCancelsAndUnwindsTheBody) {
-  ZORVMT::Semaphore parked, never;
-  std::atomic<bool> unwound{false};
-  struct Unwind {
-    std::atomic<bool>& unwound;
-    ~Unwind() { unwound = true; }
-  };
-  FunctionThread thread([&](void*) {
-    Unwind unwind{unwound};
-    parked.post();
-    never.wait();
-  });
-  thread.start();
-  parked.wait();
-  thread.terminate();
-  void* result = nullptr;
-  thread.wait(&result);
-  EXPECT_EQ(result, PTHREAD_CANCELED);
-  EXPECT_TRUE(unwound);
+// A thread cancelled in a wait unwinds from it; one cancelled in a condition's wait holds the condition's mutex again
+// as it unwinds, as a waiter that wakes does.
+TEST(Thread, TerminateCancelsAndUnwindsTheBodyFromAWait) {
+  for (const bool on_condition : {false, true}) {
+    SCOPED_TRACE(on_condition ? "condition" : "semaphore");
+    ZORVMT::Semaphore parked, never;
+    ZORVMT::Mutex mutex;
+    ZORVMT::CondVar condition(&mutex);
+    bool released = false;  // under mutex: lets a waiter that was not cancelled go
+    std::atomic<bool> unwound{false}, held_while_unwinding{false};
+    struct Unwind {
+      std::atomic<bool>& unwound;
+      ~Unwind() { unwound = true; }
+    };
+    struct HeldCheck {
+      ZORVMT::Mutex& mutex;
+      std::atomic<bool>& held;
+      ~HeldCheck() {
+        held = !mutex.lock_within(0);
+        if (!held) mutex.unlock();
+      }
+    };
+    FunctionThread thread([&](void*) {
+      Unwind unwind{unwound};
+      if (!on_condition) {
+        parked.post();
+        never.wait();
+        return;
+      }
+      ZORVMT::AutoLock lock(mutex);
+      HeldCheck check{mutex, held_while_unwinding};
+      parked.post();
+      while (!released) condition.wait();
+    });
+    thread.start();
+    parked.wait();
+    thread.terminate();
+    auto joined = std::async(std::launch::async, [&] {
+      void* result = nullptr;
+      thread.wait(&result);
+      return result;
+    });
+    if (joined.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+      ADD_FAILURE() << "the cancel did not end the wait";
+      {
+        ZORVMT::AutoLock lock(mutex);
+        released = true;
+      }
+      condition.broadcast();
+      never.post();
+    }
+    EXPECT_EQ(joined.get(), PTHREAD_CANCELED);
+    EXPECT_TRUE(unwound);
+    if (on_condition) {
+      EXPECT_TRUE(held_while_unwinding);
+    }
+  }
 }
 
 TEST(Thread, KeysHoldOneValuePerThreadAndCleanUpAtItsEnd) {
