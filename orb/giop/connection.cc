@@ -34,12 +34,6 @@ thread_local bool reader_thread = false;
 constexpr int reads_per_turn = 16;
 // How long flush waits for a transport that takes nothing.
 constexpr int flush_patience_ms = 5000;
-// The memory that a server connection's unsent replies and unserved requests may hold before the connection stops
-// reading: a peer that sends requests and never reads the replies then backs up in its own socket, not here.
-constexpr std::size_t output_limit = std::size_t{1} << 20;
-
-// The memory that a queued message holds.
-std::size_t held_by(const CORBA::Buffer& message) { return sizeof message + message.capacity(); }
 
 void log_giop(const std::string& line) {
   if (!Logger::IsLogged(Logger::GIOP)) return;
@@ -76,14 +70,12 @@ class ActiveUse {
   ConnectionBase* conn_;
 };
 
-// A message for pool 3. Members go in reverse order: the message, then its share of what the connection holds, then
-// the active reference (so that termination may go on), then the owner's count of messages in flight, then the
-// connection.
+// A message for pool 3. Members go in reverse order: the message, then the active reference (so that termination
+// may go on), then the owner's count of messages in flight, then the connection.
 struct GIOPConnMsg {
   ConnectionRef conn;
   ConnectionOwner::Pending owner;
   ActiveUse use;
-  GIOPConn::HeldRequest held;
   std::unique_ptr<CORBA::Buffer> message;
 };
 
@@ -222,7 +214,7 @@ void GIOPConn::do_read() {
       }
       if (!input_ready(std::move(framed.message))) return;
     }
-    if (state() != Active || reads_left-- == 0 || pause_reading()) return;
+    if (state() != Active || reads_left-- == 0) return;
     const std::span<CORBA::Octet> space = framer_.space();
     if (space.empty()) continue;  // the framer has failed and says why
     const auto want = static_cast<Long>(space.size());
@@ -243,11 +235,10 @@ void GIOPConn::do_read() {
 bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
   if (!active_ref()) return false;
   ActiveUse use(this);
-  if (bounded() && MTManager::thread_pool()) {
-    GIOPConn::HeldRequest held(this, *message);
-    put_to_pool(RequestOpId, std::make_unique<msg_type>(std::make_unique<GIOPConnMsg>(
-                                 GIOPConnMsg{ConnectionRef(this), ConnectionOwner::Pending(owner_), std::move(use),
-                                             std::move(held), std::move(message)})));
+  if (side_ == GIOPServerSide && reading_ == Reading::dispatcher && MTManager::thread_pool()) {
+    put_to_pool(RequestOpId,
+                std::make_unique<msg_type>(std::make_unique<GIOPConnMsg>(GIOPConnMsg{
+                    ConnectionRef(this), ConnectionOwner::Pending(owner_), std::move(use), std::move(message)})));
     return true;
   }
   try {
@@ -258,47 +249,6 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
     close_connection();
     return false;
   }
-}
-
-bool GIOPConn::pause_reading() {
-  if (!bounded() || held_.load(std::memory_order_relaxed) <= output_limit) return false;
-  // Marked paused before the second look: a release that comes after it finds the mark, and resumes reading once the
-  // lock lets it, after the watch is gone. Removing the watch in the dispatcher's thread waits for nothing.
-  ZORVMT::AutoLock lock(output_mutex_);
-  reading_paused_.store(true, std::memory_order_seq_cst);
-  if (held_.load(std::memory_order_seq_cst) <= output_limit) {
-    reading_paused_.store(false, std::memory_order_relaxed);
-    return false;
-  }
-  transport_->rselect(nullptr, nullptr);
-  return true;
-}
-
-void GIOPConn::release(std::size_t octets) {
-  held_.fetch_sub(octets, std::memory_order_seq_cst);
-  if (!reading_paused_.load(std::memory_order_seq_cst)) return;
-  ZORVMT::AutoLock lock(output_mutex_);
-  resume_reading();
-}
-
-void GIOPConn::release_locked(std::size_t octets) {
-  held_.fetch_sub(octets, std::memory_order_seq_cst);
-  if (reading_paused_.load(std::memory_order_seq_cst)) resume_reading();
-}
-
-void GIOPConn::resume_reading() {
-  if (!reading_paused_.load(std::memory_order_relaxed) || held_.load(std::memory_order_relaxed) > output_limit) return;
-  reading_paused_.store(false, std::memory_order_relaxed);
-  if (state() == Active) transport_->rselect(dispatcher_, this);
-}
-
-GIOPConn::HeldRequest::HeldRequest(GIOPConn* conn, const CORBA::Buffer& message)
-    : conn_(conn), octets_(held_by(message)) {
-  conn_->hold(octets_);
-}
-
-GIOPConn::HeldRequest::~HeldRequest() {
-  if (conn_ != nullptr) conn_->release(octets_);
 }
 
 void GIOPConn::read_failed() {
@@ -340,7 +290,7 @@ void GIOPConn::terminate() {
   }
   {
     ZORVMT::AutoLock lock(output_mutex_);
-    drop_output();
+    output_.clear();
     writing_armed_ = false;
   }
   if (own_dispatcher_) own_dispatcher_->wake();
@@ -350,27 +300,9 @@ void GIOPConn::terminate() {
 CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
   ZORVMT::AutoLock lock(output_mutex_);
   if (state() != Active) return FALSE;
-  queue_output(std::move(message));
+  output_.push_back(std::move(message));
   do_write();
   return TRUE;
-}
-
-void GIOPConn::queue_output(std::unique_ptr<CORBA::Buffer> message) {
-  if (bounded()) hold(held_by(*message));
-  output_.push_back(std::move(message));
-}
-
-void GIOPConn::pop_output() {
-  const std::size_t octets = held_by(*output_.front());
-  output_.pop_front();
-  if (bounded()) release_locked(octets);
-}
-
-void GIOPConn::drop_output() {
-  std::size_t octets = 0;
-  for (const std::unique_ptr<CORBA::Buffer>& message : output_) octets += held_by(*message);
-  output_.clear();
-  if (bounded()) release_locked(octets);
 }
 
 void GIOPConn::do_write() {
@@ -386,7 +318,7 @@ void GIOPConn::do_write() {
       return;
     }
     if (front.length() == 0) {
-      pop_output();
+      output_.pop_front();
     } else if (waits) {
       if (written == 0 && !await_writable()) {
         write_failed();
@@ -424,7 +356,7 @@ void GIOPConn::want_write(bool on) {
 void GIOPConn::write_failed() {
   // Reading stops once the state has left Active; the read watch is removed by the dispatcher's thread, which may
   // be waiting for the output lock held here.
-  drop_output();
+  output_.clear();
   close_connection();
 }
 
@@ -441,7 +373,7 @@ void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
     ~Unlock() { mutex.unlock(); }
   } const unlock{output_mutex_};
   if (state() != Active) return;
-  queue_output(std::move(message));
+  output_.push_back(std::move(message));
   flush_locked();
   // Under the lock, so that no reply follows: a writer that comes later finds the connection closing.
   close_connection();
@@ -460,7 +392,7 @@ void GIOPConn::flush_locked() {
       return;
     }
     if (front.length() == 0) {
-      pop_output();
+      output_.pop_front();
       continue;
     }
     if (written > 0) continue;

@@ -28,11 +28,8 @@
 #include <zorv/thread/thread.h>
 #include <zorv/transport/transport.h>
 
-#include <atomic>
-#include <cstddef>
 #include <deque>
 #include <memory>
-#include <utility>
 
 #include "giop/connection_framer.h"
 #include "thread/connection.h"
@@ -114,20 +111,6 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
 
   void callback(CORBA::Transport* transport, CORBA::TransportCallback::Event ev) override;
 
-  // A request handed to the request pool: its memory counts against the connection's limit until the pool has
-  // served it.
-  class HeldRequest {
-   public:
-    HeldRequest(GIOPConn* conn, const CORBA::Buffer& message);
-    HeldRequest(HeldRequest&& other) noexcept : conn_(std::exchange(other.conn_, nullptr)), octets_(other.octets_) {}
-    HeldRequest& operator=(HeldRequest&&) = delete;
-    ~HeldRequest();
-
-   private:
-    GIOPConn* conn_;
-    std::size_t octets_;
-  };
-
  private:
   class Reader;
 
@@ -150,23 +133,6 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void flush_locked();
   // Asks to be told when the transport can take more, or no longer; under output_mutex_.
   void want_write(bool on);
-  // The output queue; under output_mutex_.
-  void queue_output(std::unique_ptr<CORBA::Buffer> message);
-  void pop_output();
-  void drop_output();
-
-  // A server connection read by a dispatcher counts the memory of its unsent output and of its requests on the
-  // request pool. Past a limit it stops reading (pause_reading, in the dispatcher's thread, before a read), and it
-  // reads again once what it holds is below the limit (release, in whichever thread lets go). Any thread may call
-  // them.
-  bool bounded() const { return side_ == GIOPServerSide && reading_ == Reading::dispatcher; }
-  void hold(std::size_t octets) { held_.fetch_add(octets, std::memory_order_seq_cst); }
-  void release(std::size_t octets);         // without output_mutex_
-  void release_locked(std::size_t octets);  // under it
-  bool pause_reading();
-  // Under output_mutex_: reads again if paused and below the limit.
-  void resume_reading();
-
   // Wakes whatever waits in the transport, without closing the descriptor.
   void shut_down_transport();
 
@@ -186,8 +152,6 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   ZORVMT::Mutex output_mutex_;  // guards output_, writing_armed_ and every write
   std::deque<std::unique_ptr<CORBA::Buffer>> output_;
   bool writing_armed_ = false;
-  std::atomic<std::size_t> held_{0};
-  std::atomic<bool> reading_paused_{false};  // changed under output_mutex_
 
   ZORVMT::Mutex exclusive_;  // held by the owner around its code set set-up
   std::unique_ptr<Reader> reader_;

@@ -657,51 +657,19 @@ TEST_F(IIOPServerTest, ClosesConnectionsBeyondTheLimitAtOnce) {
   }
 }
 
-// Sends locate requests on fd until the server has taken nothing for a second, or up to limit octets; answers the
-// octets sent, which are whole requests but for the last. fd is left non-blocking.
-std::size_t flood(int fd, std::size_t limit) {
+// Sends locate requests on fd until the server has taken nothing for a second, or up to limit octets.
+void flood(int fd, std::size_t limit) {
   const Octets many = times(locate_unknown, 10000);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  std::size_t sent = 0;
-  while (sent < limit) {
-    const std::size_t at = sent % many.size();
-    const ssize_t n = ::send(fd, many.data() + at, many.size() - at, MSG_NOSIGNAL);
+  for (std::size_t sent = 0; sent < limit;) {
+    const ssize_t n = ::send(fd, many.data(), many.size(), MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
       continue;
     }
     pollfd room{fd, POLLOUT, 0};
-    if (::poll(&room, 1, 1000) <= 0) break;
+    if (::poll(&room, 1, 1000) <= 0) return;
   }
-  return sent;
-}
-
-// A client that sends requests and never reads: once what the thread-pool server holds for the connection (replies
-// not yet taken, requests not yet served) passes its limit, the server stops reading it, so that the requests back
-// up in the client's socket. Others are served meanwhile, and once the client reads, every request it sent whole is
-// answered.
-TEST_F(IIOPServerTest, StopsReadingAClientThatLeavesItsRepliesUnread) {
-  const CORBA::UShort port = serve();
-  const int hostile = dial(port, 1024);
-  // A small send buffer keeps what backs up on the client's side, and so what the server answers at the end, small.
-  const int room = 16 * 1024;
-  ASSERT_EQ(::setsockopt(hostile, SOL_SOCKET, SO_SNDBUF, &room, sizeof room), 0);
-  const std::size_t heap = heap_in_use();
-  const std::size_t sent = flood(hostile, std::size_t{32} << 20);
-  // Read on regardless, the server would hold the replies to most of 32 MiB of requests: over 100 MiB.
-  EXPECT_LT(heap_in_use(), heap + (std::size_t{8} << 20));
-  ::close(served_client(port));
-
-  const std::size_t requests = sent / locate_unknown.size();
-  ::fcntl(hostile, F_SETFL, ::fcntl(hostile, F_GETFL) & ~O_NONBLOCK);
-  // Read through a receive buffer of 1 KiB, the replies would come in thousands of rounds, each a wake-up of the
-  // server's dispatcher: on a loaded machine, minutes.
-  const int window = 1 << 20;
-  ASSERT_EQ(::setsockopt(hostile, SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
-  const Octets replies = receive(hostile, requests * unknown_object.size());
-  EXPECT_EQ(replies.size(), requests * unknown_object.size());
-  EXPECT_TRUE(replies == times(unknown_object, static_cast<int>(requests)));
-  ::close(hostile);
 }
 
 TEST_F(IIOPServerTest, StopsWhileAClientNeverReadsItsReplies) {
