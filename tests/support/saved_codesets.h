@@ -4,6 +4,8 @@
 
 #include <zorv/codeset/codeset.h>
 
+#include <vector>
+
 namespace support {
 
 class SavedCodesets {
@@ -14,10 +16,11 @@ class SavedCodesets {
       ids_[i] = cs != nullptr ? cs->id() : 0;
     }
   }
-  // The code sets replaced are not deleted: the slots' rule, since another thread may still use one.
   ~SavedCodesets() {
     for (CORBA::ULong i = 0; i < Codeset::_SpecialMax; ++i) {
-      Codeset::set_special_cs(static_cast<Codeset::SpecialCS>(i), ids_[i] != 0 ? Codeset::create(ids_[i]) : nullptr);
+      const auto slot = static_cast<Codeset::SpecialCS>(i);
+      if (Codeset* replaced = Codeset::special_cs(slot)) retired().push_back(replaced);
+      Codeset::set_special_cs(slot, ids_[i] != 0 ? Codeset::create(ids_[i]) : nullptr);
     }
   }
   SavedCodesets(const SavedCodesets&) = delete;
@@ -25,6 +28,13 @@ class SavedCodesets {
 
  private:
   using Codeset = CORBA::Codeset;
+
+  // The code sets taken out of their slots are not deleted, the slots' rule, since another thread may still use one:
+  // they stay here, alive and reachable, until the process ends.
+  static std::vector<Codeset*>& retired() {
+    static auto* kept = new std::vector<Codeset*>;
+    return *kept;
+  }
 
   CORBA::CodesetId ids_[Codeset::_SpecialMax] = {};
 };
