@@ -285,7 +285,7 @@ TEST(SocketWait, GoesOnThroughSignalsForTheTimeLeft) {
   {
     // A wait without limit ends with what comes, after signals.
     const support::InterruptingTimer timer(2ms);
-    std::thread writer([peer] {
+    std::thread writer([peer = peer] {
       support::InterruptingTimer::await(5);
       EXPECT_EQ(::send(peer, "x", 1, MSG_NOSIGNAL), 1);
     });
