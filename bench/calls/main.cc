@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -124,42 +125,71 @@ Medians many(const std::string& floor_port, const Server& server) {
   return {median(floors), median(zorvs)};
 }
 
-void default_models_row(Table& table, const std::string& floor_port, const Server& server) {
-  const Medians m = row("null", floor_port, server, {});
+// What the rows of single calls, eight clients and bulk share: the floor's server and the ORB's two servers.
+struct CallServers {
+  CallServers() : floor_server("", Args{"floor-serve"}), floor(floor_server.line()) {}
+  ~CallServers() {
+    direct.child.finish();
+    standard.child.finish();
+    floor_server.stop(SIGKILL);
+  }
+  Child floor_server;
+  std::string floor;
+  Server direct{kDirectServer}, standard{kDefaultServer};
+};
+
+void null_direct_row(Table& table, const CallServers& s) {
+  const Medians m = row("null", s.floor, s.direct, kDirect);
+  table.add("null call, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 1.35",
+            m.zorv <= 1.35 * m.floor);
+}
+
+void default_models_row(Table& table, const CallServers& s) {
+  const Medians m = row("null", s.floor, s.standard, {});
   table.add("null call, default models", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 2.3",
             m.zorv <= 2.3 * m.floor);
 }
 
-// The interleaved rows of single calls, eight clients and bulk.
-void call_rows(Table& table) {
-  Child floor_server("", Args{"floor-serve"});
-  const std::string floor = floor_server.line();
-  Server direct(kDirectServer), standard(kDefaultServer);
-
-  Medians m = row("null", floor, direct, kDirect);
-  table.add("null call, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 1.35",
-            m.zorv <= 1.35 * m.floor);
-  default_models_row(table, floor, standard);
-  m = many(floor, direct);
+void many_row(Table& table, const CallServers& s) {
+  const Medians m = many(s.floor, s.direct);
   table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
             m.zorv / m.floor, " of floor", "≥ 0.8", m.zorv >= 0.8 * m.floor);
+}
+
+void octets_rows(Table& table, const CallServers& s) {
   const double mib = 1 << 20;
-  const Medians one = row("octets1", floor, direct, kDirect);
+  const Medians one = row("octets1", s.floor, s.direct, kDirect);
   table.add("echo 1 MiB octets, direct", rate(2 * mib / one.floor), rate(2 * mib / one.zorv), one.floor / one.zorv,
             " of floor", "≥ 0.9", one.floor / one.zorv >= 0.9);
-  const Medians big = row("octets64", floor, direct, kDirect);
+  const Medians big = row("octets64", s.floor, s.direct, kDirect);
   const double cost = (big.zorv / big.floor) / (one.zorv / one.floor);
   table.add("echo 64 MiB octets, direct", rate(128 * mib / big.floor), rate(128 * mib / big.zorv), cost,
             " × 1 MiB's cost per octet", "≤ 2", cost <= 2);
-  m = row("records", floor, direct, kDirect);
+}
+
+void records_row(Table& table, const CallServers& s) {
+  const Medians m = row("records", s.floor, s.direct, kDirect);
   table.add("echo 1,000 structs, direct", us(m.floor), us(m.zorv), m.zorv / m.floor, " floor round trips", "≤ 7",
             m.zorv <= 7 * m.floor);
-  auto f = figures(run_mode(Args{"colloc", floor}));
+}
+
+void colloc_row(Table& table, const CallServers& s) {
+  auto f = figures(run_mode(Args{"colloc", s.floor}));
   table.add("collocated null call", us(f["floor"]), us(f["zorv"]), f["zorv"] / f["floor"], " of a round trip", "≤ 0.02",
             f["zorv"] <= f["floor"] / 50);
-  direct.child.finish();
-  standard.child.finish();
-  floor_server.stop(SIGKILL);
+}
+
+using CallRow = void (*)(Table&, const CallServers&);
+
+// The interleaved rows of single calls, eight clients and bulk, by the names that `call_bench only` takes.
+const std::vector<std::pair<std::string, CallRow>> kCallRows{
+    {"null", null_direct_row}, {"default-models", default_models_row},
+    {"many", many_row},        {"octets", octets_rows},
+    {"records", records_row},  {"colloc", colloc_row}};
+
+void call_rows(Table& table) {
+  CallServers servers;
+  for (const auto& [name, add] : kCallRows) add(table, servers);
 }
 
 namespace fs = std::filesystem;
@@ -249,15 +279,24 @@ void compiler_row(Table& table, const Scratch& scratch) {
             large / small <= 10);
 }
 
-// The null call with the default models alone, beside its floor.
-int drive_default_models() {
+// The named rows of calls alone, each beside its floor: `call_bench only null records`.
+int drive_only(const Args& names) {
+  std::vector<CallRow> rows;
+  for (const std::string& name : names) {
+    auto found = std::find_if(kCallRows.begin(), kCallRows.end(), [&](const auto& r) { return r.first == name; });
+    if (found == kCallRows.end()) {
+      std::fprintf(stderr, "call_bench only: no row named \"%s\"; the rows are", name.c_str());
+      for (const auto& r : kCallRows) std::fprintf(stderr, " %s", r.first.c_str());
+      std::fprintf(stderr, "\n");
+      return 2;
+    }
+    rows.push_back(found->second);
+  }
   Table table;
-  Child floor_server("", Args{"floor-serve"});
-  const std::string floor = floor_server.line();
-  Server standard(kDefaultServer);
-  default_models_row(table, floor, standard);
-  standard.child.finish();
-  floor_server.stop(SIGKILL);
+  {
+    CallServers servers;
+    for (CallRow add : rows) add(table, servers);
+  }
   table.print();
   return 0;
 }
@@ -283,7 +322,7 @@ int main(int argc, char* argv[]) {
   if (args.empty()) return drive();
   const std::string& mode = args.front();
   const Args rest(args.begin() + 1, args.end());
-  if (mode == "default-models") return drive_default_models();
+  if (mode == "only" && !rest.empty()) return drive_only(rest);
   if (mode == "floor-serve") serve_floor();
   if (mode == "serve") return serve(rest);
   if (mode == "row") return row(rest);
@@ -291,6 +330,6 @@ int main(int argc, char* argv[]) {
   if (mode == "many") return many(rest);
   if (mode == "scale") return scale(rest);
   if (mode == "naming") return naming(rest);
-  std::fprintf(stderr, "usage: %s (the benchmark's own modes are for its processes)\n", argv[0]);
+  std::fprintf(stderr, "usage: %s [only ROW...] (the other modes are for the benchmark's own processes)\n", argv[0]);
   return 2;
 }
