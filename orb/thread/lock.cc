@@ -7,13 +7,13 @@
 
 namespace ZORVMT {
 
-Mutex::Mutex(CORBA::Boolean locked, Attribute attr) {
+void Mutex::make_recursive() {
   ::pthread_mutexattr_t attributes;
   ZORV_ASSERT(::pthread_mutexattr_init(&attributes) == 0);
-  if (attr == Recursive) ZORV_ASSERT(::pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE) == 0);
+  ZORV_ASSERT(::pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE) == 0);
+  // Over the plain mutex of the initialiser, which nobody has used yet.
   ZORV_ASSERT(::pthread_mutex_init(&native_, &attributes) == 0);
   ZORV_ASSERT(::pthread_mutexattr_destroy(&attributes) == 0);
-  if (locked) lock();
 }
 
 Mutex::~Mutex() { ZORV_ASSERT(::pthread_mutex_destroy(&native_) == 0); }

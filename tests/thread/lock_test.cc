@@ -31,6 +31,19 @@ TEST(Mutex, LockedRecursiveIsHeldAtOnceAndMayBeTakenAgain) {
   EXPECT_TRUE(acquired);
 }
 
+TEST(Mutex, LockedPlainIsHeldAtOnce) {
+  ZORVMT::Mutex mutex(TRUE);
+  bool acquired = true;
+  std::thread([&] { acquired = mutex.lock_within(20); }).join();
+  EXPECT_FALSE(acquired);
+  mutex.unlock();
+  std::thread([&] {
+    acquired = mutex.lock_within(1000);
+    mutex.unlock();
+  }).join();
+  EXPECT_TRUE(acquired);
+}
+
 TEST(Locked, SerialisesEveryUserOfItsContainer) {
   ZORVMT::Locked<std::vector<int>> values;
   ZORVMT::RWLocked<std::vector<int>> copies;

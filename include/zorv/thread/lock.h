@@ -17,8 +17,11 @@ class Mutex {
   enum Attribute { Normal = 0, Recursive = 1 };
 
   // With locked TRUE the constructing thread holds the mutex at once. Any attribute other than Recursive gives a
-  // plain mutex.
-  explicit Mutex(CORBA::Boolean locked = FALSE, Attribute attr = Normal);
+  // plain mutex, which needs no attributes built: the static initialiser makes it.
+  explicit Mutex(CORBA::Boolean locked = FALSE, Attribute attr = Normal) {
+    if (attr == Recursive) make_recursive();
+    if (locked) lock();
+  }
   ~Mutex();
   Mutex(const Mutex&) = delete;
   Mutex& operator=(const Mutex&) = delete;
@@ -30,7 +33,9 @@ class Mutex {
 
  private:
   friend class CondVar;
-  ::pthread_mutex_t native_;
+  void make_recursive();
+
+  ::pthread_mutex_t native_ = PTHREAD_MUTEX_INITIALIZER;
 };
 
 // A lock that many readers or one writer may hold.
