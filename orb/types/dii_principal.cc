@@ -20,10 +20,13 @@ namespace CORBA {
 
 namespace {
 
-// The identity this process presents, and how the transport layer prints a peer's address.
+// The identity this process presents, and how the transport layer prints a peer's address. A server makes a
+// principal for every request, on each of its threads at once, while the identity is set seldom if ever: a principal
+// of the empty identity reads the flag alone and takes no lock that the threads would share.
 struct ProcessIdentity {
-  std::mutex lock;
+  std::mutex lock;  // guards peer_info, and every change of has_peer_info
   std::vector<Octet> peer_info;
+  std::atomic<bool> has_peer_info{false};
   std::atomic<PeerAddressText> peer_address_text{nullptr};
 };
 
@@ -34,6 +37,7 @@ ProcessIdentity& identity() {
 
 std::vector<Octet> peer_info() {
   ProcessIdentity& id = identity();
+  if (!id.has_peer_info.load(std::memory_order_acquire)) return {};
   const std::lock_guard<std::mutex> guard(id.lock);
   return id.peer_info;
 }
@@ -57,6 +61,7 @@ void Principal::set_peer_info(const Octets& octets) {
   ProcessIdentity& id = identity();
   const std::lock_guard<std::mutex> guard(id.lock);
   id.peer_info.assign(octets.get_buffer(), octets.get_buffer() + octets.length());
+  id.has_peer_info.store(!id.peer_info.empty(), std::memory_order_release);
 }
 
 Boolean Principal::operator==(const Principal& other) const { return octets_ == other.octets_; }

@@ -64,6 +64,8 @@ TEST_F(PeerInfo, PrincipalsStartWithTheIdentityOfTheirTimeAndTravelAsAnOctetSequ
   CORBA::Principal_var read = new CORBA::Principal(decoder, nullptr);
   EXPECT_TRUE(*read == *named);
   EXPECT_EQ(read->octets(), (Octets{0xCA, 0xFE, 0x01}));
+  CORBA::Principal_var anonymous_again = new CORBA::Principal;
+  EXPECT_EQ(encoded(*anonymous_again), (Octets{0, 0, 0, 0})) << "the identity taken back is empty again";
 }
 
 TEST_F(PeerInfo, APrincipalTravelsInAnAnyThatKeepsWhatItExtracted) {
