@@ -29,7 +29,9 @@ class ORB::Impl {
   // ---- Adapters: a snapshot that readers take without holding the lock while they ask the adapters. ----
   using AdapterList = std::vector<ObjectAdapter*>;
   std::shared_ptr<const AdapterList> adapters_snapshot() const;
-  ZORVMT::Mutex adapters_lock;  // guards adapters (the pointer, not the list it points to, which never changes)
+  // Guards adapters (the pointer, not the list it points to, which never changes). Every request reads it, on each
+  // of the server's threads: readers share it.
+  mutable ZORVMT::RWLock adapters_lock;
   std::shared_ptr<const AdapterList> adapters = std::make_shared<const AdapterList>();
 
   // ---- Pending invocations: sharded by id, each record holding the table's reference while it is in. ----

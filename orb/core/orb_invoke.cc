@@ -63,7 +63,7 @@ ORBInvokeRec* ORB::get_current_invoke_rec() {
 }
 
 std::shared_ptr<const ORB::Impl::AdapterList> ORB::Impl::adapters_snapshot() const {
-  ZORVMT::AutoLock lock(const_cast<ZORVMT::Mutex&>(adapters_lock));
+  ZORVMT::AutoRDLock lock(adapters_lock);
   return adapters;
 }
 
@@ -145,14 +145,14 @@ ORBInvokeRec* ORB::get_orbid(ULong id) {
 // ---- Adapters ----
 
 void ORB::register_oa(ObjectAdapter* oa) {
-  ZORVMT::AutoLock lock(impl_->adapters_lock);
+  ZORVMT::AutoWRLock lock(impl_->adapters_lock);
   auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
   list->push_back(oa);
   impl_->adapters = std::move(list);
 }
 
 void ORB::unregister_oa(ObjectAdapter* oa) {
-  ZORVMT::AutoLock lock(impl_->adapters_lock);
+  ZORVMT::AutoWRLock lock(impl_->adapters_lock);
   auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
   std::erase(*list, oa);
   impl_->adapters = std::move(list);

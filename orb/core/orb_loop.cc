@@ -23,8 +23,9 @@ namespace ZORV {
 
 namespace {
 
+// Every new reference reads the slot, on whatever thread makes it: readers share the lock.
 struct ProcessOrbSlot {
-  ZORVMT::Mutex lock;  // guards orb
+  ZORVMT::RWLock lock;  // guards orb
   CORBA::ORB_ptr orb = nullptr;
 };
 
@@ -37,7 +38,7 @@ ProcessOrbSlot& process_orb_slot() {
 
 CORBA::ORB_ptr ProcessOrb::get() {
   ProcessOrbSlot& slot = process_orb_slot();
-  ZORVMT::AutoLock lock(slot.lock);
+  ZORVMT::AutoRDLock lock(slot.lock);
   return CORBA::ORB::_duplicate(slot.orb);
 }
 
@@ -45,7 +46,7 @@ void ProcessOrb::set(CORBA::ORB_ptr orb) {
   ProcessOrbSlot& slot = process_orb_slot();
   CORBA::ORB_ptr previous;
   {
-    ZORVMT::AutoLock lock(slot.lock);
+    ZORVMT::AutoWRLock lock(slot.lock);
     previous = slot.orb;
     slot.orb = orb;
   }
@@ -54,7 +55,7 @@ void ProcessOrb::set(CORBA::ORB_ptr orb) {
 
 CORBA::ORB_ptr ProcessOrb::take() {
   ProcessOrbSlot& slot = process_orb_slot();
-  ZORVMT::AutoLock lock(slot.lock);
+  ZORVMT::AutoWRLock lock(slot.lock);
   CORBA::ORB_ptr orb = slot.orb;
   slot.orb = nullptr;
   return orb;
