@@ -1,13 +1,14 @@
 // The active object map of one POA: the objects that have a servant, found by object id and by servant.
 //
-// The map owns its records. It takes no lock: its POA guards it, the records and their counts with its map lock,
-// which no caller holds while application code runs. Servant references are taken and given back by the POA,
-// never by the map, so that no servant is released under the lock.
+// The map owns its records. It takes no lock: its POA guards it and the records with its map lock, which no caller
+// holds while application code runs, and lets requests find a record and count on it under a reader lock. Servant
+// references are taken and given back by the POA, never by the map, so that no servant is released under the lock.
 #pragma once
 
 #include <zorv/mapping/object_var.h>
 #include <zorv/poa/servant.h>
 
+#include <atomic>
 #include <list>
 #include <memory>
 #include <string>
@@ -60,7 +61,7 @@ struct ObjectRecord {
   // FALSE once deactivated while requests still run on it; the last of them removes it.
   bool active = true;
   // Requests and collocated calls running on this record's servant.
-  int invocations = 0;
+  std::atomic<int> invocations{0};
   // Being etherealized outside the lock: still in the map, found by nobody.
   bool removing = false;
   // Whether its removal etherealizes it (a destroy without etherealization clears this).

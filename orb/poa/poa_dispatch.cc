@@ -141,9 +141,22 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
 
 // ---- Admission ----
 
+bool POA_impl::enter_active() {
+  running_.fetch_add(1);
+  if (state_.load() == PortableServer::POAManager::ACTIVE && !destroyed_.load()) return true;
+  leave();
+  return false;
+}
+
+void POA_impl::leave() {
+  if (running_.fetch_sub(1) != 1 || running_waiters_.load() == 0) return;
+  ZORVMT::AutoLock lock(state_lock_);
+  state_changed_.broadcast();
+}
+
 void POA_impl::local_invoke(InvocationRecord& inv) {
   enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
-  {
+  if (!enter_active()) {
     ZORVMT::AutoLock lock(state_lock_);
     if (destroyed_) {
       go = Go::Destroyed;
@@ -184,10 +197,7 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
   }
   struct Leave {
     POA_impl* poa;
-    ~Leave() {
-      ZORVMT::AutoLock lock(poa->state_lock_);
-      if (--poa->running_ == 0) poa->state_changed_.broadcast();
-    }
+    ~Leave() { poa->leave(); }
   } leave{this};
   serve_active(inv);
 }
@@ -248,6 +258,12 @@ struct POA_impl::Lookup {
 
 void POA_impl::look_up(InvocationRecord& inv, Lookup& found) {
   const ObjectId& oid = inv.key.object_id;
+  if (ObjectRecord* record = retain() ? count_active(oid) : nullptr) {
+    found.counted = true;
+    found.servant = record->servant.share();
+    found.target = CORBA::Object::_duplicate(record->reference.in());
+    return;
+  }
   ZORVMT::AutoLock lock(map_lock_);
   if (retain()) {
     for (;;) {

@@ -6,9 +6,16 @@
 // Locks, outermost first: the manager's lock (held only to test, store and copy a state change), the process-wide
 // registry lock (the table of POAs, every POA's children and parent), a POA's state lock (destroyed flag, state
 // copy, held requests, running count), a POA's map lock (the object map, default servant, servant manager,
-// activator). None of them is held while application code runs: servants, servant managers, adapter activators,
-// servant reference counts and the ORB's answers all run with no POA lock held. Around a servant's call only the
-// thread policy's lock is held, which is recursive, as is the servant managers' lock.
+// activator), and inside it the map's reader lock. None of them is held while application code runs: servants,
+// servant managers, adapter activators, servant reference counts and the ORB's answers all run with no POA lock
+// held. Around a servant's call only the thread policy's lock is held, which is recursive, as is the servant
+// managers' lock.
+//
+// The threads of a server meet in the POA of the object they serve, so a request that finds its POA active and its
+// object in the map takes neither the state lock nor the map lock: it counts itself into the running count and
+// then reads the state, while a change of state stores the state and then reads the count (so one of the two sees
+// the other), and it counts itself on its object's record under the map's reader lock, which every change of the
+// map or of a record's flags holds for writing. A count that falls to zero wakes a waiter only when one is there.
 //
 // A POA is counted like any reference. It holds a reference on itself from construction until destroy ends, and
 // its parent's children table holds another, so the registry can hand out references to every POA it lists.
@@ -201,6 +208,11 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
 
   // ---- Dispatch (poa_dispatch.cc) ----
   void local_invoke(InvocationRecord& inv);
+  // Counts a request in when the POA is active and not destroyed, without the state lock; FALSE, counting nothing,
+  // otherwise.
+  bool enter_active();
+  // Counts a request out, waking wait_for_requests at the last.
+  void leave();
   // The request is performed here, or passed on to a child.
   void serve_active(InvocationRecord& inv);
   void perform_invoke(InvocationRecord& inv);
@@ -232,6 +244,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   void retire(const ObjectId& id, bool cleanup);
   // Ends an invocation counted on the record of id: the last one removes a deactivated object.
   void end_invocation(const ObjectId& id);
+  // Counts an invocation on the record of oid when it is active, under the map's reader lock; null otherwise.
+  ObjectRecord* count_active(const ObjectId& oid);
   // Every object goes: idle ones at once, running ones when their last invocation ends.
   void etherealize_all(bool etherealize);
   // Runs f under the servant managers' lock when the thread policy asks for it.
@@ -259,16 +273,22 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   CORBA::ORB_ptr orb_;  // the ORB outlives its adapters
   std::unique_ptr<CORBA::IOR> ior_template_;
 
-  mutable ZORVMT::Mutex state_lock_;  // guards state_, held_ and running_, and every change of destroyed_
+  mutable ZORVMT::Mutex state_lock_;  // guards held_ and every change of state_ and destroyed_
   ZORVMT::CondVar state_changed_{&state_lock_};
-  // Read without the lock by destroyed(), whose answer is a moment's anyway.
+  // Read without the lock by destroyed(), whose answer is a moment's anyway, and by enter_active.
   std::atomic<bool> destroyed_{false};
-  State state_ = PortableServer::POAManager::HOLDING;
+  std::atomic<State> state_{PortableServer::POAManager::HOLDING};
   std::deque<std::unique_ptr<InvocationRecord>> held_;
-  int running_ = 0;  // requests admitted and not yet answered, for destroy and deactivate that wait
+  // Requests admitted and not yet answered, for destroy and deactivate that wait.
+  std::atomic<int> running_{0};
+  std::atomic<int> running_waiters_{0};  // threads in wait_for_requests, counted in under the state lock
 
   ZORVMT::Mutex map_lock_;  // guards map_, default_servant_, servant_manager_, activator_ and incarnating_
   ZORVMT::CondVar map_changed_{&map_lock_};
+  // Held for writing, inside map_lock_, by every change of map_ and of a record's active and removing flags; held for
+  // reading by whoever reads those without map_lock_.
+  ZORVMT::RWLock map_read_lock_;
+  std::atomic<int> map_waiters_{0};  // threads in wait_for_requests, counted in under map_lock_
   ObjectMap map_;
   ServantHold default_servant_;
   PortableServer::ServantManager_var servant_manager_;

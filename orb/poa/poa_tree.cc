@@ -380,16 +380,21 @@ void POA_impl::destroy(CORBA::Boolean etherealize, CORBA::Boolean wait) {
 void POA_impl::wait_for_requests() {
   if (POACurrent_impl::serving(this)) return;
   {
+    // Counted in before the count is read: a request that leaves after the read then sees the waiter.
     ZORVMT::AutoLock lock(state_lock_);
+    ++running_waiters_;
     while (running_ > 0) state_changed_.wait();
+    --running_waiters_;
   }
   ZORVMT::AutoLock lock(map_lock_);
+  ++map_waiters_;
   for (;;) {
     bool busy = false;
     for (ObjectRecord* record : map_.in_order()) busy = busy || record->invocations > 0 || record->removing;
-    if (!busy) return;
+    if (!busy) break;
     map_changed_.wait();
   }
+  --map_waiters_;
 }
 
 void POA_impl::shutdown(CORBA::Boolean wait) {

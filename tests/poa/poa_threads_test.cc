@@ -238,3 +238,72 @@ TEST_F(POAThreads, OnePOAIsActivatedOnceForRequestsThatNeedItAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// Callers of one object race its deactivations and activations again, and a manager that holds requests and lets
+// them through, until the manager is deactivated with a wait: every call ends, no servant runs once that wait has
+// returned, and each servant goes exactly once.
+TEST_F(POAThreads, CallsOfOneObjectRaceItsDeactivationAndTheManagersChanges) {
+  start();
+  manager->activate();
+  PortableServer::POA_var poa = child("race", {root->create_id_assignment_policy(PortableServer::USER_ID)});
+  PortableServer::POAManager_var racing = poa->the_POAManager();
+  racing->activate();
+
+  std::atomic<int> inside{0}, deleted{0}, replies{0};
+  int made = 0;
+  auto activate = [&] {
+    Echo* servant = new Echo("s", &deleted);
+    servant->on("enter", [&inside](Echo&, const std::string& arg) {
+      ++inside;
+      std::this_thread::yield();
+      --inside;
+      return arg;
+    });
+    ++made;
+    poa->activate_object_with_id(oid("id"), servant);
+    servant->_remove_ref();
+  };
+  activate();
+  CORBA::Object_var ref = poa->id_to_reference(oid("id"));
+
+  std::atomic<bool> done{false};
+  std::mutex failures_mutex;  // guards failures
+  std::vector<std::string> failures;
+  auto caller = [&] {
+    while (!done) {
+      const Outcome o = call(ref.in(), "enter");
+      if (o.replied()) {
+        ++replies;
+      } else if (o.exception != system_id("OBJECT_NOT_EXIST") && o.exception != system_id("OBJ_ADAPTER")) {
+        std::lock_guard lock(failures_mutex);
+        failures.push_back(o.exception);
+      }
+    }
+  };
+  std::vector<std::thread> callers;
+  for (int t = 0; t < 8; ++t) callers.emplace_back(caller);
+
+  for (int round = 0; round < 300; ++round) {
+    // The activation waits for the requests still running on the deactivated servant.
+    poa->deactivate_object(oid("id"));
+    activate();
+    if (round % 10 == 0) {
+      racing->hold_requests(FALSE);
+      racing->activate();
+    }
+  }
+  EXPECT_TRUE(call(ref.in(), "enter").replied());
+  racing->deactivate(TRUE, TRUE);
+  EXPECT_EQ(inside.load(), 0) << "a request ran on after the manager's deactivation had waited for it";
+  done = true;
+  for (std::thread& t : callers) t.join();
+  EXPECT_EQ(inside.load(), 0);
+  poa->destroy(TRUE, TRUE);
+
+  EXPECT_TRUE(failures.empty()) << failures.front();
+  EXPECT_EQ(deleted.load(), made);
+}
+
+}  // namespace
