@@ -101,6 +101,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   GIOPSide side() const { return side_; }
   GIOPConnCallback* owner() const { return owner_; }
   GIOPCodec* codec() const { return codec_.get(); }
+  // A number the owner gives the connection for its own tables before the connection starts; 0 until then.
+  void set_owner_slot(unsigned slot) { owner_slot_ = slot; }
+  unsigned owner_slot() const { return owner_slot_; }
 
   // Serialises the owner's code set set-up.
   void get_exclusive() { exclusive_.lock(); }
@@ -142,6 +145,7 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   GIOPConnCallback* const owner_;
   const GIOPSide side_;
   const Reading reading_;
+  unsigned owner_slot_ = 0;
 
   struct ReleaseCodec {
     void operator()(GIOPCodec* codec) const { release_counted(codec); }

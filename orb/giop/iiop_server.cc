@@ -176,12 +176,6 @@ std::size_t IIOPServer::request_count() {
   return count;
 }
 
-IIOPServer::Shard& IIOPServer::shard_of(const GIOPConn* conn) {
-  // Fibonacci hashing of the address, whose lowest bits are alike for every connection.
-  const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(conn) >> 4);
-  return shards_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - shard_bits)];
-}
-
 // ---- Listening and accepting ----
 
 CORBA::Boolean IIOPServer::listen() {
@@ -284,6 +278,7 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   const auto reading = MTManager::thread_pool() ? GIOPConn::Reading::dispatcher : GIOPConn::Reading::blocking;
   auto* conn =
       new GIOPConn(orb_->dispatcher(), transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
+  conn->set_owner_slot(next_shard_.fetch_add(1, std::memory_order_relaxed) % shard_count);
   ConnectionRef ref = ConnectionRef::adopt(conn);
   bool listed = false;
   {

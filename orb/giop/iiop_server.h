@@ -194,8 +194,10 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   static constexpr unsigned shard_bits = 6;
   static constexpr std::size_t shard_count = std::size_t{1} << shard_bits;
   static constexpr std::size_t spare_nodes = 64;
-  Shard& shard_of(const GIOPConn* conn);
+  Shard& shard_of(const GIOPConn* conn) { return shards_[conn->owner_slot() % shard_count]; }
   std::array<Shard, shard_count> shards_;
+  // The shard of the next connection: in turn, so that as many connections as there are shards never share one.
+  std::atomic<unsigned> next_shard_{0};
 
   // Guards the members below it, and is taken before a shard's lock, never after. Locks are held only around
   // changes of the tables, never across a call into the ORB or a connection.
