@@ -393,16 +393,18 @@ void POA_impl::perform(InvocationRecord& inv) {
   }
 
   {
+    // The entry takes over what the look-up holds, which every thread that serves the object would otherwise count
+    // up and down once more; a servant locator's postinvoke needs its servant after the entry has gone.
+    CORBA::Object_ptr target = found.target.in();
+    PortableServer::Servant servant = found.servant.get();
     CurrentEntry entry;
     entry.poa = PortableServer::POA::_duplicate(this);
     entry.impl = this;
     entry.id = oid;
-    entry.reference = CORBA::Object::_duplicate(found.target.in());
-    entry.servant = found.servant.share();
+    entry.reference = found.target._retn();
+    entry.servant = CORBA::is_nil(locator.in()) ? std::move(found.servant) : found.servant.share();
     const CurrentScope scope(std::move(entry));
-    if (!builtin_invoke(inv, found.target.in(), found.servant.get())) {
-      call_servant(inv, found.target.in(), found.servant.get());
-    }
+    if (!builtin_invoke(inv, target, servant)) call_servant(inv, target, servant);
   }
   if (!CORBA::is_nil(locator.in())) {
     try {
