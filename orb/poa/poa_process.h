@@ -23,7 +23,9 @@ struct POAProcess {
   ZORVMT::CondVar registry_changed{&registry_lock};
   std::map<std::string, POA_impl*> poas;  // every living POA by id; each holds a reference on itself while listed
 
-  // Set by the root POA's constructor.
+  // Set by the root POA's constructor, which holds names_lock for writing inside registry_lock meanwhile, so that
+  // whoever only reads them (every request asks whether its key is the process's) may hold either lock.
+  ZORVMT::RWLock names_lock;
   std::string oaprefix;
   std::string impl_name = "Default";
   std::string escaped_impl_name = "Default";
