@@ -297,6 +297,7 @@ TEST_F(POAThreads, CallsOfOneObjectRaceItsDeactivationAndTheManagersChanges) {
   EXPECT_TRUE(call(ref.in(), "enter").replied());
   racing->deactivate(TRUE, TRUE);
   EXPECT_EQ(inside.load(), 0) << "a request ran on after the manager's deactivation had waited for it";
+  EXPECT_EQ(call(ref.in(), "enter").exception, system_id("OBJ_ADAPTER")) << "a request got past the inactive manager";
   done = true;
   for (std::thread& t : callers) t.join();
   EXPECT_EQ(inside.load(), 0);
