@@ -22,13 +22,17 @@ bool futex_sleep(const std::atomic<std::uint32_t>& word, std::uint32_t expected,
   const int saved_errno = errno;
   int type = PTHREAD_CANCEL_DEFERRED;
   ::pthread_setcanceltype(PTHREAD_CANCEL_ASYNCHRONOUS, &type);
-  // FUTEX_WAIT_BITSET takes an absolute deadline, on the monotonic clock unless told otherwise.
-  const long slept =
-      ::syscall(SYS_futex, &word, FUTEX_WAIT_BITSET_PRIVATE, expected, deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
-  const int error = slept == 0 ? 0 : errno;
+  // FUTEX_WAIT_BITSET takes an absolute deadline, on the monotonic clock unless told otherwise. A signal sleeps
+  // again, so that a caller that waits again for its whole time after an early end is not held past it by signals.
+  int error = 0;
+  do {
+    const long slept =
+        ::syscall(SYS_futex, &word, FUTEX_WAIT_BITSET_PRIVATE, expected, deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
+    error = slept == 0 ? 0 : errno;
+  } while (error == EINTR);
   ::pthread_setcanceltype(type, &type);
   errno = saved_errno;
-  // A word that had moved on already (EAGAIN), a signal (EINTR) and a wake alike end the sleep.
+  // A word that had moved on already (EAGAIN) ends the sleep as a wake does.
   return error != ETIMEDOUT;
 }
 

@@ -7,8 +7,8 @@
 
 namespace ZORVMT {
 
-// Sleeps while word holds expected, until a wake of the word, a signal or the deadline (absolute, on the monotonic
-// clock; none when null). FALSE only when the deadline passed. errno is left as it was.
+// Sleeps while word holds expected, until a wake of the word or the deadline (absolute, on the monotonic clock; none
+// when null); a signal does not end the sleep. FALSE only when the deadline passed. errno is left as it was.
 //
 // A cancellation point: a thread cancelled while it sleeps, or that was cancelled before it came here, unwinds from
 // this call, and the caller's destructors run.

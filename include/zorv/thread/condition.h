@@ -36,7 +36,7 @@ class CondVar {
   void broadcast();
 
  private:
-  // Sleeps until a broadcast, a signal or the deadline (none when null); FALSE when the deadline passed.
+  // Sleeps until a broadcast or the deadline (none when null); a signal does not end it. FALSE when it passed.
   CORBA::Boolean sleep(const ::timespec* deadline);
 
   Mutex* mutex_;
