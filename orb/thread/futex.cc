@@ -15,8 +15,10 @@ namespace ZORVMT {
 // calls that are cancellation points. A cancellation then unwinds from wherever the thread is between the two
 // changes of type: inside the C library, or in this function, which holds nothing to clean up and so has no handler
 // that an unwinding from any of its instructions could miss. The change of type is not declared free of exceptions,
-// so a caller keeps the handlers that run its destructors as a cancellation unwinds through it.
-bool futex_sleep(const std::atomic<std::uint32_t>& word, std::uint32_t expected, const ::timespec* deadline) {
+// so a caller keeps the handlers that run its destructors as a cancellation unwinds through it. Such an unwinding
+// skips this function's epilogue, so the address checker keeps no guard zones on its stack: they would stay behind.
+__attribute__((no_sanitize("address"))) bool futex_sleep(const std::atomic<std::uint32_t>& word, std::uint32_t expected,
+                                                         const ::timespec* deadline) {
   static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
                 std::atomic<std::uint32_t>::is_always_lock_free);
   const int saved_errno = errno;
