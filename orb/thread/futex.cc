@@ -16,9 +16,10 @@ namespace ZORVMT {
 // changes of type: inside the C library, or in this function, which holds nothing to clean up and so has no handler
 // that an unwinding from any of its instructions could miss. The change of type is not declared free of exceptions,
 // so a caller keeps the handlers that run its destructors as a cancellation unwinds through it. Such an unwinding
-// skips this function's epilogue, so the address checker keeps no guard zones on its stack: they would stay behind.
-__attribute__((no_sanitize("address"))) bool futex_sleep(const std::atomic<std::uint32_t>& word, std::uint32_t expected,
-                                                         const ::timespec* deadline) {
+// skips this function's epilogue, so the checkers add nothing to it: guard zones on its stack would stay behind, and
+// a handler of their own would have to cover every instruction.
+__attribute__((no_sanitize("address", "thread"))) bool futex_sleep(const std::atomic<std::uint32_t>& word,
+                                                                   std::uint32_t expected, const ::timespec* deadline) {
   static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
                 std::atomic<std::uint32_t>::is_always_lock_free);
   const int saved_errno = errno;
