@@ -5,27 +5,38 @@
 #include <ctime>
 
 #include "thread/deadline.h"
+#include "thread/futex.h"
 
 namespace ZORVMT {
 
-CondVar::CondVar(Mutex* mutex) : mutex_(mutex) {
-  ::pthread_condattr_t attributes;
-  ZORV_ASSERT(::pthread_condattr_init(&attributes) == 0);
-  ZORV_ASSERT(::pthread_condattr_setclock(&attributes, CLOCK_MONOTONIC) == 0);
-  ZORV_ASSERT(::pthread_cond_init(&native_, &attributes) == 0);
-  ZORV_ASSERT(::pthread_condattr_destroy(&attributes) == 0);
-}
-
-CondVar::~CondVar() { ZORV_ASSERT(::pthread_cond_destroy(&native_) == 0); }
-
-CORBA::Boolean CondVar::wait() { return ::pthread_cond_wait(&native_, &mutex_->native_) == 0; }
+CORBA::Boolean CondVar::wait() { return sleep(nullptr); }
 
 CORBA::Boolean CondVar::timedwait(CORBA::ULong ms) {
   const ::timespec deadline = deadline_after(CLOCK_MONOTONIC, ms);
-  return ::pthread_cond_timedwait(&native_, &mutex_->native_, &deadline) == 0;
+  return sleep(&deadline);
 }
 
-void CondVar::broadcast() { ::pthread_cond_broadcast(&native_); }
+CORBA::Boolean CondVar::sleep(const ::timespec* deadline) {
+  // Both under the mutex: a broadcast for a change that this waiter has not seen comes after the mutex is given
+  // back, so it finds the waiter counted and the generation moved on from the one read here.
+  waiters_.fetch_add(1, std::memory_order_relaxed);
+  const std::uint32_t seen = generation_.load(std::memory_order_relaxed);
+  mutex_->unlock();
+  // Run on waking and on the unwinding of a cancellation alike, so that the caller's lock holds the mutex again.
+  struct Rejoin {
+    CondVar& condition;
+    ~Rejoin() {
+      condition.waiters_.fetch_sub(1, std::memory_order_relaxed);
+      condition.mutex_->lock();
+    }
+  } rejoin{*this};
+  return futex_sleep(generation_, seen, deadline);
+}
+
+void CondVar::broadcast() {
+  generation_.fetch_add(1, std::memory_order_seq_cst);
+  if (waiters_.load(std::memory_order_seq_cst) != 0) futex_wake_all(generation_);
+}
 
 Semaphore::Semaphore(unsigned int value) { ZORV_ASSERT(::sem_init(&native_, 0, value) == 0); }
 

@@ -101,11 +101,14 @@ TEST(Thread, ReportsAnExceptionThatEscapesItsBody) {
 }
 
 // A thread cancelled in a wait unwinds from it; one cancelled in a condition's wait holds the condition's mutex again
-// as it unwinds, as a waiter that wakes does.
+// as it unwinds, as a waiter that wakes does. A cancel that came while the thread would not take it acts once the
+// thread waits.
 TEST(Thread, TerminateCancelsAndUnwindsTheBodyFromAWait) {
-  for (const bool on_condition : {false, true}) {
-    SCOPED_TRACE(on_condition ? "condition" : "semaphore");
-    ZORVMT::Semaphore parked, never;
+  enum class Wait { semaphore, condition, timed_condition, condition_after_cancel };
+  for (const Wait how : {Wait::semaphore, Wait::condition, Wait::timed_condition, Wait::condition_after_cancel}) {
+    const bool on_condition = how != Wait::semaphore;
+    SCOPED_TRACE(static_cast<int>(how));
+    ZORVMT::Semaphore parked, never, cancelled;
     ZORVMT::Mutex mutex;
     ZORVMT::CondVar condition(&mutex);
     bool released = false;  // under mutex: lets a waiter that was not cancelled go
@@ -131,12 +134,26 @@ TEST(Thread, TerminateCancelsAndUnwindsTheBodyFromAWait) {
       }
       ZORVMT::AutoLock lock(mutex);
       HeldCheck check{mutex, held_while_unwinding};
-      parked.post();
-      while (!released) condition.wait();
+      if (how == Wait::condition_after_cancel) {
+        ::pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
+        parked.post();
+        cancelled.wait();
+        ::pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+      } else {
+        parked.post();
+      }
+      while (!released) {
+        if (how == Wait::timed_condition) {
+          condition.timedwait(60'000);
+        } else {
+          condition.wait();
+        }
+      }
     });
     thread.start();
     parked.wait();
     thread.terminate();
+    cancelled.post();
     auto joined = std::async(std::launch::async, [&] {
       void* result = nullptr;
       thread.wait(&result);
