@@ -32,7 +32,6 @@ class Mutex {
   CORBA::Boolean lock_within(CORBA::ULong ms);
 
  private:
-  friend class CondVar;
   void make_recursive();
 
   ::pthread_mutex_t native_ = PTHREAD_MUTEX_INITIALIZER;
