@@ -259,9 +259,17 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
 
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
-    : buf_(std::make_unique<CORBA::Buffer>()),
-      coder_(std::move(coder)),
-      version_(version != 0 ? version : codec->version()) {
+    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>()) {
+  if (version != 0) version_ = version;
+}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf)
+    : buf_(std::move(buf)), coder_(std::move(coder)), version_(codec->version()) {
+  if (buf_) {
+    buf_->reset(0);
+  } else {
+    buf_ = std::make_unique<CORBA::Buffer>();
+  }
   own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
   ec_ = own_ec_.get();
 }

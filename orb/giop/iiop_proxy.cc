@@ -512,7 +512,7 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder));
+    GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
                                            chosen.ior.get())) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));

@@ -60,6 +60,8 @@ class GIOPOutContext {
   GIOPOutContext(GIOPCodec* codec, CORBA::UShort version = 0);
   // The same with the codec's coder, which the caller has taken from it already.
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
+  // The same, writing into buf (emptied first) when it is not null: a buffer kept from an earlier message.
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
