@@ -767,12 +767,33 @@ void IIOPProxy::resend(Sent* sent) {
 
 ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == rec ? resending.resends : 0; }
 
+thread_local IIOPProxy::SentNode IIOPProxy::spare_sent_;
+
+void IIOPProxy::recycle(SentNode node) {
+  if (node.empty() || !spare_sent_.empty()) return;
+  Sent& sent = node.mapped();
+  CORBA::ORBInvokeRec::_release(std::exchange(sent.rec, nullptr));
+  sent.conn.reset();
+  sent.resends = 0;
+  sent.pulled = false;
+  sent.completer = {};
+  spare_sent_ = std::move(node);
+}
+
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
   SentNode replaced;
+  SentNode fresh = std::move(spare_sent_);
   ZORVMT::AutoLock lock(sent_mutex_);
   auto entry = sent_.find(id);
   if (entry != sent_.end()) replaced = remove_locked(entry);
-  Sent& sent = sent_.try_emplace(id).first->second;
+  SentTable::iterator placed;
+  if (fresh.empty()) {
+    placed = sent_.try_emplace(id).first;
+  } else {
+    fresh.key() = id;
+    placed = sent_.insert(std::move(fresh)).position;
+  }
+  Sent& sent = placed->second;
   sent.rec = CORBA::ORBInvokeRec::_duplicate(rec);
   sent.conn = conn;
   sent.id = id;
@@ -825,9 +846,12 @@ IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
 
 void IIOPProxy::complete(Sent* sent) {
   SentNode removed;
-  ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(sent->id);
-  if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+  {
+    ZORVMT::AutoLock lock(sent_mutex_);
+    const auto entry = sent_.find(sent->id);
+    if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+  }
+  recycle(std::move(removed));
 }
 
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {
