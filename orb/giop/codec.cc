@@ -291,8 +291,9 @@ CORBA::Buffer* GIOPOutContext::_retn() {
   return buf_.release();
 }
 
-GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf)
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf)
     : buf_(buf),
+      owns_buf_(owns_buf),
       coder_(codec->converter()),
       own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
       dc_(own_dc_.get()) {}

@@ -608,9 +608,16 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 // ---- What comes back ----
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
+  const CORBA::Boolean more = take_message(conn, *message);
+  // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests.
+  conn->recycle(std::move(message));
+  return more;
+}
+
+CORBA::Boolean IIOPProxy::take_message(GIOPConn* conn, CORBA::Buffer& message) {
   log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
   GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, message.release());
+  GIOPInContext in(codec, &message, FALSE);
   GIOP::MsgType_1_1 type;
   ULong size = 0;
   CORBA::Octet flags = 0;

@@ -164,6 +164,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // MessageError, then the connection closes.
   static void refuse(GIOPConn* conn);
 
+  // Takes apart one message from conn, which stays the caller's.
+  CORBA::Boolean take_message(GIOPConn* conn, CORBA::Buffer& message);
   bool handle_reply(GIOPConn* conn, GIOPInContext& in);
   bool handle_locate_reply(GIOPConn* conn, GIOPInContext& in);
   void answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP::ReplyStatusType_1_2 status,

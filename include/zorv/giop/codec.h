@@ -88,11 +88,11 @@ class GIOPOutContext {
   CORBA::Boolean carries_codesets_ = FALSE;
 };
 
-// One received message: the context owns the buffer and a decoder over it. get_header sets the message's version,
+// One received message: the context owns a decoder over the buffer, and the buffer unless told otherwise. get_header sets the message's version,
 // byte order and flags.
 class GIOPInContext {
  public:
-  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf);
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf = TRUE);
   ~GIOPInContext();
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
