@@ -122,10 +122,6 @@ bool IIOPProxy::EndpointLess::operator()(const Endpoint& a, const Endpoint& b) c
   return a.addr->compare(*b.addr) < 0;
 }
 
-bool IIOPProxy::ProfileLess::operator()(const CORBA::IORProfile* a, const CORBA::IORProfile* b) const {
-  if (a == nullptr || b == nullptr) return a != nullptr && b == nullptr;
-  return a->compare(*b) < 0;
-}
 
 IIOPProxy::Sent::~Sent() {
   if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
@@ -226,9 +222,9 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
   CORBA::IOR& ior = *chosen.ior;
   if (const CORBA::IORProfile* active = ior.active_profile()) {
     ZORVMT::AutoLock lock(conns_mutex_);
-    const auto cached = cache_.find(active);
-    if (cached != cache_.end() && cached->second->state() == ZORVMT::StateRefCnt::Active) {
-      chosen.conn = ConnectionRef(cached->second);
+    const auto [entry, found] = cached(*active);
+    if (found && entry->conn->state() == ZORVMT::StateRefCnt::Active) {
+      chosen.conn = ConnectionRef(entry->conn);
       chosen.profile = active;
       return chosen;
     }
@@ -272,8 +268,10 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
       {
         ZORVMT::AutoLock lock(conns_mutex_);
         // A connection killed meanwhile is never cached.
-        if (links_.count(static_cast<GIOPConn*>(conn.get())) != 0 && cache_.find(profile) == cache_.end()) {
-          cache_.emplace(std::unique_ptr<CORBA::IORProfile>(profile->clone()), static_cast<GIOPConn*>(conn.get()));
+        auto* listed = static_cast<GIOPConn*>(conn.get());
+        if (links_.count(listed) != 0) {
+          const auto [entry, found] = cached(*profile);
+          if (!found) cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
         }
       }
       chosen.conn = std::move(conn);
@@ -282,6 +280,22 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
     }
   }
   return chosen;
+}
+
+std::pair<IIOPProxy::ProfileCache::iterator, bool> IIOPProxy::cached(const CORBA::IORProfile& profile) {
+  auto low = cache_.begin();
+  auto high = cache_.end();
+  while (low != high) {
+    const auto middle = low + (high - low) / 2;
+    const CORBA::Long order = middle->profile->compare(profile);
+    if (order == 0) return {middle, true};
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return {low, false};
 }
 
 ConnectionRef IIOPProxy::make_conn(const CORBA::Address* addr, UShort version) {
@@ -404,7 +418,7 @@ bool IIOPProxy::forget(const GIOPConn* conn, Link& link) {
       break;
     }
   }
-  std::erase_if(cache_, [conn](const auto& entry) { return entry.second == conn; });
+  std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; });
   return true;
 }
 
