@@ -270,8 +270,13 @@ GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique
   } else {
     buf_ = std::make_unique<CORBA::Buffer>();
   }
-  own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
-  ec_ = own_ec_.get();
+  CORBA::DataEncoder* const proto = codec->ec_proto();
+  if (proto->cdr() != nullptr) {
+    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  } else {
+    own_ec_.reset(proto->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
+    ec_ = own_ec_.get();
+  }
 }
 
 GIOPOutContext::GIOPOutContext(CORBA::DataEncoder* ec, UShort version) : ec_(ec), version_(version) {}
@@ -292,14 +297,19 @@ CORBA::Buffer* GIOPOutContext::_retn() {
 }
 
 GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf)
-    : buf_(buf),
-      owns_buf_(owns_buf),
-      coder_(codec->converter()),
-      own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
-      dc_(own_dc_.get()) {}
+    : buf_(buf), owns_buf_(owns_buf), coder_(codec->converter()) {
+  CORBA::DataDecoder* const proto = codec->dc_proto();
+  if (!owns_buf && proto->cdr() != nullptr) {
+    dc_ = &cdr_dc_.emplace(buf_, FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  } else {
+    own_dc_.reset(proto->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
+    dc_ = own_dc_.get();
+  }
+}
 
 GIOPInContext::~GIOPInContext() {
   own_dc_.reset();
+  cdr_dc_.reset();
   if (owns_buf_) delete buf_;
 }
 
