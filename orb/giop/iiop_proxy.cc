@@ -122,7 +122,6 @@ bool IIOPProxy::EndpointLess::operator()(const Endpoint& a, const Endpoint& b) c
   return a.addr->compare(*b.addr) < 0;
 }
 
-
 IIOPProxy::Sent::~Sent() {
   if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
 }
