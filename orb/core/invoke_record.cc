@@ -29,6 +29,34 @@ void ORBAsyncCallback::notify(ORB_ptr, ORBInvokeRec*, Event) {
   changed_.broadcast();
 }
 
+namespace {
+
+// The memory of the record this thread freed last. Records have one size: the class is final.
+struct SpareRecord {
+  SpareRecord() = default;
+  SpareRecord(const SpareRecord&) = delete;
+  SpareRecord& operator=(const SpareRecord&) = delete;
+  ~SpareRecord() { ::operator delete(std::exchange(block, nullptr)); }
+  void* block = nullptr;
+};
+thread_local SpareRecord spare_record;
+
+}  // namespace
+
+void* ORBInvokeRec::operator new(std::size_t size) {
+  if (void* block = std::exchange(spare_record.block, nullptr)) return block;
+  return ::operator new(size);
+}
+
+void ORBInvokeRec::operator delete(void* block) {
+  if (block == nullptr) return;
+  if (spare_record.block == nullptr) {
+    spare_record.block = block;
+    return;
+  }
+  ::operator delete(block);
+}
+
 ORBInvokeRec::ORBInvokeRec(ULong id) : id_(id) {}
 
 ORBInvokeRec::~ORBInvokeRec() {

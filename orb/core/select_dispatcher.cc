@@ -140,6 +140,8 @@ class SelectDispatcher::Impl {
   // Registers file's callback with other for the same event; FALSE when other refuses.
   static bool rewatch(Dispatcher& other, const FileEvent& file);
   void erase_timer(Timers::iterator timer);
+  // One pass, under mutex_.
+  void pass_locked();
   void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
   void serve_timers();
   void call(DispatcherCallback* cb, Event ev);
@@ -384,6 +386,10 @@ void SelectDispatcher::Impl::serve_timers() {
 
 void SelectDispatcher::Impl::pass() {
   ZORVMT::AutoLock lock(mutex_);
+  pass_locked();
+}
+
+void SelectDispatcher::Impl::pass_locked() {
   Pass in_pass(*this);
 
   const Clock::time_point now = Clock::now();
@@ -416,14 +422,13 @@ void SelectDispatcher::Impl::pass() {
 }
 
 bool SelectDispatcher::Impl::pass_if_free(CORBA::DriveWaiter* waiter) {
-  {
-    ZORVMT::AutoLock lock(mutex_);
-    if (driven_ && !is_driver()) {
-      drive_waiters_.push_back(waiter);
-      return false;
-    }
+  // One hold of the lock from the look to the pass: a waiter that found the dispatcher free drives it at once.
+  ZORVMT::AutoLock lock(mutex_);
+  if (driven_ && !is_driver()) {
+    drive_waiters_.push_back(waiter);
+    return false;
   }
-  pass();
+  pass_locked();
   return true;
 }
 

@@ -259,11 +259,24 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
 
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
-    : buf_(std::make_unique<CORBA::Buffer>()),
-      coder_(std::move(coder)),
-      version_(version != 0 ? version : codec->version()) {
-  own_ec_.reset(codec->ec_proto()->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
-  ec_ = own_ec_.get();
+    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>()) {
+  if (version != 0) version_ = version;
+}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf)
+    : buf_(std::move(buf)), coder_(std::move(coder)), version_(codec->version()) {
+  if (buf_) {
+    buf_->reset(0);
+  } else {
+    buf_ = std::make_unique<CORBA::Buffer>();
+  }
+  CORBA::DataEncoder* const proto = codec->ec_proto();
+  if (proto->cdr() != nullptr) {
+    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  } else {
+    own_ec_.reset(proto->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
+    ec_ = own_ec_.get();
+  }
 }
 
 GIOPOutContext::GIOPOutContext(CORBA::DataEncoder* ec, UShort version) : ec_(ec), version_(version) {}
@@ -283,14 +296,20 @@ CORBA::Buffer* GIOPOutContext::_retn() {
   return buf_.release();
 }
 
-GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf)
-    : buf_(buf),
-      coder_(codec->converter()),
-      own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
-      dc_(own_dc_.get()) {}
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf)
+    : buf_(buf), owns_buf_(owns_buf), coder_(codec->converter()) {
+  CORBA::DataDecoder* const proto = codec->dc_proto();
+  if (!owns_buf && proto->cdr() != nullptr) {
+    dc_ = &cdr_dc_.emplace(buf_, FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  } else {
+    own_dc_.reset(proto->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
+    dc_ = own_dc_.get();
+  }
+}
 
 GIOPInContext::~GIOPInContext() {
   own_dc_.reset();
+  cdr_dc_.reset();
   if (owns_buf_) delete buf_;
 }
 

@@ -34,6 +34,8 @@ thread_local bool reader_thread = false;
 constexpr int reads_per_turn = 16;
 // How long flush waits for a transport that takes nothing.
 constexpr int flush_patience_ms = 5000;
+// The largest buffer a client connection keeps for its next message; larger ones go back to the allocator.
+constexpr ULong spare_capacity = 16 * 1024;
 
 void log_giop(const std::string& line) {
   if (!Logger::IsLogged(Logger::GIOP)) return;
@@ -150,6 +152,7 @@ GIOPConn::~GIOPConn() {
   reader_.reset();
   transport_.reset();
   own_dispatcher_.reset();
+  delete spare_.load(std::memory_order_acquire);
 }
 
 void GIOPConn::start() {
@@ -318,6 +321,7 @@ void GIOPConn::do_write() {
       return;
     }
     if (front.length() == 0) {
+      keep_spare(std::move(output_.front()));
       output_.pop_front();
     } else if (waits) {
       if (written == 0 && !await_writable()) {
@@ -329,6 +333,11 @@ void GIOPConn::do_write() {
     }
   }
   if (!output_.empty()) want_write(true);
+}
+
+void GIOPConn::keep_spare(std::unique_ptr<CORBA::Buffer> written) {
+  if (side_ != GIOPClientSide || written->capacity() > spare_capacity) return;
+  delete spare_.exchange(written.release(), std::memory_order_acq_rel);
 }
 
 bool GIOPConn::await_writable() {

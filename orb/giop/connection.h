@@ -28,6 +28,7 @@
 #include <zorv/thread/thread.h>
 #include <zorv/transport/transport.h>
 
+#include <atomic>
 #include <deque>
 #include <memory>
 
@@ -85,6 +86,14 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // then the stream is broken off.
   void output_last(std::unique_ptr<CORBA::Buffer> message);
   void buffering(CORBA::Boolean on) { transport_->buffering(on); }
+  // Gives a message handed to the owner back to the framer, to be filled again with the next one; only the owner of
+  // a client connection calls it, from its input_callback, when it is done with the message.
+  void recycle(std::unique_ptr<CORBA::Buffer> message) { framer_.recycle(std::move(message)); }
+  // The buffer of a small message that this client connection has written whole, for the next message to be
+  // written into; null when there is none. Any thread may take it, and only one gets it.
+  std::unique_ptr<CORBA::Buffer> take_spare() {
+    return std::unique_ptr<CORBA::Buffer>(spare_.exchange(nullptr, std::memory_order_acquire));
+  }
 
   // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
   // stops reading and wakes a reader waiting for the peer.
@@ -138,6 +147,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void want_write(bool on);
   // Wakes whatever waits in the transport, without closing the descriptor.
   void shut_down_transport();
+  // Keeps the buffer of a message written whole as the spare, when it is small; under output_mutex_.
+  void keep_spare(std::unique_ptr<CORBA::Buffer> written);
 
   CORBA::Dispatcher* dispatcher_;
   std::unique_ptr<CORBA::Dispatcher> own_dispatcher_;
@@ -156,6 +167,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   ZORVMT::Mutex output_mutex_;  // guards output_, writing_armed_ and every write
   std::deque<std::unique_ptr<CORBA::Buffer>> output_;
   bool writing_armed_ = false;
+  // Owned; taken by exchange, so that a writer gets it without the output lock.
+  std::atomic<CORBA::Buffer*> spare_{nullptr};
 
   ZORVMT::Mutex exclusive_;  // held by the owner around its code set set-up
   std::unique_ptr<Reader> reader_;

@@ -23,6 +23,8 @@ constexpr Octet little_endian = 1;
 constexpr Octet more_fragments = 2;
 // The largest body a buffer can hold after its header.
 constexpr ULong largest_body = CORBA::Buffer::max_capacity - GIOPFramer::header_length;
+// The largest message buffer kept for the next message.
+constexpr ULong spare_capacity = 16 * 1024;
 // In a GIOP 1.2 Fragment, and in the first part of a fragmented 1.2 message, the request id follows the header.
 constexpr ULong id_end = GIOPFramer::header_length + 4;
 
@@ -152,7 +154,12 @@ GIOPFramer::Framed GIOPFramer::next() {
     } else {
       const ULong total = header_length + header_.size;
       if (end_ - begin_ < total) return {};
-      message = std::make_unique<CORBA::Buffer>(total);
+      if (spare_) {
+        message = std::move(spare_);
+        message->reset(total);
+      } else {
+        message = std::make_unique<CORBA::Buffer>(total);
+      }
       message->put(ahead_.get() + begin_, total);
       begin_ += total;
     }
@@ -160,6 +167,10 @@ GIOPFramer::Framed GIOPFramer::next() {
     Framed framed = assemble(header_, std::move(message));
     if (framed.kind != Kind::need_more) return framed;
   }
+}
+
+void GIOPFramer::recycle(std::unique_ptr<CORBA::Buffer> message) {
+  if (message && message->capacity() <= spare_capacity) spare_ = std::move(message);
 }
 
 GIOPFramer::Framed GIOPFramer::append_fragment(Partial& partial, const CORBA::Buffer& fragment_message,

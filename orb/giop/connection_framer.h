@@ -60,6 +60,9 @@ class GIOPFramer {
   void commit(CORBA::ULong n);
   // The next complete message, or what keeps one from coming.
   Framed next();
+  // Keeps a message that next() answered, when it is small, to hold the next message that fits the read-ahead
+  // buffer.
+  void recycle(std::unique_ptr<CORBA::Buffer> message);
 
   // Octets counted for messages not yet whole; for diagnostics and tests.
   CORBA::ULong held_octets() const { return held_octets_; }
@@ -98,6 +101,7 @@ class GIOPFramer {
   bool have_header_ = false;  // header_ describes the message being read
   Header header_{};
   std::unique_ptr<CORBA::Buffer> large_;  // the message being read, when it does not fit ahead_
+  std::unique_ptr<CORBA::Buffer> spare_;  // a message given back, to be filled again
   CORBA::ULong large_missing_ = 0;        // octets large_ still lacks
 
   Partial held_;                               // GIOP 1.1: the message being continued

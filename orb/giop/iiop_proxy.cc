@@ -122,11 +122,6 @@ bool IIOPProxy::EndpointLess::operator()(const Endpoint& a, const Endpoint& b) c
   return a.addr->compare(*b.addr) < 0;
 }
 
-bool IIOPProxy::ProfileLess::operator()(const CORBA::IORProfile* a, const CORBA::IORProfile* b) const {
-  if (a == nullptr || b == nullptr) return a != nullptr && b == nullptr;
-  return a->compare(*b) < 0;
-}
-
 IIOPProxy::Sent::~Sent() {
   if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
 }
@@ -226,9 +221,9 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
   CORBA::IOR& ior = *chosen.ior;
   if (const CORBA::IORProfile* active = ior.active_profile()) {
     ZORVMT::AutoLock lock(conns_mutex_);
-    const auto cached = cache_.find(active);
-    if (cached != cache_.end() && cached->second->state() == ZORVMT::StateRefCnt::Active) {
-      chosen.conn = ConnectionRef(cached->second);
+    const auto [entry, found] = cached(*active);
+    if (found && entry->conn->state() == ZORVMT::StateRefCnt::Active) {
+      chosen.conn = ConnectionRef(entry->conn);
       chosen.profile = active;
       return chosen;
     }
@@ -272,8 +267,10 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
       {
         ZORVMT::AutoLock lock(conns_mutex_);
         // A connection killed meanwhile is never cached.
-        if (links_.count(static_cast<GIOPConn*>(conn.get())) != 0 && cache_.find(profile) == cache_.end()) {
-          cache_.emplace(std::unique_ptr<CORBA::IORProfile>(profile->clone()), static_cast<GIOPConn*>(conn.get()));
+        auto* listed = static_cast<GIOPConn*>(conn.get());
+        if (links_.count(listed) != 0) {
+          const auto [entry, found] = cached(*profile);
+          if (!found) cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
         }
       }
       chosen.conn = std::move(conn);
@@ -282,6 +279,22 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
     }
   }
   return chosen;
+}
+
+std::pair<IIOPProxy::ProfileCache::iterator, bool> IIOPProxy::cached(const CORBA::IORProfile& profile) {
+  auto low = cache_.begin();
+  auto high = cache_.end();
+  while (low != high) {
+    const auto middle = low + (high - low) / 2;
+    const CORBA::Long order = middle->profile->compare(profile);
+    if (order == 0) return {middle, true};
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return {low, false};
 }
 
 ConnectionRef IIOPProxy::make_conn(const CORBA::Address* addr, UShort version) {
@@ -404,7 +417,7 @@ bool IIOPProxy::forget(const GIOPConn* conn, Link& link) {
       break;
     }
   }
-  std::erase_if(cache_, [conn](const auto& entry) { return entry.second == conn; });
+  std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; });
   return true;
 }
 
@@ -512,7 +525,7 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder));
+    GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
                                            chosen.ior.get())) {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
@@ -608,9 +621,16 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 // ---- What comes back ----
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
+  const CORBA::Boolean more = take_message(conn, *message);
+  // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests.
+  conn->recycle(std::move(message));
+  return more;
+}
+
+CORBA::Boolean IIOPProxy::take_message(GIOPConn* conn, CORBA::Buffer& message) {
   log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
   GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, message.release());
+  GIOPInContext in(codec, &message, FALSE);
   GIOP::MsgType_1_1 type;
   ULong size = 0;
   CORBA::Octet flags = 0;
@@ -767,12 +787,33 @@ void IIOPProxy::resend(Sent* sent) {
 
 ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == rec ? resending.resends : 0; }
 
+thread_local IIOPProxy::SentNode IIOPProxy::spare_sent_;
+
+void IIOPProxy::recycle(SentNode node) {
+  if (node.empty() || !spare_sent_.empty()) return;
+  Sent& sent = node.mapped();
+  CORBA::ORBInvokeRec::_release(std::exchange(sent.rec, nullptr));
+  sent.conn.reset();
+  sent.resends = 0;
+  sent.pulled = false;
+  sent.completer = {};
+  spare_sent_ = std::move(node);
+}
+
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
   SentNode replaced;
+  SentNode fresh = std::move(spare_sent_);
   ZORVMT::AutoLock lock(sent_mutex_);
   auto entry = sent_.find(id);
   if (entry != sent_.end()) replaced = remove_locked(entry);
-  Sent& sent = sent_.try_emplace(id).first->second;
+  SentTable::iterator placed;
+  if (fresh.empty()) {
+    placed = sent_.try_emplace(id).first;
+  } else {
+    fresh.key() = id;
+    placed = sent_.insert(std::move(fresh)).position;
+  }
+  Sent& sent = placed->second;
   sent.rec = CORBA::ORBInvokeRec::_duplicate(rec);
   sent.conn = conn;
   sent.id = id;
@@ -825,9 +866,12 @@ IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
 
 void IIOPProxy::complete(Sent* sent) {
   SentNode removed;
-  ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(sent->id);
-  if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+  {
+    ZORVMT::AutoLock lock(sent_mutex_);
+    const auto entry = sent_.find(sent->id);
+    if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+  }
+  recycle(std::move(removed));
 }
 
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {

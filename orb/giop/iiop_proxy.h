@@ -36,6 +36,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "giop/connection.h"
@@ -87,19 +88,13 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   struct EndpointLess {
     bool operator()(const Endpoint& a, const Endpoint& b) const;
   };
-  struct ProfileLess {
-    using is_transparent = void;
-    bool operator()(const CORBA::IORProfile* a, const CORBA::IORProfile* b) const;
-    bool operator()(const std::unique_ptr<CORBA::IORProfile>& a, const std::unique_ptr<CORBA::IORProfile>& b) const {
-      return (*this)(a.get(), b.get());
-    }
-    bool operator()(const std::unique_ptr<CORBA::IORProfile>& a, const CORBA::IORProfile* b) const {
-      return (*this)(a.get(), b);
-    }
-    bool operator()(const CORBA::IORProfile* a, const std::unique_ptr<CORBA::IORProfile>& b) const {
-      return (*this)(a, b.get());
-    }
+  // A profile used before, and the connection it was used through.
+  struct Cached {
+    std::unique_ptr<CORBA::IORProfile> profile;
+    GIOPConn* conn;  // listed in links_
   };
+  // Ordered by profile, so that a lookup compares once a step: every call looks up its profile.
+  using ProfileCache = std::vector<Cached>;
 
   // One connect in progress, which other threads wanting the same endpoint wait for.
   struct Attempt {
@@ -146,6 +141,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
 
   Chosen make_conn(CORBA::Object_ptr obj);
   ConnectionRef make_conn(const CORBA::Address* addr, CORBA::UShort version);
+  // The entry of cache_ for profile, or where it would go; under conns_mutex_.
+  std::pair<ProfileCache::iterator, bool> cached(const CORBA::IORProfile& profile);
   // Opens a transport and makes a connection on it, not yet listed or started; counts it with the ORB's
   // resource manager.
   ConnectionRef open(const CORBA::Address* addr, CORBA::UShort version);
@@ -164,6 +161,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // MessageError, then the connection closes.
   static void refuse(GIOPConn* conn);
 
+  // Takes apart one message from conn, which stays the caller's.
+  CORBA::Boolean take_message(GIOPConn* conn, CORBA::Buffer& message);
   bool handle_reply(GIOPConn* conn, GIOPInContext& in);
   bool handle_locate_reply(GIOPConn* conn, GIOPInContext& in);
   void answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP::ReplyStatusType_1_2 status,
@@ -186,6 +185,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
   void settle(CORBA::ORBInvokeRec* rec);
   SentNode remove_locked(SentTable::iterator entry);
+  // Gives back the references of a removed node, outside the lock, and keeps the node for this thread's next enter.
+  static void recycle(SentNode node);
 
   // A connection ended before the answer came.
   void abort(Sent* sent);
@@ -204,12 +205,15 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   ZORVMT::CondVar attempt_done_{&conns_mutex_};
   std::map<Endpoint, Slot, EndpointLess> endpoints_;
   std::unordered_map<const GIOPConn*, Link> links_;
-  std::map<std::unique_ptr<CORBA::IORProfile>, GIOPConn*, ProfileLess> cache_;  // values are listed in links_
+  ProfileCache cache_;
   bool closing_ = false;
 
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
   SentTable sent_;
+  // The node this thread removed last: a reactive caller, which enters its request and reads the reply itself,
+  // needs no new one for its next call.
+  static thread_local SentNode spare_sent_;
 };
 
 }  // namespace ZORV

@@ -251,4 +251,42 @@ TEST(GIOPFramer, FramesNothingAfterAFault) {
   EXPECT_TRUE(framer.space().empty());
 }
 
+// Puts one whole message into the framer, as a reader does, and answers it.
+std::unique_ptr<CORBA::Buffer> frame_one(GIOPFramer& framer, const Octets& stream) {
+  const std::span<CORBA::Octet> space = framer.space();
+  EXPECT_GE(space.size(), stream.size());
+  std::memcpy(space.data(), stream.data(), stream.size());
+  framer.commit(static_cast<CORBA::ULong>(stream.size()));
+  GIOPFramer::Framed framed = framer.next();
+  EXPECT_EQ(framed.kind, GIOPFramer::Kind::message);
+  return std::move(framed.message);
+}
+
+Octets unread(const CORBA::Buffer& b) { return Octets(b.data(), b.data() + b.length()); }
+
+TEST(GIOPFramer, FillsAMessageGivenBackWithTheNextAndKeepsNoLargeOne) {
+  GIOPFramer framer(2, 0);
+  const Octets longer = message(2, 0, 1, Octets(40, 0xAB));
+  const Octets shorter = message(2, 0, 1, hex("00000001 00000000"));
+
+  // Given back half read: the next message fills it from the start, and nothing of the longer one is left over.
+  std::unique_ptr<CORBA::Buffer> first = frame_one(framer, longer);
+  first->rseek_beg(20);
+  const CORBA::Buffer* given = first.get();
+  framer.recycle(std::move(first));
+  std::unique_ptr<CORBA::Buffer> second = frame_one(framer, shorter);
+  EXPECT_EQ(second.get(), given);
+  EXPECT_EQ(second->rpos(), 0u);
+  EXPECT_EQ(unread(*second), shorter);
+
+  // A message larger than a spare may be is framed into a buffer of its own and not kept: the next small message
+  // gets a small buffer again.
+  std::unique_ptr<CORBA::Buffer> large = frame_one(framer, message(2, 0, 1, Octets(20000, 0x11)));
+  ASSERT_GT(large->capacity(), 20000u);
+  framer.recycle(std::move(large));
+  std::unique_ptr<CORBA::Buffer> after = frame_one(framer, shorter);
+  EXPECT_LT(after->capacity(), 20000u);
+  EXPECT_EQ(unread(*after), shorter);
+}
+
 }  // namespace

@@ -238,6 +238,39 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
   }
 }
 
+TEST_F(GIOPConnTest, AClientConnectionKeepsTheBufferOfASmallMessageWrittenWholeForOneTaker) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    const bool client = mode.side == ZORV::GIOPClientSide;
+    Owner owner;
+    {
+      Driver driver(dispatcher_);
+      const int peer = connect(owner, mode);
+      auto small = std::make_unique<CORBA::Buffer>();
+      small->put(locate.data(), static_cast<CORBA::ULong>(locate.size()));
+      const CORBA::Buffer* written = small.get();
+      // Into an empty socket the message goes whole before output returns, in every way of reading.
+      ASSERT_TRUE(conn_->output(std::move(small)));
+      EXPECT_EQ(receive(peer, locate.size()), locate);
+      const std::unique_ptr<CORBA::Buffer> spare = conn_->take_spare();
+      EXPECT_EQ(spare.get(), client ? written : nullptr);
+      EXPECT_EQ(conn_->take_spare(), nullptr);
+
+      // A large message goes back to the allocator once written.
+      Octets large = hex("47494F50 01000000 00004E20");
+      large.resize(12 + 20000, 0x5A);
+      auto big = std::make_unique<CORBA::Buffer>();
+      big->put(large.data(), static_cast<CORBA::ULong>(large.size()));
+      ASSERT_TRUE(conn_->output(std::move(big)));
+      EXPECT_TRUE(receive(peer, large.size()) == large);
+      EXPECT_EQ(conn_->take_spare(), nullptr);
+
+      ::close(peer);
+      ASSERT_TRUE(owner.wait_closed());
+    }
+  }
+}
+
 TEST_F(GIOPConnTest, ClosesOnWhatTheFramerRefuses) {
   struct Case {
     const char* name;

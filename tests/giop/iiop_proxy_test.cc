@@ -523,6 +523,30 @@ TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
   EXPECT_EQ(keys, (std::vector<std::string>{"x", "y"}));
 }
 
+TEST_F(IIOPProxyTest, ARequestWrittenAfterALongerOneOnItsConnectionCarriesItsOwnOctetsOnly) {
+  ScriptedServer server;
+  std::vector<Octets> requests;
+  server.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    for (int i = 0; i < 3; ++i) {
+      requests.push_back(peer->next());
+      peer->send(reply12(Peer::id_of(requests.back()), 0));
+    }
+  });
+  CORBA::Object_var target = server.object();
+  for (const char* op : {"op", "an_operation_with_a_much_longer_name", "op"}) {
+    EXPECT_EQ(call(target.in(), op).status, CORBA::InvokeSucceeded);
+  }
+  server.join();
+  ASSERT_EQ(requests.size(), 3u);
+  // The third goes out in the buffer of the second: its size, and the padding where the longer name lay, are its own.
+  Octets last = requests[2];
+  ASSERT_GE(last.size(), 16u);
+  std::fill(last.begin() + 12, last.begin() + 16, 0);
+  EXPECT_EQ(last, octets("47494F50 01020100 24000000 00000000 03000000 00000000 01000000 78000000"
+                         "03000000 6F700000 00000000 00000000"));
+}
+
 TEST_F(IIOPProxyTest, ClaimsRemoteReferencesOnlyAndOfferedVersionsAreCapped) {
   ScriptedServer server;
   CORBA::Object_var remote = server.object(0x0101);

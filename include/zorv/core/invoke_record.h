@@ -9,6 +9,7 @@
 #include <zorv/thread/thread.h>
 
 #include <atomic>
+#include <cstddef>
 
 namespace CORBA {
 
@@ -66,7 +67,7 @@ namespace CORBA {
 // wins the right to store the outcome; every other answer, and an answer after cancel, is ignored. The outcome
 // fields are written only by the winner before the answer is published (a release store) and read only after it was
 // seen (an acquire load), so readers need no lock. The mutex guards only the waiting.
-class ORBInvokeRec {
+class ORBInvokeRec final {
  public:
   explicit ORBInvokeRec(ULong id);
   ORBInvokeRec(const ORBInvokeRec&) = delete;
@@ -124,6 +125,9 @@ class ORBInvokeRec {
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
   ~ORBInvokeRec();
+  // A thread keeps the memory of the record it freed last for the next one it makes: a caller makes one a call.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block);
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
   Boolean begin_answer();

@@ -21,6 +21,7 @@
 // context is used by one thread at a time.
 #pragma once
 
+#include <zorv/cdr/cdr.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/codeset/codeset.h>
 #include <zorv/generated/ioptypes.h>
@@ -31,6 +32,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace CORBA {
@@ -60,6 +62,8 @@ class GIOPOutContext {
   GIOPOutContext(GIOPCodec* codec, CORBA::UShort version = 0);
   // The same with the codec's coder, which the caller has taken from it already.
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
+  // The same, writing into buf (emptied first) when it is not null: a buffer kept from an earlier message.
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
@@ -79,6 +83,8 @@ class GIOPOutContext {
  private:
   friend class GIOPCodec;
   std::unique_ptr<CORBA::Buffer> buf_;
+  // The encoder, here when the codec's is CDR, so that a message costs no allocation for it; otherwise on the heap.
+  std::optional<CDREncoder> cdr_ec_;
   std::unique_ptr<CORBA::DataEncoder> own_ec_;
   CORBA::DataEncoder* ec_;
   GIOPCoderRef coder_;
@@ -86,11 +92,11 @@ class GIOPOutContext {
   CORBA::Boolean carries_codesets_ = FALSE;
 };
 
-// One received message: the context owns the buffer and a decoder over it. get_header sets the message's version,
-// byte order and flags.
+// One received message: the context owns a decoder over the buffer, and the buffer unless told otherwise.
+// get_header sets the message's version, byte order and flags.
 class GIOPInContext {
  public:
-  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf);
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf = TRUE);
   ~GIOPInContext();
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
@@ -114,8 +120,10 @@ class GIOPInContext {
   CORBA::Buffer* buf_;
   CORBA::Boolean owns_buf_ = TRUE;
   GIOPCoderRef coder_;
-  // The decoder read through; after get_invoke_request it is the request's, lent while the request lives.
+  // The decoder read through; after get_invoke_request it is the request's, lent while the request lives. A context
+  // that does not own its buffer hands nothing on, and keeps a CDR decoder here instead.
   std::unique_ptr<CORBA::DataDecoder> own_dc_;
+  std::optional<CDRDecoder> cdr_dc_;
   CORBA::DataDecoder* dc_;
   CORBA::UShort version_ = 0;
   CORBA::Boolean sync_with_server_ = FALSE;
