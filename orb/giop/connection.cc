@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/base/logger.h>
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
@@ -97,6 +98,62 @@ class InputHandler final : public PassiveOperation {
 
 }  // namespace
 
+// Lets kept blocks go once they have lain unused for their life. Armed at the end of each pass and each output while
+// blocks are kept or once the connection has framed a large message, and again by itself while blocks are kept;
+// stop, from terminate, ends it.
+class GIOPConn::IdleTimer final : public CORBA::DispatcherCallback {
+ public:
+  explicit IdleTimer(CORBA::Dispatcher* dispatcher) : dispatcher_(dispatcher) {}
+
+  void arm() {
+    ZORVMT::AutoLock lock(mutex_);
+    if (armed_ || dispatcher_ == nullptr) return;
+    armed_ = true;
+    // A little past the life, so that the blocks kept when it was armed are stale when it fires.
+    dispatcher_->tm_event(this, static_cast<ULong>(ZORV::kept_block_life.count()) + 1);
+  }
+  // Once it returns, the timer neither runs nor is registered.
+  void stop() {
+    CORBA::Dispatcher* dispatcher = nullptr;
+    {
+      ZORVMT::AutoLock lock(mutex_);
+      std::swap(dispatcher, dispatcher_);
+    }
+    // Waits for a call in progress, which can arm no more.
+    if (dispatcher != nullptr) dispatcher->remove(this, CORBA::Dispatcher::Timer);
+  }
+
+  void callback(CORBA::Dispatcher* dispatcher, CORBA::Dispatcher::Event ev) override {
+    switch (ev) {
+      case CORBA::Dispatcher::Timer: {
+        ZORVMT::AutoLock lock(mutex_);
+        armed_ = false;
+      }
+        ZORV::release_stale_blocks();
+        if (ZORV::kept_block_octets() != 0) arm();
+        return;
+      case CORBA::Dispatcher::Moved: {
+        ZORVMT::AutoLock lock(mutex_);
+        if (dispatcher_ != nullptr) dispatcher_ = dispatcher;
+        return;
+      }
+      case CORBA::Dispatcher::Remove: {
+        ZORVMT::AutoLock lock(mutex_);
+        dispatcher_ = nullptr;
+        armed_ = false;
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+ private:
+  ZORVMT::Mutex mutex_;            // guards dispatcher_ and armed_
+  CORBA::Dispatcher* dispatcher_;  // null once stopped, or once the dispatcher has gone
+  bool armed_ = false;
+};
+
 class GIOPConn::Reader final : public ZORVMT::Thread {
  public:
   explicit Reader(GIOPConn* conn) : ZORVMT::Thread(Joinable), conn_(conn) {}
@@ -137,6 +194,7 @@ GIOPConn::GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, G
       codec_(codec),
       framer_(static_cast<CORBA::Octet>(codec->max_version() & 0xff), max_size) {
   if (reading == Reading::own_dispatcher) own_dispatcher_.reset(dispatcher);
+  if (reading != Reading::blocking) idle_timer_ = std::make_unique<IdleTimer>(dispatcher);
   // The mode is this transport's own: a blocking reader never makes the dispatchers of other connections block.
   transport_->block(reading == Reading::blocking);
 }
@@ -196,6 +254,17 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
 }
 
 void GIOPConn::do_read() {
+  if (read_messages()) framed_large_.store(true, std::memory_order_relaxed);
+  arm_idle_timer();
+}
+
+void GIOPConn::arm_idle_timer() {
+  if (!idle_timer_ || state() != Active) return;
+  if (framed_large_.load(std::memory_order_relaxed) || ZORV::kept_block_octets() != 0) idle_timer_->arm();
+}
+
+bool GIOPConn::read_messages() {
+  bool framed_large = false;
   int reads_left = reading_ == Reading::blocking ? INT_MAX : transport_->isblocking() ? 1 : reads_per_turn;
   for (;;) {
     for (;;) {
@@ -204,32 +273,42 @@ void GIOPConn::do_read() {
       if (framed.kind == GIOPFramer::Kind::close) {
         log_giop(framed.reason);
         read_failed();
-        return;
+        return framed_large;
       }
       if (framed.kind == GIOPFramer::Kind::invalid) {
         // The owner cannot decode it either: it answers MessageError and closes.
         if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
         input_ready(std::move(framed.message));
-        return;
+        return framed_large;
       }
-      if (!input_ready(std::move(framed.message))) return;
+      framed_large = framed_large || framed.message->capacity() >= ZORV::kept_block_min;
+      if (!input_ready(std::move(framed.message))) return framed_large;
     }
-    if (state() != Active || reads_left-- == 0) return;
+    if (state() != Active || reads_left-- == 0) return framed_large;
     const std::span<CORBA::Octet> space = framer_.space();
     if (space.empty()) continue;  // the framer has failed and says why
     const auto want = static_cast<Long>(space.size());
-    Long got = transport_->read(space.data(), want);
+    Long got = read_more(space);
     if (got < 0) got = transport_->read(space.data(), want);
     if (got < 0 || (got == 0 && transport_->eof())) {
       read_failed();
-      return;
+      return framed_large;
     }
-    if (got == 0) return;
+    if (got == 0) return framed_large;
     framer_.commit(static_cast<ULong>(got));
     // A short read emptied the socket: what arrives later makes the dispatcher call again, so asking now would only
     // cost a read that finds nothing.
     if (got < want && reading_ != Reading::blocking) reads_left = 0;
   }
+}
+
+Long GIOPConn::read_more(std::span<CORBA::Octet> space) {
+  ZORV::release_stale_blocks();
+  if (reading_ == Reading::blocking && ZORV::kept_block_octets() != 0 && framer_.between_messages()) {
+    const auto life = static_cast<Long>(ZORV::kept_block_life.count()) + 1;
+    if (OSNet::sock_wait(descriptor(transport_.get()), FALSE, life) == 0) ZORV::release_stale_blocks();
+  }
+  return transport_->read(space.data(), static_cast<Long>(space.size()));
 }
 
 bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
@@ -288,6 +367,8 @@ void GIOPConn::terminate() {
       dispatcher_->remove(watched, CORBA::Dispatcher::All);
     }
   }
+  // No pass is left to arm the timer again.
+  if (idle_timer_) idle_timer_->stop();
   {
     ZORVMT::AutoLock lock(output_mutex_);
     output_.clear();
@@ -298,10 +379,14 @@ void GIOPConn::terminate() {
 }
 
 CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
-  ZORVMT::AutoLock lock(output_mutex_);
-  if (state() != Active) return FALSE;
-  output_.push_back(std::move(message));
-  do_write();
+  {
+    ZORVMT::AutoLock lock(output_mutex_);
+    if (state() != Active) return FALSE;
+    output_.push_back(std::move(message));
+    do_write();
+  }
+  // The buffers of a request handed to a pool come back about the time of its reply, after the pass that read it.
+  arm_idle_timer();
   return TRUE;
 }
 
