@@ -73,10 +73,16 @@ Block take_kept_block(std::size_t size) {
   if (size < kept_block_min || store.octets.load(std::memory_order_relaxed) == 0) return {};
   const std::scoped_lock lock(store.mutex);
   drop_stale(ticks(Clock::now()));
+  // The smallest that fits, so that the blocks of a call's larger buffers are there for them; of equal ones the
+  // latest kept, whose octets are the likeliest to be in the processor's caches still.
   std::size_t best = store.count;
   for (std::size_t i = 0; i < store.count; ++i) {
-    const std::size_t kept = store.blocks[i].size;
-    if (kept >= size && kept / 2 <= size && (best == store.count || kept < store.blocks[best].size)) best = i;
+    const Kept& kept = store.blocks[i];
+    if (kept.size < size || kept.size / 2 > size) continue;
+    if (best == store.count || kept.size < store.blocks[best].size ||
+        (kept.size == store.blocks[best].size && kept.since > store.blocks[best].since)) {
+      best = i;
+    }
   }
   Block block;
   if (best != store.count) {

@@ -45,19 +45,30 @@ TEST_F(KeptBlocks, ABlockServesSizesFromHalfItsSizeToItsSize) {
 }
 
 TEST_F(KeptBlocks, TakesTheSmallestThatFitsAndAllocatesOnlyWhenNoneDoes) {
-  for (const std::size_t size : {std::size_t{3} << 20, std::size_t{2} << 20}) {
-    ZORV::free_block(std::malloc(size), size);
-  }
-  EXPECT_EQ(ZORV::allocate_block(std::size_t{3} << 19).size, std::size_t{2} << 20);
-  // Too small for what is left: fresh memory of the size asked for, and the kept block stays.
-  const ZORV::Block fresh = ZORV::allocate_block(std::size_t{1} << 20);
-  EXPECT_EQ(fresh.size, std::size_t{1} << 20);
-  EXPECT_EQ(ZORV::kept_block_octets(), std::size_t{3} << 20);
+  constexpr std::size_t mib = std::size_t{1} << 20;
+  void* const earlier = std::malloc(2 * mib);
+  void* const later = std::malloc(2 * mib);
+  ZORV::free_block(earlier, 2 * mib);
+  ZORV::free_block(std::malloc(3 * mib), 3 * mib);
+  ZORV::free_block(later, 2 * mib);
+  ZORV::free_block(std::malloc(8 * mib), 8 * mib);
+  // 2 and 3 MiB fit 1.5 MiB: those of 2 MiB go first, the later kept of them first, then 3 MiB.
+  const ZORV::Block first = ZORV::allocate_block(3 * mib / 2);
+  const ZORV::Block second = ZORV::allocate_block(3 * mib / 2);
+  const ZORV::Block third = ZORV::allocate_block(3 * mib / 2);
+  EXPECT_EQ(first.memory, later);
+  EXPECT_EQ(second.memory, earlier);
+  EXPECT_EQ(third.size, 3 * mib);
+  for (const ZORV::Block& block : {first, second, third}) std::free(block.memory);
+  // 8 MiB is too large for it: fresh memory of the size asked for, and the kept block stays.
+  const ZORV::Block fresh = ZORV::allocate_block(3 * mib / 2);
+  EXPECT_EQ(fresh.size, 3 * mib / 2);
+  EXPECT_EQ(ZORV::kept_block_octets(), 8 * mib);
   ZORV::free_block(fresh.memory, fresh.size);
-  EXPECT_EQ(ZORV::kept_block_octets(), std::size_t{4} << 20);
+  EXPECT_EQ(ZORV::kept_block_octets(), 8 * mib + 3 * mib / 2);
   // A small block is never kept.
   ZORV::free_block(std::malloc(64), 64);
-  EXPECT_EQ(ZORV::kept_block_octets(), std::size_t{4} << 20);
+  EXPECT_EQ(ZORV::kept_block_octets(), 8 * mib + 3 * mib / 2);
 }
 
 TEST_F(KeptBlocks, KeepsAtMostTheirCountAndTotalLettingTheOldestGo) {
