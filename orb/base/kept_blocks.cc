@@ -24,6 +24,8 @@ struct Store {
   std::mutex mutex;  // guards blocks and count
   std::array<Kept, kept_block_count> blocks{};
   std::size_t count = 0;
+  // The largest size below large_block for which the C library's mapping threshold has been raised.
+  std::atomic<std::size_t> heap_ready{0};
   // Read without the lock by the cheap checks: the octets kept, and when the oldest of them was given back.
   std::atomic<std::size_t> octets{0};
   std::atomic<Clock::rep> oldest{0};
@@ -95,8 +97,19 @@ Block take_kept_block(std::size_t size) {
   return block;
 }
 
+void take_from_heap(std::size_t size) {
+  if (size >= large_block || size <= store.heap_ready.load(std::memory_order_relaxed)) return;
+  std::size_t ready = store.heap_ready.load(std::memory_order_relaxed);
+  while (size > ready && !store.heap_ready.compare_exchange_weak(ready, size, std::memory_order_relaxed)) {
+  }
+  // Mapped and unmapped untouched, the block costs no page. Through a volatile, so that the pair is not left out.
+  void* volatile block = std::malloc(size);
+  std::free(block);
+}
+
 Block allocate_block(std::size_t size) {
   if (const Block kept = take_kept_block(size); kept.memory != nullptr) return kept;
+  take_from_heap(size);
   void* memory = std::malloc(size);
   if (memory == nullptr) return {};
   prefer_huge_pages(memory, size);

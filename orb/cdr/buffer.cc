@@ -111,6 +111,7 @@ void Buffer::doresize(ULong n) {
     capacity_ = static_cast<ULong>(std::min<std::size_t>(kept.size, max_capacity));
     return;
   }
+  if (capacity >= ZORV::kept_block_min) ZORV::take_from_heap(capacity);
   void* memory = std::realloc(mem_, capacity);
   if (!memory) out_of_memory();
   ZORV::prefer_huge_pages(memory, capacity);

@@ -37,6 +37,14 @@ Block take_kept_block(std::size_t size);
 // refuses.
 Block allocate_block(std::size_t size);
 
+// Makes the C library take the next block of size octets from its heap, not map it alone; allocate_block does it for
+// its fresh memory, and a buffer does it before it grows by realloc. The library maps a block above its mapping
+// threshold on its own and raises the threshold to that block's size when it is freed; kept blocks are never freed,
+// so the threshold would stay where it began. The kernel's copies from a socket into memory mapped alone cost the
+// server of a 1 MiB echo twice the processor time they cost into the heap. So once for each size above all before
+// and below large_block (from which the library maps every block), a block of that size is taken and freed at once.
+void take_from_heap(std::size_t size);
+
 // Gives back memory from allocate_block, or any memory of malloc's family, of size octets at least: kept when it is
 // kept_block_min octets or more, otherwise freed.
 void free_block(void* memory, std::size_t size);
