@@ -125,12 +125,8 @@ class GIOPConn::IdleTimer final : public CORBA::DispatcherCallback {
 
   void callback(CORBA::Dispatcher* dispatcher, CORBA::Dispatcher::Event ev) override {
     switch (ev) {
-      case CORBA::Dispatcher::Timer: {
-        ZORVMT::AutoLock lock(mutex_);
-        armed_ = false;
-      }
-        ZORV::release_stale_blocks();
-        if (ZORV::kept_block_octets() != 0) arm();
+      case CORBA::Dispatcher::Timer:
+        fire();
         return;
       case CORBA::Dispatcher::Moved: {
         ZORVMT::AutoLock lock(mutex_);
@@ -149,6 +145,15 @@ class GIOPConn::IdleTimer final : public CORBA::DispatcherCallback {
   }
 
  private:
+  void fire() {
+    {
+      ZORVMT::AutoLock lock(mutex_);
+      armed_ = false;
+    }
+    ZORV::release_stale_blocks();
+    if (ZORV::kept_block_octets() != 0) arm();
+  }
+
   ZORVMT::Mutex mutex_;            // guards dispatcher_ and armed_
   CORBA::Dispatcher* dispatcher_;  // null once stopped, or once the dispatcher has gone
   bool armed_ = false;
@@ -254,7 +259,7 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
 }
 
 void GIOPConn::do_read() {
-  if (read_messages()) framed_large_.store(true, std::memory_order_relaxed);
+  read_messages();
   arm_idle_timer();
 }
 
@@ -263,8 +268,7 @@ void GIOPConn::arm_idle_timer() {
   if (framed_large_.load(std::memory_order_relaxed) || ZORV::kept_block_octets() != 0) idle_timer_->arm();
 }
 
-bool GIOPConn::read_messages() {
-  bool framed_large = false;
+void GIOPConn::read_messages() {
   int reads_left = reading_ == Reading::blocking ? INT_MAX : transport_->isblocking() ? 1 : reads_per_turn;
   for (;;) {
     for (;;) {
@@ -273,18 +277,20 @@ bool GIOPConn::read_messages() {
       if (framed.kind == GIOPFramer::Kind::close) {
         log_giop(framed.reason);
         read_failed();
-        return framed_large;
+        return;
       }
       if (framed.kind == GIOPFramer::Kind::invalid) {
         // The owner cannot decode it either: it answers MessageError and closes.
         if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
         input_ready(std::move(framed.message));
-        return framed_large;
+        return;
       }
-      framed_large = framed_large || framed.message->capacity() >= ZORV::kept_block_min;
-      if (!input_ready(std::move(framed.message))) return framed_large;
+      if (framed.message->capacity() >= ZORV::kept_block_min && !framed_large_.load(std::memory_order_relaxed)) {
+        framed_large_.store(true, std::memory_order_relaxed);
+      }
+      if (!input_ready(std::move(framed.message))) return;
     }
-    if (state() != Active || reads_left-- == 0) return framed_large;
+    if (state() != Active || reads_left-- == 0) return;
     const std::span<CORBA::Octet> space = framer_.space();
     if (space.empty()) continue;  // the framer has failed and says why
     const auto want = static_cast<Long>(space.size());
@@ -292,9 +298,9 @@ bool GIOPConn::read_messages() {
     if (got < 0) got = transport_->read(space.data(), want);
     if (got < 0 || (got == 0 && transport_->eof())) {
       read_failed();
-      return framed_large;
+      return;
     }
-    if (got == 0) return framed_large;
+    if (got == 0) return;
     framer_.commit(static_cast<ULong>(got));
     // A short read emptied the socket: what arrives later makes the dispatcher call again, so asking now would only
     // cost a read that finds nothing.
@@ -369,6 +375,11 @@ void GIOPConn::terminate() {
   }
   // No pass is left to arm the timer again.
   if (idle_timer_) idle_timer_->stop();
+  // No reader of this connection will let them go: a process whose large messages came on connections that have
+  // ended holds no block.
+  if (framed_large_.load(std::memory_order_relaxed)) {
+    ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+  }
   {
     ZORVMT::AutoLock lock(output_mutex_);
     output_.clear();

@@ -19,7 +19,8 @@
 // Kept blocks. The buffers of large messages, and the sequences decoded from them, are blocks kept from one message
 // to the next (see kept_blocks.h). A reader lets those go that have lain unused for their life: a reader thread waits
 // for the peer that long at most before it blocks; a connection read under a dispatcher arms a timer of the
-// dispatcher at the end of a pass and after an output, which fires again while blocks are kept.
+// dispatcher at the end of a pass and after an output, which fires again while blocks are kept. A connection that
+// framed a large message lets every kept block go when it ends.
 //
 // Any thread may call output, output_last, close_connection and the accessors. terminate runs on a kill/close pool
 // worker.
@@ -127,8 +128,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Reads and hands on messages (read_messages), then arms the idle timer when blocks are or may soon be kept.
   void do_read();
   // Returns when nothing more can be read now, after a bounded amount under a dispatcher, or once the connection
-  // fails or ends; TRUE when it framed a message in a buffer of a size that is kept.
-  bool read_messages();
+  // fails or ends.
+  void read_messages();
   // Hands a whole message on; FALSE when the connection is ending.
   bool input_ready(std::unique_ptr<CORBA::Buffer> message);
   // Arms the idle timer, if the connection has one, while blocks are kept or once it has framed a large message.
@@ -170,7 +171,7 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
 
   ZORVMT::Mutex exclusive_;                // held by the owner around its code set set-up
   std::unique_ptr<IdleTimer> idle_timer_;  // for a connection read under a dispatcher
-  std::atomic<bool> framed_large_{false};  // set once by the reading thread
+  std::atomic<bool> framed_large_{false};  // set once by the reading thread: a message in a block of a kept size
   std::unique_ptr<Reader> reader_;
 };
 

@@ -83,12 +83,13 @@ class Owner final : public ZORV::GIOPConnCallback {
     ZORV::ConnectionRef ref;
     {
       std::lock_guard lock(mutex_);
-      ++closed_;
       ref = std::move(ref_);
     }
     conn->terminate();
     if (ref) send_kill(std::move(ref));
+    // Counted once terminated, so that a test that waits for it sees what terminate did.
     std::lock_guard lock(mutex_);
+    ++closed_;
     changed_.notify_all();
   }
 
@@ -263,17 +264,18 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
   }
 }
 
-TEST_F(GIOPConnTest, UnderADispatcherTheBlocksOfALargeMessageGoOnceTheConnectionIdles) {
+TEST_F(GIOPConnTest, TheBlocksOfALargeMessageGoOnceItsConnectionIdlesOrEnds) {
+  const auto release_all = [] { ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life); };
   for (const Mode& mode : modes) {
-    if (mode.reading != GIOPConn::Reading::dispatcher) continue;
     SCOPED_TRACE(mode.name);
-    ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+    release_all();
     Owner owner;
     const int peer = connect(owner, mode);
     Octets large = hex("47494F50 01000000 00040000");
     large.resize(12 + 0x40000, 0x5A);
     send_all(peer, large);
-    {
+    const bool dispatched = mode.reading == GIOPConn::Reading::dispatcher;
+    if (dispatched) {
       // This thread drives the dispatcher: each pass waits for the socket or a timer.
       const Deadline deadline(dispatcher_);
       while (owner.messages().empty() && !deadline.passed()) dispatcher_.run(FALSE);
@@ -288,8 +290,15 @@ TEST_F(GIOPConnTest, UnderADispatcherTheBlocksOfALargeMessageGoOnceTheConnection
       EXPECT_FALSE(deadline.passed());
     }
     Driver driver(dispatcher_);
+    if (!dispatched) {
+      ASSERT_TRUE(owner.wait_messages(1));
+      owner.drop_last();
+      // A reader thread waits for the peer at most their life before it lets them go; its end does at once.
+      if (mode.reading == GIOPConn::Reading::blocking) EXPECT_NE(ZORV::kept_block_octets(), 0U);
+    }
     ::close(peer);
     ASSERT_TRUE(owner.wait_closed());
+    EXPECT_EQ(ZORV::kept_block_octets(), 0U);
   }
 }
 
