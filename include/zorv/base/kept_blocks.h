@@ -6,9 +6,9 @@
 //
 // What is kept is bounded: at most kept_block_count blocks and kept_block_total octets in the process, the oldest
 // going first when a new one would pass either bound. A block that has lain unused for kept_block_life goes back to
-// the system at the next taking or keeping of any block, at the next read of any connection, or when the reader of an
-// idle connection has waited that long (see GIOPConn): a process that once moved a large message does not hold it
-// while it idles or moves only small ones.
+// the system at the next taking or keeping of any block, at the next read of any connection, when the reader or the
+// dispatcher's timer of an idle connection finds it so, or when a connection that read a large message ends (see
+// GIOPConn): a process that once moved a large message does not hold it while it idles or moves only small ones.
 //
 // Any thread may call these functions; one lock guards the kept blocks.
 #pragma once
