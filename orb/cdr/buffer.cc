@@ -1,5 +1,6 @@
 #include <zorv/base/hex.h>
 #include <zorv/base/huge_pages.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
@@ -16,11 +17,11 @@ namespace {
 
 [[noreturn]] void out_of_memory() { zorv_throw(NO_MEMORY(0, COMPLETED_NO)); }
 
+// Memory of n octets; a large block may be one kept from an earlier message, with its pages in place.
 Octet* allocate(ULong n) {
   if (n > Buffer::max_capacity) out_of_memory();
-  void* memory = std::malloc(n);
+  void* memory = n >= ZORV::kept_block_min ? ZORV::allocate_block(n).memory : std::malloc(n);
   if (!memory) out_of_memory();
-  ZORV::prefer_huge_pages(memory, n);
   return static_cast<Octet*>(memory);
 }
 
@@ -35,6 +36,18 @@ Buffer::Buffer(ULong capacity)
     : mem_(allocate(std::max(capacity, min_capacity))),
       capacity_(std::max(capacity, min_capacity)),
       kind_(Kind::owning) {}
+
+Buffer::Buffer(PreferKept kept, ULong capacity) : mem_(nullptr), capacity_(0), kind_(Kind::owning) {
+  const ZORV::Block block =
+      kept.wanted > capacity && kept.wanted <= max_capacity ? ZORV::take_kept_block(kept.wanted) : ZORV::Block{};
+  if (block.memory != nullptr) {
+    mem_ = static_cast<Octet*>(block.memory);
+    capacity_ = static_cast<ULong>(std::min<std::size_t>(block.size, max_capacity));
+  } else {
+    capacity_ = std::max(capacity, min_capacity);
+    mem_ = allocate(capacity_);
+  }
+}
 
 Buffer::Buffer(const void* data, ULong length)
     : mem_(wrapped(data)), capacity_(length), wpos_(length), kind_(Kind::wrapping) {
@@ -72,7 +85,7 @@ Buffer& Buffer::operator=(const Buffer& other) {
 }
 
 Buffer::~Buffer() {
-  if (kind_ == Kind::owning) std::free(mem_);
+  if (kind_ == Kind::owning) ZORV::free_block(mem_, capacity_);
 }
 
 bool Buffer::operator==(const Buffer& other) const {
@@ -89,6 +102,16 @@ void Buffer::doresize(ULong n) {
   // Doubling keeps the copying of a large message linear in its size.
   const std::uint64_t doubled = std::min<std::uint64_t>(std::uint64_t{capacity_} * 2, max_capacity);
   const auto capacity = static_cast<ULong>(std::max(doubled, needed));
+  // A kept block saves the fresh pages that growing in place would fault in; what is outgrown is not kept, so that
+  // the steps of one message's growth do not crowd out the blocks of whole messages.
+  if (const ZORV::Block kept = ZORV::take_kept_block(capacity); kept.memory != nullptr) {
+    std::memcpy(kept.memory, mem_, wpos_);
+    std::free(mem_);
+    mem_ = static_cast<Octet*>(kept.memory);
+    capacity_ = static_cast<ULong>(std::min<std::size_t>(kept.size, max_capacity));
+    return;
+  }
+  if (capacity >= ZORV::kept_block_min) ZORV::take_from_heap(capacity);
   void* memory = std::realloc(mem_, capacity);
   if (!memory) out_of_memory();
   ZORV::prefer_huge_pages(memory, capacity);
@@ -102,7 +125,7 @@ void Buffer::reset(ULong n) {
     if (capacity_ < wanted) {
       // The old contents are dropped, so fresh memory saves the copy that growing would make.
       Octet* memory = allocate(wanted);
-      std::free(mem_);
+      ZORV::free_block(mem_, capacity_);
       mem_ = memory;
       capacity_ = wanted;
     }

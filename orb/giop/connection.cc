@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <zorv/base/assert.h>
 #include <zorv/base/debug_lock.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/base/logger.h>
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
@@ -99,6 +100,67 @@ class InputHandler final : public PassiveOperation {
 
 }  // namespace
 
+// Lets kept blocks go once they have lain unused for their life. Armed at the end of each pass and each output while
+// blocks are kept or once the connection has framed a large message, and again by itself while blocks are kept;
+// stop, from terminate, ends it.
+class GIOPConn::IdleTimer final : public CORBA::DispatcherCallback {
+ public:
+  explicit IdleTimer(CORBA::Dispatcher* dispatcher) : dispatcher_(dispatcher) {}
+
+  void arm() {
+    ZORVMT::AutoLock lock(mutex_);
+    if (armed_ || dispatcher_ == nullptr) return;
+    armed_ = true;
+    // A little past the life, so that the blocks kept when it was armed are stale when it fires.
+    dispatcher_->tm_event(this, static_cast<ULong>(ZORV::kept_block_life.count()) + 1);
+  }
+  // Once it returns, the timer neither runs nor is registered.
+  void stop() {
+    CORBA::Dispatcher* dispatcher = nullptr;
+    {
+      ZORVMT::AutoLock lock(mutex_);
+      std::swap(dispatcher, dispatcher_);
+    }
+    // Waits for a call in progress, which can arm no more.
+    if (dispatcher != nullptr) dispatcher->remove(this, CORBA::Dispatcher::Timer);
+  }
+
+  void callback(CORBA::Dispatcher* dispatcher, CORBA::Dispatcher::Event ev) override {
+    switch (ev) {
+      case CORBA::Dispatcher::Timer:
+        fire();
+        return;
+      case CORBA::Dispatcher::Moved: {
+        ZORVMT::AutoLock lock(mutex_);
+        if (dispatcher_ != nullptr) dispatcher_ = dispatcher;
+        return;
+      }
+      case CORBA::Dispatcher::Remove: {
+        ZORVMT::AutoLock lock(mutex_);
+        dispatcher_ = nullptr;
+        armed_ = false;
+        return;
+      }
+      default:
+        return;
+    }
+  }
+
+ private:
+  void fire() {
+    {
+      ZORVMT::AutoLock lock(mutex_);
+      armed_ = false;
+    }
+    ZORV::release_stale_blocks();
+    if (ZORV::kept_block_octets() != 0) arm();
+  }
+
+  ZORVMT::Mutex mutex_;            // guards dispatcher_ and armed_
+  CORBA::Dispatcher* dispatcher_;  // null once stopped, or once the dispatcher has gone
+  bool armed_ = false;
+};
+
 class GIOPConn::Reader final : public ZORVMT::Thread {
  public:
   explicit Reader(GIOPConn* conn) : ZORVMT::Thread(Joinable), conn_(conn) {}
@@ -139,6 +201,7 @@ GIOPConn::GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, G
       codec_(codec),
       framer_(static_cast<CORBA::Octet>(codec->max_version() & 0xff), max_size) {
   if (reading == Reading::own_dispatcher) own_dispatcher_.reset(dispatcher);
+  if (reading != Reading::blocking) idle_timer_ = std::make_unique<IdleTimer>(dispatcher);
   // The mode is this transport's own: a blocking reader never makes the dispatchers of other connections block.
   transport_->block(reading == Reading::blocking);
 }
@@ -199,6 +262,16 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
 }
 
 void GIOPConn::do_read() {
+  read_messages();
+  arm_idle_timer();
+}
+
+void GIOPConn::arm_idle_timer() {
+  if (!idle_timer_ || state() != Active) return;
+  if (framed_large_.load(std::memory_order_relaxed) || ZORV::kept_block_octets() != 0) idle_timer_->arm();
+}
+
+void GIOPConn::read_messages() {
   int reads_left = reading_ == Reading::blocking ? INT_MAX : transport_->isblocking() ? 1 : reads_per_turn;
   for (;;) {
     for (;;) {
@@ -215,13 +288,16 @@ void GIOPConn::do_read() {
         input_ready(std::move(framed.message));
         return;
       }
+      if (framed.message->capacity() >= ZORV::kept_block_min && !framed_large_.load(std::memory_order_relaxed)) {
+        framed_large_.store(true, std::memory_order_relaxed);
+      }
       if (!input_ready(std::move(framed.message))) return;
     }
     if (state() != Active || reads_left-- == 0) return;
     const std::span<CORBA::Octet> space = framer_.space();
     if (space.empty()) continue;  // the framer has failed and says why
     const auto want = static_cast<Long>(space.size());
-    Long got = transport_->read(space.data(), want);
+    Long got = read_more(space);
     if (got < 0) got = transport_->read(space.data(), want);
     if (got < 0 || (got == 0 && transport_->eof())) {
       read_failed();
@@ -233,6 +309,15 @@ void GIOPConn::do_read() {
     // cost a read that finds nothing.
     if (got < want && reading_ != Reading::blocking) reads_left = 0;
   }
+}
+
+Long GIOPConn::read_more(std::span<CORBA::Octet> space) {
+  ZORV::release_stale_blocks();
+  if (reading_ == Reading::blocking && ZORV::kept_block_octets() != 0 && framer_.between_messages()) {
+    const auto life = static_cast<Long>(ZORV::kept_block_life.count()) + 1;
+    if (OSNet::sock_wait(descriptor(transport_.get()), FALSE, life) == 0) ZORV::release_stale_blocks();
+  }
+  return transport_->read(space.data(), static_cast<Long>(space.size()));
 }
 
 bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
@@ -291,6 +376,13 @@ void GIOPConn::terminate() {
       dispatcher_->remove(watched, CORBA::Dispatcher::All);
     }
   }
+  // No pass is left to arm the timer again.
+  if (idle_timer_) idle_timer_->stop();
+  // No reader of this connection will let them go: a process whose large messages came on connections that have
+  // ended holds no block.
+  if (framed_large_.load(std::memory_order_relaxed)) {
+    ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+  }
   {
     ZORVMT::AutoLock lock(output_mutex_);
     output_.clear();
@@ -301,10 +393,14 @@ void GIOPConn::terminate() {
 }
 
 CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
-  ZORVMT::AutoLock lock(output_mutex_);
-  if (state() != Active) return FALSE;
-  output_.push_back(std::move(message));
-  do_write();
+  {
+    ZORVMT::AutoLock lock(output_mutex_);
+    if (state() != Active) return FALSE;
+    output_.push_back(std::move(message));
+    do_write();
+  }
+  // The buffers of a request handed to a pool come back about the time of its reply, after the pass that read it.
+  arm_idle_timer();
   return TRUE;
 }
 

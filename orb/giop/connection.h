@@ -16,6 +16,12 @@
 // its reference to a KillConn message. The last reference deletes the connection, which first waits for its reader
 // thread; the descriptor is closed only then, so that no thread can use a number the system has handed out again.
 //
+// Kept blocks. The buffers of large messages, and the sequences decoded from them, are blocks kept from one message
+// to the next (see kept_blocks.h). A reader lets those go that have lain unused for their life: a reader thread waits
+// for the peer that long at most before it blocks; a connection read under a dispatcher arms a timer of the
+// dispatcher at the end of a pass and after an output, which fires again while blocks are kept. A connection that
+// framed a large message lets every kept block go when it ends.
+//
 // Any thread may call output, output_last, close_connection and the accessors. terminate runs on a kill/close pool
 // worker.
 #pragma once
@@ -31,6 +37,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <span>
 
 #include "giop/connection_framer.h"
 #include "thread/connection.h"
@@ -125,14 +132,22 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
 
  private:
   class Reader;
+  class IdleTimer;
 
   ~GIOPConn() override;
 
-  // Reads and hands on messages; returns when nothing more can be read now, after a bounded amount under a
-  // dispatcher, or once the connection fails or ends.
+  // Reads and hands on messages (read_messages), then arms the idle timer when blocks are or may soon be kept.
   void do_read();
+  // Returns when nothing more can be read now, after a bounded amount under a dispatcher, or once the connection
+  // fails or ends.
+  void read_messages();
   // Hands a whole message on; FALSE when the connection is ending.
   bool input_ready(std::unique_ptr<CORBA::Buffer> message);
+  // Arms the idle timer, if the connection has one, while blocks are kept or once it has framed a large message.
+  void arm_idle_timer();
+  // Reads what arrives into the framer; the result is the transport's. A reader thread that would block between
+  // messages while blocks are kept waits for the peer for their life first, and lets them go if it waited in vain.
+  CORBA::Long read_more(std::span<CORBA::Octet> space);
   // The read failed or the stream is broken: stop reading, close.
   void read_failed();
   // Writes queued messages until the transport takes no more; under output_mutex_.
@@ -170,7 +185,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Owned; taken by exchange, so that a writer gets it without the output lock.
   std::atomic<CORBA::Buffer*> spare_{nullptr};
 
-  ZORVMT::Mutex exclusive_;  // held by the owner around its code set set-up
+  ZORVMT::Mutex exclusive_;                // held by the owner around its code set set-up
+  std::unique_ptr<IdleTimer> idle_timer_;  // for a connection read under a dispatcher
+  std::atomic<bool> framed_large_{false};  // set once by the reading thread: a message in a block of a kept size
   std::unique_ptr<Reader> reader_;
 };
 

@@ -138,7 +138,9 @@ GIOPFramer::Framed GIOPFramer::next() {
       if (total > read_ahead) {
         const ULong present = end_ - begin_;
         try {
-          large_ = std::make_unique<CORBA::Buffer>(present + std::min(total - present, read_ahead));
+          // A block kept from an earlier message may hold all of it; fresh memory grows only as octets arrive.
+          large_ = std::make_unique<CORBA::Buffer>(CORBA::Buffer::PreferKept{total},
+                                                   present + std::min(total - present, read_ahead));
         } catch (const CORBA::SystemException&) {
           return fail("GIOP: no memory for a message of " + std::to_string(header.size) + " bytes");
         }

@@ -2,7 +2,7 @@
 // delivers into space() and commit()s it; next() then answers every message that is complete, one at a time. Octets
 // are read ahead into one buffer of the connection, so that a burst of small messages costs one read; a message too
 // large for it goes straight into a buffer of its own, which grows only as its octets arrive, never by what the
-// header announces.
+// header announces, unless a block kept from an earlier message holds it already (see kept_blocks.h).
 //
 // Fragmented messages are put together here: in GIOP 1.1 the one message being continued, whose fragment bodies are
 // appended without realignment; in GIOP 1.2 any number, by the request id that follows each header. A reassembled
@@ -63,6 +63,9 @@ class GIOPFramer {
   // Keeps a message that next() answered, when it is small, to hold the next message that fits the read-ahead
   // buffer.
   void recycle(std::unique_ptr<CORBA::Buffer> message);
+
+  // Whether nothing of a message is held: the stream is between messages.
+  bool between_messages() const { return !have_header_ && begin_ == end_ && !held_.message && fragments_.empty(); }
 
   // Octets counted for messages not yet whole; for diagnostics and tests.
   CORBA::ULong held_octets() const { return held_octets_; }

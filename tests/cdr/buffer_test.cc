@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -401,6 +405,78 @@ TEST(BufferReset, ReplaceHoldsExactlyTheGivenOctets) {
   buffer.replace(buffer.data(), buffer.length());
   EXPECT_EQ(buffer.rpos(), 0u);
   EXPECT_EQ(unread(buffer), Octets(big.begin() + 100, big.end()));
+}
+
+// Leaves one kept block of size octets, every octet of it stale, as an earlier message would.
+void keep_stale_block(std::size_t size) {
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+  void* memory = std::malloc(size);
+  ASSERT_NE(memory, nullptr);
+  std::memset(memory, 0xEE, size);
+  ZORV::free_block(memory, size);
+}
+
+constexpr ULong large = 1 << 20;
+
+TEST(BufferKept, ABufferOverAKeptBlockHoldsWhatAFreshOneHolds) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<Buffer>()> make;
+  };
+  const Case cases[] = {
+      {"Made", [] { return std::make_unique<Buffer>(large); }},
+      {"MadeForAReader", [] { return std::make_unique<Buffer>(Buffer::PreferKept{large}, 1000); }},
+      {"Grown",
+       [] {
+         auto buffer = std::make_unique<Buffer>(1000);
+         put(*buffer, counting(1000));
+         buffer->reset(0);
+         return buffer;
+       }},
+      {"Reset",
+       [] {
+         auto buffer = std::make_unique<Buffer>();
+         buffer->reset(large);
+         return buffer;
+       }},
+  };
+  // Octets, padding and growth past the block, the way an encoder writes a message.
+  const auto write = [](Buffer& buffer) {
+    put(buffer, counting(5));
+    buffer.walign(8);
+    put(buffer, counting(large - 100));
+    buffer.walign(8);
+    put(buffer, counting(3 * large));
+  };
+  Buffer fresh;
+  write(fresh);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    keep_stale_block(large + large / 2);
+    std::unique_ptr<Buffer> buffer = c.make();
+    write(*buffer);
+    EXPECT_EQ(ZORV::kept_block_octets(), 0U) << "the kept block was not taken";
+    EXPECT_TRUE(*buffer == fresh);
+    // It goes back to be kept for the next message.
+    buffer.reset();
+    EXPECT_NE(ZORV::kept_block_octets(), 0U);
+  }
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+}
+
+TEST(BufferKept, AReaderTakesAKeptBlockOnlyForWhatItMayNeed) {
+  keep_stale_block(1 << 20);
+  // Too small for what is announced, or far larger: fresh memory of the size asked for, which grows as octets come.
+  for (const ULong wanted : {ULong{(1 << 20) + 1}, ULong{(1 << 18)}}) {
+    const Buffer buffer(Buffer::PreferKept{wanted}, 1000);
+    EXPECT_EQ(buffer.capacity(), 1000U) << wanted;
+  }
+  {
+    const Buffer buffer(Buffer::PreferKept{1 << 20}, 1000);
+    EXPECT_EQ(buffer.capacity(), ULong{1} << 20);
+    EXPECT_EQ(buffer.length(), 0U);
+  }
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
 }
 
 TEST(BufferDump, PrintsSixteenOctetsALineInHexAndAsText) {

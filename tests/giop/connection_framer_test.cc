@@ -1,11 +1,13 @@
 #include "giop/connection_framer.h"
 
 #include <zorv/base/hex.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/base/logger.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -205,6 +207,8 @@ TEST(GIOPFramer, FramesAndReassemblesWhateverTheReads) {
 }
 
 TEST(GIOPFramer, GrowsALargeMessageOnlyAsItsOctetsArrive) {
+  // Into fresh memory: a block kept from an earlier message, which costs no allocation, may offer more room.
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
   GIOPFramer framer(0, 0);
   const Octets header = hex("47494F50 01000000 7FFFFFF0");
   std::memcpy(framer.space().data(), header.data(), header.size());
@@ -222,6 +226,38 @@ TEST(GIOPFramer, GrowsALargeMessageOnlyAsItsOctetsArrive) {
     arrived += space.size();
     EXPECT_EQ(framer.next().kind, GIOPFramer::Kind::need_more);
   }
+}
+
+TEST(GIOPFramer, FramesLargeMessagesAlikeIntoFreshAndKeptBuffers) {
+  const auto body = [](std::size_t size, unsigned seed) {
+    Octets octets(size);
+    for (std::size_t i = 0; i < size; ++i) octets[i] = static_cast<unsigned char>(i * seed + (i >> 10));
+    return octets;
+  };
+  const Octets id = hex("00000005");
+  constexpr std::size_t large = 300 << 10;
+  // A large message of each version, then one of 1.2 in two large fragments; each body differs from the one before,
+  // so that a kept buffer's stale octets would show.
+  const Octets m10 = message(0, 0, 0, body(large, 3)), m11 = message(1, 0, 1, body(large + 5, 5)),
+               m12 = message(2, 0, 1, body(large + 7, 7));
+  const Octets first = message(2, 2, 0, cat({id, body(large, 11)})), rest = body(large / 2, 13);
+  const Octets stream = cat({m10, m11, m12, first, message(2, 0, 7, cat({id, rest})), m10});
+  const std::vector<Octets> expected{m10, m11, m12, cat({first, rest}), m10};
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+  for (const char* round : {"FirstRound", "SecondRound"}) {
+    for (const std::size_t chunk : {std::size_t{GIOPFramer::read_ahead} + 3, std::size_t{1} << 20}) {
+      SCOPED_TRACE(std::string(round) + " in pieces of " + std::to_string(chunk));
+      GIOPFramer framer(2, 0);
+      const Outcome out = feed(framer, stream, chunk);
+      EXPECT_TRUE(out.messages == expected);
+      EXPECT_EQ(out.last, GIOPFramer::Kind::need_more);
+      EXPECT_EQ(framer.held_octets(), 0U);
+      EXPECT_TRUE(framer.between_messages());
+      // What the messages held is kept for the next.
+      EXPECT_NE(ZORV::kept_block_octets(), 0U);
+    }
+  }
+  ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
 }
 
 TEST(GIOPFramer, LogsTheFragmentsOfA1_2Message) {

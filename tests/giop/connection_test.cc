@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/base/hex.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/mapping/exception.h>
@@ -72,6 +73,7 @@ class Owner final : public ZORV::GIOPConnCallback {
     if (raise_) throw CORBA::MARSHAL(0, CORBA::COMPLETED_NO);
     std::lock_guard lock(mutex_);
     messages_.emplace_back(message->data(), message->data() + message->length());
+    last_ = std::move(message);
     changed_.notify_all();
     return TRUE;
   }
@@ -81,16 +83,22 @@ class Owner final : public ZORV::GIOPConnCallback {
     ZORV::ConnectionRef ref;
     {
       std::lock_guard lock(mutex_);
-      ++closed_;
       ref = std::move(ref_);
     }
     conn->terminate();
     if (ref) send_kill(std::move(ref));
+    // Counted once terminated, so that a test that waits for it sees what terminate did.
     std::lock_guard lock(mutex_);
+    ++closed_;
     changed_.notify_all();
   }
 
   void adopt(GIOPConn* conn) { ref_ = ZORV::ConnectionRef::adopt(conn); }
+  // Lets the last message go, as a request does once it is answered.
+  void drop_last() {
+    std::lock_guard lock(mutex_);
+    last_.reset();
+  }
   // Every message then raises, as a decoder that fails half-way might.
   void raise() { raise_ = true; }
 
@@ -115,6 +123,7 @@ class Owner final : public ZORV::GIOPConnCallback {
   std::mutex mutex_;  // guards the fields below
   std::condition_variable changed_;
   std::vector<Octets> messages_;
+  std::unique_ptr<CORBA::Buffer> last_;
   int closed_ = 0;
   ZORV::ConnectionRef ref_;
   std::atomic<bool> raise_{false};
@@ -137,6 +146,23 @@ class Driver {
   CORBA::Dispatcher& d_;
   std::atomic<bool> stop_{false};
   std::thread thread_;
+};
+
+// Passes once patience has passed, for a test that drives a dispatcher itself.
+class Deadline final : public CORBA::DispatcherCallback {
+ public:
+  explicit Deadline(CORBA::Dispatcher& d) : d_(d) {
+    d.tm_event(this, std::chrono::duration_cast<std::chrono::milliseconds>(patience).count());
+  }
+  ~Deadline() override { d_.remove(this, CORBA::Dispatcher::All); }
+  void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event ev) override {
+    passed_ = passed_ || ev == CORBA::Dispatcher::Timer;
+  }
+  bool passed() const { return passed_; }
+
+ private:
+  CORBA::Dispatcher& d_;
+  bool passed_ = false;
 };
 
 struct Mode {
@@ -268,6 +294,44 @@ TEST_F(GIOPConnTest, AClientConnectionKeepsTheBufferOfASmallMessageWrittenWholeF
       ::close(peer);
       ASSERT_TRUE(owner.wait_closed());
     }
+  }
+}
+
+TEST_F(GIOPConnTest, TheBlocksOfALargeMessageGoOnceItsConnectionIdlesOrEnds) {
+  const auto release_all = [] { ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life); };
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    release_all();
+    Owner owner;
+    const int peer = connect(owner, mode);
+    Octets large = hex("47494F50 01000000 00040000");
+    large.resize(12 + 0x40000, 0x5A);
+    send_all(peer, large);
+    const bool dispatched = mode.reading == GIOPConn::Reading::dispatcher;
+    if (dispatched) {
+      // This thread drives the dispatcher: each pass waits for the socket or a timer.
+      const Deadline deadline(dispatcher_);
+      while (owner.messages().empty() && !deadline.passed()) dispatcher_.run(FALSE);
+      ASSERT_EQ(owner.messages(), std::vector<Octets>{large});
+      // Answered, as a server answers a request: the reply goes out, then the request is let go.
+      auto reply = std::make_unique<CORBA::Buffer>();
+      reply->put(locate.data(), static_cast<CORBA::ULong>(locate.size()));
+      ASSERT_TRUE(conn_->output(std::move(reply)));
+      owner.drop_last();
+      EXPECT_NE(ZORV::kept_block_octets(), 0U);
+      while (ZORV::kept_block_octets() != 0 && !deadline.passed()) dispatcher_.run(FALSE);
+      EXPECT_FALSE(deadline.passed());
+    }
+    Driver driver(dispatcher_);
+    if (!dispatched) {
+      ASSERT_TRUE(owner.wait_messages(1));
+      owner.drop_last();
+      // A reader thread waits for the peer at most their life before it lets them go; its end does at once.
+      if (mode.reading == GIOPConn::Reading::blocking) EXPECT_NE(ZORV::kept_block_octets(), 0U);
+    }
+    ::close(peer);
+    ASSERT_TRUE(owner.wait_closed());
+    EXPECT_EQ(ZORV::kept_block_octets(), 0U);
   }
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/mapping/object_var.h>
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -48,6 +52,24 @@ TEST_F(SequenceTest, LengthDestroysAndAddsDefaultElementsAndKeepsItsRoom) {
   octets.length(0);
   octets.length(4);
   for (CORBA::ULong i = 0; i < 4; ++i) EXPECT_EQ(octets[i], 0) << i;
+
+  // So do those of a long sequence, whose block is one kept from an earlier sequence with stale octets in it.
+  constexpr CORBA::ULong large = 1 << 20;
+  const auto release_all = [] { ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life); };
+  release_all();
+  {
+    OctetSeq stale;
+    stale.length(large);
+    std::memset(stale.get_buffer(), 0xAB, large);
+  }
+  ASSERT_NE(ZORV::kept_block_octets(), 0U);
+  {
+    OctetSeq fresh;
+    fresh.length(large);
+    EXPECT_EQ(ZORV::kept_block_octets(), 0U) << "the kept block was not taken";
+    EXPECT_EQ(std::count(fresh.get_buffer(), fresh.get_buffer() + large, 0), large);
+  }
+  release_all();
 }
 
 TEST_F(SequenceTest, GrowingOneElementAtATimeIsAmortisedConstant) {

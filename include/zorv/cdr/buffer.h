@@ -6,7 +6,8 @@
 //
 // A buffer either owns its memory (allocated, grown on demand, freed by the destructor) or wraps memory of the
 // caller, which it only reads and never frees; the caller keeps that memory alive while the buffer is used. Which of
-// the two is fixed at construction.
+// the two is fixed at construction. Owned memory of kept_block_min octets or more comes from and goes back to the
+// kept blocks, so that the buffers of consecutive large messages reuse their pages.
 //
 // Reads never trust the data: one that asks for more octets than are unread answers FALSE and changes nothing, so a
 // decoder can pass counts from a peer straight through. Growth beyond 2 GiB, or memory the system refuses, raises
@@ -33,6 +34,12 @@ class Buffer {
 
   // An empty owning buffer with room for at least capacity octets. The memory is not cleared.
   explicit Buffer(ULong capacity = min_capacity);
+  // The same over a kept block of at least wanted octets when one is kept (see kept_blocks.h), for a reader that
+  // may come to need wanted octets but must not allocate them before they arrive.
+  struct PreferKept {
+    ULong wanted;
+  };
+  Buffer(PreferKept kept, ULong capacity);
   // Wraps length octets of caller memory for reading; every octet of it is unread. Neither constructor takes more
   // than max_capacity octets: beyond that they raise CORBA::NO_MEMORY.
   Buffer(const void* data, ULong length);

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <zorv/base/assert.h>
-#include <zorv/base/huge_pages.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/base/types.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -87,8 +88,8 @@ class SequenceStorage {
 };
 
 // The storage of a sequence of a basic type: the same operations over memory of its own, copied as one block. A
-// block of large_block octets or more prefers huge pages, as a message buffer does: a long sequence is written at
-// once from a message or from another sequence, and would otherwise fault in each of its 4 KiB pages on its own.
+// block of kept_block_min octets or more is a kept block, as a message buffer's is: a long sequence is written at
+// once from a message or from another sequence, and would otherwise fault in each of its pages afresh.
 template <class T>
 class BasicSequenceStorage {
  public:
@@ -154,12 +155,20 @@ class BasicSequenceStorage {
  private:
   static T* allocate(CORBA::ULong n) {
     if (n == 0) return nullptr;
-    T* memory = std::allocator<T>().allocate(n);
-    if (std::size_t{n} * sizeof(T) >= large_block) prefer_huge_pages(memory, std::size_t{n} * sizeof(T));
-    return memory;
+    const std::size_t octets = std::size_t{n} * sizeof(T);
+    if (octets < kept_block_min) return std::allocator<T>().allocate(n);
+    void* memory = allocate_block(octets).memory;
+    if (memory == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(memory);
   }
   static void deallocate(T* memory, CORBA::ULong n) {
-    if (memory != nullptr) std::allocator<T>().deallocate(memory, n);
+    if (memory == nullptr) return;
+    const std::size_t octets = std::size_t{n} * sizeof(T);
+    if (octets < kept_block_min) {
+      std::allocator<T>().deallocate(memory, n);
+    } else {
+      free_block(memory, octets);
+    }
   }
   void swap(BasicSequenceStorage& other) noexcept {
     std::swap(data_, other.data_);
