@@ -67,6 +67,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -102,6 +104,32 @@ void _Marshaller_IOP_ServiceContext::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.context_id );
   CORBA::_stcseq_octet->marshal( ec, &v.context_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_ServiceContext::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -220,6 +248,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -255,6 +285,32 @@ void _Marshaller_IOP_TaggedProfile::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.tag );
   CORBA::_stcseq_octet->marshal( ec, &v.profile_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_TaggedProfile::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -354,6 +410,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -389,6 +447,32 @@ void _Marshaller_IOP_IOR::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.type_id.in() ) );
   _marshaller__seq_IOP_TaggedProfile->marshal( ec, &v.profiles );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_IOR::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_IOP_IOR::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_IOP_IOR::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -492,6 +576,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -527,6 +613,32 @@ void _Marshaller_IOP_TaggedComponent::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.tag );
   CORBA::_stcseq_octet->marshal( ec, &v.component_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_TaggedComponent::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -925,6 +1037,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -960,6 +1074,32 @@ void _Marshaller_IIOP_Version::put( Encoder &ec, _ZORV_T &v )
   ec.put_char( v.major );
   ec.put_char( v.minor );
   ec.struct_end();
+}
+
+void _Marshaller_IIOP_Version::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_IIOP_Version::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1058,8 +1198,8 @@ void _Marshaller__seq_IOP_ServiceContext::marshal( CORBA::DataEncoder &ec, CORBA
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_ServiceContext->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_ServiceContext->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1153,8 +1293,8 @@ void _Marshaller__seq_IOP_TaggedProfile::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_TaggedProfile->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_TaggedProfile->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1248,8 +1388,8 @@ void _Marshaller__seq_IOP_TaggedComponent::marshal( CORBA::DataEncoder &ec, CORB
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_TaggedComponent->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_TaggedComponent->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

@@ -88,6 +88,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -123,6 +125,32 @@ void _Marshaller_CORBA_Contained_Description::put( Encoder &ec, _ZORV_T &v )
   ec.enumeration( (CORBA::ULong) v.kind );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Contained_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1133,6 +1161,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -1170,6 +1200,32 @@ void _Marshaller_CORBA_Container_Description::put( Encoder &ec, _ZORV_T &v )
   ec.enumeration( (CORBA::ULong) v.kind );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Container_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -6351,6 +6407,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -6398,6 +6456,32 @@ void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::put( Encoder &ec, 
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -7692,6 +7776,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -7739,6 +7825,32 @@ void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::put( 
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -9004,6 +9116,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -9065,6 +9179,32 @@ void _Marshaller_CORBA_ValueDef_FullValueDescription::put( Encoder &ec, _ZORV_T 
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueDef_FullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -10636,6 +10776,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -10697,6 +10839,32 @@ void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::put( Encoder &ec, _Z
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -13946,6 +14114,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -13987,6 +14157,32 @@ void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExceptionDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14118,6 +14314,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14153,6 +14351,32 @@ void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
   ec.put_string( ZORV::wire_text( v.name.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Initializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14290,6 +14514,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14329,6 +14555,32 @@ void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
   ec.put_string( ZORV::wire_text( v.name.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtInitializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14437,6 +14689,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14476,6 +14730,32 @@ void _Marshaller_CORBA_ModuleDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ModuleDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14590,6 +14870,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14633,6 +14915,32 @@ void _Marshaller_CORBA_ConstantDescription::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ConstantDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14744,6 +15052,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14785,6 +15095,32 @@ void _Marshaller_CORBA_TypeDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_TypeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15360,6 +15696,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -15403,6 +15741,32 @@ void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.enumeration( (CORBA::ULong) v.mode );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_AttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15563,6 +15927,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -15610,6 +15976,32 @@ void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.get_exceptions );
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.set_exceptions );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -16244,6 +16636,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -16283,6 +16677,32 @@ void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.enumeration( (CORBA::ULong) v.mode );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ParameterDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17207,6 +17627,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -17256,6 +17678,32 @@ void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &v.parameters );
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_OperationDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17373,6 +17821,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -17414,6 +17864,32 @@ void _Marshaller_CORBA_InterfaceDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -18011,6 +18487,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -18062,6 +18540,32 @@ void _Marshaller_CORBA_ValueDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_boolean( v.is_truncatable );
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -18251,8 +18755,8 @@ void _Marshaller__seq_CORBA_Container_Description::marshal( CORBA::DataEncoder &
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_Container_Description->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_Container_Description->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18645,8 +19149,8 @@ void _Marshaller__seq_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_Initializer->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_Initializer->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18751,8 +19255,8 @@ void _Marshaller__seq_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, COR
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExtInitializer->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExtInitializer->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18883,8 +19387,8 @@ void _Marshaller__seq_CORBA_OperationDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_OperationDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_OperationDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19037,8 +19541,8 @@ void _Marshaller__seq_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_AttributeDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_AttributeDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19146,8 +19650,8 @@ void _Marshaller__seq_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ParameterDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ParameterDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19341,8 +19845,8 @@ void _Marshaller__seq_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExtAttributeDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExtAttributeDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19581,8 +20085,8 @@ void _Marshaller__seq_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExceptionDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExceptionDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

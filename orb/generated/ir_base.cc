@@ -730,6 +730,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -767,6 +769,32 @@ void _Marshaller_CORBA_StructMember::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_StructMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -887,6 +915,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -926,6 +956,32 @@ void _Marshaller_CORBA_UnionMember::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_UnionMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1091,6 +1147,8 @@ public:
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -1136,6 +1194,32 @@ void _Marshaller_CORBA_ValueMember::put( Encoder &ec, _ZORV_T &v )
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.put_short( v.access );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
+  else
+    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  _ZORV_T *first = (_ZORV_T *) v;
+  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
+    for( CORBA::ULong i = 0; i < n; i++ ) {
+      if( !get( *cdr, first[i] ) )
+        return FALSE;
+    }
+    return TRUE;
+  }
+  for( CORBA::ULong i = 0; i < n; i++ ) {
+    if( !get( dc, first[i] ) )
+      return FALSE;
+  }
+  return TRUE;
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1263,8 +1347,8 @@ void _Marshaller__seq_CORBA_StructMember::marshal( CORBA::DataEncoder &ec, CORBA
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_StructMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_StructMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1361,8 +1445,8 @@ void _Marshaller__seq_CORBA_UnionMember::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_UnionMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_UnionMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1459,8 +1543,8 @@ void _Marshaller__seq_CORBA_ValueMember::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ValueMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ValueMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

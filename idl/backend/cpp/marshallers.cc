@@ -82,6 +82,12 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   if (reference || value) o << "void release( CORBA::StaticValueType v ) const override;" << std::endl;
   o << "CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;" << std::endl
     << "void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;" << std::endl;
+  if (kind == MarshalKind::structure) {
+    print({}, R"(
+      void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+      CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+    )");
+  }
   if (with_typecode) o << "CORBA::TypeCode_ptr typecode() override;" << std::endl;
   o << exdent << "};" << std::endl << std::endl;
 
