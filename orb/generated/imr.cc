@@ -132,9 +132,9 @@ namespace {
 
 class _Marshaller_CORBA_ImplementationDef_ObjectInfo : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ImplementationDef::ObjectInfo _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -181,28 +181,12 @@ void _Marshaller_CORBA_ImplementationDef_ObjectInfo::put( Encoder &ec, _ZORV_T &
 
 void _Marshaller_CORBA_ImplementationDef_ObjectInfo::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ImplementationDef_ObjectInfo>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ImplementationDef_ObjectInfo>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

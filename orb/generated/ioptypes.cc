@@ -59,9 +59,9 @@ namespace {
 
 class _Marshaller_IOP_ServiceContext : public CORBA::StaticTypeInfo {
   typedef ::IOP::ServiceContext _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -108,28 +108,12 @@ void _Marshaller_IOP_ServiceContext::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IOP_ServiceContext::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_IOP_ServiceContext>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_IOP_ServiceContext>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -240,9 +224,9 @@ namespace {
 
 class _Marshaller_IOP_TaggedProfile : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedProfile _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -289,28 +273,12 @@ void _Marshaller_IOP_TaggedProfile::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IOP_TaggedProfile::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_IOP_TaggedProfile>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_IOP_TaggedProfile>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -402,9 +370,9 @@ namespace {
 
 class _Marshaller_IOP_IOR : public CORBA::StaticTypeInfo {
   typedef ::IOP::IOR _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -451,28 +419,12 @@ void _Marshaller_IOP_IOR::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IOP_IOR::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_IOP_IOR>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_IOR::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_IOP_IOR>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_IOR::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -568,9 +520,9 @@ namespace {
 
 class _Marshaller_IOP_TaggedComponent : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedComponent _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -617,28 +569,12 @@ void _Marshaller_IOP_TaggedComponent::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IOP_TaggedComponent::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_IOP_TaggedComponent>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_IOP_TaggedComponent>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1029,9 +965,9 @@ namespace {
 
 class _Marshaller_IIOP_Version : public CORBA::StaticTypeInfo {
   typedef ::IIOP::Version _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -1078,28 +1014,12 @@ void _Marshaller_IIOP_Version::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IIOP_Version::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_IIOP_Version>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_IIOP_Version>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

@@ -80,9 +80,9 @@ namespace {
 
 class _Marshaller_CORBA_Contained_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Contained::Description _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -129,28 +129,12 @@ void _Marshaller_CORBA_Contained_Description::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_Contained_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_Contained_Description>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_Contained_Description>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1153,9 +1137,9 @@ namespace {
 
 class _Marshaller_CORBA_Container_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Container::Description _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -1204,28 +1188,12 @@ void _Marshaller_CORBA_Container_Description::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_Container_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_Container_Description>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_Container_Description>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -6399,9 +6367,9 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDef::FullInterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -6460,28 +6428,12 @@ void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::put( Encoder &ec, 
 
 void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_InterfaceDef_FullInterfaceDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceDef_FullInterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -7768,9 +7720,9 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -7829,28 +7781,12 @@ void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::put( 
 
 void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -9108,9 +9044,9 @@ namespace {
 
 class _Marshaller_CORBA_ValueDef_FullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDef::FullValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -9183,28 +9119,12 @@ void _Marshaller_CORBA_ValueDef_FullValueDescription::put( Encoder &ec, _ZORV_T 
 
 void _Marshaller_CORBA_ValueDef_FullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ValueDef_FullValueDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ValueDef_FullValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -10768,9 +10688,9 @@ namespace {
 
 class _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtValueDef::ExtFullValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -10843,28 +10763,12 @@ void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::put( Encoder &ec, _Z
 
 void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ExtValueDef_ExtFullValueDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ExtValueDef_ExtFullValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14106,9 +14010,9 @@ namespace {
 
 class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExceptionDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -14161,28 +14065,12 @@ void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ExceptionDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ExceptionDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ExceptionDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14306,9 +14194,9 @@ namespace {
 
 class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Initializer _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -14355,28 +14243,12 @@ void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_Initializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_Initializer>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_Initializer>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14506,9 +14378,9 @@ namespace {
 
 class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtInitializer _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -14559,28 +14431,12 @@ void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ExtInitializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ExtInitializer>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ExtInitializer>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14681,9 +14537,9 @@ namespace {
 
 class _Marshaller_CORBA_ModuleDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ModuleDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -14734,28 +14590,12 @@ void _Marshaller_CORBA_ModuleDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ModuleDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ModuleDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ModuleDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14862,9 +14702,9 @@ namespace {
 
 class _Marshaller_CORBA_ConstantDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ConstantDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -14919,28 +14759,12 @@ void _Marshaller_CORBA_ConstantDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ConstantDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ConstantDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ConstantDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15044,9 +14868,9 @@ namespace {
 
 class _Marshaller_CORBA_TypeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::TypeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -15099,28 +14923,12 @@ void _Marshaller_CORBA_TypeDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_TypeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_TypeDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_TypeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15688,9 +15496,9 @@ namespace {
 
 class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::AttributeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -15745,28 +15553,12 @@ void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_AttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_AttributeDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_AttributeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15919,9 +15711,9 @@ namespace {
 
 class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtAttributeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -15980,28 +15772,12 @@ void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ExtAttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ExtAttributeDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ExtAttributeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -16628,9 +16404,9 @@ namespace {
 
 class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ParameterDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -16681,28 +16457,12 @@ void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ParameterDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ParameterDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ParameterDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17619,9 +17379,9 @@ namespace {
 
 class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::OperationDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -17682,28 +17442,12 @@ void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_OperationDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_OperationDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_OperationDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17813,9 +17557,9 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -17868,28 +17612,12 @@ void _Marshaller_CORBA_InterfaceDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_InterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_InterfaceDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -18479,9 +18207,9 @@ namespace {
 
 class _Marshaller_CORBA_ValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -18544,28 +18272,12 @@ void _Marshaller_CORBA_ValueDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ValueDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

@@ -722,9 +722,9 @@ namespace {
 
 class _Marshaller_CORBA_StructMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::StructMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -773,28 +773,12 @@ void _Marshaller_CORBA_StructMember::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_StructMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_StructMember>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_StructMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -907,9 +891,9 @@ namespace {
 
 class _Marshaller_CORBA_UnionMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::UnionMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -960,28 +944,12 @@ void _Marshaller_CORBA_UnionMember::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_UnionMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_UnionMember>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_UnionMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1139,9 +1107,9 @@ namespace {
 
 class _Marshaller_CORBA_ValueMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
@@ -1198,28 +1166,12 @@ void _Marshaller_CORBA_ValueMember::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ValueMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-  else
-    ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+  ZORV::put_run<_Marshaller_CORBA_ValueMember>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  _ZORV_T *first = (_ZORV_T *) v;
-  if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-    for( CORBA::ULong i = 0; i < n; i++ ) {
-      if( !get( *cdr, first[i] ) )
-        return FALSE;
-    }
-    return TRUE;
-  }
-  for( CORBA::ULong i = 0; i < n; i++ ) {
-    if( !get( dc, first[i] ) )
-      return FALSE;
-  }
-  return TRUE;
+  return ZORV::get_run<_Marshaller_CORBA_ValueMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

@@ -207,32 +207,15 @@ void CodeGenCPPStub::emit_struct_members(CORBA::IRObject_ptr type, const std::st
   o << indent;
   emit_member_chain(type, false, true);
   o << "ec.struct_end();" << std::endl << exdent << "}" << std::endl << std::endl;
-  // A sequence's elements through one choice of encoder and decoder, with the members' operations inline.
   print({{"C", marshaller_class}}, R"(
     void $C$::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
     {
-      _ZORV_T *first = (_ZORV_T *) v;
-      if( ZORV::CDREncoder *cdr = ec.cdr() )
-        ZORV::put_each( *cdr, n, [&]( CORBA::ULong i ) { put( *cdr, first[i] ); } );
-      else
-        ZORV::put_each( ec, n, [&]( CORBA::ULong i ) { put( ec, first[i] ); } );
+      ZORV::put_run<$C$>( ec, (_ZORV_T *) v, n );
     }
 
     CORBA::Boolean $C$::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
     {
-      _ZORV_T *first = (_ZORV_T *) v;
-      if( ZORV::CDRDecoder *cdr = dc.cdr() ) {
-        for( CORBA::ULong i = 0; i < n; i++ ) {
-          if( !get( *cdr, first[i] ) )
-            return FALSE;
-        }
-        return TRUE;
-      }
-      for( CORBA::ULong i = 0; i < n; i++ ) {
-        if( !get( dc, first[i] ) )
-          return FALSE;
-      }
-      return TRUE;
+      return ZORV::get_run<$C$>( dc, (_ZORV_T *) v, n );
     }
 
   )");
