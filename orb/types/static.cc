@@ -401,7 +401,9 @@ void reserve_like(CORBA::Buffer& buf, CORBA::ULong size, CORBA::ULong count) {
   // The first value's padding need not be the others': each may take up to 7 octets more to align.
   constexpr std::uint64_t most_padding = 7;
   if (!buf.owns_memory()) return;
-  buf.resize(static_cast<CORBA::ULong>(std::min((std::uint64_t{size} + most_padding) * count, bound)));
+  // Never more than the buffer may hold, so that making room fails nothing that the writes themselves would not.
+  const std::uint64_t left = CORBA::Buffer::max_capacity - buf.wpos();
+  buf.resize(static_cast<CORBA::ULong>(std::min({(std::uint64_t{size} + most_padding) * count, bound, left})));
 }
 
 }  // namespace ZORV
