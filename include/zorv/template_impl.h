@@ -19,3 +19,30 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+namespace ZORV {
+
+// The runs of values that a generated struct's marshaller moves for a sequence: through the CDR coder's inline
+// operations when the stream is CDR, through the virtual ones of any other. Marshaller is the generated class, whose
+// static get and put move one value.
+template <class Marshaller, class T>
+void put_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
+  if (CDREncoder* cdr = ec.cdr())
+    put_each(*cdr, n, [&](CORBA::ULong i) { Marshaller::put(*cdr, first[i]); });
+  else
+    put_each(ec, n, [&](CORBA::ULong i) { Marshaller::put(ec, first[i]); });
+}
+
+template <class Marshaller, class T>
+CORBA::Boolean get_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
+  const auto each = [&](auto& decoder) {
+    for (CORBA::ULong i = 0; i < n; ++i) {
+      if (!Marshaller::get(decoder, first[i])) return FALSE;
+    }
+    return TRUE;
+  };
+  if (CDRDecoder* cdr = dc.cdr()) return each(*cdr);
+  return each(dc);
+}
+
+}  // namespace ZORV

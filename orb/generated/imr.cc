@@ -132,14 +132,16 @@ namespace {
 
 class _Marshaller_CORBA_ImplementationDef_ObjectInfo : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ImplementationDef::ObjectInfo _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -175,6 +177,16 @@ void _Marshaller_CORBA_ImplementationDef_ObjectInfo::put( Encoder &ec, _ZORV_T &
   ec.put_string( ZORV::wire_text( v.repoid.in() ) );
   CORBA::_stcseq_octet->marshal( ec, &v.tag );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ImplementationDef_ObjectInfo::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ImplementationDef_ObjectInfo>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ImplementationDef_ObjectInfo>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ImplementationDef_ObjectInfo::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -2080,8 +2092,8 @@ void _Marshaller__seq_CORBA_ImplementationDef_ObjectInfo::marshal( CORBA::DataEn
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ImplementationDef_ObjectInfo->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ImplementationDef_ObjectInfo->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

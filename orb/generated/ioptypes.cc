@@ -59,14 +59,16 @@ namespace {
 
 class _Marshaller_IOP_ServiceContext : public CORBA::StaticTypeInfo {
   typedef ::IOP::ServiceContext _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -102,6 +104,16 @@ void _Marshaller_IOP_ServiceContext::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.context_id );
   CORBA::_stcseq_octet->marshal( ec, &v.context_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_ServiceContext::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_IOP_ServiceContext>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_IOP_ServiceContext>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_ServiceContext::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -212,14 +224,16 @@ namespace {
 
 class _Marshaller_IOP_TaggedProfile : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedProfile _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -255,6 +269,16 @@ void _Marshaller_IOP_TaggedProfile::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.tag );
   CORBA::_stcseq_octet->marshal( ec, &v.profile_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_TaggedProfile::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_IOP_TaggedProfile>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_IOP_TaggedProfile>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedProfile::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -346,14 +370,16 @@ namespace {
 
 class _Marshaller_IOP_IOR : public CORBA::StaticTypeInfo {
   typedef ::IOP::IOR _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -389,6 +415,16 @@ void _Marshaller_IOP_IOR::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.type_id.in() ) );
   _marshaller__seq_IOP_TaggedProfile->marshal( ec, &v.profiles );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_IOR::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_IOP_IOR>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_IOP_IOR::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_IOP_IOR>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_IOR::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -484,14 +520,16 @@ namespace {
 
 class _Marshaller_IOP_TaggedComponent : public CORBA::StaticTypeInfo {
   typedef ::IOP::TaggedComponent _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -527,6 +565,16 @@ void _Marshaller_IOP_TaggedComponent::put( Encoder &ec, _ZORV_T &v )
   ec.put_ulong( v.tag );
   CORBA::_stcseq_octet->marshal( ec, &v.component_data );
   ec.struct_end();
+}
+
+void _Marshaller_IOP_TaggedComponent::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_IOP_TaggedComponent>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_IOP_TaggedComponent>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IOP_TaggedComponent::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -917,14 +965,16 @@ namespace {
 
 class _Marshaller_IIOP_Version : public CORBA::StaticTypeInfo {
   typedef ::IIOP::Version _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -960,6 +1010,16 @@ void _Marshaller_IIOP_Version::put( Encoder &ec, _ZORV_T &v )
   ec.put_char( v.major );
   ec.put_char( v.minor );
   ec.struct_end();
+}
+
+void _Marshaller_IIOP_Version::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_IIOP_Version>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_IIOP_Version::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_IIOP_Version>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1058,8 +1118,8 @@ void _Marshaller__seq_IOP_ServiceContext::marshal( CORBA::DataEncoder &ec, CORBA
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_ServiceContext->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_ServiceContext->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1153,8 +1213,8 @@ void _Marshaller__seq_IOP_TaggedProfile::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_TaggedProfile->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_TaggedProfile->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1248,8 +1308,8 @@ void _Marshaller__seq_IOP_TaggedComponent::marshal( CORBA::DataEncoder &ec, CORB
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_IOP_TaggedComponent->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_IOP_TaggedComponent->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

@@ -80,14 +80,16 @@ namespace {
 
 class _Marshaller_CORBA_Contained_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Contained::Description _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -123,6 +125,16 @@ void _Marshaller_CORBA_Contained_Description::put( Encoder &ec, _ZORV_T &v )
   ec.enumeration( (CORBA::ULong) v.kind );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Contained_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_Contained_Description>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_Contained_Description>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Contained_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1125,14 +1137,16 @@ namespace {
 
 class _Marshaller_CORBA_Container_Description : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Container::Description _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -1170,6 +1184,16 @@ void _Marshaller_CORBA_Container_Description::put( Encoder &ec, _ZORV_T &v )
   ec.enumeration( (CORBA::ULong) v.kind );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Container_Description::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_Container_Description>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_Container_Description>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Container_Description::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -6343,14 +6367,16 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDef::FullInterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -6398,6 +6424,16 @@ void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::put( Encoder &ec, 
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_InterfaceDef_FullInterfaceDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceDef_FullInterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -7684,14 +7720,16 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -7739,6 +7777,16 @@ void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::put( 
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -8996,14 +9044,16 @@ namespace {
 
 class _Marshaller_CORBA_ValueDef_FullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDef::FullValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -9065,6 +9115,16 @@ void _Marshaller_CORBA_ValueDef_FullValueDescription::put( Encoder &ec, _ZORV_T 
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueDef_FullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ValueDef_FullValueDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ValueDef_FullValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDef_FullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -10628,14 +10688,16 @@ namespace {
 
 class _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtValueDef::ExtFullValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -10697,6 +10759,16 @@ void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::put( Encoder &ec, _Z
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExtValueDef_ExtFullValueDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExtValueDef_ExtFullValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtValueDef_ExtFullValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -13938,14 +14010,16 @@ namespace {
 
 class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExceptionDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -13987,6 +14061,16 @@ void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExceptionDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExceptionDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExceptionDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14110,14 +14194,16 @@ namespace {
 
 class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::Initializer _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14153,6 +14239,16 @@ void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
   ec.put_string( ZORV::wire_text( v.name.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_Initializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_Initializer>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_Initializer>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14282,14 +14378,16 @@ namespace {
 
 class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtInitializer _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14329,6 +14427,16 @@ void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
   ec.put_string( ZORV::wire_text( v.name.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtInitializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExtInitializer>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExtInitializer>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14429,14 +14537,16 @@ namespace {
 
 class _Marshaller_CORBA_ModuleDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ModuleDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14476,6 +14586,16 @@ void _Marshaller_CORBA_ModuleDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ModuleDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ModuleDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ModuleDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14582,14 +14702,16 @@ namespace {
 
 class _Marshaller_CORBA_ConstantDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ConstantDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14633,6 +14755,16 @@ void _Marshaller_CORBA_ConstantDescription::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   CORBA::_stc_any->marshal( ec, &v.value );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ConstantDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ConstantDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ConstantDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ConstantDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -14736,14 +14868,16 @@ namespace {
 
 class _Marshaller_CORBA_TypeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::TypeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -14785,6 +14919,16 @@ void _Marshaller_CORBA_TypeDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_TypeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_TypeDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_TypeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_TypeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15352,14 +15496,16 @@ namespace {
 
 class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::AttributeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -15403,6 +15549,16 @@ void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   ec.enumeration( (CORBA::ULong) v.mode );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_AttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_AttributeDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_AttributeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -15555,14 +15711,16 @@ namespace {
 
 class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ExtAttributeDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -15610,6 +15768,16 @@ void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.get_exceptions );
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.set_exceptions );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExtAttributeDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExtAttributeDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -16236,14 +16404,16 @@ namespace {
 
 class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ParameterDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -16283,6 +16453,16 @@ void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.enumeration( (CORBA::ULong) v.mode );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ParameterDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ParameterDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ParameterDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17199,14 +17379,16 @@ namespace {
 
 class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::OperationDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -17256,6 +17438,16 @@ void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
   _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &v.parameters );
   _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_OperationDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_OperationDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_OperationDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -17365,14 +17557,16 @@ namespace {
 
 class _Marshaller_CORBA_InterfaceDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::InterfaceDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -17414,6 +17608,16 @@ void _Marshaller_CORBA_InterfaceDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_string( ZORV::wire_text( v.version.in() ) );
   CORBA::_stcseq_string->marshal( ec, &v.base_interfaces );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_InterfaceDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_InterfaceDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_InterfaceDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_InterfaceDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -18003,14 +18207,16 @@ namespace {
 
 class _Marshaller_CORBA_ValueDescription : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueDescription _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -18062,6 +18268,16 @@ void _Marshaller_CORBA_ValueDescription::put( Encoder &ec, _ZORV_T &v )
   ec.put_boolean( v.is_truncatable );
   ec.put_string( ZORV::wire_text( v.base_value.in() ) );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ValueDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ValueDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -18251,8 +18467,8 @@ void _Marshaller__seq_CORBA_Container_Description::marshal( CORBA::DataEncoder &
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_Container_Description->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_Container_Description->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18645,8 +18861,8 @@ void _Marshaller__seq_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_Initializer->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_Initializer->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18751,8 +18967,8 @@ void _Marshaller__seq_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, COR
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExtInitializer->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExtInitializer->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -18883,8 +19099,8 @@ void _Marshaller__seq_CORBA_OperationDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_OperationDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_OperationDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19037,8 +19253,8 @@ void _Marshaller__seq_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_AttributeDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_AttributeDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19146,8 +19362,8 @@ void _Marshaller__seq_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ParameterDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ParameterDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19341,8 +19557,8 @@ void _Marshaller__seq_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExtAttributeDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExtAttributeDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -19581,8 +19797,8 @@ void _Marshaller__seq_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &e
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExceptionDescription->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ExceptionDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

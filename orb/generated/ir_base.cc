@@ -722,14 +722,16 @@ namespace {
 
 class _Marshaller_CORBA_StructMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::StructMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -767,6 +769,16 @@ void _Marshaller_CORBA_StructMember::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_StructMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_StructMember>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_StructMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_StructMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -879,14 +891,16 @@ namespace {
 
 class _Marshaller_CORBA_UnionMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::UnionMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -926,6 +940,16 @@ void _Marshaller_CORBA_UnionMember::put( Encoder &ec, _ZORV_T &v )
   CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_UnionMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_UnionMember>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_UnionMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_UnionMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1083,14 +1107,16 @@ namespace {
 
 class _Marshaller_CORBA_ValueMember : public CORBA::StaticTypeInfo {
   typedef ::CORBA::ValueMember _ZORV_T;
+public:
   template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
   template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-public:
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
@@ -1136,6 +1162,16 @@ void _Marshaller_CORBA_ValueMember::put( Encoder &ec, _ZORV_T &v )
   _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
   ec.put_short( v.access );
   ec.struct_end();
+}
+
+void _Marshaller_CORBA_ValueMember::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ValueMember>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ValueMember>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ValueMember::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
@@ -1263,8 +1299,8 @@ void _Marshaller__seq_CORBA_StructMember::marshal( CORBA::DataEncoder &ec, CORBA
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_StructMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_StructMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1361,8 +1397,8 @@ void _Marshaller__seq_CORBA_UnionMember::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_UnionMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_UnionMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 
@@ -1459,8 +1495,8 @@ void _Marshaller__seq_CORBA_ValueMember::marshal( CORBA::DataEncoder &ec, CORBA:
 {
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ValueMember->marshal( ec, &(*(_ZORV_T*)v)[i] );
+  if( len > 0 )
+    _marshaller_CORBA_ValueMember->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
   ec.seq_end();
 }
 

@@ -434,9 +434,16 @@ void GIOPCodec::put_invoke_reply_offset(GIOPOutContext& out, CORBA::ORBRequest* 
   CORBA::DataEncoder& ec = *out.ec();
   static constexpr Octet header_room[header_size] = {};
   ec.put_octets(header_room, header_size);
-  put_contexts(ec, *req->context(), 0);
-  ec.put_ulong(0);
-  ec.put_ulong(0);
+  if (out.version() < giop_1_2) {
+    put_contexts(ec, *req->context(), 0);
+    ec.put_ulong(0);
+    ec.put_ulong(0);
+  } else {
+    ec.put_ulong(0);
+    ec.put_ulong(0);
+    put_contexts(ec, *req->context(), 0);
+    ec.buffer()->walign(8);
+  }
 }
 
 Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::ReplyStatusType_1_2 status,
@@ -480,6 +487,15 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
       if (req == nullptr) {
         if (status != GIOP::NO_EXCEPTION) return FALSE;
         break;
+      }
+      if (greq != nullptr && out.buf_ != nullptr && ec.buffer() == out.buf_.get() && out.buf_->rpos() == 0 &&
+          !ec.failed()) {
+        // The outcome lies where the body begins: the header goes in front of it, and its buffer is the message.
+        if (std::unique_ptr<CORBA::Buffer> whole = greq->outcome_as_message(out.buf_->data(), out.buf_->length())) {
+          ec.buffer(whole.get(), FALSE);
+          out.buf_ = std::move(whole);
+          break;
+        }
       }
       Boolean is_exception = FALSE;
       if (!req->get_out_args(&ec, is_exception)) return FALSE;

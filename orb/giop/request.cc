@@ -132,22 +132,27 @@ void GIOPRequest::clear_out() {
 }
 
 CORBA::DataEncoder& GIOPRequest::begin_out() {
+  if (!out_buf_) out_buf_ = std::make_unique<CORBA::Buffer>();
   if (!out_) {
-    out_buf_.emplace();
-    out_.reset(in_->encoder(&*out_buf_, FALSE, coder_.get(), FALSE));
+    out_.reset(in_->encoder(out_buf_.get(), FALSE, coder_.get(), FALSE));
     out_->byteorder(out_order_);
   }
   out_buf_->reset(0);
   out_buf_->walign_base(0);
-  out_->buffer(&*out_buf_, FALSE);
-  out_start_ = 0;
-  if (version_ < giop_1_2) {
-    GIOPOutContext prefix(out_.get(), version_);
-    codec_->put_invoke_reply_offset(prefix, this);
-    out_start_ = out_buf_->wpos();
-  }
+  out_->buffer(out_buf_.get(), FALSE);
+  GIOPOutContext prefix(out_.get(), version_);
+  codec_->put_invoke_reply_offset(prefix, this);
+  out_start_ = out_buf_->wpos();
   out_buf_->rseek_beg(out_start_);
   return *out_;
+}
+
+std::unique_ptr<CORBA::Buffer> GIOPRequest::outcome_as_message(const Octet* header, ULong length) {
+  if (out_failed_ || out_length() == 0 || length != out_start_) return nullptr;
+  std::memcpy(out_buf_->buffer(), header, length);
+  out_buf_->rseek_beg(0);
+  out_start_ = 0;
+  return std::move(out_buf_);
 }
 
 Boolean GIOPRequest::set_out_args(CORBA::DataDecoder* dc, Boolean is_exception) {

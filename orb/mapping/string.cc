@@ -2,7 +2,9 @@
 #include <zorv/mapping/string.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 namespace ZORV {
 
@@ -14,9 +16,19 @@ namespace CORBA {
 
 namespace {
 
+// Strings take their memory from the C library straight, without the two layers of operator new[]: a struct's
+// strings are an allocation each, and their cost is the allocator's alone. A refusal raises std::bad_alloc, as new
+// would.
+template <class C>
+C* raw(std::size_t len) {
+  void* memory = std::malloc((len + 1) * sizeof(C));
+  if (memory == nullptr) throw std::bad_alloc();
+  return static_cast<C*>(memory);
+}
+
 template <class C>
 C* alloc(std::size_t len) {
-  C* s = new C[len + 1];
+  C* s = raw<C>(len);
   s[0] = 0;
   return s;
 }
@@ -36,7 +48,7 @@ C* ndup(const C* s, std::size_t len) {
 // in it.
 template <class C>
 C* dup(const C* s, std::size_t len) {
-  C* copy = new C[len + 1];
+  C* copy = raw<C>(len);
   std::memcpy(copy, s, (len + 1) * sizeof(C));
   return copy;
 }
@@ -50,7 +62,7 @@ char* string_dup(const char* s) { return s ? dup(s, std::strlen(s)) : nullptr; }
 char* string_ndup(const char* s, ULong len) { return ndup(s, len); }
 
 void string_free(char* s) {
-  if (s != ZORV::shared_empty_string) delete[] s;
+  if (s != ZORV::shared_empty_string) std::free(s);
 }
 
 WChar* wstring_alloc(ULong len) { return alloc<WChar>(len); }
@@ -59,7 +71,7 @@ WChar* wstring_dup(const WChar* s) { return s ? dup(s, xwcslen(s)) : nullptr; }
 
 WChar* wstring_ndup(const WChar* s, ULong len) { return ndup(s, len); }
 
-void wstring_free(WChar* s) { delete[] s; }
+void wstring_free(WChar* s) { std::free(s); }
 
 Boolean String_var::operator==(const String_var& other) const {
   if (!s_ || !other.s_) return s_ == other.s_;

@@ -1,4 +1,5 @@
 #include <zorv/base/assert.h>
+#include <zorv/cdr/buffer.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/mapping/sequence.h>
 #include <zorv/mapping/string.h>
@@ -8,6 +9,7 @@
 
 #include "types/static_info.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +22,19 @@ StaticValueType StaticTypeInfo::copy(const void* v) const {
 }
 
 void StaticTypeInfo::release(StaticValueType) const {}
+
+void StaticTypeInfo::marshal_each(DataEncoder& enc, StaticValueType first, ULong n, std::size_t size) const {
+  auto* at = static_cast<char*>(first);
+  ZORV::put_each(enc, n, [&](ULong i) { marshal(enc, at + i * size); });
+}
+
+Boolean StaticTypeInfo::demarshal_each(DataDecoder& dec, StaticValueType first, ULong n, std::size_t size) const {
+  auto* at = static_cast<char*>(first);
+  for (ULong i = 0; i < n; ++i) {
+    if (!demarshal(dec, at + i * size)) return FALSE;
+  }
+  return TRUE;
+}
 
 TypeCode_ptr StaticTypeInfo::typecode() { return nullptr; }
 
@@ -377,3 +392,18 @@ constinit StaticTypeInfo* _stcseq_wstring = &stcseq_wstring.value;
 constinit StaticTypeInfo* _stcseq_any = &stcseq_any.value;
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+void reserve_like(CORBA::Buffer& buf, CORBA::ULong size, CORBA::ULong count) {
+  // Beyond this the estimate may be far off, and doubling costs little beside the octets themselves.
+  constexpr std::uint64_t bound = std::uint64_t{1} << 20;
+  // The first value's padding need not be the others': each may take up to 7 octets more to align.
+  constexpr std::uint64_t most_padding = 7;
+  if (!buf.owns_memory()) return;
+  // Never more than the buffer may hold, so that making room fails nothing that the writes themselves would not.
+  const std::uint64_t left = CORBA::Buffer::max_capacity - buf.wpos();
+  buf.resize(static_cast<CORBA::ULong>(std::min({(std::uint64_t{size} + most_padding) * count, bound, left})));
+}
+
+}  // namespace ZORV

@@ -396,6 +396,57 @@ TEST_F(CppMarshalTest, StructsWriteWhatTheirMembersMarshallersWriteInEveryOrderA
     const Written converted = written(CORBA::LittleEndian, 1, &utf8,
                                       [&](CORBA::DataEncoder& ec) { _marshaller_M_Flat->marshal(ec, &accented); });
     CHECK(converted.octets.find("caf\xc3\xa9") != std::string::npos && bare.octets.find("caf\xc3\xa9") == std::string::npos)
+
+    // A long run whose first element is far shorter or far longer than the others, so that the room made from it is
+    // too little or too much: the sequence writes what its elements write one by one through the library's
+    // marshallers, or through the marshaller's own loop of its base class, and reads back whole through either.
+    const CORBA::ULong count = 40;
+    for (const std::size_t first : {std::size_t(0), std::size_t(5000)}) {
+      M::Flats run;
+      run.length(count);
+      for (CORBA::ULong i = 0; i < count; ++i)
+        run[i] = flat(std::string(i == 0 ? first : (i * 37) % 300, char('a' + i % 26)));
+      for (CORBA::CodeSetCoder* coder : std::initializer_list<CORBA::CodeSetCoder*>{nullptr, &utf8}) {
+        for (CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+          for (int offset = 0; offset < 8; ++offset) {
+            const Written fast = written(order, offset, coder,
+                                         [&](CORBA::DataEncoder& ec) { _marshaller__seq_M_Flat->marshal(ec, &run); });
+            const Written slow = written(order, offset, coder, [&](CORBA::DataEncoder& ec) {
+              ec.put_ulong(count);
+              for (CORBA::ULong i = 0; i < count; ++i) generic(ec, run[i]);
+            });
+            const Written base = written(order, offset, coder, [&](CORBA::DataEncoder& ec) {
+              ec.put_ulong(count);
+              _marshaller_M_Flat->CORBA::StaticTypeInfo::marshal_each(ec, &run[0], count, sizeof(M::Flat));
+            });
+            CHECK(!fast.failed && fast.octets == slow.octets && base.octets == slow.octets)
+            M::Flats back;
+            CHECK(read_back(_marshaller__seq_M_Flat, fast.octets, offset, order, coder, &back) &&
+                  back.length() == count && same(back[0], run[0]) && same(back[count - 1], run[count - 1]))
+            M::Flats by_base;
+            by_base.length(count);
+            CORBA::Buffer b(fast.octets.data(), fast.octets.size());
+            ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
+            CORBA::Octet pad;
+            CORBA::ULong n = 0;
+            for (int i = 0; i < offset; ++i) dc.get_octet(pad);
+            CHECK(dc.get_ulong(n) && n == count &&
+                  _marshaller_M_Flat->CORBA::StaticTypeInfo::demarshal_each(dc, &by_base[0], count, sizeof(M::Flat)) &&
+                  b.length() == 0 && same(by_base[count / 2], run[count / 2]))
+            for (std::size_t cut = offset; cut < fast.octets.size(); cut += 97)
+              CHECK(!read_back(_marshaller__seq_M_Flat, fast.octets.substr(0, cut), offset, order, coder, &back))
+            if (order == CORBA::BigEndian && offset == 0 && coder == nullptr) {
+              // The last element's text claims nearly 2 GiB.
+              const std::size_t at = fast.octets.rfind(be(244) + std::string(243, 'n'));
+              CHECK(at != std::string::npos)
+              std::string hostile = fast.octets;
+              hostile.replace(at, 4, be(0x7FFFFFF0));
+              CHECK(!read_back(_marshaller__seq_M_Flat, hostile, 0, order, nullptr, &back))
+            }
+          }
+        }
+      }
+    }
   )cc");
 }
 

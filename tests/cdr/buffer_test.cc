@@ -129,16 +129,20 @@ TEST(BufferAlign, WriteAlignmentPadsWithZerosFromTheWriteBase) {
   struct Case {
     ULong base, pos, n, padding;
   };
-  const Case cases[] = {{0, 5, 4, 3}, {0, 8, 8, 0}, {1, 2, 4, 3}, {8, 8, 8, 0}, {3, 4, 8, 7}, {0, 127, 8, 1}};
+  const Case cases[] = {{0, 5, 4, 3}, {0, 8, 8, 0}, {1, 2, 4, 3}, {8, 8, 8, 0}, {3, 4, 8, 7},  {0, 127, 8, 1},
+                        {0, 6, 8, 2}, {0, 4, 8, 4}, {0, 3, 8, 5}, {0, 2, 8, 6}, {0, 1, 16, 15}};
   for (const Case& c : cases) {
     Buffer buffer;
-    put(buffer, Octets(c.pos + 8, 0xff));
+    put(buffer, Octets(c.pos + 16, 0xff));
     buffer.wseek_beg(c.pos);
     buffer.walign_base(c.base);
     buffer.walign(c.n);
     EXPECT_EQ(buffer.wpos(), c.pos + c.padding) << c.base << " " << c.pos << " " << c.n;
+    // The padding alone is written: what lies after it stays as it was.
+    buffer.wseek_beg(c.pos + 16);
     Octets expected(c.pos, 0xff);
     expected.resize(c.pos + c.padding, 0);
+    expected.resize(c.pos + 16, 0xff);
     EXPECT_EQ(unread(buffer), expected) << c.base << " " << c.pos << " " << c.n;
   }
 }

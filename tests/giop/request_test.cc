@@ -151,6 +151,75 @@ TEST(GIOPRequestOutcome, AnOutcomeSetAgainReplacesTheOneBefore) {
   }
 }
 
+TEST(GIOPRequestOutcome, TheReplyIsWrittenAroundItsOutcomeUnlessItsHeaderHasGrownSince) {
+  const char* const request_1_0 =
+      "47494F50 01000000 00000020 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000";
+  const char* const request_1_2 =
+      "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000";
+  const char* const request_1_2_little =
+      "47494F50 01020100 20000000 01000000 03000000 00000000 01000000 78000000 03000000 6F700000 00000000";
+  const char* const reply_1_2_with_context =
+      "47494F50 01020001 00000024 00000001 00000000 00000001 00000009 00000004 ABABABAB 00000000 40000000 00000000";
+  enum class Context { none, before, after };
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    const char* request;
+    Context context;
+    bool exception;
+    // Whether the message is the outcome's own buffer, or a copy of the outcome behind a header that no longer fits.
+    bool in_place;
+    const char* reply;
+  };
+  const Case cases[] = {
+      {"1.0", 0x0100, request_1_0, Context::none, false, true,
+       "47494F50 01000001 00000014 00000000 00000001 00000000 40000000 00000000"},
+      {"1.1", 0x0101, request_with_double, Context::none, false, true,
+       "47494F50 01010001 00000014 00000000 00000001 00000000 40000000 00000000"},
+      {"1.1, a context from the start", 0x0101, request_with_double, Context::before, false, true,
+       "47494F50 01010001 00000024 00000001 00000009 00000004 ABABABAB 00000001 00000000 00000000 "
+       "40000000 00000000"},
+      {"1.1, a context added after the results", 0x0101, request_with_double, Context::after, false, false,
+       "47494F50 01010001 0000002C 00000002 00000009 00000004 ABABABAB 5A525600 00000004 00000000 "
+       "00000001 00000000 40000000 00000000"},
+      {"1.2", 0x0102, request_1_2, Context::none, false, true,
+       "47494F50 01020001 00000014 00000001 00000000 00000000 40000000 00000000"},
+      {"1.2, little endian", 0x0102, request_1_2_little, Context::none, false, true,
+       "47494F50 01020101 14000000 01000000 00000000 00000000 00000000 00000040"},
+      {"1.2, a context from the start", 0x0102, request_1_2, Context::before, false, true, reply_1_2_with_context},
+      {"1.2, a context added after the results", 0x0102, request_1_2, Context::after, false, false,
+       reply_1_2_with_context},
+      {"1.2, a system exception", 0x0102, request_1_2, Context::none, true, true,
+       "47494F50 01020001 00000038 00000001 00000002 00000000 00000020 49444C3A 6F6D672E 6F72672F 434F5242 "
+       "412F4241 445F5041 52414D3A 312E3000 00000003 00000001"},
+  };
+  const auto add_context = [](CORBA::ORBRequest* req) {
+    req->context()->length(1);
+    (*req->context())[0].context_id = 9;
+    (*req->context())[0].context_data.length(4);
+    std::memset((*req->context())[0].context_data.get_buffer(), 0xAB, 4);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fixture f(c.version, c.request);
+    if (c.context == Context::before) add_context(f.req);
+    CORBA::Double result = 2.0;
+    CORBA::StaticAny res(CORBA::_stc_double, &result);
+    CORBA::BAD_PARAM ex(3, CORBA::COMPLETED_NO);
+    if (c.exception)
+      f.req->set_out_args(&ex);
+    else
+      ASSERT_TRUE(f.req->set_out_args(&res, nullptr));
+    if (c.context == Context::after) add_context(f.req);
+    const ULong outcome = f.giop().out_length();
+    ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+    ASSERT_TRUE(f.codec->put_invoke_reply(out, 1, c.exception ? GIOP::SYSTEM_EXCEPTION : GIOP::NO_EXCEPTION, nullptr,
+                                          f.req, 0));
+    EXPECT_EQ(hex(*out.buffer()), c.reply);
+    EXPECT_EQ(f.giop().out_length(), c.in_place ? 0 : outcome);
+  }
+}
+
 TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
   Fixture f(0x0102,
             "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");

@@ -26,6 +26,12 @@ std::optional<std::string> block_of(CORBA::IDLType_ptr element) {
   return CodeGenCPPUtil::block_transfer(tc.in());
 }
 
+// Whether the elements are structs, whose marshaller moves a run of them in one call.
+bool is_struct(CORBA::IDLType_ptr element) {
+  CORBA::TypeCode_var tc = element->type();
+  return tc->unalias()->kind() == CORBA::tk_struct;
+}
+
 // Whether an exception has members: without any, its marshaller reads and writes nothing of the value.
 bool has_members(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::ExceptionDef> e = CORBA::ExceptionDef::_narrow(type);
@@ -201,6 +207,18 @@ void CodeGenCPPStub::emit_struct_members(CORBA::IRObject_ptr type, const std::st
   o << indent;
   emit_member_chain(type, false, true);
   o << "ec.struct_end();" << std::endl << exdent << "}" << std::endl << std::endl;
+  print({{"C", marshaller_class}}, R"(
+    void $C$::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+    {
+      ZORV::put_run<$C$>( ec, (_ZORV_T *) v, n );
+    }
+
+    CORBA::Boolean $C$::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+    {
+      return ZORV::get_run<$C$>( dc, (_ZORV_T *) v, n );
+    }
+
+  )");
 }
 
 void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind) {
@@ -321,18 +339,24 @@ void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
   } else if (const auto least = least_flat_size(element_tc.in()); least && *least > 1) {
     // Elements of a known least size: a count that the octets which have arrived cannot hold is refused, and the
     // sequence takes its whole length at once.
-    print({{"L", std::to_string(*least)},
-           {"M", marshaller_ref(element.in())},
-           {"S", marshaller_suffix(element.in(), true)}},
-          R"(
+    print({{"L", std::to_string(*least)}}, R"(
       if( len > dc.buffer()->length() / $L$ )
         return FALSE;
       ((_ZORV_T *) v)->length( len );
-      for( CORBA::ULong i = 0; i < len; i++ ) {
-        if( !$M$->demarshal( dc, &(*(_ZORV_T*)v)[i]$S$ ) )
-          return FALSE;
-      }
     )");
+    if (is_struct(element.in())) {
+      print({{"M", marshaller_ref(element.in())}}, R"(
+        if( len > 0 && !$M$->demarshal_each( dc, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) ) )
+          return FALSE;
+      )");
+    } else {
+      print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
+        for( CORBA::ULong i = 0; i < len; i++ ) {
+          if( !$M$->demarshal( dc, &(*(_ZORV_T*)v)[i]$S$ ) )
+            return FALSE;
+        }
+      )");
+    }
   } else {
     // The sequence grows as its elements decode, so that a count the data cannot back allocates nothing.
     print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
@@ -510,6 +534,11 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
           if (len > 0) {
             ec.put_$B$ (&(*(_ZORV_T *)v)[0], len);
           }
+        )");
+      } else if (is_struct(element.in())) {
+        print({{"M", marshaller_ref(element.in())}}, R"(
+          if( len > 0 )
+            $M$->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
         )");
       } else {
         print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(

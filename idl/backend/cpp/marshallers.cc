@@ -69,19 +69,25 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   o << "class " << c << " : public CORBA::StaticTypeInfo {" << std::endl << indent;
   if (params.vc_sequence_workaround) o << exdent << "public:" << std::endl << indent;
   o << typedef_line << std::endl;
+  o << exdent << "public:" << std::endl << indent;
   if (kind == MarshalKind::structure) {
     print({}, R"(
       template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
       template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
     )");
   }
-  o << exdent << "public:" << std::endl << indent;
   o << "CORBA::StaticValueType create() const override;" << std::endl
     << "void assign( CORBA::StaticValueType dst, const void* src ) const override;" << std::endl
     << "void free( CORBA::StaticValueType v ) const override;" << std::endl;
   if (reference || value) o << "void release( CORBA::StaticValueType v ) const override;" << std::endl;
   o << "CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;" << std::endl
     << "void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;" << std::endl;
+  if (kind == MarshalKind::structure) {
+    print({}, R"(
+      void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+      CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+    )");
+  }
   if (with_typecode) o << "CORBA::TypeCode_ptr typecode() override;" << std::endl;
   o << exdent << "};" << std::endl << std::endl;
 

@@ -120,7 +120,16 @@ class Buffer {
     const ULong pad = padding(wpos_ - wbase_, n);
     if (pad == 0) return;
     resize(pad);
-    std::memset(mem_ + wpos_, 0, pad);
+    if (pad < 8) {
+      // The padding of CDR's alignments in at most three stores, not a loop of single octets.
+      static constexpr Octet zeros[8] = {};
+      Octet* at = mem_ + wpos_;
+      if ((pad & 4) != 0) at = static_cast<Octet*>(std::memcpy(at, zeros, 4)) + 4;
+      if ((pad & 2) != 0) at = static_cast<Octet*>(std::memcpy(at, zeros, 2)) + 2;
+      if ((pad & 1) != 0) *at = 0;
+    } else {
+      std::memset(mem_ + wpos_, 0, pad);
+    }
     wpos_ += pad;
   }
 

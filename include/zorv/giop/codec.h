@@ -166,7 +166,7 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // req may be null for status NO_EXCEPTION: an empty body.
   CORBA::Boolean put_invoke_reply(GIOPOutContext& out, CORBA::ULong req_id, GIOP::ReplyStatusType_1_2 status,
                                   CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad);
-  // What precedes a 1.0/1.1 reply body, so that results written after it have the body's alignment.
+  // Room for what precedes a reply body, so that results written after it lie where the body will.
   void put_invoke_reply_offset(GIOPOutContext& out, CORBA::ORBRequest* req);
   void put_cancel_request(GIOPOutContext& out, CORBA::ULong req_id);
   CORBA::Boolean put_locate_request(GIOPOutContext& out, CORBA::ULong req_id, CORBA::Object_ptr target,

@@ -2,8 +2,9 @@
 // such a request names.
 //
 // GIOPRequest keeps the received message and reads the in arguments out of it only when an adapter asks for them, in
-// the form the adapter wants. It collects the outcome in a buffer of its own, encoded at the alignment it will have
-// in the reply, so that the reply writer copies it as one block; a request passed on over GIOP is copied raw too.
+// the form the adapter wants. It collects the outcome in a buffer of its own, encoded after room for the reply's
+// header, so that the reply writer either writes the header into that room and sends the buffer as it is, or, when
+// the header has grown since, copies the outcome as one block; a request passed on over GIOP is copied raw too.
 // Raw copies need the same byte order and the same offset modulo 8 on both sides and answer FALSE otherwise.
 //
 // Counted (CORBA::ORBRequest); used by one thread at a time. It holds a reference to its codec and the code set
@@ -15,7 +16,6 @@
 #include <zorv/reference/ior.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +60,10 @@ class GIOPRequest : public CORBA::ORBRequest {
   CORBA::ULong out_offset() const { return out_start_; }
   // Octets of the outcome.
   CORBA::ULong out_length() const { return out_buf_ ? out_buf_->wpos() - out_start_ : 0; }
+  // Hands over the buffer of an outcome that begins right after the length octets of header: the header is copied
+  // in front of the outcome, and the buffer, read from its start, is then the whole message. The request keeps no
+  // outcome. Null, with nothing changed, when there is no outcome to give or it lies elsewhere.
+  std::unique_ptr<CORBA::Buffer> outcome_as_message(const CORBA::Octet* header, CORBA::ULong length);
 
  private:
   // Empties the outcome: an outcome without octets needs no more.
@@ -71,7 +75,7 @@ class GIOPRequest : public CORBA::ORBRequest {
   std::unique_ptr<CORBA::DataDecoder> in_;
   CORBA::ULong in_start_;
   // Made when an outcome is first written: a reply without a body needs neither.
-  std::optional<CORBA::Buffer> out_buf_;
+  std::unique_ptr<CORBA::Buffer> out_buf_;
   std::unique_ptr<CORBA::DataEncoder> out_;
   CORBA::ByteOrder out_order_;  // the outcome's, which is the request's own
   CORBA::ULong out_start_ = 0;

@@ -12,6 +12,8 @@
 #include <zorv/base/types.h>
 #include <zorv/mapping/fwd.h>
 
+#include <cstddef>
+
 namespace CORBA {
 
 using StaticValueType = void*;
@@ -37,6 +39,11 @@ class StaticTypeInfo {
   virtual Boolean demarshal(DataDecoder& dec, StaticValueType v) const = 0;
   // Encodes *v. What cannot be written sets the encoder's failed flag.
   virtual void marshal(DataEncoder& enc, StaticValueType v) const = 0;
+  // The same for the n values that lie size octets apart from first on, the elements of a sequence or an array:
+  // a marshaller of a struct overrides them to choose its encoder or decoder once for all of them. Decoding stops,
+  // FALSE, at the first value that fails.
+  virtual void marshal_each(DataEncoder& enc, StaticValueType first, ULong n, std::size_t size) const;
+  virtual Boolean demarshal_each(DataDecoder& dec, StaticValueType first, ULong n, std::size_t size) const;
   // The type's TypeCode, not duplicated; nil in the base.
   virtual TypeCode_ptr typecode();
 
@@ -141,6 +148,20 @@ namespace ZORV {
 // whatever value it came with.
 inline const char* wire_text(const char* s) { return s ? s : ""; }
 inline const CORBA::WChar* wire_text(const CORBA::WChar* s) { return s ? s : L""; }
+
+// Makes room in buf for count more values like one that took size octets, up to a bound beyond which the buffer
+// grows by doubling as before: a sequence of composed values sizes its message once instead of growing it by steps.
+void reserve_like(CORBA::Buffer& buf, CORBA::ULong size, CORBA::ULong count);
+
+// Encodes n values through put_one(i), making room for all of them from what the first one took.
+template <class Encoder, class PutOne>
+void put_each(Encoder& ec, CORBA::ULong n, PutOne put_one) {
+  if (n == 0) return;
+  const CORBA::ULong start = ec.buffer()->wpos();
+  put_one(CORBA::ULong{0});
+  if (n > 1) reserve_like(*ec.buffer(), ec.buffer()->wpos() - start, n - 1);
+  for (CORBA::ULong i = 1; i < n; ++i) put_one(i);
+}
 
 template <class Decoder, class Enum>
 CORBA::Boolean get_enumeration(Decoder& dc, Enum& value) {
