@@ -132,6 +132,16 @@ CORBA::IDLType_ptr CodeGen::innermost_element(CORBA::IDLType_ptr type) {
   return element._retn();
 }
 
+void CodeGen::emit_array_suffix(CORBA::IDLType_ptr type) {
+  CORBA::TypeCode_var tc = type->type();
+  if (tc->kind() != CORBA::tk_array) return;
+  for (CORBA::ArrayDef_var array = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(array);) {
+    o << "[ " << array->length() << " ]";
+    CORBA::IDLType_var element = array->element_type_def();
+    array = CORBA::ArrayDef::_narrow(element.in());
+  }
+}
+
 CORBA::Contained_ptr CodeGen::first_inline_use(CORBA::IDLType_ptr element, CORBA::Container_ptr owner,
                                                std::vector<ObjVar<CORBA::Contained>>& inlined) {
   CORBA::Contained_var c = CORBA::Contained::_narrow(element);

@@ -54,6 +54,8 @@ class CodeGen {
   static ObjVar<CORBA::Container> container_of(CORBA::IRObject_ptr object);
   // The type itself, or the innermost element type of an array; a new reference.
   static CORBA::IDLType_ptr innermost_element(CORBA::IDLType_ptr type);
+  // Writes the dimensions of an array type, outermost first, as "[ n ]" each; nothing for any other type.
+  void emit_array_suffix(CORBA::IDLType_ptr type);
   // A member's (element) type that is defined inside the member's owner and not written yet: it is to be written in
   // full here, and is recorded in `inlined`. Nil for any other type. The result is borrowed from `inlined`.
   static CORBA::Contained_ptr first_inline_use(CORBA::IDLType_ptr element, CORBA::Container_ptr owner,

@@ -144,20 +144,30 @@ bool always_scanned(ParseNodeType type) {
 
 }  // namespace
 
+bool IDLParser::collectDirective(CORBA::Container_ptr container, ParseNode* node) {
+  switch (node->getType()) {
+    case t_pragma:
+    case t_typeid:
+    case t_typeprefix:
+      collectPragma(container, node);
+      return true;
+    case t_include:
+      collectInclude(container, node);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
   if (!node || !(always_scanned(node->getType()) || feeds(node))) return;
+  if (collectDirective(container, node)) return;
   switch (node->getType()) {
     case definitions:
     case exports:
       scan(container, node->getBranch(1));
       scan(container, node->getBranch(2));
       return;
-    case t_pragma:
-    case t_typeid:
-    case t_typeprefix:
-      return collectPragma(container, node);
-    case t_include:
-      return collectInclude(container, node);
     case t_import:
       return collectImport(container, node);
     case t_module:

@@ -53,6 +53,9 @@ class IDLParser {
   void collectInclude(CORBA::Container_ptr container, ParseNode* node);
   void collectPragma(CORBA::Container_ptr container, ParseNode* node);
   void collectImport(CORBA::Container_ptr container, ParseNode* node);
+  // A directive where definitions, members or enumerators stand: a pragma (typeid and typeprefix among them) or a
+  // line marker, collected into container. FALSE, with nothing done, for any other node.
+  bool collectDirective(CORBA::Container_ptr container, ParseNode* node);
 
   // Modules, typedefs, native types, arrays, constants, forward declarations, exceptions, structs and unions.
   void collectModule(CORBA::Container_ptr container, ParseNode* node);

@@ -350,20 +350,10 @@ void IDLParser::collectStructMembers(CORBA::Container_ptr container, ParseNode* 
 }
 
 void IDLParser::collectStructMember(CORBA::Container_ptr container, ParseNode* node, CORBA::StructMemberSeq& members) {
-  switch (node->getType()) {
-    case t_pragma:
-    case t_typeid:
-    case t_typeprefix:
-      return collectPragma(container, node);
-    case t_include:
-      return collectInclude(container, node);
-    case member: {
-      CORBA::IDLType_var type = collectType(container, node->getBranch(1));
-      return collectStructMemberDeclarators(container, node->getBranch(2), type, members);
-    }
-    default:
-      ZORV_UNREACHABLE();
-  }
+  if (collectDirective(container, node)) return;
+  ZORV_ASSERT(node->getType() == member);
+  CORBA::IDLType_var type = collectType(container, node->getBranch(1));
+  collectStructMemberDeclarators(container, node->getBranch(2), type, members);
 }
 
 void IDLParser::collectStructMemberDeclarators(CORBA::Container_ptr container, ParseNode* node, CORBA::IDLType_ptr type,

@@ -158,14 +158,9 @@ void IDLParser::collectEnumMembers(CORBA::Container_ptr container, CORBA::EnumDe
         walk(n->getBranch(1));
         walk(n->getBranch(2));
         return;
-      case t_pragma:
-      case t_typeid:
-      case t_typeprefix:
-        // Enumerators are no definitions, so a pragma among them sees the same scope wherever they stand.
-        collectPragma(container, n);
-        return;
       default:
-        ZORV_UNREACHABLE();
+        // Enumerators are no definitions, so a pragma among them sees the same scope wherever they stand.
+        if (!collectDirective(container, n)) ZORV_UNREACHABLE();
     }
   };
   walk(node);

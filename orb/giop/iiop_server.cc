@@ -19,12 +19,17 @@
 
 #include "base/log_line.h"
 #include "thread/mt_manager.h"
+#include "transport/os_net.h"
+#include "transport/socket_transport.h"
 
 namespace ZORV {
 
 namespace {
 
 using CORBA::ULong;
+
+// How long a draining connection's peer may take nothing, as long as a final flush waits for it.
+constexpr ULong drain_patience_ms = 5000;
 
 std::string peer_of(GIOPConn* conn) {
   const CORBA::Address* peer = conn->transport()->peer();
@@ -125,6 +130,11 @@ IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_mess
 }
 
 IIOPServer::~IIOPServer() {
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    watching_ = false;
+  }
+  orb_->dispatcher()->remove(&drain_watch_, CORBA::Dispatcher::Timer);
   close_listeners();
   std::vector<ServedPtr> served;
   std::unordered_map<const GIOPConn*, ConnectionRef> conns;
@@ -691,6 +701,7 @@ void IIOPServer::shutdown(CORBA::Boolean) {
   close_listeners();
   std::vector<ConnectionRef> idle;
   bool answer = false;
+  bool watch = false;
   {
     ZORVMT::AutoLock lock(mutex_);
     if (!taking_) {
@@ -718,10 +729,49 @@ void IIOPServer::shutdown(CORBA::Boolean) {
       }
       answer_owed_ = !draining_.empty();
       answer = !answer_owed_;
+      watch = answer_owed_ && !MTManager::thread_pool();
+      watching_ = watch;
     }
   }
   for (ConnectionRef& ref : idle) end_connection(std::move(ref), true);
   if (answer) orb_->answer_shutdown(this);
+  if (watch) watch_drain();
+}
+
+void IIOPServer::watch_drain() {
+  std::vector<ConnectionRef> draining;
+  {
+    ZORVMT::AutoLock lock(mutex_);
+    if (!watching_) return;
+    for (const GIOPConn* conn : draining_) {
+      if (const auto listed = conns_.find(conn); listed != conns_.end()) draining.push_back(listed->second);
+    }
+  }
+  std::unordered_map<const GIOPConn*, std::int64_t> acked;
+  for (ConnectionRef& ref : draining) {
+    auto* conn = static_cast<GIOPConn*>(ref.get());
+    const auto* socket = dynamic_cast<const SocketTransport*>(conn->transport());
+    const std::int64_t now = socket != nullptr ? OSNet::sock_acked(socket->fd()) : -1;
+    const auto before = acked_.find(conn);
+    if (now >= 0 && before != acked_.end() && before->second == now && answers_only(conn)) {
+      log_line(Logger::IIOP, [&] { return "IIOP: connection to " + peer_of(conn) + " takes no reply: broken off"; });
+      conn->break_off();
+      conn->close_connection();
+    }
+    acked.emplace(conn, now);
+    let_go(std::move(ref));
+  }
+  acked_.swap(acked);
+  // Under the lock, so that the destructor, once it has stopped the watch, finds any next look to remove.
+  ZORVMT::AutoLock lock(mutex_);
+  if (watching_ && !draining_.empty()) orb_->dispatcher()->tm_event(&drain_watch_, drain_patience_ms);
+}
+
+bool IIOPServer::answers_only(const GIOPConn* conn) {
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  const auto key = shard.by_request.lower_bound({conn, 0});
+  return key == shard.by_request.end() || key->first.first != conn;
 }
 
 // ---- Never asked of the server ----

@@ -16,10 +16,12 @@
 //
 // Threads. Accepting runs on the ORB's dispatcher thread (thread-pool model) or on an accept pool worker; messages
 // arrive on the request pool's workers or on the connections' reader threads; answers (notify) come from whatever
-// thread finished the request; closed connections are reported on kill/close pool workers. No lock of the server is
-// held while the ORB or a connection is called.
+// thread finished the request; closed connections are reported on kill/close pool workers; the drain watch of a
+// shutdown runs on the ORB's dispatcher thread. No lock of the server is held while the ORB or a connection is
+// called.
 #pragma once
 
+#include <zorv/core/dispatcher.h>
 #include <zorv/core/invoke_record.h>
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
@@ -30,6 +32,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -86,7 +89,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void cancel(CORBA::ORBInvokeRec*) override;
   // Stops listening and taking requests. A connection without requests in progress is told CloseConnection and
   // ended at once; one with requests in progress, in any thread (the caller's own included), is told and closed
-  // after its last reply. The ORB hears of completion once every connection is closed.
+  // after its last reply, or broken off when its peer has taken nothing of the replies for five seconds. The ORB
+  // hears of completion once every connection is closed.
   void shutdown(CORBA::Boolean wait_for_completion) override;
   void answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::ORBRequest*, CORBA::InvokeStatus) override;
 
@@ -159,6 +163,25 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Stops listening everywhere; afterwards no accept callback runs.
   void close_listeners();
 
+  // Thread per connection: the reply to a client that takes nothing holds the connection's own thread in its write,
+  // and the drain of a shutdown with it. While shutdown drains, the ORB's dispatcher looks at the draining
+  // connections once per patience period, and one whose servants are done and whose peer has taken nothing since the
+  // last look is broken off, as a final flush gives up: the writer is let go and the connection closes.
+  class DrainWatch final : public CORBA::DispatcherCallback {
+   public:
+    explicit DrainWatch(IIOPServer& server) : server_(server) {}
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event ev) override {
+      if (ev == CORBA::Dispatcher::Timer) server_.watch_drain();
+    }
+
+   private:
+    IIOPServer& server_;
+  };
+  // One look, which also asks for the next while connections drain.
+  void watch_drain();
+  // Whether every request of conn in progress has been answered by the ORB, so that only replies are being written.
+  bool answers_only(const GIOPConn* conn);
+
   CORBA::ORB_ptr orb_;
   const CORBA::UShort version_;
   const CORBA::ULong max_message_size_;
@@ -207,6 +230,12 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   std::unordered_set<const GIOPConn*> draining_;
   bool taking_ = true;        // accepting connections and requests
   bool answer_owed_ = false;  // shutdown waits for draining_ to empty before it tells the ORB
+  bool watching_ = false;     // the drain watch looks again while connections drain
+
+  DrainWatch drain_watch_{*this};
+  // What each draining connection's peer had acknowledged at the last look, in octets; used by the looks only, which
+  // follow one another.
+  std::unordered_map<const GIOPConn*, std::int64_t> acked_;
 };
 
 }  // namespace ZORV

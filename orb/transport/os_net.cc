@@ -1,14 +1,15 @@
 #include "transport/os_net.h"
 
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 
 namespace ZORV {
 
@@ -114,6 +115,17 @@ void OSNet::sock_drain(CORBA::Long fd) {
     if (got < 0 && errno == EINTR) continue;
     break;
   }
+}
+
+std::int64_t OSNet::sock_acked(CORBA::Long fd) {
+  // The system's own tcp_info, the C library's lacks the count.
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+      length < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked) {
+    return -1;
+  }
+  return static_cast<std::int64_t>(info.tcpi_bytes_acked);
 }
 
 bool OSNet::would_block(int err) { return err == 0 || err == EWOULDBLOCK || err == EAGAIN; }

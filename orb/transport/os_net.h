@@ -6,6 +6,8 @@
 
 #include <zorv/base/types.h>
 
+#include <cstdint>
+
 struct sockaddr;
 struct sockaddr_in;
 
@@ -43,6 +45,8 @@ class OSNet {
   // Reads and drops what the peer sent and nobody will read, without blocking and at most a bounded amount, so that
   // closing the socket afterwards does not reset the connection and lose what was sent last.
   static void sock_drain(CORBA::Long fd);
+  // How many octets the peer of a TCP socket has acknowledged so far; -1 when the system cannot say.
+  static std::int64_t sock_acked(CORBA::Long fd);
 
   static bool would_block(int err);
   static bool interrupted(int err);

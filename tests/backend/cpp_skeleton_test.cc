@@ -401,7 +401,10 @@ TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
   )");
   const Outcome generated = idl({"--reflection", "shop.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
-  EXPECT_NE(read("shop.cc").find("memcpy (dptr+16384, rawdata_1, "), std::string::npos);
+  const std::string source = read("shop.cc");
+  EXPECT_NE(source.find("memcpy (dptr+16384, rawdata_1, "), std::string::npos);
+  ASSERT_EQ(idl({"--reflection", "shop.idl"}).status, 0);
+  EXPECT_EQ(read("shop.cc"), source) << "another compilation describes the interface in other octets";
   write("main.cc", R"(
     #include <zorv/core/orb.h>
 
@@ -421,9 +424,13 @@ TEST_F(CppBackEndTest, AReflectingServantDescribesItsInterfaceAndHasNoXml) {
 
     void check(bool ok, const char* what) { std::cout << what << (ok ? " ok" : " FAILED") << std::endl; }
 
+    // Whether the description has the operation, its parameters typed by their TypeCodes alone.
     bool has_operation(const CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription& d, const char* name) {
       for (CORBA::ULong i = 0; i < d.operations.length(); ++i) {
-        if (!strcmp(d.operations[i].name, name)) return true;
+        if (strcmp(d.operations[i].name, name) != 0) continue;
+        const CORBA::ParDescriptionSeq& parameters = d.operations[i].parameters;
+        return parameters.length() > 0 && parameters[0].type->kind() == CORBA::tk_long &&
+               CORBA::is_nil(parameters[0].type_def.in());
       }
       return false;
     }

@@ -5,6 +5,7 @@
 #include <zorv/types/dii.h>
 
 #include "core/orb_impl.h"
+#include "support/process_orb_aside.h"
 
 namespace {
 
@@ -35,12 +36,13 @@ TEST(Current, ItIsALocalObject) {
 }
 
 TEST(Current, NoPrincipalWithoutAnORB) {
+  const support::ProcessOrbAside aside;
   CORBA::PrincipalCurrent_var current = new CORBA::PrincipalCurrent_impl;
   CORBA::Principal_var principal = current->get_principal();
   EXPECT_EQ(principal.in(), nullptr);
 }
 
-// The process ORB, made directly, without ORB_init.
+// The process ORB, made directly, without ORB_init, in place of the program's shared one.
 class WithOrb : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -60,6 +62,7 @@ class WithOrb : public ::testing::Test {
     return rec;
   }
 
+  support::ProcessOrbAside aside_;
   CORBA::ORB_ptr orb_ = nullptr;
 };
 

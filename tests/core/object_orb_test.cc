@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "support/process_orb_aside.h"
+
 namespace {
 
 using testing::ElementsAre;
@@ -129,6 +131,7 @@ TEST_F(ObjectOrb, AReferenceHoldsItsORBAndAddressesWholeReferencesWhenTheORBIsUn
 }
 
 TEST(ObjectWithoutOrb, AReferenceMadeBeforeTheORBFindsItWhenItNeedsOne) {
+  const support::ProcessOrbAside aside;
   CORBA::Object_var early = new CORBA::Object(iiop_ior("IDL:A:1.0", "k"));
   EXPECT_EQ(CORBA::ORB_var(CORBA::ORB_instance("zorv-local-orb", FALSE)).in(), nullptr);
 

@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "support/idle_adapter.h"
+#include "support/process_orb_aside.h"
 
-// Each test gets a process ORB of its own, which it may drive from any thread; it is destroyed after the test. The
-// ORB has neither IIOP proxy nor server, so that only the tests' adapters serve references.
+// Each test gets a process ORB of its own, which it may drive from any thread; it is destroyed after the test, and
+// the program's shared ORB, put aside meanwhile, comes back. The ORB has neither IIOP proxy nor server, so that only
+// the tests' adapters serve references.
 class OrbTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -34,6 +36,7 @@ class OrbTest : public testing::Test {
     if (!CORBA::is_nil(orb)) orb->destroy();
   }
 
+  support::ProcessOrbAside aside_;
   CORBA::ORB_var orb;
 };
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/orb_impl.h"
+#include "support/process_orb_aside.h"
 
 namespace {
 
@@ -99,7 +100,6 @@ class UnixProcessWithOrb : public testing::Test {
     orb_->set_main_thread_id(ZORVMT::Thread::self());
     ZORV::ProcessOrb::set(CORBA::ORB::_duplicate(orb_));
   }
-  // Later tests of the same program find no ORB.
   void TearDown() override {
     orb_->destroy();
     CORBA::release(orb_);
@@ -113,6 +113,8 @@ class UnixProcessWithOrb : public testing::Test {
     return done();
   }
 
+  // The program's shared ORB, if one was made, while the test's own is the process ORB.
+  support::ProcessOrbAside aside_;
   CORBA::ORB_ptr orb_ = nullptr;
 };
 

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/process_orb_aside.h"
+
 namespace {
 
 using std::chrono::steady_clock;
@@ -79,7 +81,12 @@ struct TempFile {
   }
 };
 
-TEST(UnixProcess, SplitsTheCommandLineIntoTheChildsArguments) {
+// The process has no ORB while a test runs, even when an earlier test of the program left the shared one.
+class UnixProcess : public testing::Test {
+  support::ProcessOrbAside aside_;
+};
+
+TEST_F(UnixProcess, SplitsTheCommandLineIntoTheChildsArguments) {
   struct Case {
     const char* words;
     std::vector<std::string> arguments;
@@ -99,7 +106,7 @@ TEST(UnixProcess, SplitsTheCommandLineIntoTheChildsArguments) {
   }
 }
 
-TEST(UnixProcess, ChildHoldsOnlyTheStandardDescriptorsAndItsStopChannel) {
+TEST_F(UnixProcess, ChildHoldsOnlyTheStandardDescriptorsAndItsStopChannel) {
   // Neither a descriptor the parent left inheritable nor one it closes on exec reaches the child.
   const int inheritable = ::dup(1);
   const int closed_on_exec = ::fcntl(1, F_DUPFD_CLOEXEC, 0);
@@ -118,7 +125,7 @@ TEST(UnixProcess, ChildHoldsOnlyTheStandardDescriptorsAndItsStopChannel) {
   EXPECT_EQ(out.lines("fd"), stop);
 }
 
-TEST(UnixProcess, RefusesWhatItCannotExecute) {
+TEST_F(UnixProcess, RefusesWhatItCannotExecute) {
   TempFile not_executable("not_executable");
   std::ofstream(not_executable.path) << "#!/bin/sh\n";
   TempFile no_interpreter("no_interpreter");
@@ -151,7 +158,7 @@ TEST(UnixProcess, RefusesWhatItCannotExecute) {
   EXPECT_EQ(ends.wait_for(1), std::vector<ZORV::Process*>{&ran});
 }
 
-TEST(UnixProcess, ReportsTheEndWhateverTheExitStatus) {
+TEST_F(UnixProcess, ReportsTheEndWhateverTheExitStatus) {
   for (const char* how : {"exit 0", "exit 3", "exit 255", "signal 9", "signal 15"}) {
     SCOPED_TRACE(how);
     Ends ends;
@@ -164,7 +171,7 @@ TEST(UnixProcess, ReportsTheEndWhateverTheExitStatus) {
   }
 }
 
-TEST(UnixProcess, FindsTheProgramOnThePath) {
+TEST_F(UnixProcess, FindsTheProgramOnThePath) {
   Ends ends;
   const std::string path = PROCESS_CHILD;
   const std::string dir = path.substr(0, path.rfind('/'));
@@ -179,7 +186,7 @@ TEST(UnixProcess, FindsTheProgramOnThePath) {
 }
 
 // Stopping every child through its own channel, with more children at once than a fixed table would hold.
-TEST(UnixProcess, StopsEachChildThroughItsOwnChannel) {
+TEST_F(UnixProcess, StopsEachChildThroughItsOwnChannel) {
   constexpr int count = 70;
   Ends ends;
   std::vector<std::unique_ptr<ZORV::UnixProcess>> children;
@@ -206,7 +213,7 @@ TEST(UnixProcess, StopsEachChildThroughItsOwnChannel) {
   for (const auto& process : children) EXPECT_TRUE(process->exit_status());
 }
 
-TEST(UnixProcess, TellsNothingOfAChildNeverStarted) {
+TEST_F(UnixProcess, TellsNothingOfAChildNeverStarted) {
   Ends ends;
   ZORV::UnixProcess idle(child("stop").c_str(), &ends);
   EXPECT_TRUE(idle.exited());
@@ -226,7 +233,7 @@ TEST(UnixProcess, TellsNothingOfAChildNeverStarted) {
   EXPECT_EQ(ends.wait_for(2).back(), &idle);
 }
 
-TEST(UnixProcess, StartsAgainOnceTheChildHasEnded) {
+TEST_F(UnixProcess, StartsAgainOnceTheChildHasEnded) {
   Ends ends;
   ZORV::UnixProcess process(child("stop").c_str(), &ends);
   for (size_t round = 1; round <= 2; ++round) {
@@ -240,7 +247,7 @@ TEST(UnixProcess, StartsAgainOnceTheChildHasEnded) {
 }
 
 // A detached or destroyed object is told nothing; its child is still watched.
-TEST(UnixProcess, ReportsNothingToADetachedOrDestroyedObject) {
+TEST_F(UnixProcess, ReportsNothingToADetachedOrDestroyedObject) {
   Ends ends;
   ZORV::UnixProcess detached(child("stop").c_str(), &ends);
   ASSERT_TRUE(detached.run());
@@ -260,7 +267,7 @@ TEST(UnixProcess, ReportsNothingToADetachedOrDestroyedObject) {
 }
 
 // A callback that destroys the object it reports on, as an owner that is done with a child would.
-TEST(UnixProcess, CallbackMayDestroyItsObject) {
+TEST_F(UnixProcess, CallbackMayDestroyItsObject) {
   struct Disposer : ZORV::ProcessCallback {
     std::mutex mutex;
     std::condition_variable done;

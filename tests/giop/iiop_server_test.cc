@@ -688,3 +688,56 @@ TEST_F(IIOPServerTest, StopsWhileAClientNeverReadsItsReplies) {
     ::close(hostile);
   }
 }
+
+// Whether the server ends fd, once what is in transit has been read, within the socket's patience.
+bool ended_by_server(int fd) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::vector<unsigned char> chunk(1 << 16);
+  for (;;) {
+    const ssize_t got = ::recv(fd, chunk.data(), chunk.size(), 0);
+    if (got == 0 || (got < 0 && errno == ECONNRESET)) return true;
+    if (got < 0) return false;
+  }
+}
+
+// A shutdown that waits for the last replies must not wait for ever for a client that takes none of them. With a
+// thread per connection the connection's thread is held in the write of a reply; in either model the connection is
+// closed and the thread let go, and the ORB's shutdown ends.
+TEST_F(IIOPServerTest, AShutdownThatWaitsForTheLastRepliesEndsWhileAClientNeverReadsThem) {
+  for (const auto model : {MTManager::ServerThreadPool, MTManager::ServerThreadPerConnection}) {
+    SCOPED_TRACE(model);
+    stop_serving();
+    start_pools(model);
+    int argc = 0;
+    CORBA::ORB_var orb = new CORBA::ORB(argc, nullptr, "");
+    orb->dispatcher_factory(new ZORV::SelectDispatcherFactory);
+    orb->dispatcher(orb->create_dispatcher());
+    auto server = std::make_unique<ZORV::IIOPServer>(orb.in(), ZORV::giop_1_0, 0);
+    const ZORV::InetAddress here("127.0.0.1", 0);
+    const CORBA::Address* bound = nullptr;
+    ASSERT_TRUE(server->listen(&here, nullptr, &bound));
+    const int hostile = dial(dynamic_cast<const ZORV::InetAddress&>(*bound).port(), 1024);
+    {
+      // The thread-pool server accepts and reads in the ORB's dispatcher.
+      std::atomic<bool> flooding{true};
+      std::thread driver([&] {
+        while (flooding.load()) orb->dispatcher()->run(FALSE);
+      });
+      flood(hostile, 8 << 20);
+      flooding.store(false);
+      orb->dispatcher()->wake();
+      driver.join();
+    }
+    auto stopped = std::async(std::launch::async, [&] { orb->shutdown(TRUE); });
+    const bool ended = stopped.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    EXPECT_TRUE(ended) << "the shutdown waits for a client that never reads";
+    if (ended) {
+      EXPECT_TRUE(ended_by_server(hostile));
+    }
+    // Closing lets a writer still held go, so that the test ends either way.
+    ::close(hostile);
+    stopped.wait();
+    server.reset();
+    orb->destroy();
+  }
+}

@@ -19,10 +19,10 @@ namespace idltest {
 
 class TranslateTest : public testing::Test {
  protected:
-  // The ORB runs threads, so a death test starts the test anew in a child process.
-  static void SetUpTestSuite() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-
   void SetUp() override {
+    // The ORB runs threads, so a death test starts the test anew in a child process. The flag is set for each test,
+    // which puts it back when it ends: the death tests of other suites then run in the style their child runs in.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     int argc = static_cast<int>(args_.size()) - 1;
     orb = CORBA::ORB_init(argc, args_.data());
     repo = ZORV::create_interface_repository(orb.in(), false);

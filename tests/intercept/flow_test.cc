@@ -30,6 +30,7 @@ void add_recorders(PortableInterceptor::ORBInitInfo* info, Log& log, Hook<Client
 }
 
 TEST(Flow, StartingPointsRunFromTheLastAddedAndEndingPointsFromTheFirst) {
+  const SavedInitializers saved;
   Log log;
   register_initializer([&](PortableInterceptor::ORBInitInfo* info) { add_recorders(info, log); });
   Served served;
@@ -42,6 +43,7 @@ TEST(Flow, StartingPointsRunFromTheLastAddedAndEndingPointsFromTheFirst) {
 }
 
 TEST(Flow, AnExceptionAtSendRequestEndsTheFlowOfThoseThatStarted) {
+  const SavedInitializers saved;
   Log log;
   CORBA::Short status_seen = -1;
   Hook<ClientRequestInfo> raise_in_b = [](const std::string& point, ClientRequestInfo*) {
@@ -69,6 +71,7 @@ TEST(Flow, AnExceptionAtSendRequestEndsTheFlowOfThoseThatStarted) {
 }
 
 TEST(Flow, AnInterceptorThatRaisesAfterACallOfItsOwnLeavesItsSideFree) {
+  const SavedInitializers saved;
   Log log;
   CORBA::Object_var target;
   std::atomic<int> sent{0};
@@ -161,6 +164,7 @@ class ServerCounter final : public PortableInterceptor::ServerRequestInterceptor
 };
 
 TEST(Flow, OverlappingCallsEachEndTheirOwnFlow) {
+  const SavedInitializers saved;
   constexpr int threads = 8, calls = 200;
   Tally tallies[4];
   register_initializer([&](PortableInterceptor::ORBInitInfo* info) {

@@ -35,6 +35,7 @@ std::vector<int> per_iiop_profile(CORBA::Object_ptr obj, CORBA::ULong tag) {
 }
 
 TEST(IORInterceptors, AddTheirComponentToEveryIIOPProfileOnce) {
+  const SavedInitializers saved;
   const Octets data{0x01, 0, 0, 0, 0x2a, 0, 0, 0};
   Log log;
   std::vector<std::string> refused;

@@ -1,6 +1,7 @@
 // What the interceptor tests share: interceptors that record the points they see, an ORB initializer that runs
 // what a test gives it, and a process ORB listening on loopback with an echo servant activated in its root POA.
-// Interceptor state lasts for the process, so each test registers its initializer and makes its ORB once.
+// Interceptor state lasts for the process, so each test registers its initializer and makes its ORB once, and drops
+// its initializer again when it ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -121,6 +122,20 @@ inline void register_initializer(Initializer::Step pre, Initializer::Step post =
   PortableInterceptor::ORBInitializer_var init = new Initializer(std::move(pre), std::move(post));
   PortableInterceptor::register_orb_initializer(init.in());
 }
+
+// The program's registered initializers stay for the process, and a test's capture what lives on its stack: a test
+// that registers holds one of these, so that what it registered is dropped when it goes and the next ORB made in the
+// same program runs only the initializers of its own test.
+class SavedInitializers {
+ public:
+  SavedInitializers();
+  ~SavedInitializers();
+  SavedInitializers(const SavedInitializers&) = delete;
+  SavedInitializers& operator=(const SavedInitializers&) = delete;
+
+ private:
+  std::vector<PortableInterceptor::ORBInitializer_var> saved_;
+};
 
 // Answers every operation with its one string argument, prefixed by what the servant's hook adds.
 class Echo final : public virtual PortableServer::DynamicImplementation,

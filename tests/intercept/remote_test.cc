@@ -78,6 +78,7 @@ void add_client_recorders(PortableInterceptor::ORBInitInfo* info, Log& log,
 }
 
 TEST(Remote, PointsRunInOrderOnBothSidesAndAnExceptionEndsOnlyTheFlowsThatStarted) {
+  const SavedInitializers saved;
   Log log;
   std::atomic<bool> refuse{false};
   CORBA::Short status_seen = -1;
@@ -151,6 +152,7 @@ class ClientTally final : public PortableInterceptor::ClientRequestInterceptor, 
 };
 
 TEST(Remote, OverlappingCallsFromManyThreadsEachEndTheirOwnFlowOnBothSides) {
+  const SavedInitializers saved;
   constexpr int threads = 8, calls = 200;
   std::vector<ClientTally*> tallies;
   register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
@@ -192,6 +194,7 @@ class RemoteSlots : public testing::TestWithParam<std::vector<std::string>> {};
 // The caller's slot value goes out in a service context; the server's interceptor puts it into the slot its servant
 // reads, and answers with a reply context of its own.
 TEST_P(RemoteSlots, ASlotValueTravelsThroughAServiceContextToTheServantAndAReplyContextComesBack) {
+  const SavedInitializers saved;
   Log log;
   PortableInterceptor::SlotId slot = 0;
   std::string seen_at_send, reply_seen;
@@ -311,6 +314,7 @@ CORBA::ULong word_at(const pi_test::Octets& data, std::size_t offset) {
 }
 
 TEST(Remote, CodeSetsAreNegotiatedFromTheComponentInTheReference) {
+  const SavedInitializers saved;
   constexpr CORBA::ULong utf8 = 0x05010001, utf16 = 0x00010109;
   Log log;
   CORBA::ULong native_in_component = 0;
@@ -372,6 +376,7 @@ TEST(Remote, CodeSetsAreNegotiatedFromTheComponentInTheReference) {
 }
 
 TEST(Remote, AfterALocationForwardTheForwardReferenceIsTheNewTarget) {
+  const SavedInitializers saved;
   Log log;
   std::vector<std::string> forwards;
   Hook<ClientRequestInfo> read = [&](const std::string& point, ClientRequestInfo* info) {
@@ -406,6 +411,7 @@ TEST(Remote, AfterALocationForwardTheForwardReferenceIsTheNewTarget) {
 // lock while a call of an interceptor's is under way, whatever points that call passes, so none of this waits for
 // ever.
 TEST(Remote, InterceptorsThatCallOtherProcessesFromTwoThreadsEnd) {
+  const SavedInitializers saved;
   constexpr int threads = 2, calls = 20;
   Log log;
   CORBA::Object_var remote;

@@ -23,6 +23,7 @@ using pi_test::text_of;
 // The client's slot value goes out in a service context; the server puts it into the slot the servant reads, and
 // answers with a reply context of its own.
 void carries_slots_and_contexts(std::vector<std::string> args) {
+  const SavedInitializers saved;
   Log log;
   PortableInterceptor::SlotId slot = 0;
   std::string seen_at_send, reply_seen, sent_seen;
@@ -105,6 +106,7 @@ std::string system_exception_in(CORBA::Any& any) {
 // The exception that ends a call is the one both sides' interceptors are given, whether the servant raised it or
 // the POA answered it.
 TEST(Exceptions, ReachTheInterceptorsOfBothSidesAsRaised) {
+  const SavedInitializers saved;
   Log log;
   std::string received, sending;
   Hook<ClientRequestInfo> client = [&](const std::string& point, ClientRequestInfo* info) {
@@ -148,6 +150,7 @@ TEST(Exceptions, ReachTheInterceptorsOfBothSidesAsRaised) {
 }
 
 TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
+  const SavedInitializers saved;
   Log log;
   register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
     PortableInterceptor::IORInterceptor_var i = new IORRecorder("ior", log);
@@ -184,6 +187,7 @@ TEST(Reinitialisation, EachOrbMakesAndDestroysItsOwnInterceptors) {
 // The initializers registered during ORB_init run first, then the program's, in registration order; one that an
 // initializer registers runs later in the same pass, also when the program's own initializer registered it.
 TEST(Registration, InitializersRunInTheirOrderAndAFailedStartActivatesNothing) {
+  const SavedInitializers saved;
   Log log;
   const auto step = [&](const std::string& entry) {
     return [&log, entry](PortableInterceptor::ORBInitInfo*) { log.add(entry); };
@@ -217,6 +221,7 @@ TEST(Registration, InitializersRunInTheirOrderAndAFailedStartActivatesNothing) {
 }
 
 TEST(Registration, RefusesNilsAndRepeatedNames) {
+  const SavedInitializers saved;
   EXPECT_THROW(PortableInterceptor::register_orb_initializer(nullptr), CORBA::BAD_PARAM);
   Log log;
   std::vector<std::string> refused;

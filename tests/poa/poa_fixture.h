@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "echo_servant.h"
+#include "poa/poa_options.h"
 
 // How a call ended: the result, or the system exception's repository id and minor code.
 struct Outcome {
@@ -99,6 +100,19 @@ inline CORBA::Object_ptr with_key(CORBA::Object_ptr obj, const std::string& key)
 
 inline PortableServer::ObjectId_var oid(const char* text) { return PortableServer::string_to_ObjectId(text); }
 
+// The POA's options are the process's, and each ORB_init adds to them: a test whose ORB is given options holds one of
+// these, so that the table is put back as it was when it goes and the next test's root POA sees only its own.
+class SavedPOAOptions {
+ public:
+  SavedPOAOptions() : saved_(ZORVPOA::poaopts()) {}
+  ~SavedPOAOptions() { ZORVPOA::poaopts() = saved_; }
+  SavedPOAOptions(const SavedPOAOptions&) = delete;
+  SavedPOAOptions& operator=(const SavedPOAOptions&) = delete;
+
+ private:
+  ZORVPOA::POAOptions saved_;
+};
+
 // A process ORB with the given arguments and its root POA, destroyed after the test.
 class PoaTest : public testing::Test {
  protected:
@@ -128,6 +142,7 @@ class PoaTest : public testing::Test {
     return root->create_POA(name, mgr, list);
   }
 
+  SavedPOAOptions options_;
   CORBA::ORB_var orb;
   PortableServer::POA_var root;
   PortableServer::POAManager_var manager;

@@ -22,6 +22,7 @@ class POAOptions : public testing::TestWithParam<Case> {
   void TearDown() override {
     if (!CORBA::is_nil(orb.in())) orb->destroy();
   }
+  SavedPOAOptions options_;
   CORBA::ORB_var orb;
 };
 
@@ -102,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A server told to use an implementation repository that it cannot reach does not get a root POA.
 TEST(POAMediator, AnUnusableRepositoryRefusesTheRootPOA) {
+  const SavedPOAOptions options;
   std::vector<std::string> words = {"prog", "-POAImplName", "S", "-POARemoteIOR", "IOR:00"};
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());

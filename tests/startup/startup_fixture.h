@@ -170,13 +170,14 @@ class RecordingInitializers : public ZORV::OrbInitializers {
   std::function<void(CORBA::ORB*, int&, char**)> on_pre_init;
 };
 
-// Gives each test a process without ORB, and takes down the ORB a test leaves behind.
+// Gives each test a process without ORB, and takes down the ORB a test leaves behind. The ORB initializers that a
+// test installs in place of the interceptors' own are replaced by those again when it ends.
 class StartupTest : public testing::Test {
  protected:
   void TearDown() override {
     CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", FALSE);
     if (!CORBA::is_nil(orb)) orb->destroy();
-    ZORV::install_orb_initializers(nullptr);
+    ZORV::install_orb_initializers(installed_);
   }
 
   // ORB_init with words after the program name; answers the ORB and leaves the remaining words in left.
@@ -186,4 +187,7 @@ class StartupTest : public testing::Test {
     if (left) *left = args.left();
     return orb;
   }
+
+ private:
+  ZORV::OrbInitializers* const installed_ = ZORV::orb_initializers();
 };

@@ -32,7 +32,8 @@
 #include <vector>
 
 // The process ORB, made once, with the threaded client model and no adapter of its own, so that only the tests'
-// adapters serve references. It is made here directly, as CORBA::ORB_init will once start-up is wired.
+// adapters serve references. It is made directly rather than by CORBA::ORB_init, which would add the IIOP proxy and
+// server.
 inline CORBA::ORB_ptr test_orb() {
   static CORBA::ORB_ptr orb = [] {
     int argc = 0;

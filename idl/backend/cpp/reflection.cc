@@ -18,6 +18,13 @@ std::optional<CORBA::OctetSeq> encoded_description(CORBA::InterfaceDef_ptr inter
     ObjVar<CORBA::ExtInterfaceDef> ext = CORBA::ExtInterfaceDef::_narrow(interface);
     if (CORBA::is_nil(ext.in())) return std::nullopt;
     CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription_var description = ext->describe_ext_interface();
+    // A parameter's type definition is an object of this compiler's own repository, which ends with it: in the
+    // running program the reference would name a process long gone, and it would differ on every run. Its TypeCode
+    // says all there is.
+    for (CORBA::ULong i = 0; i < description->operations.length(); ++i) {
+      CORBA::ParDescriptionSeq& parameters = description->operations[i].parameters;
+      for (CORBA::ULong j = 0; j < parameters.length(); ++j) parameters[j].type_def = CORBA::IDLType::_nil();
+    }
     CORBA::Any any;
     any <<= description.in();
     CORBA::ORB_var orb = CORBA::ORB_instance("zorv-local-orb", TRUE);

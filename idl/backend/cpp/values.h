@@ -31,6 +31,12 @@ struct StateMember {
   bool is_public;
 };
 
+// The absolute name of d, keywords escaped, without the leading "::": M::V, or V at file scope.
+std::string qualified_name(CORBA::Contained_ptr d);
+
+// Whether v supports an abstract interface, which its class can then be converted from.
+bool supports_abstract_interface(CORBA::ValueDef_ptr v);
+
 // Whether the value's state is written and read through marshallers: not when it holds a local interface, nor
 // under --pseudo without --any, where no marshaller is written.
 bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params);

@@ -14,14 +14,6 @@ std::string absolute_name(CORBA::Contained_ptr d) {
   return CodeGenCPPUtil::ID(absolute.in());
 }
 
-bool supports_abstract_interface(CORBA::ValueDef_ptr v) {
-  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
-  for (CORBA::ULong i = 0; i < supported->length(); ++i) {
-    if (supported[i]->def_kind() == CORBA::dk_AbstractInterface) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {

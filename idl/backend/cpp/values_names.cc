@@ -7,15 +7,6 @@
 #include "backend/cpp/values.h"
 #include "syntax/idl_param.h"
 
-namespace {
-
-std::string qualified_name(CORBA::Contained_ptr d) {
-  CORBA::String_var absolute = d->absolute_name();
-  return CodeGenCPPUtil::ID(absolute.in()).substr(2);
-}
-
-}  // namespace
-
 ValueNames::ValueNames(CORBA::ValueDef_ptr v) {
   CORBA::String_var simple = v->name();
   name = CodeGenCPPUtil::ID(simple.in());
@@ -28,6 +19,19 @@ ValueNames::ValueNames(CORBA::ValueDef_ptr v) {
   id = repoid.in();
   ObjVar<CORBA::ValueDef> base_value = v->base_value();
   if (!CORBA::is_nil(base_value.in())) base = qualified_name(base_value.in());
+}
+
+std::string qualified_name(CORBA::Contained_ptr d) {
+  CORBA::String_var absolute = d->absolute_name();
+  return CodeGenCPPUtil::ID(absolute.in()).substr(2);
+}
+
+bool supports_abstract_interface(CORBA::ValueDef_ptr v) {
+  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
+  for (CORBA::ULong i = 0; i < supported->length(); ++i) {
+    if (supported[i]->def_kind() == CORBA::dk_AbstractInterface) return true;
+  }
+  return false;
 }
 
 bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params) {

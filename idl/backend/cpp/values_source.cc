@@ -7,23 +7,6 @@
 #include "backend/cpp/values.h"
 #include "syntax/idl_param.h"
 
-namespace {
-
-std::string qualified_name(CORBA::Contained_ptr d) {
-  CORBA::String_var absolute = d->absolute_name();
-  return CodeGenCPPUtil::ID(absolute.in()).substr(2);
-}
-
-bool supports_abstract_interface(CORBA::ValueDef_ptr v) {
-  CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
-  for (CORBA::ULong i = 0; i < supported->length(); ++i) {
-    if (supported[i]->def_kind() == CORBA::dk_AbstractInterface) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void CodeGenCPPStub::emit_Value(CORBA::ValueDef_ptr v) {
   ZORV_ASSERT(v->def_kind() == CORBA::dk_Value);
   const ValueNames names(v);

@@ -89,7 +89,6 @@ class CodeGenIDL : public CodeGen {
   bool emit_base_type(CORBA::IDLType_ptr type);
   void emit_sequence(CORBA::IDLType_ptr type);
   void emit_array(CORBA::IDLType_ptr type);
-  void emit_array_suffix(CORBA::IDLType_ptr type);
   // The name of a definition as written where the text stands: relative when that reads back to the same
   // definition, absolute otherwise.
   std::string reference_to(CORBA::Contained_ptr definition);

@@ -69,7 +69,6 @@ class CodeGenMIDL : public CodeGen {
   bool emit_base_type(CORBA::IDLType_ptr type);
   void emit_sequence(CORBA::IDLType_ptr type);
   void emit_array(CORBA::IDLType_ptr type);
-  void emit_array_suffix(CORBA::IDLType_ptr type);
   static const char* recursive_container(CORBA::IDLType_ptr type);
   // Writes ") [bound]" and clears the pending bound.
   void close_bound();

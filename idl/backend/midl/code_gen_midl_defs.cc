@@ -394,19 +394,6 @@ void CodeGenMIDL::emit_sequence(CORBA::IDLType_ptr type) {
 }
 
 void CodeGenMIDL::emit_array(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::IDLType> element = CORBA::IDLType::_duplicate(type);
-  for (CORBA::ArrayDef_var array = CORBA::ArrayDef::_narrow(element.in()); !CORBA::is_nil(array);
-       array = CORBA::ArrayDef::_narrow(element.in()))
-    element = array->element_type_def();
+  ObjVar<CORBA::IDLType> element = innermost_element(type);
   emit_idl_type(element);
-}
-
-void CodeGenMIDL::emit_array_suffix(CORBA::IDLType_ptr type) {
-  CORBA::TypeCode_var tc = type->type();
-  if (tc->kind() != CORBA::tk_array) return;
-  for (CORBA::ArrayDef_var array = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(array);) {
-    o << "[ " << array->length() << " ]";
-    CORBA::IDLType_var element = array->element_type_def();
-    array = CORBA::ArrayDef::_narrow(element.in());
-  }
 }
