@@ -283,9 +283,11 @@ CORBA::Buffer* GIOPOutContext::_retn() {
   return buf_.release();
 }
 
-GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf)
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf) : GIOPInContext(codec, buf, codec->converter()) {}
+
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder)
     : buf_(buf),
-      coder_(codec->converter()),
+      coder_(std::move(coder)),
       own_dc_(codec->dc_proto()->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE)),
       dc_(own_dc_.get()) {}
 
@@ -327,6 +329,8 @@ GIOPCodec::~GIOPCodec() {
 }
 
 GIOPCoderRef GIOPCodec::converter() const {
+  // A settled coder is never replaced: it is read without the lock.
+  if (coder_settled_.load(std::memory_order_acquire)) return coder_;
   std::lock_guard lock(cs_mutex_);
   return coder_;
 }
@@ -351,6 +355,7 @@ Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
   coder_ = GIOPCoderRef(std::move(choice.coder));
   tcs_c_ = choice.tcs_c;
   tcs_w_ = choice.tcs_w;
+  coder_settled_.store(true, std::memory_order_release);
   return coder_->isok();
 }
 
@@ -665,12 +670,14 @@ Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList&
 
 GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::CodesetId cs, CORBA::CodesetId wcs) {
   static const GIOPCoderRef none;
-  std::lock_guard lock(cs_mutex_);
-  if (coder_ != nullptr && !coder_provisional_) {
+  auto settled = [&]() -> const GIOPCoderRef& {
     if (!coder_->isok()) return none;
     if (has_codesets) log_giop("GIOP: codesets already set up, ignoring codeset context");
     return coder_;
-  }
+  };
+  if (coder_settled_.load(std::memory_order_acquire)) return settled();
+  std::lock_guard lock(cs_mutex_);
+  if (coder_ != nullptr && !coder_provisional_) return settled();
   // A provisional coder serves requests without a context until one names the peer's code sets.
   if (coder_ != nullptr && (!has_codesets || v == giop_1_0)) return coder_;
   const CodesetContext requested{cs, wcs};
@@ -683,6 +690,7 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
   if (coder_provisional_) return coder_;
   tcs_c_ = choice.tcs_c;
   tcs_w_ = choice.tcs_w;
+  coder_settled_.store(true, std::memory_order_release);
   return coder_->isok() ? coder_ : none;
 }
 

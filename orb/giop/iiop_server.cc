@@ -358,7 +358,8 @@ void IIOPServer::connection_closed(ConnectionBase* base) {
 
 CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
   GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, message.release());
+  // No message that a client sends holds text before a request's header has named its code sets.
+  GIOPInContext in(codec, message.release(), nullptr);
   GIOP::MsgType_1_1 type;
   ULong size = 0;
   CORBA::Octet flags = 0;

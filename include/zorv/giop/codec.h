@@ -90,7 +90,10 @@ class GIOPOutContext {
 // byte order and flags.
 class GIOPInContext {
  public:
+  // Decodes with the codec's coder in force.
   GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf);
+  // Decodes with coder, which may be null: a server's message, whose request finds its own coder.
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder);
   ~GIOPInContext();
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
@@ -221,6 +224,8 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::CodesetId tcs_c_ = 0;
   CORBA::CodesetId tcs_w_ = 0;
   CORBA::Boolean codesets_sent_ = FALSE;
+  // Set once coder_ is the one for good, after which coder_ is read without the lock.
+  std::atomic<bool> coder_settled_{false};
 };
 
 inline void release(GIOPCodec* p) { release_counted(p); }
