@@ -415,7 +415,7 @@ IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong r
 void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Boolean response_expected = TRUE;
-  CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
+  CORBA::Object_var target = new CORBA::Object(std::make_shared<CORBA::IOR>());
   CORBA::Principal_var principal = new ConnectionPrincipal(conn);
   CORBA::ORBRequest* request = nullptr;
   if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target.in(), request, principal.in())) {
@@ -467,7 +467,7 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
 
 void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
-  CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
+  CORBA::Object_var target = new CORBA::Object(std::make_shared<CORBA::IOR>());
   if (!conn->codec()->get_locate_request(in, request_id, target.in())) {
     refuse(conn, "LocateRequest");
     return;
