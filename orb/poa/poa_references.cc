@@ -65,9 +65,11 @@ CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repo
 }
 
 std::optional<KeyParts> POA_impl::key_parts(CORBA::Object_ptr obj) {
-  const auto key = key_of(obj);
+  auto key = key_of(obj);
   if (!key) return std::nullopt;
-  return decompose_key(key->octets);
+  auto parts = decompose_key(key->octets);
+  if (parts) parts->holder = std::move(key->ior);
+  return parts;
 }
 
 KeyParts POA_impl::own_key(CORBA::Object_ptr reference) {
