@@ -579,7 +579,7 @@ void IIOPServer::drop(ServedPtr served) {
   retire(std::move(served));
 }
 
-void IIOPServer::retire(ServedPtr served) {
+void IIOPServer::retire(ServedPtr served, Answering* answering) {
   auto* conn = static_cast<GIOPConn*>(served->conn.get());
   bool drained = false;
   {
@@ -591,6 +591,9 @@ void IIOPServer::retire(ServedPtr served) {
       // A listed connection keeps its entry for the next request; forget drops it.
       if (!state->second.listed) shard.conns.erase(state);
     }
+    // Nothing below touches the server unless the connection has drained: the answer ends here, under the lock
+    // taken anyway.
+    if (answering != nullptr && !drained) answering->end();
   }
   bool close = false;
   bool answer = false;
@@ -614,13 +617,7 @@ void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORB
   ServedPtr served = pull(rec);
   if (!served) return;
   // The destructor waits for this answer, which is no longer among the records it can cancel.
-  struct Inside {
-    Shard& shard;
-    ~Inside() {
-      ZORVMT::AutoLock lock(shard.mutex);
-      if (--shard.answering == 0) shard.answered.broadcast();
-    }
-  } inside{*static_cast<Shard*>(rec->get_request_hint())};
+  Answering answering{*static_cast<Shard*>(rec->get_request_hint())};
   switch (served->kind) {
     case Kind::oneway:
       break;
@@ -636,7 +633,18 @@ void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORB
       reply_bind(*served, orb);
       break;
   }
-  retire(std::move(served));
+  retire(std::move(served), &answering);
+}
+
+IIOPServer::Answering::~Answering() {
+  if (ended) return;
+  ZORVMT::AutoLock lock(shard.mutex);
+  end();
+}
+
+void IIOPServer::Answering::end() {
+  if (--shard.answering == 0) shard.answered.broadcast();
+  ended = true;
 }
 
 void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {

@@ -149,8 +149,10 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void reply_bind(Served& served, CORBA::ORB_ptr orb);
   // Drops a record nobody answers: the ORB forgets it and tells the adapter at work on it.
   void drop(ServedPtr served);
-  // The record is done with; its connection closes when it was the last one that a shutdown waited for.
-  void retire(ServedPtr served);
+  struct Answering;
+  // The record is done with; its connection closes when it was the last one that a shutdown waited for. An answer
+  // given ends with the record, when nothing after it touches the server.
+  void retire(ServedPtr served, Answering* answering = nullptr);
   // Takes conn out of the list; TRUE for the one caller that did.
   bool forget(GIOPConn* conn, ConnectionRef& ref);
   // Sends CloseConnection as the connection's last message.
@@ -190,6 +192,18 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     int starting = 0;
     int answering = 0;  // answers of the ORB being written, which the destructor waits for
     ZORVMT::CondVar answered{&mutex};
+  };
+  // An answer of the ORB being written, which the destructor waits for: ends when it goes, or earlier.
+  struct Answering {
+    explicit Answering(Shard& of) : shard(of) {}
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+    ~Answering();
+    // Under the shard's lock.
+    void end();
+
+    Shard& shard;
+    bool ended = false;
   };
   static constexpr unsigned shard_bits = 6;
   static constexpr std::size_t shard_count = std::size_t{1} << shard_bits;
