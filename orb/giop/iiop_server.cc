@@ -111,12 +111,26 @@ class ConnectionPrincipal final : public CORBA::Principal {
 
 }  // namespace
 
-IIOPServer::Served::~Served() {
-  if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
-  if (request != nullptr) CORBA::release(request);
+struct IIOPServer::ServedRecord final : CORBA::ORBInvokeRec {
+  explicit ServedRecord(ULong id) : ORBInvokeRec(id) { served.own = this; }
+  ServedRecord(const ServedRecord&) = delete;
+  ServedRecord& operator=(const ServedRecord&) = delete;
+
+  Served served;
+};
+
+void IIOPServer::Served::clear() {
+  if (rec != nullptr) CORBA::ORBInvokeRec::_release(std::exchange(rec, nullptr));
+  if (request != nullptr) CORBA::release(std::exchange(request, nullptr));
   target = CORBA::Object::_nil();
   principal = CORBA::Principal::_nil();
   let_go(std::move(conn));
+}
+
+void IIOPServer::Retire::operator()(Served* served) const {
+  served->clear();
+  // Last: this may delete the record, and the Served with it.
+  CORBA::ORBInvokeRec::_release(served->own);
 }
 
 IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size)
@@ -402,13 +416,15 @@ void IIOPServer::refuse(GIOPConn* conn, const char* what) {
 }
 
 IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong request_id, CORBA::UShort version) {
-  auto served = std::make_unique<Served>();
+  // Counted once for the ServedPtr and once for the server's reference.
+  auto* record = new ServedRecord(orb_->new_msgid());
+  ServedPtr served(&record->served);
   served->conn = ConnectionRef(conn);
   served->kind = kind;
   served->request_id = request_id;
   served->version = version;
-  served->rec = orb_->new_orbid();
-  served->rec->set_request_hint(&shard_of(conn));
+  served->rec = CORBA::ORBInvokeRec::_duplicate(record);
+  record->set_request_hint(&shard_of(conn));
   return served;
 }
 

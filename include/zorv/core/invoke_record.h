@@ -119,11 +119,15 @@ class ORBInvokeRec {
   void* get_request_hint() const { return request_hint_.load(std::memory_order_acquire); }
   void set_request_hint(void* hint) { request_hint_.store(hint, std::memory_order_release); }
 
+ protected:
+  // An adapter may keep its own record of a request in the same allocation, in a class derived from this one; the
+  // last release deletes the whole.
+  virtual ~ORBInvokeRec();
+
  private:
   friend class ORB;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
-  ~ORBInvokeRec();
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
   Boolean begin_answer();
