@@ -156,6 +156,7 @@ IIOPServer::~IIOPServer() {
   // Without the server's lock, which a handler that the wait is for may need to finish.
   for (Shard& shard : shards_) {
     ZORVMT::AutoLock lock(shard.mutex);
+    shard.awaited = true;
     while (shard.starting != 0) shard.answered.wait();
     for (auto& [rec, record] : shard.served) served.push_back(std::move(record));
     shard.served.clear();
@@ -532,7 +533,7 @@ bool IIOPServer::enter(ServedPtr& served) {
 void IIOPServer::started(const GIOPConn* conn) {
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
-  if (--shard.starting == 0) shard.answered.broadcast();
+  if (--shard.starting == 0 && shard.awaited) shard.answered.broadcast();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
@@ -659,7 +660,7 @@ IIOPServer::Answering::~Answering() {
 }
 
 void IIOPServer::Answering::end() {
-  if (--shard.answering == 0) shard.answered.broadcast();
+  if (--shard.answering == 0 && shard.awaited) shard.answered.broadcast();
   ended = true;
 }
 

@@ -199,6 +199,7 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     int starting = 0;
     int answering = 0;  // answers of the ORB being written, which the destructor waits for
     ZORVMT::CondVar answered{&mutex};
+    bool awaited = false;  // the destructor waits on answered: the counts above reaching 0 wake it
   };
   // An answer of the ORB being written, which the destructor waits for: ends when it goes, or earlier.
   struct Answering {
