@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -108,9 +109,10 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
     // this very POA.
     target = POA_impl::_duplicate(this);
   } else {
+    const std::string poa_id(inv.key.poa_id);
     POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    const auto it = process.poas.find(inv.key.poa_id);
+    const auto it = process.poas.find(poa_id);
     if (it != process.poas.end()) target = POA_impl::_duplicate(it->second);
     impl = process.escaped_impl_name;
   }

@@ -21,7 +21,7 @@ struct POAProcess {
   // Guards poas, every POA's parent, children and activating names, and the fields set by the root below.
   ZORVMT::Mutex registry_lock;
   ZORVMT::CondVar registry_changed{&registry_lock};
-  std::map<std::string, POA_impl*, std::less<>> poas;  // every living POA by id; each holds a reference on itself while listed
+  std::map<std::string, POA_impl*> poas;  // every living POA by id; each holds a reference on itself while listed
 
   // Set by the root POA's constructor.
   std::string oaprefix;

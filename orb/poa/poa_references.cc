@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "poa/poa_impl.h"
@@ -124,9 +125,10 @@ CORBA::Object_ptr POA_impl::skeleton(CORBA::Object_ptr obj) {
   if (!parts) return CORBA::Object::_nil();
   POARef poa;
   {
+    const std::string poa_id(parts->poa_id);
     POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    const auto it = process.poas.find(parts->poa_id);
+    const auto it = process.poas.find(poa_id);
     if (it == process.poas.end()) return CORBA::Object::_nil();
     poa = POA_impl::_duplicate(it->second);
   }
