@@ -341,8 +341,9 @@ void POA_impl::perform(InvocationRecord& inv) {
   // The request may go once it is answered; the servant locator's postinvoke still needs its name.
   const std::string operation = inv.req->op_name();
   Lookup found;
-  found.target = CORBA::Object::_duplicate(inv.target.in());
   look_up(inv, found);
+  // The map's record gives its own reference; any other servant is told of the reference the request names.
+  if (!found.counted) found.target = CORBA::Object::_duplicate(inv.target.in());
   struct Unmark {
     POA_impl* poa;
     const ObjectId& id;
