@@ -432,10 +432,10 @@ IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong r
 void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Boolean response_expected = TRUE;
-  CORBA::Object_var target = new CORBA::Object(std::make_shared<CORBA::IOR>());
+  CORBA::Object_var target;
   CORBA::Principal_var principal = new ConnectionPrincipal(conn);
   CORBA::ORBRequest* request = nullptr;
-  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target.in(), request, principal.in())) {
+  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal.in())) {
     refuse(conn, "Request");
     return;
   }

@@ -40,6 +40,7 @@ class ORBRequest;
 namespace ZORV {
 
 class GIOPCodec;
+struct GIOPTargetKey;
 
 using GIOPCoderRef = std::shared_ptr<CORBA::CodeSetCoder>;
 
@@ -185,6 +186,11 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // pr is filled from 1.0/1.1 messages.
   CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
                                     CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+  // The same for a server, whose target becomes a reference on the key. Most clients call one object over and
+  // over: the reference that the last request got serves again for the same key once nobody else holds it and
+  // nothing has changed it (forwarded it, learned its type, given it more profiles).
+  CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
+                                    CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   CORBA::Boolean get_invoke_reply1(GIOPInContext& in, CORBA::ULong& req_id, GIOP::ReplyStatusType_1_2& status,
                                    IOP::ServiceContextList& ctx);
   // forward becomes a new reference for the forward statuses; req may be null when nobody waits any more.
@@ -205,6 +211,9 @@ class GIOPCodec : public CORBA::ServerlessObject {
  private:
   CORBA::Boolean read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags,
                              CORBA::Boolean lower);
+  // What both forms of get_invoke_request read, the target's key into target.
+  CORBA::Boolean read_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
+                              GIOPTargetKey& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   // Reads a service context list; a CodeSets context is taken out and reported through the last three.
   CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
                               CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
@@ -226,6 +235,8 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::Boolean codesets_sent_ = FALSE;
   // Set once coder_ is the one for good, after which coder_ is read without the lock.
   std::atomic<bool> coder_settled_{false};
+  // The server's reference for the last request's target, which the next one may take; a reference of its own.
+  std::atomic<CORBA::Object*> spare_target_{nullptr};
 };
 
 inline void release(GIOPCodec* p) { release_counted(p); }
