@@ -8,7 +8,10 @@
 #include <zorv/reference/object.h>
 #include <zorv/types/dii.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <sstream>
 #include <string>
@@ -175,27 +178,34 @@ Boolean get_operation(CORBA::DataDecoder& dc, std::string& op) {
   return TRUE;
 }
 
-// The key of the profile that a 1.2 target names, into a simple profile of target's IOR.
-Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr target) {
-  CORBA::Short ad = CORBA::IOR::KEY_ADDR;
-  if (version >= giop_1_2 && !dc.get_short(ad)) return FALSE;
-  // A bare key is read where it lies in the message; a key from a profile is copied out before the profile goes.
+}  // namespace
+
+// The key that a request names its target by: where it lies in the message, or copied out of the profile it came in.
+struct GIOPTargetKey {
   std::span<const Octet> key;
+  CORBA::Short ad = CORBA::IOR::KEY_ADDR;
   std::vector<Octet> copied;
-  switch (ad) {
+};
+
+namespace {
+
+// The key of the profile that a 1.2 target names.
+Boolean read_target(CORBA::DataDecoder& dc, UShort version, GIOPTargetKey& target) {
+  if (version >= giop_1_2 && !dc.get_short(target.ad)) return FALSE;
+  switch (target.ad) {
     case CORBA::IOR::KEY_ADDR: {
       ULong n = 0;
       if (!dc.seq_begin(n) || n > dc.buffer()->length()) return FALSE;
-      key = {dc.buffer()->data(), n};
-      if (!dc.buffer()->rseek_rel(static_cast<CORBA::Long>(n)) || !dc.seq_end()) return FALSE;
-      break;
+      target.key = {dc.buffer()->data(), n};
+      return dc.buffer()->rseek_rel(static_cast<CORBA::Long>(n)) && dc.seq_end();
     }
     case CORBA::IOR::PROFILE_ADDR:
     case CORBA::IOR::REFERENCE_ADDR: {
+      // The key is copied out before the profile goes.
       std::unique_ptr<CORBA::IORProfile> one;
       CORBA::IOR whole;
       const CORBA::IORProfile* prof = nullptr;
-      if (ad == CORBA::IOR::PROFILE_ADDR) {
+      if (target.ad == CORBA::IOR::PROFILE_ADDR) {
         if (!without_raising([&] {
               one.reset(CORBA::IORProfile::decode(dc));
               return one != nullptr ? TRUE : FALSE;
@@ -212,23 +222,46 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
       const Octet* k = prof->objectkey(len);
       // A multiple-components profile holds no key of its own.
       if (k == nullptr || prof->id() == multiple_components_tag) return FALSE;
-      copied.assign(k, k + len);
-      key = copied;
-      break;
+      target.copied.assign(k, k + len);
+      target.key = target.copied;
+      return TRUE;
     }
     default:
       return FALSE;
   }
-  auto* simple = new GIOPSimpleProf;
-  simple->objectkey(key.data(), static_cast<ULong>(key.size()));
+}
+
+// Puts the key into a simple profile of target's IOR.
+Boolean fill_target(const GIOPTargetKey& key, CORBA::Object_ptr target) {
   CORBA::IOR* ior = target->_ior();
-  if (ior == nullptr) {
-    delete simple;
-    return FALSE;
-  }
+  if (ior == nullptr) return FALSE;
+  auto* simple = new GIOPSimpleProf;
+  simple->objectkey(key.key.data(), static_cast<ULong>(key.key.size()));
   ior->add_profile(simple);
-  ior->addressing_disposition(ad);
+  ior->addressing_disposition(key.ad);
   return TRUE;
+}
+
+Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr target) {
+  GIOPTargetKey key;
+  return read_target(dc, version, key) && fill_target(key, target) ? TRUE : FALSE;
+}
+
+// Whether the server's reference of an earlier request can stand for a request of key: nobody holds it but the
+// codec, and nothing has changed it since it was made. A servant that kept it, forwarded it or learned its type has
+// a reference of its own, and the next request gets a fresh one.
+bool serves_again(CORBA::Object_ptr spare, const GIOPTargetKey& key) {
+  if (spare->_refcnt() != 1) return false;
+  // What the last holder did with it happened before its release.
+  std::atomic_thread_fence(std::memory_order_acquire);
+  const CORBA::IOR* ior = spare->_ior();
+  if (spare->_is_forwarded() || ior == nullptr || ior->profile_count() != 1 || *ior->objid() != '\0' ||
+      ior->addressing_disposition() != key.ad)
+    return false;
+  const CORBA::IORProfile* prof = ior->get_profile(0);
+  ULong len = 0;
+  const Octet* k = prof->id() == GIOPSimpleProf::tag ? prof->objectkey(len) : nullptr;
+  return k != nullptr && len == key.key.size() && std::equal(key.key.begin(), key.key.end(), k);
 }
 
 // A new reference on ior, which it takes over, made by the process ORB so that an object of this process answers
@@ -297,7 +330,10 @@ CORBA::Buffer* GIOPOutContext::_retn() {
 }
 
 GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf)
-    : buf_(buf), owns_buf_(owns_buf), coder_(codec->converter()) {
+    : GIOPInContext(codec, buf, codec->converter(), owns_buf) {}
+
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf)
+    : buf_(buf), owns_buf_(owns_buf), coder_(std::move(coder)) {
   CORBA::DataDecoder* const proto = codec->dc_proto();
   if (!owns_buf && proto->cdr() != nullptr) {
     dc_ = &cdr_dc_.emplace(buf_, FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
@@ -338,6 +374,7 @@ GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort vers
 }
 
 GIOPCodec::~GIOPCodec() {
+  CORBA::release(spare_target_.exchange(nullptr, std::memory_order_acquire));
   if (logging()) {
     std::ostringstream s;
     s << "GIOPCodec::~GIOPCodec: " << static_cast<const void*>(this);
@@ -346,6 +383,8 @@ GIOPCodec::~GIOPCodec() {
 }
 
 GIOPCoderRef GIOPCodec::converter() const {
+  // A settled coder is never replaced: it is read without the lock.
+  if (coder_settled_.load(std::memory_order_acquire)) return coder_;
   std::lock_guard lock(cs_mutex_);
   return coder_;
 }
@@ -370,6 +409,7 @@ Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
   coder_ = GIOPCoderRef(std::move(choice.coder));
   tcs_c_ = choice.tcs_c;
   tcs_w_ = choice.tcs_w;
+  coder_settled_.store(true, std::memory_order_release);
   return coder_->isok();
 }
 
@@ -700,12 +740,14 @@ Boolean GIOPCodec::get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList&
 
 GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::CodesetId cs, CORBA::CodesetId wcs) {
   static const GIOPCoderRef none;
-  std::lock_guard lock(cs_mutex_);
-  if (coder_ != nullptr && !coder_provisional_) {
+  auto settled = [&]() -> const GIOPCoderRef& {
     if (!coder_->isok()) return none;
     if (has_codesets) log_giop("GIOP: codesets already set up, ignoring codeset context");
     return coder_;
-  }
+  };
+  if (coder_settled_.load(std::memory_order_acquire)) return settled();
+  std::lock_guard lock(cs_mutex_);
+  if (coder_ != nullptr && !coder_provisional_) return settled();
   // A provisional coder serves requests without a context until one names the peer's code sets.
   if (coder_ != nullptr && (!has_codesets || v == giop_1_0)) return coder_;
   const CodesetContext requested{cs, wcs};
@@ -718,11 +760,36 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
   if (coder_provisional_) return coder_;
   tcs_c_ = choice.tcs_c;
   tcs_w_ = choice.tcs_w;
+  coder_settled_.store(true, std::memory_order_release);
   return coder_->isok() ? coder_ : none;
 }
 
 Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
                                       CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
+  GIOPTargetKey key;
+  if (!read_request(in, req_id, response_expected, key, req, pr)) return FALSE;
+  if (fill_target(key, target)) return TRUE;
+  CORBA::release(std::exchange(req, nullptr));
+  return FALSE;
+}
+
+Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
+                                      CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
+  GIOPTargetKey key;
+  if (!read_request(in, req_id, response_expected, key, req, pr)) return FALSE;
+  CORBA::Object_var spare = spare_target_.exchange(nullptr, std::memory_order_acq_rel);
+  if (spare && serves_again(spare.in(), key)) {
+    target = spare._retn();
+  } else {
+    target = new CORBA::Object(std::make_shared<CORBA::IOR>());
+    fill_target(key, target.in());
+  }
+  CORBA::release(spare_target_.exchange(CORBA::Object::_duplicate(target.in()), std::memory_order_acq_rel));
+  return TRUE;
+}
+
+Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected, GIOPTargetKey& target,
+                                CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
   req = nullptr;
   in.sync_with_server_ = FALSE;
   CORBA::DataDecoder& dc = *in.dc();
@@ -737,7 +804,7 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
     response_expected = resp != 0 ? TRUE : FALSE;
     Octet reserved[3];
     if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
-    if (!get_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
+    if (!read_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
     if (pr != nullptr) {
       if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
     } else {
@@ -750,7 +817,7 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
     if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
     response_expected = (flags & 2) != 0 ? TRUE : FALSE;
     in.sync_with_server_ = flags == 1 ? TRUE : FALSE;
-    if (!get_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
+    if (!read_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
       return FALSE;
   }
   const Boolean codesets_off = CORBA::Codeset::disabled();

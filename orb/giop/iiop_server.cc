@@ -116,12 +116,26 @@ class ConnectionPrincipal final : public CORBA::Principal {
 
 }  // namespace
 
-IIOPServer::Served::~Served() {
-  if (rec != nullptr) CORBA::ORBInvokeRec::_release(rec);
-  if (request != nullptr) CORBA::release(request);
+struct IIOPServer::ServedRecord final : CORBA::ORBInvokeRec {
+  explicit ServedRecord(ULong id) : ORBInvokeRec(id) { served.own = this; }
+  ServedRecord(const ServedRecord&) = delete;
+  ServedRecord& operator=(const ServedRecord&) = delete;
+
+  Served served;
+};
+
+void IIOPServer::Served::clear() {
+  if (rec != nullptr) CORBA::ORBInvokeRec::_release(std::exchange(rec, nullptr));
+  if (request != nullptr) CORBA::release(std::exchange(request, nullptr));
   target = CORBA::Object::_nil();
   principal = CORBA::Principal::_nil();
   let_go(std::move(conn));
+}
+
+void IIOPServer::Retire::operator()(Served* served) const {
+  served->clear();
+  // Last: this may delete the record, and the Served with it.
+  CORBA::ORBInvokeRec::_release(served->own);
 }
 
 IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size)
@@ -152,6 +166,7 @@ IIOPServer::~IIOPServer() {
   // Without the server's lock, which a handler that the wait is for may need to finish.
   for (Shard& shard : shards_) {
     ZORVMT::AutoLock lock(shard.mutex);
+    shard.awaited = true;
     while (shard.starting != 0) shard.answered.wait();
     for (auto& [rec, record] : shard.served) served.push_back(std::move(record));
     shard.served.clear();
@@ -363,7 +378,8 @@ void IIOPServer::connection_closed(ConnectionBase* base) {
 
 CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
   GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, message.release());
+  // No message that a client sends holds text before a request's header has named its code sets.
+  GIOPInContext in(codec, message.release(), nullptr);
   GIOP::MsgType_1_1 type;
   ULong size = 0;
   CORBA::Octet flags = 0;
@@ -406,23 +422,25 @@ void IIOPServer::refuse(GIOPConn* conn, const char* what) {
 }
 
 IIOPServer::ServedPtr IIOPServer::make_served(GIOPConn* conn, Kind kind, ULong request_id, CORBA::UShort version) {
-  auto served = std::make_unique<Served>();
+  // Counted once for the ServedPtr and once for the server's reference.
+  auto* record = new ServedRecord(orb_->new_msgid());
+  ServedPtr served(&record->served);
   served->conn = ConnectionRef(conn);
   served->kind = kind;
   served->request_id = request_id;
   served->version = version;
-  served->rec = orb_->new_orbid();
-  served->rec->set_request_hint(&shard_of(conn));
+  served->rec = CORBA::ORBInvokeRec::_duplicate(record);
+  record->set_request_hint(&shard_of(conn));
   return served;
 }
 
 void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Boolean response_expected = TRUE;
-  CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
+  CORBA::Object_var target;
   CORBA::Principal_var principal = new ConnectionPrincipal(conn);
   CORBA::ORBRequest* request = nullptr;
-  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target.in(), request, principal.in())) {
+  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal.in())) {
     refuse(conn, "Request");
     return;
   }
@@ -471,7 +489,7 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
 
 void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
-  CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
+  CORBA::Object_var target = new CORBA::Object(std::make_shared<CORBA::IOR>());
   if (!conn->codec()->get_locate_request(in, request_id, target.in())) {
     refuse(conn, "LocateRequest");
     return;
@@ -520,7 +538,7 @@ bool IIOPServer::enter(ServedPtr& served) {
 void IIOPServer::started(const GIOPConn* conn) {
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
-  if (--shard.starting == 0) shard.answered.broadcast();
+  if (--shard.starting == 0 && shard.awaited) shard.answered.broadcast();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
@@ -583,7 +601,7 @@ void IIOPServer::drop(ServedPtr served) {
   retire(std::move(served));
 }
 
-void IIOPServer::retire(ServedPtr served) {
+void IIOPServer::retire(ServedPtr served, Answering* answering) {
   auto* conn = static_cast<GIOPConn*>(served->conn.get());
   bool drained = false;
   {
@@ -595,6 +613,9 @@ void IIOPServer::retire(ServedPtr served) {
       // A listed connection keeps its entry for the next request; forget drops it.
       if (!state->second.listed) shard.conns.erase(state);
     }
+    // Nothing below touches the server unless the connection has drained: the answer ends here, under the lock
+    // taken anyway.
+    if (answering != nullptr && !drained) answering->end();
   }
   bool close = false;
   bool answer = false;
@@ -618,13 +639,7 @@ void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORB
   ServedPtr served = pull(rec);
   if (!served) return;
   // The destructor waits for this answer, which is no longer among the records it can cancel.
-  struct Inside {
-    Shard& shard;
-    ~Inside() {
-      ZORVMT::AutoLock lock(shard.mutex);
-      if (--shard.answering == 0) shard.answered.broadcast();
-    }
-  } inside{*static_cast<Shard*>(rec->get_request_hint())};
+  Answering answering{*static_cast<Shard*>(rec->get_request_hint())};
   switch (served->kind) {
     case Kind::oneway:
       break;
@@ -640,7 +655,18 @@ void IIOPServer::notify(CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORB
       reply_bind(*served, orb);
       break;
   }
-  retire(std::move(served));
+  retire(std::move(served), &answering);
+}
+
+IIOPServer::Answering::~Answering() {
+  if (ended) return;
+  ZORVMT::AutoLock lock(shard.mutex);
+  end();
+}
+
+void IIOPServer::Answering::end() {
+  if (--shard.answering == 0 && shard.awaited) shard.answered.broadcast();
+  ended = true;
 }
 
 void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {

@@ -3,12 +3,13 @@
 // ORB as a local call would be, and writes the ORB's answer back on the connection the request came on.
 //
 // Ownership. The server owns its transport servers and holds one reference on each accepted connection while it is
-// listed. Each request in progress, oneways included, is a Served record, owned by the server's tables, which holds
-// the server's reference to the ORB's record, the request, the target and the principal. The principal holds a
-// reference on its connection, and the ORB's record holds the principal, so the connection object (whose transport
-// the principal names) stays allocated for as long as any adapter or servant still works on the request, also after
-// a cancel. A record goes as soon as the ORB has answered, the client has cancelled, or its connection has closed;
-// an answer that finds no record writes nothing.
+// listed. Each request in progress, oneways included, is a Served record, owned by the server's tables and made in
+// one allocation with the ORB's record of the request; it holds the server's reference to the ORB's record, the
+// request, the target and the principal. The principal holds a reference on its connection, and the ORB's record
+// holds the principal, so the connection object (whose transport the principal names) stays allocated for as long as
+// any adapter or servant still works on the request, also after a cancel. A record lets go of what it holds as soon
+// as the ORB has answered, the client has cancelled, or its connection has closed; an answer that finds no record
+// writes nothing.
 //
 // Connections are ended by the one thread that takes them out of the list, and terminated only on a worker of the
 // kill/close pool or by shutdown; a thread that handles a message of a connection only writes and asks for the
@@ -106,19 +107,25 @@ class IIOPServer final : public CORBA::ObjectAdapter,
  private:
   enum class Kind { invoke, oneway, locate, bind };
 
-  // One request in progress.
+  // One request in progress. It lies in the ORB's record of the request (a ServedRecord), which each ServedPtr
+  // holds; letting a ServedPtr go lets go of what the Served holds, then of that record.
   struct Served {
+    CORBA::ORBInvokeRec* own = nullptr;  // the record this lies in
     ConnectionRef conn;
     Kind kind = Kind::invoke;
     CORBA::ULong request_id = 0;
     CORBA::UShort version = 0;             // of the request, which its reply speaks
-    CORBA::ORBInvokeRec* rec = nullptr;    // the server's reference
+    CORBA::ORBInvokeRec* rec = nullptr;    // the server's reference, which the reply hands to the ORB
     CORBA::ORBRequest* request = nullptr;  // a reference, for an invocation
     CORBA::Object_var target;
     CORBA::Principal_var principal;
-    ~Served();
+    void clear();
   };
-  using ServedPtr = std::unique_ptr<Served>;
+  struct ServedRecord;
+  struct Retire {
+    void operator()(Served* served) const;
+  };
+  using ServedPtr = std::unique_ptr<Served, Retire>;
   using RequestKey = std::pair<const GIOPConn*, CORBA::ULong>;
 
   void accept(CORBA::TransportServer* server);
@@ -153,8 +160,10 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void reply_bind(Served& served, CORBA::ORB_ptr orb);
   // Drops a record nobody answers: the ORB forgets it and tells the adapter at work on it.
   void drop(ServedPtr served);
-  // The record is done with; its connection closes when it was the last one that a shutdown waited for.
-  void retire(ServedPtr served);
+  struct Answering;
+  // The record is done with; its connection closes when it was the last one that a shutdown waited for. An answer
+  // given ends with the record, when nothing after it touches the server.
+  void retire(ServedPtr served, Answering* answering = nullptr);
   // Takes conn out of the list; TRUE for the one caller that did.
   bool forget(GIOPConn* conn, ConnectionRef& ref);
   // Sends CloseConnection as the connection's last message.
@@ -213,6 +222,19 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     int starting = 0;
     int answering = 0;  // answers of the ORB being written, which the destructor waits for
     ZORVMT::CondVar answered{&mutex};
+    bool awaited = false;  // the destructor waits on answered: the counts above reaching 0 wake it
+  };
+  // An answer of the ORB being written, which the destructor waits for: ends when it goes, or earlier.
+  struct Answering {
+    explicit Answering(Shard& of) : shard(of) {}
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+    ~Answering();
+    // Under the shard's lock.
+    void end();
+
+    Shard& shard;
+    bool ended = false;
   };
   static constexpr unsigned shard_bits = 6;
   static constexpr std::size_t shard_count = std::size_t{1} << shard_bits;

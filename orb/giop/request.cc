@@ -236,12 +236,19 @@ void GIOPSimpleProf::encode(CORBA::DataEncoder&) const {}
 
 const Octet* GIOPSimpleProf::objectkey(ULong& length) const {
   static constexpr Octet empty[1] = {0};
-  length = static_cast<ULong>(key_.size());
-  return key_.empty() ? empty : key_.data();
+  length = length_;
+  return length_ == 0 ? empty : key().data();
 }
 
 void GIOPSimpleProf::objectkey(const Octet* key, ULong length) {
-  key_.assign(key, key + (key != nullptr ? length : 0));
+  if (key == nullptr) length = 0;
+  if (length <= short_key) {
+    long_.clear();
+    if (length != 0) std::memmove(short_.data(), key, length);
+  } else {
+    long_.assign(key, key + length);
+  }
+  length_ = length;
 }
 
 void GIOPSimpleProf::print(std::ostream& out) const { out << "GIOP Simple Profile" << std::endl; }
@@ -250,11 +257,12 @@ CORBA::IORProfile* GIOPSimpleProf::clone() const { return new GIOPSimpleProf(*th
 
 CORBA::Long GIOPSimpleProf::compare(const CORBA::IORProfile& other) const {
   if (other.id() != id()) return static_cast<CORBA::Long>(id()) - static_cast<CORBA::Long>(other.id());
-  const auto& o = static_cast<const GIOPSimpleProf&>(other);
-  if (key_.size() != o.key_.size())
-    return static_cast<CORBA::Long>(key_.size()) - static_cast<CORBA::Long>(o.key_.size());
-  const auto diff = std::mismatch(key_.begin(), key_.end(), o.key_.begin());
-  return diff.first == key_.end() ? 0 : static_cast<CORBA::Long>(*diff.first) - static_cast<CORBA::Long>(*diff.second);
+  const std::span<const Octet> mine = key();
+  const std::span<const Octet> theirs = static_cast<const GIOPSimpleProf&>(other).key();
+  if (mine.size() != theirs.size())
+    return static_cast<CORBA::Long>(mine.size()) - static_cast<CORBA::Long>(theirs.size());
+  const auto diff = std::mismatch(mine.begin(), mine.end(), theirs.begin());
+  return diff.first == mine.end() ? 0 : static_cast<CORBA::Long>(*diff.first) - static_cast<CORBA::Long>(*diff.second);
 }
 
 }  // namespace ZORV

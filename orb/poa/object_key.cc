@@ -158,10 +158,10 @@ std::optional<KeyParts> decompose_key(std::string_view key) {
   const std::size_t sep = find_separator(key);
   const std::string_view poa_id = key.substr(0, sep == std::string_view::npos ? key.size() : sep);
   if (poa_id.find('\0') != std::string_view::npos) return std::nullopt;
-  if (sep == std::string_view::npos) return KeyParts{std::string(poa_id), ObjectId(std::string(key))};
+  if (sep == std::string_view::npos) return KeyParts{nullptr, poa_id, ObjectId(std::string(key))};
   auto oid = unescape(key.substr(sep + 1));
   if (!oid) return std::nullopt;
-  return KeyParts{std::string(poa_id), ObjectId(std::move(*oid))};
+  return KeyParts{nullptr, poa_id, ObjectId(std::move(*oid))};
 }
 
 namespace {

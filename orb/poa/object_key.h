@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,14 +57,16 @@ std::string compose_key(std::string_view poa_id, std::string_view oid);
 // A plain key in its envelope for the terminal of terminal_id, in the machine's byte order.
 std::string wrap_key(std::string_view plain, std::string_view terminal_id);
 
-// The two halves of a key.
+// The two halves of a key. The POA id lies in the key itself, which holder keeps when it is set (else whoever
+// decomposed the key); the object id, unescaped, is a copy.
 struct KeyParts {
-  std::string poa_id;
+  std::shared_ptr<const void> holder;
+  std::string_view poa_id;
   ObjectId object_id;
 };
 
-// The POA id and the object id of key, unwrapping a wrapped key first. Nothing when the envelope does not read, an
-// octet 0 stands in the POA id, or the object id ends in a lone "\".
+// The POA id and the object id of key, unwrapping a wrapped key first; the POA id lies in key. Nothing when the
+// envelope does not read, an octet 0 stands in the POA id, or the object id ends in a lone "\".
 std::optional<KeyParts> decompose_key(std::string_view key);
 
 // Whether the POA id of a persistent POA lies below the POA whose full name is full_name: the id starts with the

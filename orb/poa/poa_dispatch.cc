@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -108,9 +109,10 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
     // this very POA.
     target = POA_impl::_duplicate(this);
   } else {
+    const std::string poa_id(inv.key.poa_id);
     POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    const auto it = process.poas.find(inv.key.poa_id);
+    const auto it = process.poas.find(poa_id);
     if (it != process.poas.end()) target = POA_impl::_duplicate(it->second);
     impl = process.escaped_impl_name;
   }
@@ -355,8 +357,9 @@ void POA_impl::perform(InvocationRecord& inv) {
   // The request may go once it is answered; the servant locator's postinvoke still needs its name.
   const std::string operation = inv.req->op_name();
   Lookup found;
-  found.target = CORBA::Object::_duplicate(inv.target.in());
   look_up(inv, found);
+  // The map's record gives its own reference; any other servant is told of the reference the request names.
+  if (!found.counted) found.target = CORBA::Object::_duplicate(inv.target.in());
   struct Unmark {
     POA_impl* poa;
     const ObjectId& id;

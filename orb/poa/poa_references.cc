@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "poa/poa_impl.h"
@@ -65,9 +66,11 @@ CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repo
 }
 
 std::optional<KeyParts> POA_impl::key_parts(CORBA::Object_ptr obj) {
-  const auto key = key_of(obj);
+  auto key = key_of(obj);
   if (!key) return std::nullopt;
-  return decompose_key(key->octets);
+  auto parts = decompose_key(key->octets);
+  if (parts) parts->holder = std::move(key->ior);
+  return parts;
 }
 
 KeyParts POA_impl::own_key(CORBA::Object_ptr reference) {
@@ -122,9 +125,10 @@ CORBA::Object_ptr POA_impl::skeleton(CORBA::Object_ptr obj) {
   if (!parts) return CORBA::Object::_nil();
   POARef poa;
   {
+    const std::string poa_id(parts->poa_id);
     POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
-    const auto it = process.poas.find(parts->poa_id);
+    const auto it = process.poas.find(poa_id);
     if (it == process.poas.end()) return CORBA::Object::_nil();
     poa = POA_impl::_duplicate(it->second);
   }

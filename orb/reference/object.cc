@@ -8,7 +8,9 @@
 
 namespace CORBA {
 
-Object::Object(IOR* ior) : ior_(ior) {
+Object::Object(IOR* ior) : Object(std::shared_ptr<IOR>(ior)) {}
+
+Object::Object(std::shared_ptr<IOR> ior) : ior_(std::move(ior)) {
   if (ior_ && orb_.unplugged()) ior_->addressing_disposition(IOR::REFERENCE_ADDR);
 }
 

@@ -323,6 +323,60 @@ TEST(GIOPRequestRead, MalformedRequestsAreRefusedWithoutARequest) {
   }
 }
 
+// The server's form of the read, in which the codec makes the target.
+CORBA::Object_var server_target(GIOPCodec& codec, const std::string& text) {
+  GIOPInContext in(&codec, message(text));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, id = 0;
+  CORBA::Octet flags = 0;
+  CORBA::Boolean response = FALSE;
+  CORBA::ORBRequest* req = nullptr;
+  CORBA::Object_var target;
+  EXPECT_TRUE(codec.get_header(in, type, size, flags));
+  EXPECT_TRUE(codec.get_invoke_request(in, id, response, target, req, nullptr));
+  CORBA::release(req);
+  return target;
+}
+
+TEST(GIOPRequestRead, AServersTargetServesAgainOnlyAsItWouldBeMadeAfresh) {
+  const std::string for_x = request_1_2("03");
+  std::string for_y = for_x;
+  for_y.replace(for_y.find("78000000"), 8, "79000000");
+  // What may have happened to the last request's reference after its request; each must leave the next request a
+  // reference as a fresh one would be, for key "x" or "y".
+  struct Case {
+    const char* what;
+    std::function<void(CORBA::Object_ptr)> change;
+    const std::string* next;
+  };
+  const Case cases[] = {
+      {"nothing", [](CORBA::Object_ptr) {}, &for_x},
+      {"forwarded", [](CORBA::Object_ptr t) { t->_forward(target("elsewhere").get()); }, &for_x},
+      {"type learned", [](CORBA::Object_ptr t) { t->_ior()->learn_objid("IDL:Thing:1.0"); }, &for_x},
+      {"another profile", [](CORBA::Object_ptr t) { t->_ior()->add_profile(new ZORV::GIOPSimpleProf); }, &for_x},
+      {"another key asked for", [](CORBA::Object_ptr) {}, &for_y},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CodecRef codec(make_codec(0x0102));
+    c.change(server_target(*codec, for_x).in());
+    CORBA::Object_var next = server_target(*codec, *c.next);
+    EXPECT_EQ(key_of(next.in()), c.next == &for_x ? "x" : "y");
+    EXPECT_FALSE(next->_is_forwarded());
+    EXPECT_STREQ(next->_ior()->objid(), "");
+    EXPECT_EQ(next->_ior()->profile_count(), 1u);
+    EXPECT_EQ(next->_ior()->addressing_disposition(), CORBA::IOR::KEY_ADDR);
+  }
+  // Let go by everyone, the reference serves again; held, it does not.
+  CodecRef codec(make_codec(0x0102));
+  CORBA::Object_ptr first = server_target(*codec, for_x).in();
+  CORBA::Object_var again = server_target(*codec, for_x);
+  EXPECT_EQ(again.in(), first);
+  CORBA::Object_var held = server_target(*codec, for_x);
+  EXPECT_NE(held.in(), again.in());
+  EXPECT_EQ(key_of(held.in()), "x");
+}
+
 // A service context list: one context of id 5 with no data, and a CodeSets context for UTF-8 and UTF-16.
 const char* const contexts_with_codesets = "00000002 00000005 00000000 00000001 0000000C 00000000 05010001 00010109";
 

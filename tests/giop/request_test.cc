@@ -6,6 +6,9 @@
 #include <zorv/types/context.h>
 #include <zorv/types/static.h>
 
+#include <memory>
+#include <string>
+
 #include "wire.h"
 
 namespace {
@@ -275,6 +278,31 @@ TEST(GIOPSimpleProfile, ComparesByTagThenLengthThenOctets) {
   EXPECT_EQ(len, 0u);
   std::unique_ptr<CORBA::IORProfile> copy(simple("k").clone());
   EXPECT_EQ(copy->compare(simple("k")), 0);
+}
+
+TEST(GIOPSimpleProfile, KeepsKeysOfEveryLength) {
+  // Short keys lie in the profile itself and longer ones apart; one profile takes each length in turn, so that a
+  // long key follows a short one and the other way round.
+  ZORV::GIOPSimpleProf reused;
+  for (const std::size_t length : {1u, 47u, 48u, 49u, 300u, 48u, 0u, 49u, 2u}) {
+    SCOPED_TRACE(length);
+    std::string key(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) key[i] = static_cast<char>(i * 7 + length);
+    reused.objectkey(reinterpret_cast<const CORBA::Octet*>(key.data()), static_cast<ULong>(key.size()));
+    ULong got = 0;
+    const CORBA::Octet* octets = reused.objectkey(got);
+    ASSERT_EQ(got, length);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(octets), got), key);
+    std::unique_ptr<CORBA::IORProfile> copy(reused.clone());
+    EXPECT_EQ(copy->compare(reused), 0);
+    if (length == 0) continue;
+    std::string other = key;
+    other.back() = static_cast<char>(other.back() + 1);
+    ZORV::GIOPSimpleProf different;
+    different.objectkey(reinterpret_cast<const CORBA::Octet*>(other.data()), static_cast<ULong>(other.size()));
+    EXPECT_NE(reused.compare(different), 0);
+    EXPECT_EQ(reused.compare(different), -different.compare(reused));
+  }
 }
 
 }  // namespace

@@ -89,7 +89,8 @@ TEST(ObjectKey, WrappedKeysCarryThePlainKey) {
   EXPECT_EQ(parts->poa_id, "/1/2/0");
   EXPECT_EQ(parts->object_id.octets(), "a/b");
   // A big-endian envelope reads as well.
-  const auto big = decompose_key("\0ZIOR\1\0\0\0\0\0\0\0\0\0\3P/i"s);
+  const std::string big_endian = "\0ZIOR\1\0\0\0\0\0\0\0\0\0\3P/i"s;
+  const auto big = decompose_key(big_endian);
   ASSERT_TRUE(big);
   EXPECT_EQ(big->poa_id, "P");
 }

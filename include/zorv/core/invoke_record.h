@@ -67,7 +67,7 @@ namespace CORBA {
 // wins the right to store the outcome; every other answer, and an answer after cancel, is ignored. The outcome
 // fields are written only by the winner before the answer is published (a release store) and read only after it was
 // seen (an acquire load), so readers need no lock. The mutex guards only the waiting.
-class ORBInvokeRec final {
+class ORBInvokeRec {
  public:
   explicit ORBInvokeRec(ULong id);
   ORBInvokeRec(const ORBInvokeRec&) = delete;
@@ -120,14 +120,20 @@ class ORBInvokeRec final {
   void* get_request_hint() const { return request_hint_.load(std::memory_order_acquire); }
   void set_request_hint(void* hint) { request_hint_.store(hint, std::memory_order_release); }
 
+  // A thread keeps the memory of the record it freed last for the next one of the same size it makes: a caller
+  // makes one a call, and a server one for each request it reads.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
+ protected:
+  // An adapter may keep its own record of a request in the same allocation, in a class derived from this one; the
+  // last release deletes the whole.
+  virtual ~ORBInvokeRec();
+
  private:
   friend class ORB;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
-  ~ORBInvokeRec();
-  // A thread keeps the memory of the record it freed last for the next one it makes: a caller makes one a call.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block);
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
   Boolean begin_answer();

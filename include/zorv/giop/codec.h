@@ -42,6 +42,7 @@ class ORBRequest;
 namespace ZORV {
 
 class GIOPCodec;
+struct GIOPTargetKey;
 
 using GIOPCoderRef = std::shared_ptr<CORBA::CodeSetCoder>;
 
@@ -96,7 +97,10 @@ class GIOPOutContext {
 // get_header sets the message's version, byte order and flags.
 class GIOPInContext {
  public:
+  // Decodes with the codec's coder in force; the context owns buf unless told otherwise.
   GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf = TRUE);
+  // Decodes with coder, which may be null: a server's message, whose request finds its own coder.
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf = TRUE);
   ~GIOPInContext();
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
@@ -190,6 +194,11 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // pr is filled from 1.0/1.1 messages.
   CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
                                     CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+  // The same for a server, whose target becomes a reference on the key. Most clients call one object over and
+  // over: the reference that the last request got serves again for the same key once nobody else holds it and
+  // nothing has changed it (forwarded it, learned its type, given it more profiles).
+  CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
+                                    CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   CORBA::Boolean get_invoke_reply1(GIOPInContext& in, CORBA::ULong& req_id, GIOP::ReplyStatusType_1_2& status,
                                    IOP::ServiceContextList& ctx);
   // forward becomes a new reference for the forward statuses; req may be null when nobody waits any more.
@@ -210,6 +219,9 @@ class GIOPCodec : public CORBA::ServerlessObject {
  private:
   CORBA::Boolean read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags,
                              CORBA::Boolean lower);
+  // What both forms of get_invoke_request read, the target's key into target.
+  CORBA::Boolean read_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
+                              GIOPTargetKey& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   // Reads a service context list; a CodeSets context is taken out and reported through the last three.
   CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
                               CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
@@ -229,6 +241,10 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::CodesetId tcs_c_ = 0;
   CORBA::CodesetId tcs_w_ = 0;
   CORBA::Boolean codesets_sent_ = FALSE;
+  // Set once coder_ is the one for good, after which coder_ is read without the lock.
+  std::atomic<bool> coder_settled_{false};
+  // The server's reference for the last request's target, which the next one may take; a reference of its own.
+  std::atomic<CORBA::Object*> spare_target_{nullptr};
 };
 
 inline void release(GIOPCodec* p) { release_counted(p); }

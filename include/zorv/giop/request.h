@@ -15,7 +15,11 @@
 #include <zorv/giop/codec.h>
 #include <zorv/reference/ior.h>
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -111,7 +115,15 @@ class GIOPSimpleProf : public CORBA::IORProfile {
   CORBA::Long compare(const CORBA::IORProfile& other) const override;
 
  private:
-  std::vector<CORBA::Octet> key_;
+  // The keys of this ORB's own adapters are short: one up to this length lives in the profile, which the server
+  // makes for every request, and takes no allocation of its own.
+  static constexpr std::size_t short_key = 48;
+
+  std::span<const CORBA::Octet> key() const { return {length_ <= short_key ? short_.data() : long_.data(), length_}; }
+
+  std::array<CORBA::Octet, short_key> short_{};
+  std::vector<CORBA::Octet> long_;  // a longer key
+  CORBA::ULong length_ = 0;
 };
 
 }  // namespace ZORV

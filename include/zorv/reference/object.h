@@ -78,6 +78,8 @@ class Object : public ServerlessObject {
  public:
   // Takes ior, which is nil for an object of this process without one.
   explicit Object(IOR* ior = nullptr);
+  // The same, on an IOR made with std::make_shared, which saves the reference one allocation.
+  explicit Object(std::shared_ptr<IOR> ior);
   // A new reference with its own copies of the IORs.
   Object(const Object& other);
   // Replaces the IORs by copies of other's; the count stays.
