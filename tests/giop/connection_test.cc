@@ -327,7 +327,9 @@ TEST_F(GIOPConnTest, TheBlocksOfALargeMessageGoOnceItsConnectionIdlesOrEnds) {
       ASSERT_TRUE(owner.wait_messages(1));
       owner.drop_last();
       // A reader thread waits for the peer at most their life before it lets them go; its end does at once.
-      if (mode.reading == GIOPConn::Reading::blocking) EXPECT_NE(ZORV::kept_block_octets(), 0U);
+      if (mode.reading == GIOPConn::Reading::blocking) {
+        EXPECT_NE(ZORV::kept_block_octets(), 0U);
+      }
     }
     ::close(peer);
     ASSERT_TRUE(owner.wait_closed());
