@@ -251,9 +251,8 @@ Boolean get_target(CORBA::DataDecoder& dc, UShort version, CORBA::Object_ptr tar
 // codec, and nothing has changed it since it was made. A servant that kept it, forwarded it or learned its type has
 // a reference of its own, and the next request gets a fresh one.
 bool serves_again(CORBA::Object_ptr spare, const GIOPTargetKey& key) {
+  // The count is read with acquire order: what the last holder did with it happened before its release.
   if (spare->_refcnt() != 1) return false;
-  // What the last holder did with it happened before its release.
-  std::atomic_thread_fence(std::memory_order_acquire);
   const CORBA::IOR* ior = spare->_ior();
   if (spare->_is_forwarded() || ior == nullptr || ior->profile_count() != 1 || *ior->objid() != '\0' ||
       ior->addressing_disposition() != key.ad)

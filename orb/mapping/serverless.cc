@@ -37,7 +37,8 @@ Boolean ServerlessObject::_deref() {
 
 Long ServerlessObject::_refcnt() const {
   _check();
-  return refs_.load(std::memory_order_relaxed);
+  // Acquire, so that a holder that finds itself the last sees what the others did before they let go.
+  return refs_.load(std::memory_order_acquire);
 }
 
 }  // namespace CORBA
