@@ -91,8 +91,13 @@ class Peer {
     return ::recv(fd_, &octet, 1, 0) == 0;
   }
 
-  // The request id of a 1.2 Request or LocateRequest, and of a CancelRequest.
+  // The request id of a 1.2 Request or LocateRequest, and of a CancelRequest; 0, failing the test, for a message too
+  // short to hold one (nothing came).
   static CORBA::ULong id_of(const Octets& m) {
+    if (m.size() < 16) {
+      ADD_FAILURE() << "a message of " << m.size() << " octets has no request id";
+      return 0;
+    }
     const bool little = (m[6] & 1) != 0;
     CORBA::ULong id = 0;
     for (int i = 0; i < 4; ++i) id |= CORBA::ULong{m[12 + i]} << (little ? 8 * i : 24 - 8 * i);
@@ -449,6 +454,7 @@ TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
     auto peer = s.accept();
     const CORBA::ULong first = Peer::id_of(peer->next());
     const Octets cancel = peer->next();
+    ASSERT_GE(cancel.size(), 16u);
     ASSERT_EQ(cancel[7], 2);  // CancelRequest
     EXPECT_EQ(Peer::id_of(cancel), first);
     peer->send(reply12(first, 0));
