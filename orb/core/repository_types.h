@@ -1,8 +1,8 @@
 // What the ORB needs of the interface and implementation repositories' types to ask an object for its interface
 // definition ("_interface") and its implementation ("_implementation"): how the reference the object answers becomes
-// a CORBA::InterfaceDef or a CORBA::ImplementationDef. Those types are built above the core; the area that builds
-// each installs its narrowing when the library loads. Until then ORB::get_iface and ORB::get_impl raise
-// CORBA::NO_IMPLEMENT without asking the object.
+// a CORBA::InterfaceDef or a CORBA::ImplementationDef. Those types are built above the core; ORB start-up installs
+// the narrowing of each. Until then ORB::get_iface and ORB::get_impl raise CORBA::NO_IMPLEMENT without asking the
+// object.
 //
 // Constant-initialised: any thread may install and read at any time.
 #pragma once

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/repository_types.h"
 #include "imr/entry_text.h"
 
 namespace ZORV {
@@ -14,6 +15,10 @@ namespace {
 const char* given(const char* s) {
   if (s == nullptr) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   return s;
+}
+
+CORBA::ImplementationDef_ptr narrow_implementation(CORBA::Object_ptr obj) {
+  return CORBA::ImplementationDef::_narrow(obj);
 }
 
 }  // namespace
@@ -70,5 +75,7 @@ char* ImplementationDef_impl::tostring() {
   ZORVMT::AutoLock lock(mutex_);
   return CORBA::string_dup(IMR::write_entry(mode_, objs_, name_.in(), command_.in()).c_str());
 }
+
+void install_implementation_repository_client() { RepositoryTypes::install(narrow_implementation); }
 
 }  // namespace ZORV

@@ -19,6 +19,7 @@
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/core/unix_process.h>
 #include <zorv/ifr/interface_repository.h>
+#include <zorv/imr/implementation_def.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/address.h>
 #include <zorv/reference/profiles.h>
@@ -66,6 +67,8 @@ void start_process() {
     UnixProcess::_init();
     // CORBA::Object::_get_interface and the servants reach interface definitions through the repository's client.
     install_interface_repository_client();
+    // CORBA::Object::_get_implementation, likewise through the implementation repository's stubs.
+    install_implementation_repository_client();
     return true;
   }();
   (void)started;

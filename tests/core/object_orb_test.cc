@@ -79,8 +79,13 @@ TEST_F(ObjectOrb, TheInterfaceImplementationAndComponentAreAskedOfTheObject) {
                          {"@_component", "corbaloc::127.0.0.1/C"}});
   CORBA::Object_var served = new CORBA::Object(iiop_ior("IDL:A:1.0", "served"));
 
-  // While the repositories' types are not there, nothing can be made of the answer, and nothing is asked.
+  // While the repositories' types are not there, nothing can be made of the answer, and nothing is asked. The
+  // narrowings that ORB start-up installed are put back at the end.
+  const ZORV::RepositoryTypes::InterfaceNarrow started_interface = ZORV::RepositoryTypes::interface_narrow();
+  const ZORV::RepositoryTypes::ImplementationNarrow started_implementation =
+      ZORV::RepositoryTypes::implementation_narrow();
   ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::InterfaceNarrow{});
+  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::ImplementationNarrow{});
   EXPECT_THROW(served->_get_interface(), CORBA::NO_IMPLEMENT);
   EXPECT_THROW(served->_get_implementation(), CORBA::NO_IMPLEMENT);
   EXPECT_TRUE(adapter.asked().empty());
@@ -90,8 +95,8 @@ TEST_F(ObjectOrb, TheInterfaceImplementationAndComponentAreAskedOfTheObject) {
   ZORV::RepositoryTypes::install(narrow_implementation);
   EXPECT_EQ(served->_get_interface(), nullptr);
   EXPECT_EQ(served->_get_implementation(), nullptr);
-  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::InterfaceNarrow{});
-  ZORV::RepositoryTypes::install(ZORV::RepositoryTypes::ImplementationNarrow{});
+  ZORV::RepositoryTypes::install(started_interface);
+  ZORV::RepositoryTypes::install(started_implementation);
   EXPECT_THAT(narrowed, ElementsAre("interface I", "implementation M"));
 
   CORBA::Object_var component = served->_get_component();

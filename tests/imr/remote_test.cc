@@ -20,12 +20,15 @@ class ImrRemote : public testing::Test {
       if (line.rfind("repository ", 0) == 0) {
         CORBA::Object_var obj = orb->string_to_object(line.substr(line.find(' ') + 1).c_str());
         repo = CORBA::ImplRepository::_narrow(obj.in());
+      } else if (line.rfind("served ", 0) == 0) {
+        served = orb->string_to_object(line.substr(line.find(' ') + 1).c_str());
       }
     }
     ASSERT_FALSE(CORBA::is_nil(repo.in()));
   }
   void TearDown() override {
     repo = CORBA::ImplRepository::_nil();
+    served = CORBA::Object::_nil();
     orb->destroy();
   }
 
@@ -34,6 +37,7 @@ class ImrRemote : public testing::Test {
 
   CORBA::ORB_var orb;
   CORBA::ImplRepository_var repo;
+  CORBA::Object_var served;  // an object whose server answers its implementation definition
 
  private:
   std::vector<char*> args_{const_cast<char*>("imr_tests"), const_cast<char*>("-ORBNoIIOPServer"), nullptr};
@@ -78,6 +82,19 @@ TEST_F(ImrRemote, ClientsOfAnotherProcessCreateRestoreFindAndDestroyAtOnce) {
   for (int id = 0; id < threads; id++) {
     EXPECT_EQ(names(repo->find_by_name(("r" + std::to_string(id)).c_str())).size(), std::size_t{rounds});
   }
+  EXPECT_EQ(stop_server(), 0);
+}
+
+// The client asks the object, and makes of the answer an entry it can call: the definition travels as a peer's
+// reference and is then called in the server's process.
+TEST_F(ImrRemote, AnObjectAnswersItsImplementationDefinition) {
+  ASSERT_FALSE(CORBA::is_nil(served.in()));
+  CORBA::ImplementationDef_var entry = served->_get_implementation();
+  ASSERT_FALSE(CORBA::is_nil(entry.in()));
+  EXPECT_EQ(fields_of(entry),
+            (Fields{"served", ImplementationDef::ActivatePOA, "/bin/served", {{"IDL:Served:1.0", ""}}}));
+  // An object of a static skeleton answers only what its interface and the standard operations name.
+  EXPECT_THROW(CORBA::ImplementationDef_var none = repo->_get_implementation(), CORBA::BAD_OPERATION);
   EXPECT_EQ(stop_server(), 0);
 }
 

@@ -50,4 +50,8 @@ class ImplementationDef_impl : public virtual POA_CORBA::ImplementationDef,
   CORBA::String_var command_;
 };
 
+// Lets CORBA::Object::_get_implementation narrow what an object answers to an ImplementationDef.
+// Idempotent; ORB start-up calls it.
+void install_implementation_repository_client();
+
 }  // namespace ZORV
