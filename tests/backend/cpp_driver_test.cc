@@ -73,10 +73,11 @@ TEST_F(CppBackEndTest, AnOutputDirectoryThatIsMissingFailsTheRun) {
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
 }
 
-// Legal IDL without a C++ mapping here fails the run, which reports each offending definition and writes nothing. A
+// IDL without a C++ mapping here fails the run, which reports each offending definition and writes nothing. A
 // local interface and a native have no form on the wire: an interface that is not local cannot take, give or raise
 // one; local interfaces and values may use them. Two types whose scoped names differ only in where "::" and "_"
-// stand would define one marshaller twice; a local interface has none.
+// stand would define one marshaller twice; a local interface has none. An anonymous type where a parameter's type
+// stands, which the standard's grammar does not allow, has no C++ text.
 TEST_F(CppBackEndTest, IDLWithoutAMappingFailsTheRunAndWritesNothing) {
   struct Case {
     const char* idl;
@@ -100,6 +101,15 @@ TEST_F(CppBackEndTest, IDLWithoutAMappingFailsTheRunAndWritesNothing) {
        "error: the static marshallers of ::A::B_C and ::A_B::C would both be named _marshaller_A_B_C; rename one of "
        "them\n"},
       {"module A_B { struct C { long x; }; }; module A { local interface B_C {}; };", ""},
+      // An anonymous sequence has C++ text as a member, none as a parameter, result or attribute.
+      {"struct S { sequence<long> v; }; interface I { S get(); };", ""},
+      {"module M { local interface L { sequence<long> get(); }; };",
+       "error: the operation ::M::L::get has a parameter or result of an anonymous type; name the type with a "
+       "typedef\n"},
+      {"abstract interface A { readonly attribute sequence<long> all; };",
+       "error: the attribute ::A::all has a type that no C++ parameter can have\n"},
+      {"module M { valuetype V { factory make(in sequence<long> s); }; };",
+       "error: M::V_init::make has a parameter of an anonymous type; name the type with a typedef\n"},
   };
 
   for (const Case& c : cases) {

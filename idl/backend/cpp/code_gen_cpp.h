@@ -26,6 +26,9 @@ class CodeGenCPP : virtual public CodeGenCPPCommon,
 
  private:
   class File;
+  // Whether every operation, attribute and value initializer in scope and the scopes it holds has C++ text for each
+  // of its types; reports each one that has not.
+  bool types_spelled(CORBA::Container_ptr scope);
   // Whether every operation and attribute of the interfaces that are not local, in scope and the scopes it holds,
   // takes, gives and raises only types that have a marshaller; reports each one that does not.
   bool remote_types_travel(CORBA::Container_ptr scope);

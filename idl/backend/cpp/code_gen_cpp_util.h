@@ -107,6 +107,11 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // How the type is spelled in the role; nullopt where no C++ text exists for it (an anonymous sequence as a
   // parameter, say), which the caller reports.
   std::optional<std::string> spelled(CORBA::IDLType_ptr type, Role role);
+  // The error lines of an operation, an attribute and a value's initializer (its qualified name, "M::V_init::make")
+  // whose types are not all spelled.
+  static std::string unspelled_operation(const std::string& absolute);
+  static std::string unspelled_attribute(const std::string& absolute);
+  static std::string unspelled_initializer(const std::string& qualified);
   // The bare C++ type of basic types and aliases of them, nullopt for any other.
   std::optional<std::string> base_type(CORBA::IDLType_ptr type);
   // The type with every alias followed to the type it names.

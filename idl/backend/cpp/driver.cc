@@ -90,6 +90,7 @@ struct CodeGenCPP::Unit {
 void CodeGenCPP::emit(std::string& name) {
   // Before anything is written, so that every walk sees each anonymous type once.
   CPPTypeFolder{idl_objs};
+  if (!types_spelled(container.in())) return;
   if (!params.pseudo && !remote_types_travel(container.in())) return;
   // Without marshallers (pseudo, no any operators) nothing can clash.
   if (std::map<std::string, std::string> named;

@@ -40,7 +40,7 @@ void CodeGenCPPCommon::emit_attribute_prototypes(CORBA::Container_ptr c, const P
     const auto in = spelled(type.in(), Role::in);
     if (!result || !in) {
       CORBA::String_var absolute = attribute->absolute_name();
-      error(std::string("the attribute ") + absolute.in() + " has a type that no C++ parameter can have");
+      error(unspelled_attribute(absolute.in()));
       continue;
     }
     o << prototype.virtual_word << *result << " " << name << "()" << prototype.system_only << prototype.abstract << ";"
@@ -70,8 +70,7 @@ void CodeGenCPPCommon::emit_operation_prototypes(CORBA::Container_ptr c, const P
       if (type) parameters += std::string(p > 0 ? "," : "") + " " + *type + " " + ID(described[p].name.in());
     }
     if (!spellable) {
-      error(std::string("the operation ") + absolute.in() +
-            " has a parameter or result of an anonymous type; name the type with a typedef");
+      error(unspelled_operation(absolute.in()));
       continue;
     }
     CORBA::ContextIdSeq_var contexts = operation->contexts();

@@ -1,8 +1,12 @@
-// The checks that run before the C++ back end writes anything, for legal IDL that has no C++ mapping here; each
+// The checks that run before the C++ back end writes anything, for IDL that has no C++ mapping here; each
 // offending definition is reported and no file is written.
 //
 // An operation or attribute of an interface that is not local travels on the wire, so everything it takes, gives
 // and raises must have a marshaller; a local interface or a native among them has none.
+//
+// An operation, attribute or value initializer whose type has no C++ spelling in its role (an anonymous sequence as
+// a parameter, which the standard's grammar does not allow but the front end reads) would leave a member out of its
+// class.
 //
 // A generated marshaller is named after its type's scoped name with every "::" written as "_", so the types A_B::C
 // and A::B_C would define one global pointer twice.
@@ -72,4 +76,45 @@ bool CodeGenCPP::marshaller_names_distinct(CORBA::Container_ptr scope, std::map<
       distinct = marshaller_names_distinct(nested.in(), named) && distinct;
   }
   return distinct;
+}
+
+bool CodeGenCPP::types_spelled(CORBA::Container_ptr scope) {
+  bool spelled_all = true;
+  const auto report = [&](const std::string& line) {
+    error(line);
+    spelled_all = false;
+  };
+  CORBA::ContainedSeq_var contents = scope->contents(CORBA::dk_all, TRUE);
+  for (CORBA::ULong i = 0; i < contents->length(); ++i) {
+    CORBA::Contained_ptr member = contents[i].in();
+    CORBA::String_var absolute = member->absolute_name();
+    if (member->def_kind() == CORBA::dk_Operation) {
+      ObjVar<CORBA::OperationDef> operation = CORBA::OperationDef::_narrow(member);
+      ObjVar<CORBA::IDLType> result = operation->result_def();
+      bool spelled_here = spelled(result.in(), Role::result).has_value();
+      CORBA::ParDescriptionSeq_var parameters = operation->params();
+      for (CORBA::ULong p = 0; p < parameters->length(); ++p)
+        spelled_here = spelled_here && spelled(parameters[p].type_def.in(), role_of(parameters[p].mode));
+      if (!spelled_here) report(unspelled_operation(absolute.in()));
+    } else if (member->def_kind() == CORBA::dk_Attribute) {
+      ObjVar<CORBA::AttributeDef> attribute = CORBA::AttributeDef::_narrow(member);
+      ObjVar<CORBA::IDLType> type = attribute->type_def();
+      if (!spelled(type.in(), Role::result) || !spelled(type.in(), Role::in))
+        report(unspelled_attribute(absolute.in()));
+    } else if (ObjVar<CORBA::Container> nested = container_of(member); !CORBA::is_nil(nested.in())) {
+      if (ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(member); !CORBA::is_nil(value.in())) {
+        const std::string qualified = std::string(absolute.in()).substr(2);
+        CORBA::InitializerSeq_var initializers = value->initializers();
+        for (CORBA::ULong k = 0; k < initializers->length(); ++k) {
+          const CORBA::StructMemberSeq& members = initializers[k].members;
+          bool spelled_here = true;
+          for (CORBA::ULong m = 0; m < members.length(); ++m)
+            spelled_here = spelled_here && spelled(members[m].type_def.in(), Role::in);
+          if (!spelled_here) report(unspelled_initializer(qualified + "_init::" + initializers[k].name.in()));
+        }
+      }
+      spelled_all = types_spelled(nested.in()) && spelled_all;
+    }
+  }
+  return spelled_all;
 }

@@ -214,6 +214,18 @@ std::optional<std::string> CodeGenCPPUtil::spelled(CORBA::IDLType_ptr type, Role
   return text;
 }
 
+std::string CodeGenCPPUtil::unspelled_operation(const std::string& absolute) {
+  return "the operation " + absolute + " has a parameter or result of an anonymous type; name the type with a typedef";
+}
+
+std::string CodeGenCPPUtil::unspelled_attribute(const std::string& absolute) {
+  return "the attribute " + absolute + " has a type that no C++ parameter can have";
+}
+
+std::string CodeGenCPPUtil::unspelled_initializer(const std::string& qualified) {
+  return qualified + " has a parameter of an anonymous type; name the type with a typedef";
+}
+
 std::string CodeGenCPPUtil::variable_initialization(CORBA::IDLType_ptr type) {
   CORBA::TypeCode_var tc = type->type();
   if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_objref)) return " = CORBA::Object::_nil()";

@@ -145,8 +145,7 @@ void CodeGenCPPCommon::emit_value_factory_class(CORBA::ValueDef_ptr v) {
     for (CORBA::ULong m = 0; m < members.length(); ++m) {
       const auto type = spelled(members[m].type_def.in(), Role::in);
       if (!type) {
-        error(names.qualified + "_init::" + initializers[i].name.in() +
-              " has a parameter of an anonymous type; name the type with a typedef");
+        error(unspelled_initializer(names.qualified + "_init::" + initializers[i].name.in()));
         continue;
       }
       parameters += (m > 0 ? ", " : "") + *type + " " + ID(members[m].name.in());
