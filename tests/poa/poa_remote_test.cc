@@ -1,5 +1,7 @@
-// The POA serving calls from another process over IIOP, in each of the server's concurrency models.
+// The POA serving calls from another process over IIOP, in each of the server's concurrency models, and a server
+// whose persistent references an implementation repository's mediator gives.
 #include <unistd.h>
+#include <zorv/reference/address.h>
 
 #include <map>
 #include <string>
@@ -110,6 +112,48 @@ TEST_P(POARemote, APersistentReferenceOutlivesItsServerAndATransientOneDoesNot) 
   EXPECT_EQ(call(named.in(), "echo").result, "named:x");
   EXPECT_EQ(call(transient.in(), "echo").exception, system_id("OBJECT_NOT_EXIST"));
   EXPECT_EQ(second.stop(), 0);
+}
+
+// A server with an implementation repository's mediator: the mediator hears of the server's start, of its first
+// activation and of its end, and the server's persistent references carry the reference the mediator gave, with the
+// object's own key.
+using POAMediated = PoaTest;
+
+TEST_F(POAMediated, TheMediatorHearsOfTheServerAndGivesItsPersistentReferences) {
+  start({"-ORBNoIIOPServer"});
+  ChildServer mediator(MEDIATOR_SERVER, {"-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  std::string line, given;
+  while (mediator.read_line(line) && line != "end") {
+    if (line.rfind("mediator ", 0) == 0) given = line.substr(line.find(' ') + 1);
+  }
+  ASSERT_FALSE(given.empty());
+
+  ChildServer server(MEDIATED_SERVER,
+                     {"-ORBIIOPAddr", "inet:127.0.0.1:0", "-POAImplName", "Shop", "-POARemoteIOR", given});
+  std::string object;
+  while (server.read_line(line) && line != "end") {
+    if (line.rfind("object ", 0) == 0) object = line.substr(line.find(' ') + 1);
+  }
+  ASSERT_FALSE(object.empty());
+  std::vector<std::string> heard;
+  for (int i = 0; i < 2 && mediator.read_line(line); i++) heard.push_back(line);
+  EXPECT_EQ(heard, (std::vector<std::string>{"create_impl Shop", "activate_impl Shop"}));
+
+  CORBA::Object_var persistent = orb->string_to_object(object.c_str());
+  CORBA::Object_var mediating = orb->string_to_object(given.c_str());
+  const CORBA::IORProfile* profile = persistent->_ior()->get_profile(0);
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->addr()->stringify(), mediating->_ior()->get_profile(0)->addr()->stringify());
+  CORBA::ULong length = 0;
+  const CORBA::Octet* key = profile->objectkey(length);
+  const std::string key_text(reinterpret_cast<const char*>(key), length);
+  EXPECT_EQ(key_text.substr(0, 5), "Shop/") << key_text;
+  EXPECT_EQ(key_text.substr(key_text.size() - 2), "/x") << key_text;
+
+  EXPECT_EQ(server.stop(), 0);
+  ASSERT_TRUE(mediator.read_line(line));
+  EXPECT_EQ(line, "deactivate_impl Shop");
+  EXPECT_EQ(mediator.stop(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ServerModels, POARemote,
