@@ -134,6 +134,7 @@ void Buffer::reset(ULong n) {
   rpos_ = 0;
   rbase_ = 0;
   wbase_ = 0;
+  hand_over_ = false;
 }
 
 void Buffer::replace(const void* src, ULong n) {

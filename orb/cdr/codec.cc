@@ -1,4 +1,5 @@
 #include <zorv/base/debug_lock.h>
+#include <zorv/base/kept_blocks.h>
 #include <zorv/base/logger.h>
 #include <zorv/cdr/codec.h>
 
@@ -286,6 +287,21 @@ Boolean DataDecoder::get_string_raw_stl(std::string& s) {
 }
 
 Boolean DataDecoder::get_octets(void* octets, ULong n) { return get_block(octets, n); }
+
+DataDecoder::HandedOver DataDecoder::take_octets_block(ULong n) {
+  Buffer& buf = *buf_;
+  // Shorter octets are copied for less than holding a whole block costs; a message's block is at most about twice
+  // the message.
+  constexpr std::size_t shortest = ZORV::kept_block_min / 2;
+  if (chunking_ || !buf.hand_over_allowed() || n > buf.length() || n < shortest ||
+      buf.capacity() < ZORV::kept_block_min || n < buf.capacity() / 4)
+    return {};
+  const ULong offset = buf.rpos();
+  const std::size_t size = buf.capacity();
+  Octet* block = buf.hand_over();
+  buf.rseek_beg(offset + n);
+  return {block, size, offset};
+}
 
 Boolean DataDecoder::enumeration(ULong& value) { return get_ulong(value); }
 

@@ -123,6 +123,8 @@ Boolean LocalRequest::get_out_args(CORBA::Any* result, CORBA::NVList_ptr args, C
 }
 
 Boolean LocalRequest::set_out_args(CORBA::DataDecoder* decoder, Boolean is_exception) {
+  // Anys copy what they read: nothing here takes the message's memory.
+  take_hand_over(*decoder);
   if (req_ == nullptr) return FALSE;
   return without_raising([&]() -> Boolean {
     ValueStateLoan loan(*decoder);

@@ -1,9 +1,13 @@
 #include "core/request_support.h"
 
 #include <zorv/base/debug_lock.h>
+#include <zorv/base/scope_exit.h>
+#include <zorv/cdr/buffer.h>
+#include <zorv/cdr/codec.h>
 #include <zorv/core/interception.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
+#include <zorv/types/static.h>
 #include <zorv/types/system_exception.h>
 #include <zorv/types/typecode.h>
 
@@ -15,6 +19,13 @@
 namespace ZORV {
 
 CORBA::ORB_var request_orb(CORBA::Object_ptr target) { return CORBA::ORB::_duplicate(target->_orbnc()); }
+
+CORBA::Boolean demarshal_argument(CORBA::StaticAny& value, CORBA::DataDecoder& decoder, bool may_take) {
+  CORBA::Buffer& buffer = *decoder.buffer();
+  buffer.allow_hand_over(may_take && value.type() == CORBA::_stcseq_octet);
+  const ScopeExit deny([&] { buffer.allow_hand_over(false); });
+  return value.demarshal(decoder);
+}
 
 CORBA::InvokeStatus report_server_outcome(CORBA::ORBInvokeRec* rec, CORBA::Exception* ex) noexcept {
   const CORBA::InvokeStatus status = ex == nullptr                                      ? CORBA::InvokeSucceeded

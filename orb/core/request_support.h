@@ -3,6 +3,8 @@
 #pragma once
 
 #include <zorv/base/logger.h>
+#include <zorv/cdr/buffer.h>
+#include <zorv/cdr/codec.h>
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
 
@@ -39,6 +41,21 @@ CORBA::Boolean without_raising(Step&& step) {
     return FALSE;
   }
 }
+
+// Whether the owner of the message that decoder reads lets values take its memory over (CORBA::Buffer::
+// allow_hand_over); the buffer allows nothing from then on, until demarshal_argument lets one value have it.
+inline bool take_hand_over(CORBA::DataDecoder& decoder) {
+  CORBA::Buffer& buffer = *decoder.buffer();
+  const bool allowed = buffer.hand_over_allowed();
+  buffer.allow_hand_over(false);
+  return allowed;
+}
+
+// Reads one argument or result of a static request. When may_take is TRUE (the message's owner allowed it and the
+// value lives on while the rest of the message is read) and the value is a sequence of octets itself, it may take
+// over the message's memory in place of a copy. A sequence inside another value never does, as that value may be
+// read into a temporary first. Leaves the buffer allowing nothing.
+CORBA::Boolean demarshal_argument(CORBA::StaticAny& value, CORBA::DataDecoder& decoder, bool may_take);
 
 // A new reference to the ORB that requests on target go through: the process's. CORBA::BAD_INV_ORDER (0,
 // COMPLETED_NO) before there is one.

@@ -305,6 +305,8 @@ Boolean StaticRequest::get_out_args(Any* result, NVList_ptr args, Exception*& ex
 }
 
 Boolean StaticRequest::set_out_args(DataDecoder* decoder, Boolean is_exception) {
+  // The result and the out values live in the caller's stub, beyond the message.
+  const bool may_take = ZORV::take_hand_over(*decoder);
   if (!is_exception && result_ == nullptr && args_.empty()) return TRUE;
   const Boolean read = ZORV::without_raising([&]() -> Boolean {
     ZORV::ValueStateLoan loan(*decoder);
@@ -314,10 +316,10 @@ Boolean StaticRequest::set_out_args(DataDecoder* decoder, Boolean is_exception) 
       exception(ex);
       return TRUE;
     }
-    if (result_ != nullptr && !result_->demarshal(*decoder)) return FALSE;
+    if (result_ != nullptr && !ZORV::demarshal_argument(*result_, *decoder, may_take)) return FALSE;
     for (StaticAny* arg : args_) {
       if ((arg->flags() & ARG_INOUT) != 0) arg->release();
-      if ((arg->flags() & out_mask) != 0 && !arg->demarshal(*decoder)) return FALSE;
+      if ((arg->flags() & out_mask) != 0 && !ZORV::demarshal_argument(*arg, *decoder, may_take)) return FALSE;
     }
     return TRUE;
   });

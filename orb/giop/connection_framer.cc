@@ -172,7 +172,7 @@ GIOPFramer::Framed GIOPFramer::next() {
 }
 
 void GIOPFramer::recycle(std::unique_ptr<CORBA::Buffer> message) {
-  if (message && message->capacity() <= spare_capacity) spare_ = std::move(message);
+  if (message && message->owns_memory() && message->capacity() <= spare_capacity) spare_ = std::move(message);
 }
 
 GIOPFramer::Framed GIOPFramer::append_fragment(Partial& partial, const CORBA::Buffer& fragment_message,

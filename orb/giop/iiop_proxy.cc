@@ -622,7 +622,8 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
   const CORBA::Boolean more = take_message(conn, *message);
-  // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests.
+  // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests, or its
+  // memory is the result's now.
   conn->recycle(std::move(message));
   return more;
 }
@@ -720,7 +721,10 @@ void IIOPProxy::answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP
   bool decoded = status == GIOP::SYSTEM_EXCEPTION && deliver_unknown_system_exception(*in.dc(), req, contexts);
   if (!decoded) {
     CORBA::Object_ptr target = nullptr;
+    // The message goes once its results are read, so a long sequence of octets among them may take over its block.
+    in.buffer()->allow_hand_over(status == GIOP::NO_EXCEPTION);
     decoded = codec->get_invoke_reply2(in, sent.id, status, target, req, ad, contexts);
+    in.buffer()->allow_hand_over(false);
     forward = target;
   }
   if (!decoded) {

@@ -69,6 +69,7 @@ CORBA::ByteOrder GIOPRequest::input_byteorder() const { return in_->byteorder();
 CORBA::ByteOrder GIOPRequest::output_byteorder() const { return out_ ? out_->byteorder() : out_order_; }
 
 Boolean GIOPRequest::get_in_args(CORBA::DataEncoder* ec) {
+  if (in_taken_) return FALSE;
   CORBA::Buffer& buf = *in_->buffer();
   if (!raw_compatible(in_->type(), in_->byteorder(), in_start_ - buf.ralign_base(), ec->type(), ec->byteorder(),
                       wphase(*ec)))
@@ -78,18 +79,27 @@ Boolean GIOPRequest::get_in_args(CORBA::DataEncoder* ec) {
 }
 
 Boolean GIOPRequest::get_in_args(std::vector<CORBA::StaticAny*>* args, CORBA::Context_ptr& ctx) {
+  if (in_taken_) return FALSE;
   CORBA::Buffer& buf = *in_->buffer();
   if (!buf.rseek_beg(in_start_)) return FALSE;
   if (args->empty() && buf.length() == 0) return TRUE;
   ValueStateLoan loan(*in_);
+  // The servant only reads an in value, and its skeleton holds it while the rest of the request is read: a long
+  // sequence of octets may take the message's block. The request reads the message no more after that.
+  const bool may_take = buf.owns_memory();
   for (CORBA::StaticAny* arg : *args) {
-    if ((arg->flags() & in_mask) != 0 && !without_raising([&] { return arg->demarshal(*in_); })) return FALSE;
+    if ((arg->flags() & in_mask) == 0) continue;
+    const bool in_only = (arg->flags() & CORBA::ARG_INOUT) == 0;
+    const Boolean read = without_raising([&] { return demarshal_argument(*arg, *in_, may_take && in_only); });
+    in_taken_ = may_take && !buf.owns_memory();
+    if (!read) return FALSE;
   }
   take_context(*in_, ctx);
   return TRUE;
 }
 
 Boolean GIOPRequest::get_in_args(CORBA::NVList_ptr args, CORBA::Context_ptr& ctx) {
+  if (in_taken_) return FALSE;
   CORBA::Buffer& buf = *in_->buffer();
   if (!buf.rseek_beg(in_start_)) return FALSE;
   if ((CORBA::is_nil(args) || args->count() == 0) && buf.length() == 0) return TRUE;
@@ -156,6 +166,8 @@ std::unique_ptr<CORBA::Buffer> GIOPRequest::outcome_as_message(const Octet* head
 }
 
 Boolean GIOPRequest::set_out_args(CORBA::DataDecoder* dc, Boolean is_exception) {
+  // The octets are copied as they are: nothing takes the message's memory.
+  take_hand_over(*dc);
   clear_out();
   CORBA::Buffer& from = *dc->buffer();
   CORBA::DataEncoder& ec = begin_out();

@@ -281,6 +281,12 @@ class BlockSequenceInfo : public CORBA::StaticTypeInfo {
     if (!dec.seq_begin(n)) return FALSE;
     // Nothing is allocated for elements whose octets have not arrived.
     if (std::uint64_t{n} * Op::wire_size > dec.buffer()->length()) return FALSE;
+    if constexpr (std::is_same_v<Seq, SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>>) {
+      if (const DataDecoder::HandedOver taken = dec.take_octets_block(n); taken.block != nullptr) {
+        seq._adopt_block(taken.block, taken.size, taken.offset, n);
+        return dec.seq_end();
+      }
+    }
     // The elements are read straight over memory left unwritten, which a failed read must not leave behind.
     seq._length_for_overwrite(n);
     if (n > 0 && !Op::gets(dec, seq.get_buffer(), n)) {

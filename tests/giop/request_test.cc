@@ -1,5 +1,7 @@
 // The request decoded from GIOP: arguments read on demand, the outcome encoded where the reply will carry it, raw
 // copies only between matching streams; and the profile of a target named by key.
+#include <zorv/core/static_request.h>
+#include <zorv/generated/ioptypes.h>
 #include <zorv/giop/request.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/profiles.h>
@@ -21,9 +23,10 @@ struct Fixture {
   CORBA::ORBRequest* req = nullptr;
   CORBA::Object_ptr target;
 
-  Fixture(CORBA::UShort version, const std::string& octets) : codec(make_codec(version)) {
+  Fixture(CORBA::UShort version, const std::string& octets) : Fixture(version, message(octets)) {}
+  Fixture(CORBA::UShort version, CORBA::Buffer* received) : codec(make_codec(version)) {
     target = new CORBA::Object(new CORBA::IOR);
-    ZORV::GIOPInContext in(codec, message(octets));
+    ZORV::GIOPInContext in(codec, received);
     GIOP::MsgType_1_1 type;
     ULong size = 0, id = 0;
     CORBA::Octet flags = 0;
@@ -56,6 +59,91 @@ TEST(GIOPRequestArgs, InArgumentsAreReadOnDemandAndAgain) {
     ASSERT_TRUE(f.req->get_in_args(&args, ctx));
     EXPECT_EQ(d, 1.5);
     EXPECT_EQ(ctx, nullptr);
+  }
+}
+
+using Octets = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
+CORBA::Octet octet_at(ULong i) { return static_cast<CORBA::Octet>(i * 7 + (i >> 9)); }
+
+// n octets of a pattern after count zero octets and a big-endian count of n.
+std::vector<unsigned char> counted_octets(ULong count, ULong n) {
+  std::vector<unsigned char> o(count, 0);
+  for (int shift = 24; shift >= 0; shift -= 8) o.push_back(static_cast<unsigned char>(n >> shift));
+  for (ULong i = 0; i < n; ++i) o.push_back(octet_at(i));
+  return o;
+}
+
+bool holds_pattern(const Octets& seq, ULong n) {
+  if (seq.length() != n) return false;
+  for (ULong i = 0; i < n; ++i) {
+    if (seq[i] != octet_at(i)) return false;
+  }
+  return true;
+}
+
+// The request above with a sequence of n octets for its body in place of the double.
+CORBA::Buffer* request_with_octets(ULong n) {
+  std::vector<unsigned char> o =
+      octets("47494F50 01010000 00000000 00000000 00000001 01000000 00000001 78000000 00000003 6F700000 00000000");
+  const std::vector<unsigned char> body = counted_octets(0, n);
+  o.insert(o.end(), body.begin(), body.end());
+  const auto size = static_cast<ULong>(o.size() - 12);
+  for (int i = 0; i < 4; ++i) o[8 + i] = static_cast<unsigned char>(size >> (24 - 8 * i));
+  return message(o);
+}
+
+// An in sequence of octets takes over the message's memory, which its servant only reads; the request then reads
+// its arguments no more. An inout one, which the servant may change, is a copy, and reads again.
+TEST(GIOPRequestArgs, ALongInSequenceOfOctetsTakesOverTheMessageWhichIsThenReadNoMore) {
+  constexpr ULong n = 1u << 20;
+  for (const ULong flags : {CORBA::ARG_IN, CORBA::ARG_INOUT}) {
+    SCOPED_TRACE(flags);
+    Fixture f(0x0101, request_with_octets(n));
+    ASSERT_NE(f.req, nullptr);
+    Octets seq;
+    CORBA::StaticAny arg(CORBA::_stcseq_octet, &seq);
+    arg.flags(flags);
+    std::vector<CORBA::StaticAny*> args{&arg};
+    CORBA::Context_ptr ctx = nullptr;
+    ASSERT_TRUE(f.req->get_in_args(&args, ctx));
+    EXPECT_TRUE(holds_pattern(seq, n));
+    EXPECT_EQ(f.req->get_in_args(&args, ctx) != FALSE, flags == CORBA::ARG_INOUT);
+    EXPECT_TRUE(holds_pattern(seq, n));
+  }
+}
+
+// A reply whose owner allows it gives its memory to a result that is a sequence of octets itself, never to one
+// inside another value, and the out values after it read on either way.
+TEST(StaticRequestOutcome, OnlyAResultThatIsASequenceOfOctetsTakesOverTheReply) {
+  constexpr ULong n = 1u << 20;
+  CORBA::Object_var target = new CORBA::Object(new CORBA::IOR);
+  for (const bool whole : {true, false}) {
+    SCOPED_TRACE(whole ? "a sequence of octets" : "a component holding one");
+    // A component is its tag, 7, and its octets.
+    std::unique_ptr<CORBA::Buffer> reply(message(counted_octets(whole ? 0 : 4, n)));
+    if (!whole) reply->buffer()[3] = 7;
+    const CORBA::Octet after[4] = {0, 0, 0, 42};
+    reply->put(after, 4);
+    reply->allow_hand_over(true);
+    ZORV::CDRDecoder dec(reply.get(), FALSE, CORBA::BigEndian);
+
+    Octets seq;
+    CORBA::StaticAny as_octets(CORBA::_stcseq_octet, &seq);
+    IOP::TaggedComponent component;
+    CORBA::StaticAny as_component(_marshaller_IOP_TaggedComponent, &component);
+    CORBA::ULong last = 0;
+    CORBA::StaticAny out(CORBA::_stc_ulong, &last);
+    CORBA::StaticRequest req(target.in(), "op");
+    req.set_result(whole ? &as_octets : &as_component);
+    req.add_out_arg(&out);
+    ASSERT_TRUE(req.set_out_args(&dec, FALSE));
+    EXPECT_EQ(reply->owns_memory(), !whole);
+    EXPECT_FALSE(reply->hand_over_allowed());
+    if (!whole) {
+      EXPECT_EQ(component.tag, 7u);
+    }
+    EXPECT_TRUE(holds_pattern(whole ? seq : component.component_data, n));
+    EXPECT_EQ(last, 42u);
   }
 }
 

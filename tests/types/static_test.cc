@@ -201,6 +201,81 @@ TEST(StaticSequences, ASequenceOfTensOfMebibytesRoundTripsAndCopiesIntact) {
   EXPECT_TRUE(std::equal(seq.get_buffer(), seq.get_buffer() + n, copy.get_buffer()));
 }
 
+// A message as a connection hands it on: prefix octets, the count n of a sequence of octets, the sent octets of
+// it, a trailing long; in a buffer that was made for capacity octets.
+constexpr CORBA::ULong octets_at = 24 + 4;
+constexpr CORBA::ULong trailer = 0xA1B2C3D4;
+CORBA::Octet octet_at(CORBA::ULong i) { return static_cast<CORBA::Octet>(i * 7 + (i >> 9)); }
+
+void fill_message(CORBA::Buffer& message, CORBA::ULong n, CORBA::ULong sent) {
+  const std::vector<CORBA::Octet> prefix(octets_at - 4, 0x55);
+  message.put(prefix.data(), static_cast<CORBA::ULong>(prefix.size()));
+  const CORBA::Octet count[4] = {static_cast<CORBA::Octet>(n >> 24), static_cast<CORBA::Octet>(n >> 16),
+                                 static_cast<CORBA::Octet>(n >> 8), static_cast<CORBA::Octet>(n)};
+  message.put(count, 4);
+  std::vector<CORBA::Octet> octets(sent);
+  for (CORBA::ULong i = 0; i < sent; ++i) octets[i] = octet_at(i);
+  message.put(octets.data(), sent);
+  if (sent < n) return;
+  const CORBA::Octet tail[4] = {0xA1, 0xB2, 0xC3, 0xD4};
+  message.put(tail, 4);
+}
+
+// A long sequence of octets takes over the block of a message whose owner allows it, instead of copying its octets
+// out; it reads the same values and fails the same way as the copy does, and the rest of the message reads on.
+TEST(StaticSequences, ALongOctetSequenceTakesOverItsMessageOnlyWhereAllowedAndReadsTheSameEitherWay) {
+  using Octets = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
+  struct Row {
+    const char* what;
+    CORBA::ULong n, sent, capacity;
+    bool allowed, taken;
+  };
+  const Row rows[] = {
+      {"allowed", 1u << 20, 1u << 20, (1u << 20) + 4096, true, true},
+      {"not allowed", 1u << 20, 1u << 20, (1u << 20) + 4096, false, false},
+      {"too short to take a block", 60u << 10, 60u << 10, 128u << 10, true, false},
+      {"a small part of its block", 300u << 10, 300u << 10, 4u << 20, true, false},
+      {"in a block below the kept size", 80u << 10, 80u << 10, 100u << 10, true, false},
+      {"a count beyond the octets sent", 1u << 20, (1u << 20) - 1, (1u << 20) + 4096, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    CORBA::Buffer message(row.capacity);
+    fill_message(message, row.n, row.sent);
+    message.rseek_beg(octets_at - 4);
+    message.allow_hand_over(row.allowed);
+    ZORV::CDRDecoder dec(&message, FALSE, CORBA::BigEndian);
+    Octets back;
+    const bool complete = row.sent == row.n;
+    ASSERT_EQ(CORBA::_stcseq_octet->demarshal(dec, &back) != FALSE, complete);
+    EXPECT_EQ(message.owns_memory(), !row.taken);
+    if (!complete) {
+      EXPECT_EQ(back.length(), 0u);
+      continue;
+    }
+    CORBA::ULong tail = 0;
+    ASSERT_TRUE(dec.get_ulong(tail));
+    EXPECT_EQ(tail, trailer);
+    ASSERT_EQ(back.length(), row.n);
+    bool same = true;
+    for (CORBA::ULong i = 0; i < row.n; ++i) same = same && back[i] == octet_at(i);
+    EXPECT_TRUE(same);
+    if (!row.taken) continue;
+    EXPECT_EQ(back.get_buffer(), message.buffer() + octets_at);
+    EXPECT_FALSE(message.hand_over_allowed());
+
+    // The taken block behaves as the sequence's own: a copy, and growth past its room, which frees it whole.
+    const Octets copy(back);
+    const CORBA::ULong room = back.maximum();
+    back.length(room + 1);
+    EXPECT_NE(back.get_buffer(), message.buffer() + octets_at);
+    EXPECT_EQ(back[0], octet_at(0));
+    EXPECT_EQ(back[row.n - 1], octet_at(row.n - 1));
+    EXPECT_EQ(back[room], 0);
+    EXPECT_TRUE(std::equal(copy.get_buffer(), copy.get_buffer() + row.n, back.get_buffer()));
+  }
+}
+
 TEST(StaticSequences, TypeCodesAreMadeOnceAsUnboundedSequences) {
   CORBA::TypeCode_ptr tc = CORBA::_stcseq_long->typecode();
   EXPECT_EQ(tc, CORBA::_stcseq_long->typecode());

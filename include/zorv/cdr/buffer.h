@@ -14,6 +14,10 @@
 // CORBA::NO_MEMORY and leaves the buffer as it was. Misuse by the program itself (writing into wrapped memory, an
 // alignment of 0, a write position moved outside the memory) is a broken invariant.
 //
+// The owner of a message that drops it once it is decoded may let a decoder hand the memory over to a value read
+// from it (allow_hand_over): a long sequence of octets then takes the block as its own storage instead of copying
+// its octets out, and the buffer reads the rest of the message from memory that is now the value's.
+//
 // A buffer belongs to one encoder, decoder or message at a time and is used by one thread; it takes no lock.
 #pragma once
 
@@ -182,6 +186,20 @@ class Buffer {
   void replace(const void* src, ULong n);
   void replace(Octet octet) { replace(&octet, 1); }
 
+  // Whether hand_over may be called: set by the owner of the message, for as long as the values decoded from it
+  // may outlive the buffer; an owning buffer only. Cleared by hand_over.
+  void allow_hand_over(bool on) { hand_over_ = on && kind_ == Kind::owning; }
+  bool hand_over_allowed() const { return hand_over_; }
+  // Gives the memory, capacity() octets, to the caller, who frees it with ZORV::free_block. The buffer goes on as
+  // wrapped memory over it, with its positions as they were, for the rest of the message to be read: the caller
+  // keeps the memory alive as long as the buffer is read. Only when allowed.
+  Octet* hand_over() {
+    ZORV_ASSERT(hand_over_);
+    hand_over_ = false;
+    kind_ = Kind::wrapping;
+    return mem_;
+  }
+
   // A hex dump of the unread octets, 16 to a line, the first line headed by the label.
   void dump(const char* label, std::ostream& out) const;
 
@@ -217,6 +235,7 @@ class Buffer {
   ULong rbase_ = 0;
   ULong wbase_ = 0;
   Kind kind_;
+  bool hand_over_ = false;
 };
 
 }  // namespace CORBA

@@ -392,6 +392,16 @@ class DataDecoder {
 
   // n octets as they are, without alignment.
   virtual Boolean get_octets(void* octets, ULong n);
+  // The memory that holds the n octets at the read position, for a long sequence of octets to take over in place of
+  // a copy: when the buffer allows it (Buffer::allow_hand_over), no chunked value is being read and the octets fill
+  // a large part of a kept block, the buffer hands its memory over and the read position moves past the octets.
+  // Otherwise an empty block, and nothing moved.
+  struct HandedOver {
+    Octet* block = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0;
+  };
+  HandedOver take_octets_block(ULong n);
 
   virtual Boolean enumeration(ULong& value);
   virtual Boolean struct_begin() { return TRUE; }

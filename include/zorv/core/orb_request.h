@@ -61,7 +61,9 @@ class ORBRequest : public ServerlessObject {
   virtual Boolean get_out_args(StaticAny* result, std::vector<StaticAny*>* args, Exception*& ex) = 0;
   virtual Boolean get_out_args(Any* result, NVList_ptr args, Exception*& ex) = 0;
 
-  // Stores an outcome. The exception form keeps a copy: ex stays the caller's.
+  // Stores an outcome. The exception form keeps a copy: ex stays the caller's. The decoder's buffer may allow its
+  // memory to be handed over (Buffer::allow_hand_over); the request takes that permission, and gives it only to a
+  // value that outlives the reading of the rest.
   virtual Boolean set_out_args(DataDecoder* decoder, Boolean is_exception) = 0;
   virtual void set_out_args(Exception* ex) = 0;
   virtual Boolean set_out_args(StaticAny* result, std::vector<StaticAny*>* args) = 0;

@@ -2,9 +2,10 @@
 // such a request names.
 //
 // GIOPRequest keeps the received message and reads the in arguments out of it only when an adapter asks for them, in
-// the form the adapter wants. It collects the outcome in a buffer of its own, encoded after room for the reply's
-// header, so that the reply writer either writes the header into that room and sends the buffer as it is, or, when
-// the header has grown since, copies the outcome as one block; a request passed on over GIOP is copied raw too.
+// the form the adapter wants; a long in sequence of octets takes the message's memory over instead of a copy, and
+// the arguments are then read no more. It collects the outcome in a buffer of its own, encoded after room for the
+// reply's header, so that the reply writer either writes the header into that room and sends the buffer as it is, or,
+// when the header has grown since, copies the outcome as one block; a request passed on over GIOP is copied raw too.
 // Raw copies need the same byte order and the same offset modulo 8 on both sides and answer FALSE otherwise.
 //
 // Counted (CORBA::ORBRequest); used by one thread at a time. It holds a reference to its codec and the code set
@@ -89,6 +90,8 @@ class GIOPRequest : public CORBA::ORBRequest {
   CORBA::Boolean is_exception_ = FALSE;
   // An exception that could not encode itself: the outcome cannot be sent.
   CORBA::Boolean out_failed_ = FALSE;
+  // An in value took the message's memory over: the request reads its arguments no more.
+  CORBA::Boolean in_taken_ = FALSE;
 };
 
 // The profile of a target named by its object key alone, in the IOR that the server builds for one incoming

@@ -89,7 +89,9 @@ class SequenceStorage {
 
 // The storage of a sequence of a basic type: the same operations over memory of its own, copied as one block. A
 // block of kept_block_min octets or more is a kept block, as a message buffer's is: a long sequence is written at
-// once from a message or from another sequence, and would otherwise fault in each of its pages afresh.
+// once from a message or from another sequence, and would otherwise fault in each of its pages afresh. A long
+// sequence of octets decoded from a message may take the message's block over instead (_adopt_block): its elements
+// then begin part of the way into the block, which it owns and frees whole.
 template <class T>
 class BasicSequenceStorage {
  public:
@@ -109,7 +111,7 @@ class BasicSequenceStorage {
     swap(other);
     return *this;
   }
-  ~BasicSequenceStorage() { deallocate(data_, room_); }
+  ~BasicSequenceStorage() { release_block(); }
 
   CORBA::ULong maximum() const { return room_; }
   CORBA::Boolean release() const { return TRUE; }
@@ -144,6 +146,19 @@ class BasicSequenceStorage {
   }
   const T* get_buffer() const { return data_; }
 
+  // Takes over block, size octets of malloc's family and at least kept_block_min, in place of the present elements:
+  // the elements are the length octets from offset on, and the room runs to the end of the block. For the decoder
+  // of a message whose buffer hands its memory over (see CORBA::Buffer::hand_over), and for octets only.
+  void _adopt_block(void* block, std::size_t size, std::size_t offset, CORBA::ULong length) {
+    static_assert(sizeof(T) == 1);
+    ZORV_ASSERT(size >= kept_block_min && offset <= size && length <= size - offset);
+    release_block();
+    data_ = static_cast<T*>(block) + offset;
+    offset_ = offset;
+    room_ = static_cast<CORBA::ULong>(std::min<std::size_t>(size - offset, 0xFFFFFFFFu));
+    length_ = length;
+  }
+
  protected:
   void assign(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release) {
     BasicSequenceStorage fresh(max);
@@ -161,17 +176,20 @@ class BasicSequenceStorage {
     if (memory == nullptr) throw std::bad_alloc();
     return static_cast<T*>(memory);
   }
-  static void deallocate(T* memory, CORBA::ULong n) {
-    if (memory == nullptr) return;
-    const std::size_t octets = std::size_t{n} * sizeof(T);
+  // The whole block goes, an adopted one from its start; one of kept_block_min octets or more is always of malloc's
+  // family.
+  void release_block() {
+    if (data_ == nullptr) return;
+    const std::size_t octets = offset_ + std::size_t{room_} * sizeof(T);
     if (octets < kept_block_min) {
-      std::allocator<T>().deallocate(memory, n);
+      std::allocator<T>().deallocate(data_, room_);
     } else {
-      free_block(memory, octets);
+      free_block(reinterpret_cast<unsigned char*>(data_) - offset_, octets);
     }
   }
   void swap(BasicSequenceStorage& other) noexcept {
     std::swap(data_, other.data_);
+    std::swap(offset_, other.offset_);
     std::swap(room_, other.room_);
     std::swap(length_, other.length_);
   }
@@ -181,8 +199,9 @@ class BasicSequenceStorage {
         static_cast<CORBA::ULong>(std::max<std::uint64_t>(n, std::min<std::uint64_t>(2ull * room_, 0xFFFFFFFFu)));
     T* memory = allocate(room);
     if (length_ != 0) std::memcpy(static_cast<void*>(memory), data_, std::size_t{length_} * sizeof(T));
-    deallocate(data_, room_);
+    release_block();
     data_ = memory;
+    offset_ = 0;
     room_ = room;
   }
   void copy_from(const T* from, CORBA::ULong n) {
@@ -196,6 +215,7 @@ class BasicSequenceStorage {
   }
 
   T* data_ = nullptr;
+  std::size_t offset_ = 0;  // octets of an adopted block before the first element; 0 for memory of its own
   CORBA::ULong room_ = 0;
   CORBA::ULong length_ = 0;
 };
