@@ -40,6 +40,7 @@
 
 #include "poa/object_key.h"
 #include "poa/object_map.h"
+#include "thread/read_mostly_lock.h"
 
 namespace ZORVPOA {
 
@@ -286,8 +287,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   ZORVMT::Mutex map_lock_;  // guards map_, default_servant_, servant_manager_, activator_ and incarnating_
   ZORVMT::CondVar map_changed_{&map_lock_};
   // Held for writing, inside map_lock_, by every change of map_ and of a record's active and removing flags; held for
-  // reading by whoever reads those without map_lock_.
-  ZORVMT::RWLock map_read_lock_;
+  // reading by whoever reads those without map_lock_: every request, on each of the server's threads.
+  ZORVMT::ReadMostlyLock map_read_lock_;
   std::atomic<int> map_waiters_{0};  // threads in wait_for_requests, counted in under map_lock_
   ObjectMap map_;
   ServantHold default_servant_;

@@ -69,7 +69,7 @@ POA_impl::POA_impl(CORBA::ORB_ptr orb)
   POAProcess& process = poa_process();
   const char* impl = poaopts()[impl_name_option];
   ZORVMT::AutoLock lock(process.registry_lock);
-  ZORVMT::AutoWRLock write(process.names_lock);
+  ZORVMT::ReadMostlyLock::Writing write(process.names_lock);
   if (process.oaprefix.empty()) process.oaprefix = make_oaprefix();
   process.impl_name = impl ? impl : "Default";
   process.escaped_impl_name = escape_name(process.impl_name);

@@ -1,0 +1,84 @@
+// A reader/writer lock for data that many threads read on every call and that changes seldom. A plain reader/writer
+// lock counts its readers in one word, so that every read lock writes the same cache line from every processor;
+// this one counts each reader in one of several lines, chosen by the reading thread, and only a writer looks at
+// them all. Reading costs one atomic step on the thread's own line and a load of the writer's flag; writing costs a
+// look at every line and, while readers are inside, a wait until the last one leaves.
+//
+// A writer is let in once the readers inside have left, and readers that come meanwhile wait for it: a thread must
+// not read-lock again while it holds the lock for reading, nor read-lock while it holds it for writing. Any thread
+// may take either side; the thread that took a side gives it back.
+#pragma once
+
+#include <zorv/thread/condition.h>
+#include <zorv/thread/lock.h>
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+
+namespace ZORVMT {
+
+class ReadMostlyLock {
+ public:
+  ReadMostlyLock() = default;
+  ReadMostlyLock(const ReadMostlyLock&) = delete;
+  ReadMostlyLock& operator=(const ReadMostlyLock&) = delete;
+
+  void lock_read() {
+    std::atomic<long>& readers = own_readers();
+    readers.fetch_add(1);
+    if (writing_.load()) wait_for_writer(readers);
+  }
+  void unlock_read() {
+    own_readers().fetch_sub(1);
+    if (writing_.load()) wake_writer();
+  }
+  void lock();
+  void unlock();
+
+  // Holds the lock for reading from construction to destruction.
+  class Reading {
+   public:
+    explicit Reading(ReadMostlyLock& lock) : lock_(lock) { lock_.lock_read(); }
+    ~Reading() { lock_.unlock_read(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+
+   private:
+    ReadMostlyLock& lock_;
+  };
+  // Holds the lock for writing from construction to destruction.
+  class Writing {
+   public:
+    explicit Writing(ReadMostlyLock& lock) : lock_(lock) { lock_.lock(); }
+    ~Writing() { lock_.unlock(); }
+    Writing(const Writing&) = delete;
+    Writing& operator=(const Writing&) = delete;
+
+   private:
+    ReadMostlyLock& lock_;
+  };
+
+ private:
+  static constexpr std::size_t line_count = 16;
+  struct alignas(64) Line {
+    std::atomic<long> readers{0};
+  };
+  // The line of the calling thread: threads take the lines in turn as they first read any such lock.
+  static std::size_t own_line();
+  std::atomic<long>& own_readers() { return lines_[own_line()].readers; }
+  // A reader that found a writer: steps out, waits until no writer holds the lock, and comes in again.
+  void wait_for_writer(std::atomic<long>& readers);
+  void wake_writer();
+  bool readers_inside() const;
+
+  std::array<Line, line_count> lines_;
+  // Set while a writer waits for the readers inside or holds the lock; the readers' steps and this flag are
+  // sequentially consistent, so that of a reader coming in and a writer arriving at least one sees the other.
+  alignas(64) std::atomic<bool> writing_{false};
+  Mutex writer_;  // held by the writer from lock to unlock, so that writers come in one at a time
+  Mutex wait_mutex_;
+  CondVar changed_{&wait_mutex_};  // a reader left while a writer waits, or a writer left
+};
+
+}  // namespace ZORVMT
