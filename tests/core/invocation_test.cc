@@ -11,6 +11,7 @@
 #include "support/idle_adapter.h"
 #include "thread/mt_manager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -201,6 +202,26 @@ TEST_F(Invocation, IdsStartAtTwoAndTheFirstAdapterThatHoldsTheObjectServes) {
   EXPECT_EQ(first.ids, std::vector<CORBA::ULong>{3});
   EXPECT_TRUE(second.ids.empty());
   EXPECT_TRUE(local.ids.empty());  // a remote reference never goes to a local adapter
+}
+
+TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
+  constexpr int threads = 8, each = 500;
+  std::vector<std::vector<CORBA::ULong>> taken(threads);
+  std::vector<std::thread> takers;
+  for (auto& ids : taken) {
+    takers.emplace_back([this, &ids] {
+      for (int i = 0; i < each; ++i) ids.push_back(orb_->new_msgid());
+    });
+  }
+  for (std::thread& t : takers) t.join();
+  std::vector<CORBA::ULong> all;
+  for (const auto& ids : taken) {
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+    all.insert(all.end(), ids.begin(), ids.end());
+  }
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "two threads were given the same id";
+  EXPECT_GE(all.front(), 2u);
 }
 
 // How an adapter's answer reaches the caller, whatever else happens to the record.
