@@ -384,7 +384,7 @@ void POA_impl::wait_for_requests() {
     // Counted in before the count is read: a request that leaves after the read then sees the waiter.
     ZORVMT::AutoLock lock(state_lock_);
     ++running_waiters_;
-    while (running_ > 0) state_changed_.wait();
+    while (running_.total() > 0) state_changed_.wait();
     --running_waiters_;
   }
   ZORVMT::AutoLock lock(map_lock_);

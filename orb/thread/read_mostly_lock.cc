@@ -2,21 +2,15 @@
 
 namespace ZORVMT {
 
-std::size_t ReadMostlyLock::own_line() {
-  static std::atomic<std::size_t> next{0};
-  thread_local const std::size_t line = next.fetch_add(1, std::memory_order_relaxed) % line_count;
-  return line;
-}
-
-void ReadMostlyLock::wait_for_writer(std::atomic<long>& readers) {
+void ReadMostlyLock::wait_for_writer(std::size_t line) {
   do {
-    readers.fetch_sub(1);
+    readers_.sub(line);
     wake_writer();
     {
       AutoLock lock(wait_mutex_);
       while (writing_.load()) changed_.wait();
     }
-    readers.fetch_add(1);
+    readers_.add();
   } while (writing_.load());
 }
 
@@ -25,18 +19,11 @@ void ReadMostlyLock::wake_writer() {
   changed_.broadcast();
 }
 
-bool ReadMostlyLock::readers_inside() const {
-  for (const Line& line : lines_) {
-    if (line.readers.load() != 0) return true;
-  }
-  return false;
-}
-
 void ReadMostlyLock::lock() {
   writer_.lock();
   writing_.store(true);
   AutoLock lock(wait_mutex_);
-  while (readers_inside()) changed_.wait();
+  while (readers_.total() != 0) changed_.wait();
 }
 
 void ReadMostlyLock::unlock() {

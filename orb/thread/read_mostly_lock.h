@@ -12,9 +12,10 @@
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
-#include <array>
 #include <atomic>
 #include <cstddef>
+
+#include "thread/spread_count.h"
 
 namespace ZORVMT {
 
@@ -25,12 +26,11 @@ class ReadMostlyLock {
   ReadMostlyLock& operator=(const ReadMostlyLock&) = delete;
 
   void lock_read() {
-    std::atomic<long>& readers = own_readers();
-    readers.fetch_add(1);
-    if (writing_.load()) wait_for_writer(readers);
+    const std::size_t line = readers_.add();
+    if (writing_.load()) wait_for_writer(line);
   }
   void unlock_read() {
-    own_readers().fetch_sub(1);
+    readers_.sub(SpreadCount::own_line());
     if (writing_.load()) wake_writer();
   }
   void lock();
@@ -60,19 +60,11 @@ class ReadMostlyLock {
   };
 
  private:
-  static constexpr std::size_t line_count = 16;
-  struct alignas(64) Line {
-    std::atomic<long> readers{0};
-  };
-  // The line of the calling thread: threads take the lines in turn as they first read any such lock.
-  static std::size_t own_line();
-  std::atomic<long>& own_readers() { return lines_[own_line()].readers; }
   // A reader that found a writer: steps out, waits until no writer holds the lock, and comes in again.
-  void wait_for_writer(std::atomic<long>& readers);
+  void wait_for_writer(std::size_t line);
   void wake_writer();
-  bool readers_inside() const;
 
-  std::array<Line, line_count> lines_;
+  SpreadCount readers_;
   // Set while a writer waits for the readers inside or holds the lock; the readers' steps and this flag are
   // sequentially consistent, so that of a reader coming in and a writer arriving at least one sees the other.
   alignas(64) std::atomic<bool> writing_{false};
