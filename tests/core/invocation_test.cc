@@ -224,6 +224,43 @@ TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
   EXPECT_GE(all.front(), 2u);
 }
 
+// Callers find the adapter of their object in the ORB's list while other adapters come and go beside them: every
+// call reaches it once, and no caller reads a list that a change has let go.
+TEST_F(Invocation, CallsFindTheirAdapterWhileOtherAdaptersComeAndGo) {
+  struct Serving : TestAdapter {
+    using TestAdapter::TestAdapter;
+    CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req, CORBA::Principal_ptr,
+                          CORBA::Boolean) override {
+      ++served;
+      orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+      return TRUE;
+    }
+    CORBA::ORB_ptr orb = nullptr;
+    std::atomic<int> served{0};
+  };
+  Serving serving(orb_, "obj");
+  serving.orb = orb_;
+  constexpr int callers = 4, calls = 300;
+  std::atomic<int> succeeded{0}, finished{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < callers; ++t) {
+    threads.emplace_back([&] {
+      CORBA::Object_var obj = remote_object("obj-1");
+      for (int i = 0; i < calls; ++i) {
+        OutcomeRequest req;
+        if (call(obj, &req) == CORBA::InvokeSucceeded) ++succeeded;
+      }
+      ++finished;
+    });
+  }
+  for (int changes = 0; finished.load() < callers && changes < 5000; ++changes) {
+    TestAdapter other(orb_, "other");
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(succeeded.load(), callers * calls);
+  EXPECT_EQ(serving.served.load(), callers * calls);
+}
+
 // How an adapter's answer reaches the caller, whatever else happens to the record.
 struct AnswerCase {
   const char* name;
