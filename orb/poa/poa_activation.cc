@@ -374,7 +374,8 @@ PortableServer::Servant POA_impl::preinvoke(CORBA::Object_ptr obj) {
     }
   }
   PortableServer::Servant servant = entry.servant.get();
-  entry.poa = PortableServer::POA::_duplicate(this);
+  entry.held_poa = PortableServer::POA::_duplicate(this);
+  entry.poa = entry.held_poa.in();
   entry.impl = this;
   entry.id = std::move(parts->object_id);
   POACurrent_impl::push(std::move(entry));

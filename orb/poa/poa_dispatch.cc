@@ -405,7 +405,7 @@ void POA_impl::perform(InvocationRecord& inv) {
     CORBA::Object_ptr target = found.target.in();
     PortableServer::Servant servant = found.servant.get();
     CurrentEntry entry;
-    entry.poa = PortableServer::POA::_duplicate(this);
+    entry.poa = this;
     entry.impl = this;
     entry.id = oid;
     entry.reference = found.target._retn();
