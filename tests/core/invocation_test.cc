@@ -224,41 +224,37 @@ TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
   EXPECT_GE(all.front(), 2u);
 }
 
-// Callers find the adapter of their object in the ORB's list while other adapters come and go beside them: every
-// call reaches it once, and no caller reads a list that a change has let go.
-TEST_F(Invocation, CallsFindTheirAdapterWhileOtherAdaptersComeAndGo) {
-  struct Serving : TestAdapter {
+// A caller asks the adapters of the ORB's list in turn while the list changes: it goes on through the list it
+// began with, and the call reaches the adapter that holds its object.
+TEST_F(Invocation, ACallGoesOnThroughItsListOfAdaptersWhileTheListChanges) {
+  // Says no to every object, and keeps the first caller that asks until the test lets it go.
+  struct Gate : TestAdapter {
     using TestAdapter::TestAdapter;
-    CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req, CORBA::Principal_ptr,
-                          CORBA::Boolean) override {
-      ++served;
-      orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-      return TRUE;
-    }
-    CORBA::ORB_ptr orb = nullptr;
-    std::atomic<int> served{0};
-  };
-  Serving serving(orb_, "obj");
-  serving.orb = orb_;
-  constexpr int callers = 4, calls = 300;
-  std::atomic<int> succeeded{0}, finished{0};
-  std::vector<std::thread> threads;
-  for (int t = 0; t < callers; ++t) {
-    threads.emplace_back([&] {
-      CORBA::Object_var obj = remote_object("obj-1");
-      for (int i = 0; i < calls; ++i) {
-        OutcomeRequest req;
-        if (call(obj, &req) == CORBA::InvokeSucceeded) ++succeeded;
+    CORBA::Boolean has_object(CORBA::Object_ptr) override {
+      if (!asked.exchange(true)) {
+        entered.set_value();
+        release.get_future().wait();
       }
-      ++finished;
-    });
-  }
-  for (int changes = 0; finished.load() < callers && changes < 5000; ++changes) {
-    TestAdapter other(orb_, "other");
-  }
-  for (std::thread& t : threads) t.join();
-  EXPECT_EQ(succeeded.load(), callers * calls);
-  EXPECT_EQ(serving.served.load(), callers * calls);
+      return FALSE;
+    }
+    std::atomic<bool> asked{false};
+    std::promise<void> entered, release;
+  };
+  Gate& gate = *static_cast<Gate*>(adapters_.emplace_back(std::make_unique<Gate>(orb_, "gate")).get());
+  TestAdapter& served = adapter("obj");
+  served.serve = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  std::future<InvokeStatus> status = std::async(std::launch::async, [this] {
+    CORBA::Object_var obj = remote_object("obj-1");
+    OutcomeRequest req;
+    return call(obj, &req);
+  });
+  gate.entered.get_future().wait();
+  for (int i = 0; i < 3; ++i) TestAdapter other(orb_, "other");
+  gate.release.set_value();
+  EXPECT_EQ(status.get(), CORBA::InvokeSucceeded);
+  EXPECT_EQ(served.ids.size(), 1u);
 }
 
 // How an adapter's answer reaches the caller, whatever else happens to the record.
