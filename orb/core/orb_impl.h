@@ -10,6 +10,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <map>
@@ -22,17 +23,24 @@ namespace CORBA {
 
 class ORB::Impl {
  public:
-  explicit Impl(ORB* orb) : orb(orb) {}
+  explicit Impl(ORB* orb) : orb(orb) {
+    adapter_lists.push_back(std::make_unique<const AdapterList>());
+    adapters.store(adapter_lists.back().get(), std::memory_order_release);
+  }
 
   ORB* const orb;
 
-  // ---- Adapters: a snapshot that readers take without holding the lock while they ask the adapters. ----
+  // ---- Adapters: a list that readers ask the adapters from without holding any lock. ----
+  // Every request reads the list, on each of the server's threads, and only a change of adapters writes: a change
+  // puts a new list in place, and each list lives as long as the ORB, so that a reader needs neither a lock nor a
+  // reference count, which would write the same line from every thread.
   using AdapterList = std::vector<ObjectAdapter*>;
-  std::shared_ptr<const AdapterList> adapters_snapshot() const;
-  // Guards adapters (the pointer, not the list it points to, which never changes). Every request reads it, on each
-  // of the server's threads: readers share it.
-  mutable ZORVMT::RWLock adapters_lock;
-  std::shared_ptr<const AdapterList> adapters = std::make_shared<const AdapterList>();
+  const AdapterList& adapters_snapshot() const { return *adapters.load(std::memory_order_acquire); }
+  // Puts the list that change makes of the current one in place.
+  void change_adapters(const std::function<void(AdapterList&)>& change);
+  ZORVMT::Mutex adapters_lock;  // guards adapter_lists, and makes each change one step
+  std::vector<std::unique_ptr<const AdapterList>> adapter_lists;  // every list there has been, the current last
+  std::atomic<const AdapterList*> adapters{nullptr};
 
   // ---- Pending invocations: sharded by id, each record holding the table's reference while it is in. ----
   // A shard to a cache line of its own, so that threads at work on records of different shards do not take the
@@ -45,7 +53,8 @@ class ORB::Impl {
   };
   static constexpr size_t shard_count = 16;
   std::array<Shard, shard_count> shards;
-  Shard& shard(ULong id) { return shards[id % shard_count]; }
+  // The ids of one block share a shard, so that a thread's records stay on the lines its processor holds.
+  Shard& shard(ULong id) { return shards[id / id_block % shard_count]; }
   // Enters rec, the table taking its own reference.
   void add_invoke(ORBInvokeRec* rec);
   // Takes rec out when it is there, giving back the table's reference.
@@ -55,8 +64,14 @@ class ORB::Impl {
   bool started(ORBInvokeRec* rec);
   // A new reference to the dynamic request behind the lowest id whose answer is there, or nil.
   Request_ptr first_answered();
-  std::atomic<ULong> last_id{1};  // the first id handed out is 2
+  // Each thread hands out ids from a block of its own, taken here, so that threads at work at once do not write one
+  // counter for every id; a thread's ids still rise from one to the next.
+  static constexpr ULong id_block = 64;
+  std::atomic<ULong> next_block{0};  // of the first block, ids from 2 on are handed out
   std::atomic<bool> ids_wrapped{false};
+  // Tells a thread's block of this ORB from one of an ORB before it at the same address.
+  const std::uint64_t serial = next_serial.fetch_add(1, std::memory_order_relaxed);
+  static inline std::atomic<std::uint64_t> next_serial{1};
 
   // ---- Dispatcher: replaced only while no pass runs (start-up, tests). ----
   std::unique_ptr<DispatcherFactory> dispatcher_factory;

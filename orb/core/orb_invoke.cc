@@ -62,16 +62,30 @@ ORBInvokeRec* ORB::get_current_invoke_rec() {
   return current_invocations.empty() ? nullptr : current_invocations.back();
 }
 
-std::shared_ptr<const ORB::Impl::AdapterList> ORB::Impl::adapters_snapshot() const {
-  ZORVMT::AutoRDLock lock(adapters_lock);
-  return adapters;
+void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change) {
+  ZORVMT::AutoLock lock(adapters_lock);
+  auto list = std::make_unique<AdapterList>(adapters_snapshot());
+  change(*list);
+  adapters.store(list.get(), std::memory_order_release);
+  adapter_lists.push_back(std::move(list));
 }
 
 // ---- Message ids and the table ----
 
 ULong ORB::new_msgid() {
+  struct IdBlock {
+    std::uint64_t orb = 0;  // the serial of the ORB whose block this is
+    ULong next = 0;
+    ULong end = 0;
+  };
+  thread_local IdBlock ids;
   for (;;) {
-    ULong id = impl_->last_id.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (ids.orb != impl_->serial || ids.next == ids.end) {
+      const ULong block = impl_->next_block.fetch_add(1, std::memory_order_relaxed);
+      ids = {impl_->serial, block * Impl::id_block, (block + 1) * Impl::id_block};
+      if (block == 0) ids.next = 2;
+    }
+    const ULong id = ids.next++;
     if (id == 0) {
       // 0 means "no record" to the adapters; after the first wrap an id may still be pending.
       impl_->ids_wrapped.store(true, std::memory_order_relaxed);
@@ -145,17 +159,11 @@ ORBInvokeRec* ORB::get_orbid(ULong id) {
 // ---- Adapters ----
 
 void ORB::register_oa(ObjectAdapter* oa) {
-  ZORVMT::AutoWRLock lock(impl_->adapters_lock);
-  auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
-  list->push_back(oa);
-  impl_->adapters = std::move(list);
+  impl_->change_adapters([oa](Impl::AdapterList& list) { list.push_back(oa); });
 }
 
 void ORB::unregister_oa(ObjectAdapter* oa) {
-  ZORVMT::AutoWRLock lock(impl_->adapters_lock);
-  auto list = std::make_shared<Impl::AdapterList>(*impl_->adapters);
-  std::erase(*list, oa);
-  impl_->adapters = std::move(list);
+  impl_->change_adapters([oa](Impl::AdapterList& list) { std::erase(list, oa); });
 }
 
 Boolean ORB::is_local(Object_ptr obj) {
@@ -188,8 +196,7 @@ Boolean ORB::is_local(Object_ptr obj) {
 ObjectAdapter* ORB::get_oa(Object_ptr obj) {
   if (CORBA::is_nil(obj)) return nullptr;
   const Boolean local = is_local(obj);
-  const auto adapters = impl_->adapters_snapshot();
-  for (ObjectAdapter* oa : *adapters) {
+  for (ObjectAdapter* oa : impl_->adapters_snapshot()) {
     if (oa->is_local() == local && oa->has_object(obj)) return oa;
   }
   return nullptr;
@@ -284,8 +291,7 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
   own->init_bind(this, repoid, tag, addr, cb, nullptr);
   impl_->add_invoke(own);
   if (!impl_->started(own)) return own;
-  const auto adapters = impl_->adapters_snapshot();
-  for (ObjectAdapter* oa : *adapters) {
+  for (ObjectAdapter* oa : impl_->adapters_snapshot()) {
     own->oa(oa);
     if (oa->bind(own, repoid, own->tag(), addr)) return own;
   }

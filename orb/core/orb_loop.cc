@@ -201,7 +201,7 @@ void ORB::shutdown(Boolean wait_for_completion) {
 
 void ORB::stop_remote_requests() {
   std::vector<ObjectAdapter*> servers;
-  for (ObjectAdapter* oa : *impl_->adapters_snapshot()) {
+  for (ObjectAdapter* oa : impl_->adapters_snapshot()) {
     if (oa->serves_peers()) servers.push_back(oa);
   }
   auto waiting = [&] {
@@ -228,14 +228,14 @@ void ORB::stop_remote_requests() {
 }
 
 void ORB::do_shutdown() {
-  std::shared_ptr<const Impl::AdapterList> adapters;
+  const Impl::AdapterList* adapters = nullptr;
   bool wait;
   {
     ZORVMT::AutoLock lock(impl_->shutdown_lock);
     if (impl_->shutdown_state != 0) return;
     impl_->shutdown_state = 1;
     wait = impl_->wait_for_completion;
-    adapters = impl_->adapters_snapshot();
+    adapters = &impl_->adapters_snapshot();
     if (wait) impl_->adapters_in_shutdown = *adapters;
   }
   for (ObjectAdapter* oa : *adapters) oa->shutdown(wait);

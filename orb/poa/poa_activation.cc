@@ -52,7 +52,7 @@ CORBA::Object_ptr POA_impl::activate(const ObjectId& oid, PortableServer::Servan
       map_changed_.wait();
     }
     if (unique() && map_.count(servant) != 0) zorv_throw(ServantAlreadyActive());
-    ZORVMT::AutoWRLock write(map_read_lock_);
+    ZORVMT::ReadMostlyLock::Writing write(map_read_lock_);
     map_.add(std::move(record));
     servant->_activated_in(this);
   }
@@ -96,7 +96,7 @@ void POA_impl::deactivate_object(const PortableServer::ObjectId& oid) {
     ObjectRecord* record = map_.find(id);
     if (record == nullptr) zorv_throw(ObjectNotActive());
     if (!record->active) return;
-    ZORVMT::AutoWRLock write(map_read_lock_);
+    ZORVMT::ReadMostlyLock::Writing write(map_read_lock_);
     record->active = false;
     // The last running invocation removes it.
     if (record->invocations > 0) return;
@@ -114,7 +114,7 @@ void POA_impl::retire(const ObjectId& id, bool cleanup) {
     ZORVMT::AutoLock lock(map_lock_);
     ObjectRecord* record = map_.find(id);
     if (record == nullptr || record->removing) return;
-    ZORVMT::AutoWRLock write(map_read_lock_);
+    ZORVMT::ReadMostlyLock::Writing write(map_read_lock_);
     record->active = false;
     remaining = map_.count(record->servant.get()) > 1;
     if (record->etherealize && retain() && uses(PortableServer::USE_SERVANT_MANAGER)) {
@@ -140,7 +140,7 @@ void POA_impl::retire(const ObjectId& id, bool cleanup) {
   {
     ZORVMT::AutoLock lock(map_lock_);
     {
-      ZORVMT::AutoWRLock write(map_read_lock_);
+      ZORVMT::ReadMostlyLock::Writing write(map_read_lock_);
       gone = map_.remove(id);
     }
     map_changed_.broadcast();
@@ -148,7 +148,7 @@ void POA_impl::retire(const ObjectId& id, bool cleanup) {
 }
 
 ObjectRecord* POA_impl::count_active(const ObjectId& oid) {
-  ZORVMT::AutoRDLock read(map_read_lock_);
+  ZORVMT::ReadMostlyLock::Reading read(map_read_lock_);
   ObjectRecord* record = map_.find(oid);
   if (record == nullptr || !record->active || record->removing) return nullptr;
   // The record stays while it counts an invocation: only the last one to end may remove it.
@@ -161,7 +161,7 @@ void POA_impl::end_invocation(const ObjectId& id) {
   {
     // The flags do not change under the reader lock, so that of a deactivation and the last invocation exactly one
     // sees the other and retires the object.
-    ZORVMT::AutoRDLock read(map_read_lock_);
+    ZORVMT::ReadMostlyLock::Reading read(map_read_lock_);
     ObjectRecord* record = map_.find(id);
     if (record == nullptr) return;
     if (--record->invocations == 0) {
@@ -180,7 +180,7 @@ void POA_impl::etherealize_all(bool etherealize) {
   std::vector<ObjectId> idle;
   {
     ZORVMT::AutoLock lock(map_lock_);
-    ZORVMT::AutoWRLock write(map_read_lock_);
+    ZORVMT::ReadMostlyLock::Writing write(map_read_lock_);
     for (ObjectRecord* record : map_.in_order()) {
       if (record->removing) continue;
       record->active = false;
@@ -374,7 +374,8 @@ PortableServer::Servant POA_impl::preinvoke(CORBA::Object_ptr obj) {
     }
   }
   PortableServer::Servant servant = entry.servant.get();
-  entry.poa = PortableServer::POA::_duplicate(this);
+  entry.held_poa = PortableServer::POA::_duplicate(this);
+  entry.poa = entry.held_poa.in();
   entry.impl = this;
   entry.id = std::move(parts->object_id);
   POACurrent_impl::push(std::move(entry));

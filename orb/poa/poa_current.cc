@@ -66,7 +66,7 @@ const CurrentEntry& POACurrent_impl::entry() {
   return *e;
 }
 
-PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa.in()); }
+PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa); }
 
 PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id); }
 

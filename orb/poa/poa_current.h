@@ -15,12 +15,14 @@ namespace ZORVPOA {
 
 class POA_impl;
 
-// One upcall. The entry holds the POA and the reference, and the servant when it is counted.
+// One upcall. The entry holds the reference, and the servant when it is counted; it holds the POA only when the
+// upcall may outlive the call that pushed it.
 struct CurrentEntry {
   CurrentEntry() = default;
   // Hands the references over, where the holders' own copies would count them up and down again.
   CurrentEntry(CurrentEntry&& other) noexcept
-      : poa(other.poa._retn()),
+      : poa(other.poa),
+        held_poa(other.held_poa._retn()),
         impl(other.impl),
         id(std::move(other.id)),
         reference(other.reference._retn()),
@@ -28,7 +30,11 @@ struct CurrentEntry {
         counts_record(other.counts_record) {}
   CurrentEntry& operator=(CurrentEntry&&) = delete;
 
-  PortableServer::POA_var poa;
+  // The POA of the upcall. A request's upcall runs inside the POA's own dispatch, which keeps the POA until it
+  // returns, so the entry only borrows it: a count of the POA's references, which every thread that serves the POA
+  // would write, is spared. A collocated call's entry lives from preinvoke to postinvoke and holds it in held_poa.
+  PortableServer::POA_ptr poa = nullptr;
+  PortableServer::POA_var held_poa;
   POA_impl* impl = nullptr;
   ObjectId id;
   CORBA::Object_var reference;

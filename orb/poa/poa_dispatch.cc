@@ -143,22 +143,25 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
 
 // ---- Admission ----
 
-bool POA_impl::enter_active() {
-  running_.fetch_add(1);
+bool POA_impl::enter_active(std::size_t& line) {
+  line = running_.add();
   if (state_.load() == PortableServer::POAManager::ACTIVE && !destroyed_.load()) return true;
-  leave();
+  leave(line);
   return false;
 }
 
-void POA_impl::leave() {
-  if (running_.fetch_sub(1) != 1 || running_waiters_.load() == 0) return;
+void POA_impl::leave(std::size_t line) {
+  running_.sub(line);
+  // A waiter reads the whole count again at each wake-up, so every request that leaves meanwhile wakes it.
+  if (running_waiters_.load() == 0) return;
   ZORVMT::AutoLock lock(state_lock_);
   state_changed_.broadcast();
 }
 
 void POA_impl::local_invoke(InvocationRecord& inv) {
   enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
-  if (!enter_active()) {
+  std::size_t line = 0;
+  if (!enter_active(line)) {
     ZORVMT::AutoLock lock(state_lock_);
     if (destroyed_) {
       go = Go::Destroyed;
@@ -179,7 +182,7 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
           go = Go::Inactive;
           break;
         default:
-          ++running_;
+          line = running_.add();
           break;
       }
     }
@@ -199,8 +202,9 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
   }
   struct Leave {
     POA_impl* poa;
-    ~Leave() { poa->leave(); }
-  } leave{this};
+    std::size_t line;
+    ~Leave() { poa->leave(line); }
+  } leave{this, line};
   serve_active(inv);
 }
 
@@ -401,7 +405,7 @@ void POA_impl::perform(InvocationRecord& inv) {
     CORBA::Object_ptr target = found.target.in();
     PortableServer::Servant servant = found.servant.get();
     CurrentEntry entry;
-    entry.poa = PortableServer::POA::_duplicate(this);
+    entry.poa = this;
     entry.impl = this;
     entry.id = oid;
     entry.reference = found.target._retn();

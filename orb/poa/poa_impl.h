@@ -40,6 +40,8 @@
 
 #include "poa/object_key.h"
 #include "poa/object_map.h"
+#include "thread/read_mostly_lock.h"
+#include "thread/spread_count.h"
 
 namespace ZORVPOA {
 
@@ -208,11 +210,11 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
 
   // ---- Dispatch (poa_dispatch.cc) ----
   void local_invoke(InvocationRecord& inv);
-  // Counts a request in when the POA is active and not destroyed, without the state lock; FALSE, counting nothing,
-  // otherwise.
-  bool enter_active();
-  // Counts a request out, waking wait_for_requests at the last.
-  void leave();
+  // Counts a request in when the POA is active and not destroyed, without the state lock, on line; FALSE, counting
+  // nothing, otherwise.
+  bool enter_active(std::size_t& line);
+  // Counts a request out on the line it was counted in on, waking wait_for_requests.
+  void leave(std::size_t line);
   // The request is performed here, or passed on to a child.
   void serve_active(InvocationRecord& inv);
   void perform_invoke(InvocationRecord& inv);
@@ -279,15 +281,16 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   std::atomic<bool> destroyed_{false};
   std::atomic<State> state_{PortableServer::POAManager::HOLDING};
   std::deque<std::unique_ptr<InvocationRecord>> held_;
-  // Requests admitted and not yet answered, for destroy and deactivate that wait.
-  std::atomic<int> running_{0};
+  // Requests admitted and not yet answered, for destroy and deactivate that wait. Every request counts itself in and
+  // out, on each of the server's threads, and only those waits read the whole count.
+  ZORVMT::SpreadCount running_;
   std::atomic<int> running_waiters_{0};  // threads in wait_for_requests, counted in under the state lock
 
   ZORVMT::Mutex map_lock_;  // guards map_, default_servant_, servant_manager_, activator_ and incarnating_
   ZORVMT::CondVar map_changed_{&map_lock_};
   // Held for writing, inside map_lock_, by every change of map_ and of a record's active and removing flags; held for
-  // reading by whoever reads those without map_lock_.
-  ZORVMT::RWLock map_read_lock_;
+  // reading by whoever reads those without map_lock_: every request, on each of the server's threads.
+  ZORVMT::ReadMostlyLock map_read_lock_;
   std::atomic<int> map_waiters_{0};  // threads in wait_for_requests, counted in under map_lock_
   ObjectMap map_;
   ServantHold default_servant_;

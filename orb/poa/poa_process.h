@@ -12,6 +12,7 @@
 #include <string>
 
 #include "poa/object_key.h"
+#include "thread/read_mostly_lock.h"
 
 namespace ZORVPOA {
 
@@ -25,7 +26,7 @@ struct POAProcess {
 
   // Set by the root POA's constructor, which holds names_lock for writing inside registry_lock meanwhile, so that
   // whoever only reads them (every request asks whether its key is the process's) may hold either lock.
-  ZORVMT::RWLock names_lock;
+  ZORVMT::ReadMostlyLock names_lock;
   std::string oaprefix;
   std::string impl_name = "Default";
   std::string escaped_impl_name = "Default";

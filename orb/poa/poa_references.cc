@@ -103,7 +103,7 @@ CORBA::Boolean POA_impl::has_object(CORBA::Object_ptr obj) {
   {
     // Compared in place: every request asks this, and a copy of the names would cost two allocations each time.
     POAProcess& process = poa_process();
-    ZORVMT::AutoRDLock lock(process.names_lock);
+    ZORVMT::ReadMostlyLock::Reading lock(process.names_lock);
     if (key.starts_with(process.oaprefix)) return TRUE;
     // Persistent keys start with the escaped implementation name, as their POA ids do.
     const std::string& impl = process.escaped_impl_name;

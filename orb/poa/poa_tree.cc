@@ -69,7 +69,7 @@ POA_impl::POA_impl(CORBA::ORB_ptr orb)
   POAProcess& process = poa_process();
   const char* impl = poaopts()[impl_name_option];
   ZORVMT::AutoLock lock(process.registry_lock);
-  ZORVMT::AutoWRLock write(process.names_lock);
+  ZORVMT::ReadMostlyLock::Writing write(process.names_lock);
   if (process.oaprefix.empty()) process.oaprefix = make_oaprefix();
   process.impl_name = impl ? impl : "Default";
   process.escaped_impl_name = escape_name(process.impl_name);
@@ -384,7 +384,7 @@ void POA_impl::wait_for_requests() {
     // Counted in before the count is read: a request that leaves after the read then sees the waiter.
     ZORVMT::AutoLock lock(state_lock_);
     ++running_waiters_;
-    while (running_ > 0) state_changed_.wait();
+    while (running_.total() > 0) state_changed_.wait();
     --running_waiters_;
   }
   ZORVMT::AutoLock lock(map_lock_);

@@ -11,6 +11,7 @@
 #include "support/idle_adapter.h"
 #include "thread/mt_manager.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -201,6 +202,59 @@ TEST_F(Invocation, IdsStartAtTwoAndTheFirstAdapterThatHoldsTheObjectServes) {
   EXPECT_EQ(first.ids, std::vector<CORBA::ULong>{3});
   EXPECT_TRUE(second.ids.empty());
   EXPECT_TRUE(local.ids.empty());  // a remote reference never goes to a local adapter
+}
+
+TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
+  constexpr int threads = 8, each = 500;
+  std::vector<std::vector<CORBA::ULong>> taken(threads);
+  std::vector<std::thread> takers;
+  for (auto& ids : taken) {
+    takers.emplace_back([this, &ids] {
+      for (int i = 0; i < each; ++i) ids.push_back(orb_->new_msgid());
+    });
+  }
+  for (std::thread& t : takers) t.join();
+  std::vector<CORBA::ULong> all;
+  for (const auto& ids : taken) {
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()) && std::adjacent_find(ids.begin(), ids.end()) == ids.end());
+    all.insert(all.end(), ids.begin(), ids.end());
+  }
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "two threads were given the same id";
+  EXPECT_GE(all.front(), 2u);
+}
+
+// A caller asks the adapters of the ORB's list in turn while the list changes: it goes on through the list it
+// began with, and the call reaches the adapter that holds its object.
+TEST_F(Invocation, ACallGoesOnThroughItsListOfAdaptersWhileTheListChanges) {
+  // Says no to every object, and keeps the first caller that asks until the test lets it go.
+  struct Gate : TestAdapter {
+    using TestAdapter::TestAdapter;
+    CORBA::Boolean has_object(CORBA::Object_ptr) override {
+      if (!asked.exchange(true)) {
+        entered.set_value();
+        release.get_future().wait();
+      }
+      return FALSE;
+    }
+    std::atomic<bool> asked{false};
+    std::promise<void> entered, release;
+  };
+  Gate& gate = *static_cast<Gate*>(adapters_.emplace_back(std::make_unique<Gate>(orb_, "gate")).get());
+  TestAdapter& served = adapter("obj");
+  served.serve = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  std::future<InvokeStatus> status = std::async(std::launch::async, [this] {
+    CORBA::Object_var obj = remote_object("obj-1");
+    OutcomeRequest req;
+    return call(obj, &req);
+  });
+  gate.entered.get_future().wait();
+  for (int i = 0; i < 3; ++i) TestAdapter other(orb_, "other");
+  gate.release.set_value();
+  EXPECT_EQ(status.get(), CORBA::InvokeSucceeded);
+  EXPECT_EQ(served.ids.size(), 1u);
 }
 
 // How an adapter's answer reaches the caller, whatever else happens to the record.
