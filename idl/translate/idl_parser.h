@@ -130,6 +130,9 @@ class IDLParser {
   CORBA::IDLType_ptr collectType(CORBA::Container_ptr container, ParseNode* node);
   // The name as written; the node becomes the current one.
   const char* collectScopedName(ParseNode* node);
+  // Error 2 for a name that container's lookup did not find; when a member or enumerator whose name differs from it
+  // only in case hid it, an error that names that one.
+  [[noreturn]] static void report_undefined(CORBA::Container_ptr container, ParseNode* node, const char* name);
   // The built-in names, which count only when no definition has the name.
   static bool is_TypeCode(ParseNode* node);
   static bool is_Principal(ParseNode* node);
