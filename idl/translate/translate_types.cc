@@ -115,15 +115,26 @@ std::optional<std::string> case_collision(CORBA::Container_ptr container, std::s
   return std::nullopt;
 }
 
+[[noreturn]] void report_collision(ParseNode* node, std::string_view name, std::string_view other) {
+  IDLError::at(node, "scoped name '" + std::string(name) + "' collides with '" + std::string(other) +
+                         "', which differs from it only in case")
+      .report();
+}
+
 }  // namespace
 
 void IDLParser::report_undefined(CORBA::Container_ptr container, ParseNode* node, const char* name) {
-  if (const auto collision = case_collision(container, name)) {
-    IDLError::at(node, std::string("scoped name '") + name + "' collides with '" + *collision +
-                           "', which differs from it only in case")
-        .report();
-  }
+  if (const auto collision = case_collision(container, name)) report_collision(node, name, *collision);
   IDLError(2, node, {name}).report();
+}
+
+void IDLParser::report_misfit(int number, CORBA::Contained_ptr found, ParseNode* node, const char* name) {
+  const std::string_view written(name);
+  const auto last = written.rfind(':');
+  const std::string_view simple = last == std::string_view::npos ? written : written.substr(last + 1);
+  CORBA::String_var own = found->name();
+  if (simple != own.in()) report_collision(node, name, own.in());
+  IDLError(number, node, {name}).report();
 }
 
 CORBA::IDLType_ptr IDLParser::collectType(CORBA::Container_ptr container, ParseNode* node) {
@@ -168,7 +179,7 @@ CORBA::IDLType_ptr IDLParser::collectType(CORBA::Container_ptr container, ParseN
       CORBA::Contained_var def = container->lookup(name);
       if (!CORBA::is_nil(def)) {
         CORBA::IDLType_ptr type_def = CORBA::IDLType::_narrow(def);
-        if (CORBA::is_nil(type_def)) IDLError(7, node, {name}).report();
+        if (CORBA::is_nil(type_def)) report_misfit(7, def, node, name);
         return type_def;
       }
       if (is_TypeCode(node)) return repository->get_primitive(CORBA::pk_TypeCode);
@@ -246,7 +257,7 @@ Const IDLParser::collectConst(CORBA::Container_ptr container, ParseNode* node) {
     CORBA::Contained_var def = container->lookup(name);
     if (CORBA::is_nil(def)) report_undefined(container, name_node, name);
     CORBA::ConstantDef_var constant = CORBA::ConstantDef::_narrow(def);
-    if (CORBA::is_nil(constant)) IDLError(24, name_node, {name}).report();
+    if (CORBA::is_nil(constant)) report_misfit(24, def, name_node, name);
     return constant->value();
   });
   return evaluate_const(node, names);
