@@ -130,6 +130,12 @@ class IDLParser {
   CORBA::IDLType_ptr collectType(CORBA::Container_ptr container, ParseNode* node);
   // The name as written; the node becomes the current one.
   const char* collectScopedName(ParseNode* node);
+  // Error 2 for a name that container's lookup did not find; when a member or enumerator whose name differs from it
+  // only in case hid it, an error that names that one.
+  [[noreturn]] static void report_undefined(CORBA::Container_ptr container, ParseNode* node, const char* name);
+  // Error number for a definition that the lookup of name found but that does not fit where name stands; when the
+  // definition's own name differs from it in case, an error that names that one.
+  [[noreturn]] static void report_misfit(int number, CORBA::Contained_ptr found, ParseNode* node, const char* name);
   // The built-in names, which count only when no definition has the name.
   static bool is_TypeCode(ParseNode* node);
   static bool is_Principal(ParseNode* node);

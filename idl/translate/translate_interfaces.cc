@@ -203,9 +203,9 @@ void IDLParser::collectRaisesExpr(CORBA::Container_ptr container, ParseNode* nod
     ParseNode* name_node = list->getBranch(1);
     const char* name = collectScopedName(name_node);
     CORBA::Contained_var def = container->lookup(name);
-    if (CORBA::is_nil(def)) IDLError(2, name_node, {name}).report();
+    if (CORBA::is_nil(def)) report_undefined(container, name_node, name);
     CORBA::ExceptionDef_ptr exception = CORBA::ExceptionDef::_narrow(def);
-    if (CORBA::is_nil(exception)) IDLError(6, name_node, {name}).report();
+    if (CORBA::is_nil(exception)) report_misfit(6, def, name_node, name);
     append(exceptions, exception);
   }
 }

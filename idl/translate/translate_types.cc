@@ -3,9 +3,12 @@
 #include <zorv/base/assert.h>
 #include <zorv/mapping/exception.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "syntax/idl_error.h"
@@ -68,7 +71,71 @@ class ScopeConstants : public ConstantNames {
   std::function<CORBA::Any*(ParseNode*)> lookup_;
 };
 
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+// The names that a scope keeps for no definition of its own: the members of a struct, union or exception, and the
+// enumerators of the enums that it holds.
+std::vector<std::string> reserved_names(CORBA::Container_ptr scope) {
+  std::vector<std::string> names;
+  const auto add_members = [&names](const auto& members) {
+    for (CORBA::ULong i = 0; i < members.length(); i++) names.emplace_back(members[i].name.in());
+  };
+  if (CORBA::StructDef_var s = CORBA::StructDef::_narrow(scope); !CORBA::is_nil(s)) {
+    add_members(CORBA::StructMemberSeq_var(s->members()).in());
+  } else if (CORBA::ExceptionDef_var e = CORBA::ExceptionDef::_narrow(scope); !CORBA::is_nil(e)) {
+    add_members(CORBA::StructMemberSeq_var(e->members()).in());
+  } else if (CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(scope); !CORBA::is_nil(u)) {
+    add_members(CORBA::UnionMemberSeq_var(u->members()).in());
+  }
+  CORBA::ContainedSeq_var enums = scope->contents(CORBA::dk_Enum, TRUE);
+  for (CORBA::ULong i = 0; i < enums->length(); i++) {
+    CORBA::EnumDef_var def = CORBA::EnumDef::_narrow(enums[i].in());
+    CORBA::EnumMemberSeq_var enumerators = def->members();
+    for (CORBA::ULong j = 0; j < enumerators->length(); j++) names.emplace_back(enumerators[j].in());
+  }
+  return names;
+}
+
+// The reserved name that stopped the search for a simple name from container outward, when it is spelled otherwise:
+// IDL names that differ only in case collide.
+std::optional<std::string> case_collision(CORBA::Container_ptr container, std::string_view name) {
+  if (name.find(':') != std::string_view::npos) return std::nullopt;
+  CORBA::Container_var scope = CORBA::Container::_duplicate(container);
+  while (!CORBA::is_nil(scope)) {
+    for (std::string& reserved : reserved_names(scope)) {
+      if (same_ignoring_case(reserved, name)) return reserved == name ? std::nullopt : std::optional(reserved);
+    }
+    CORBA::Contained_var contained = CORBA::Contained::_narrow(scope);
+    if (CORBA::is_nil(contained)) break;
+    scope = contained->defined_in();
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void report_collision(ParseNode* node, std::string_view name, std::string_view other) {
+  IDLError::at(node, "scoped name '" + std::string(name) + "' collides with '" + std::string(other) +
+                         "', which differs from it only in case")
+      .report();
+}
+
 }  // namespace
+
+void IDLParser::report_undefined(CORBA::Container_ptr container, ParseNode* node, const char* name) {
+  if (const auto collision = case_collision(container, name)) report_collision(node, name, *collision);
+  IDLError(2, node, {name}).report();
+}
+
+void IDLParser::report_misfit(int number, CORBA::Contained_ptr found, ParseNode* node, const char* name) {
+  const std::string_view written(name);
+  const auto last = written.rfind(':');
+  const std::string_view simple = last == std::string_view::npos ? written : written.substr(last + 1);
+  CORBA::String_var own = found->name();
+  if (simple != own.in()) report_collision(node, name, own.in());
+  IDLError(number, node, {name}).report();
+}
 
 CORBA::IDLType_ptr IDLParser::collectType(CORBA::Container_ptr container, ParseNode* node) {
   switch (const ParseNodeType type = node->getType()) {
@@ -112,12 +179,12 @@ CORBA::IDLType_ptr IDLParser::collectType(CORBA::Container_ptr container, ParseN
       CORBA::Contained_var def = container->lookup(name);
       if (!CORBA::is_nil(def)) {
         CORBA::IDLType_ptr type_def = CORBA::IDLType::_narrow(def);
-        if (CORBA::is_nil(type_def)) IDLError(7, node, {name}).report();
+        if (CORBA::is_nil(type_def)) report_misfit(7, def, node, name);
         return type_def;
       }
       if (is_TypeCode(node)) return repository->get_primitive(CORBA::pk_TypeCode);
       if (is_Principal(node)) return repository->get_primitive(CORBA::pk_Principal);
-      IDLError(2, node, {name}).report();
+      report_undefined(container, node, name);
     }
     default: {
       const CORBA::PrimitiveKind kind = primitive_kind(type);
@@ -188,9 +255,9 @@ Const IDLParser::collectConst(CORBA::Container_ptr container, ParseNode* node) {
   ScopeConstants names([this, container](ParseNode* name_node) -> CORBA::Any* {
     const char* name = collectScopedName(name_node);
     CORBA::Contained_var def = container->lookup(name);
-    if (CORBA::is_nil(def)) IDLError(2, name_node, {name}).report();
+    if (CORBA::is_nil(def)) report_undefined(container, name_node, name);
     CORBA::ConstantDef_var constant = CORBA::ConstantDef::_narrow(def);
-    if (CORBA::is_nil(constant)) IDLError(24, name_node, {name}).report();
+    if (CORBA::is_nil(constant)) report_misfit(24, def, name_node, name);
     return constant->value();
   });
   return evaluate_const(node, names);

@@ -38,15 +38,9 @@ Buffer::Buffer(ULong capacity)
       kind_(Kind::owning) {}
 
 Buffer::Buffer(PreferKept kept, ULong capacity) : mem_(nullptr), capacity_(0), kind_(Kind::owning) {
-  const ZORV::Block block =
-      kept.wanted > capacity && kept.wanted <= max_capacity ? ZORV::take_kept_block(kept.wanted) : ZORV::Block{};
-  if (block.memory != nullptr) {
-    mem_ = static_cast<Octet*>(block.memory);
-    capacity_ = static_cast<ULong>(std::min<std::size_t>(block.size, max_capacity));
-  } else {
-    capacity_ = std::max(capacity, min_capacity);
-    mem_ = allocate(capacity_);
-  }
+  if (kept.wanted > capacity && kept.wanted <= max_capacity && adopt_kept(ZORV::take_kept_block(kept.wanted))) return;
+  capacity_ = std::max(capacity, min_capacity);
+  mem_ = allocate(capacity_);
 }
 
 Buffer::Buffer(const void* data, ULong length)
@@ -104,11 +98,9 @@ void Buffer::doresize(ULong n) {
   const auto capacity = static_cast<ULong>(std::max(doubled, needed));
   // A kept block saves the fresh pages that growing in place would fault in; what is outgrown is not kept, so that
   // the steps of one message's growth do not crowd out the blocks of whole messages.
-  if (const ZORV::Block kept = ZORV::take_kept_block(capacity); kept.memory != nullptr) {
-    std::memcpy(kept.memory, mem_, wpos_);
-    std::free(mem_);
-    mem_ = static_cast<Octet*>(kept.memory);
-    capacity_ = static_cast<ULong>(std::min<std::size_t>(kept.size, max_capacity));
+  if (Octet* const outgrown = mem_; adopt_kept(ZORV::take_kept_block(capacity))) {
+    std::memcpy(mem_, outgrown, wpos_);
+    std::free(outgrown);
     return;
   }
   if (capacity >= ZORV::kept_block_min) ZORV::take_from_heap(capacity);
@@ -117,6 +109,13 @@ void Buffer::doresize(ULong n) {
   ZORV::prefer_huge_pages(memory, capacity);
   mem_ = static_cast<Octet*>(memory);
   capacity_ = capacity;
+}
+
+bool Buffer::adopt_kept(const ZORV::Block& block) {
+  if (block.memory == nullptr) return false;
+  mem_ = static_cast<Octet*>(block.memory);
+  capacity_ = static_cast<ULong>(std::min<std::size_t>(block.size, max_capacity));
+  return true;
 }
 
 void Buffer::reset(ULong n) {

@@ -179,6 +179,13 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
     locate_status_ = LocateUnknownObject;
     return TRUE;
   }
+  store_invoke_outcome(status, target, req, ad);
+  if (requestinfo_ != nullptr) intercept_local_reply();
+  return TRUE;
+}
+
+// A step of every answer, inline so that it costs the call nothing; set_answer_invoke in this file is its one caller.
+inline void ORBInvokeRec::store_invoke_outcome(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
   ORBRequest* own = req_.in();
   invoke_status_ = status;
   switch (status) {
@@ -215,9 +222,10 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
       invoke_status_ = InvokeSystemException;
       break;
   }
-  if (requestinfo_ == nullptr) return TRUE;
+}
 
-  // The server side of a local request: the reply's interception point may change the outcome.
+void ORBInvokeRec::intercept_local_reply() {
+  ORBRequest* own = req_.in();
   ZORV::ServerInterception* pi = interception_;
   try {
     switch (invoke_status_) {
@@ -254,7 +262,6 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
     if (own != nullptr) own->set_out_args(&unknown);
     invoke_status_ = InvokeSystemException;
   }
-  return TRUE;
 }
 
 Boolean ORBInvokeRec::set_answer_bind(LocateStatus status, Object_ptr target) {

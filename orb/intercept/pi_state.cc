@@ -40,9 +40,9 @@ ActiveList<IORInterceptor> PIState::ior() const {
 namespace {
 
 template <class I>
-ActiveList<I> activate(InterceptorList<I>& prepared) {
+ActiveList<I> activate(PortableInterceptorList<I>& prepared) {
   if (prepared.empty()) return nullptr;
-  auto active = std::make_shared<const InterceptorList<I>>(std::move(prepared));
+  auto active = std::make_shared<const PortableInterceptorList<I>>(std::move(prepared));
   prepared.clear();
   return active;
 }
@@ -141,7 +141,7 @@ CORBA::Object_ptr ORBInitInfo_impl::resolve_initial_references(const char* id) {
 namespace {
 
 template <class I>
-void add_prepared(InterceptorList<I>& prepared, I* interceptor) {
+void add_prepared(PortableInterceptorList<I>& prepared, I* interceptor) {
   if (CORBA::is_nil(interceptor)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   CORBA::String_var name = interceptor->name();
   if (name.in() != nullptr && *name.in() != '\0') {

@@ -17,22 +17,24 @@
 
 namespace ZORV {
 
+// Portable interceptors or ORB initializers of one kind, each held by a reference of the list's own, in order.
 template <class I>
-using InterceptorList = std::vector<ObjVar<I>>;
+using PortableInterceptorList = std::vector<ObjVar<I>>;
 
+// A list that requests use; it does not change once active, and is replaced whole.
 template <class I>
-using ActiveList = std::shared_ptr<const InterceptorList<I>>;
+using ActiveList = std::shared_ptr<const PortableInterceptorList<I>>;
 
 class PIState {
  public:
   // The initializers, in the order of registration.
-  InterceptorList<PortableInterceptor::ORBInitializer> initializers;
-  InterceptorList<PortableInterceptor::ORBInitializer> initializers_backup;
+  PortableInterceptorList<PortableInterceptor::ORBInitializer> initializers;
+  PortableInterceptorList<PortableInterceptor::ORBInitializer> initializers_backup;
 
   // Added during the ORB_init that runs, not yet active.
-  InterceptorList<PortableInterceptor::ClientRequestInterceptor> client_prepared;
-  InterceptorList<PortableInterceptor::ServerRequestInterceptor> server_prepared;
-  InterceptorList<PortableInterceptor::IORInterceptor> ior_prepared;
+  PortableInterceptorList<PortableInterceptor::ClientRequestInterceptor> client_prepared;
+  PortableInterceptorList<PortableInterceptor::ServerRequestInterceptor> server_prepared;
+  PortableInterceptorList<PortableInterceptor::IORInterceptor> ior_prepared;
 
   std::atomic<CORBA::ULong> max_slot_id{0};
 

@@ -98,6 +98,14 @@ TEST_F(TranslateTest, NamesThatDoNotFitTheirPlaceAreErrors) {
       {"const long C = 1 + X;", "^x.idl:1: scoped name 'X' not defined\n$"},
       // An enumerator is no definition of the repository.
       {"enum E { red };\nconst long C = red;", "^x.idl:2: scoped name 'red' not defined\n$"},
+      // Names that differ only in case collide: a member, an enumerator or a definition spelled otherwise is in the
+      // way.
+      {"typedef long A;\nstruct S { A a;\n A b; };",
+       "^x.idl:3: scoped name 'A' collides with 'a', which differs from it only in case\n$"},
+      {"enum E { red };\nconst long C = RED;",
+       "^x.idl:2: scoped name 'RED' collides with 'red', which differs from it only in case\n$"},
+      {"typedef long A;\nmodule M { const long a = 1;\n typedef A B; };",
+       "^x.idl:3: scoped name 'A' collides with 'a', which differs from it only in case\n$"},
       {"typedef sequence<long, -1> Q;", "^x.idl:1: sequence bound must not be negative\n$"},
       {"typedef fixed<40, 2> F;", "^x.idl:1: fixed-point digits must lie between 1 and 31\n$"},
   };

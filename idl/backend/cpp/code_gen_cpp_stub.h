@@ -177,7 +177,13 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);
   bool has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind);
+  // The class's declaration, and the definition of its typecode member.
+  void emit_marshaller_class(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class,
+                             bool with_typecode);
+  void emit_marshaller_typecode(CORBA::IRObject_ptr type, const std::string& marshaller_class, bool anonymous);
+  // create, assign, free and release; and the body of assign.
   void emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& marshaller_class);
+  void emit_value_assign_body(CORBA::IRObject_ptr type, MarshalKind kind);
   void emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
   void emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kind);
   // The members of a struct or exception in their wire order, each through its marshaller; with direct, the
@@ -185,7 +191,12 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_member_chain(CORBA::IRObject_ptr type, bool demarshal, bool direct);
   // The templates through which a struct's marshaller reads and writes its members, and their two instances.
   void emit_struct_members(CORBA::IRObject_ptr type, const std::string& marshaller_class);
+  // The bodies of the kinds whose demarshal and marshal bodies take more than a few lines.
+  void emit_exception_body(CORBA::IRObject_ptr type, bool demarshal);
+  void emit_array_body(CORBA::IRObject_ptr type, bool demarshal);
+  void emit_fixed_body(CORBA::IRObject_ptr type, bool demarshal);
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
+  void emit_sequence_marshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
   void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);

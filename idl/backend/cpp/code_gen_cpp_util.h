@@ -33,6 +33,49 @@ enum class Role {
   managed,  // a variable or data member that frees what it holds: _var holders, structured data by value
 };
 
+// The cases of a switch over the kind of the definition d that hand d, narrowed to its kind's interface, to the
+// writer of the kind: the header's walk and the source's have writers of the same names. A native type has a
+// writer in the header alone.
+#define ZORV_CPP_WRITER_CASE(d, kind, writer, type)            \
+  case CORBA::kind:                                            \
+    writer(ObjVar<CORBA::type>(CORBA::type::_narrow(d)).in()); \
+    break;
+#define ZORV_CPP_WRITER_CASES(d)                                              \
+  ZORV_CPP_WRITER_CASE(d, dk_Constant, emit_Constant, ConstantDef)            \
+  ZORV_CPP_WRITER_CASE(d, dk_Exception, emit_Exception, ExceptionDef)         \
+  ZORV_CPP_WRITER_CASE(d, dk_Interface, emit_Interface, InterfaceDef)         \
+  ZORV_CPP_WRITER_CASE(d, dk_AbstractInterface, emit_Interface, InterfaceDef) \
+  ZORV_CPP_WRITER_CASE(d, dk_LocalInterface, emit_Interface, InterfaceDef)    \
+  ZORV_CPP_WRITER_CASE(d, dk_Alias, emit_Alias, AliasDef)                     \
+  ZORV_CPP_WRITER_CASE(d, dk_Struct, emit_Struct, StructDef)                  \
+  ZORV_CPP_WRITER_CASE(d, dk_Union, emit_Union, UnionDef)                     \
+  ZORV_CPP_WRITER_CASE(d, dk_Enum, emit_Enum, EnumDef)                        \
+  ZORV_CPP_WRITER_CASE(d, dk_String, emit_StringDef, StringDef)               \
+  ZORV_CPP_WRITER_CASE(d, dk_Sequence, emit_SequenceDef, SequenceDef)         \
+  ZORV_CPP_WRITER_CASE(d, dk_Array, emit_ArrayDef, ArrayDef)                  \
+  ZORV_CPP_WRITER_CASE(d, dk_Wstring, emit_WstringDef, WstringDef)            \
+  ZORV_CPP_WRITER_CASE(d, dk_Fixed, emit_FixedDef, FixedDef)                  \
+  ZORV_CPP_WRITER_CASE(d, dk_Value, emit_Value, ValueDef)                     \
+  ZORV_CPP_WRITER_CASE(d, dk_ValueBox, emit_ValueBox, ValueBoxDef)
+
+// The kinds of definition that are parts of another (attributes, operations, state members, a component's ports),
+// which the writer of that other one writes.
+inline bool is_part_of_definition(CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Attribute:
+    case CORBA::dk_Operation:
+    case CORBA::dk_ValueMember:
+    case CORBA::dk_Emits:
+    case CORBA::dk_Publishes:
+    case CORBA::dk_Consumes:
+    case CORBA::dk_Provides:
+    case CORBA::dk_Uses:
+      return true;
+    default:
+      return false;
+  }
+}
+
 class CodeGenCPPUtil : virtual public CodeGen {
  public:
   // db and params are borrowed and must outlive the back end.

@@ -1,8 +1,6 @@
 // The header body: five walks over the definitions in dependency order.
 #include <zorv/base/assert.h>
 
-#include <iostream>
-
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "syntax/idl_param.h"
 #include "translate/db.h"
@@ -86,40 +84,10 @@ void CodeGenCPPCommon::emit_idl_obj(const IRObj& entry) {
     ZORV_ASSERT(!entry.forward);
   }
   switch (const CORBA::DefinitionKind kind = d->def_kind()) {
-#define ZORV_WRITER(kind, writer, type)                        \
-  case CORBA::kind:                                            \
-    writer(ObjVar<CORBA::type>(CORBA::type::_narrow(d)).in()); \
-    break;
-    ZORV_WRITER(dk_Constant, emit_Constant, ConstantDef)
-    ZORV_WRITER(dk_Exception, emit_Exception, ExceptionDef)
-    ZORV_WRITER(dk_Interface, emit_Interface, InterfaceDef)
-    ZORV_WRITER(dk_AbstractInterface, emit_Interface, InterfaceDef)
-    ZORV_WRITER(dk_LocalInterface, emit_Interface, InterfaceDef)
-    ZORV_WRITER(dk_Alias, emit_Alias, AliasDef)
-    ZORV_WRITER(dk_Struct, emit_Struct, StructDef)
-    ZORV_WRITER(dk_Union, emit_Union, UnionDef)
-    ZORV_WRITER(dk_Enum, emit_Enum, EnumDef)
-    ZORV_WRITER(dk_String, emit_StringDef, StringDef)
-    ZORV_WRITER(dk_Sequence, emit_SequenceDef, SequenceDef)
-    ZORV_WRITER(dk_Array, emit_ArrayDef, ArrayDef)
-    ZORV_WRITER(dk_Wstring, emit_WstringDef, WstringDef)
-    ZORV_WRITER(dk_Fixed, emit_FixedDef, FixedDef)
-    ZORV_WRITER(dk_Value, emit_Value, ValueDef)
-    ZORV_WRITER(dk_ValueBox, emit_ValueBox, ValueBoxDef)
-    ZORV_WRITER(dk_Native, emit_Native, NativeDef)
-#undef ZORV_WRITER
-    case CORBA::dk_Attribute:
-    case CORBA::dk_Operation:
-    case CORBA::dk_ValueMember:
-    case CORBA::dk_Emits:
-    case CORBA::dk_Publishes:
-    case CORBA::dk_Consumes:
-    case CORBA::dk_Provides:
-    case CORBA::dk_Uses:
-      break;
+    ZORV_CPP_WRITER_CASES(d)
+    ZORV_CPP_WRITER_CASE(d, dk_Native, emit_Native, NativeDef)
     default:
-      std::cerr << static_cast<int>(kind) << std::endl;
-      ZORV_UNREACHABLE();
+      if (!is_part_of_definition(kind)) ZORV_UNREACHABLE();
   }
 }
 

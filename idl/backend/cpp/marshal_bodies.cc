@@ -231,12 +231,7 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
       )");
       return;
     case MarshalKind::exception:
-      if (!has_members(type)) o << "(void) v;" << std::endl;
-      o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
-      o << std::endl;
-      emit_member_chain(type, true, false);
-      o << "dc.except_end();" << std::endl << exdent;
-      return;
+      return emit_exception_body(type, true);
     case MarshalKind::union_type:
       return emit_union_cases(type, true);
     case MarshalKind::enumeration:
@@ -266,42 +261,85 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
     }
     case MarshalKind::sequence:
       return emit_sequence_demarshal(type);
-    case MarshalKind::array: {
-      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
-      ObjVar<CORBA::IDLType> element = array->element_type_def();
-      const std::string length = std::to_string(array->length());
-      o << "if( !dc.arr_begin() )" << std::endl << "  return FALSE;" << std::endl;
-      if (const auto block = block_of(element.in())) {
-        print({{"B", *block}, {"L", length}}, R"(
-          if (!dc.get_$B$ (&((_ZORV_T *)v)[0], $L$))
-            return FALSE;
-        )");
-      } else {
-        print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
-          for( CORBA::ULong i = 0; i < $L$; i++ ) {
-            if( !$M$->demarshal( dc, &((_ZORV_T*)v)[i]$S$ ) )
-              return FALSE;
-          }
-        )");
-      }
-      o << "return dc.arr_end();" << std::endl;
-      return;
-    }
-    case MarshalKind::fixed: {
-      CORBA::TypeCode_var tc = ObjVar<CORBA::IDLType>(CORBA::IDLType::_narrow(type))->type();
-      print({{"D", std::to_string(tc->fixed_digits())}, {"S", std::to_string(tc->fixed_scale())}}, R"(
-        FixedBase::FixedValue val;
-        if( !dc.get_fixed( val, $D$, $S$ ) )
-          return FALSE;
-        ((_ZORV_T *) v)->from_digits( val );
-        return TRUE;
-      )");
-      return;
-    }
+    case MarshalKind::array:
+      return emit_array_body(type, true);
+    case MarshalKind::fixed:
+      return emit_fixed_body(type, true);
     case MarshalKind::value:
     case MarshalKind::value_box:
       return emit_value_demarshal(type, kind == MarshalKind::value_box);
   }
+}
+
+// An exception's members between its begin, which carries the repository id, and its end.
+void CodeGenCPPStub::emit_exception_body(CORBA::IRObject_ptr type, bool demarshal) {
+  if (!has_members(type)) o << "(void) v;" << std::endl;
+  if (demarshal) {
+    o << "std::string repoid;" << std::endl << "return" << std::endl << indent << "dc.except_begin( repoid ) &&";
+    o << std::endl;
+    emit_member_chain(type, true, false);
+    o << "dc.except_end();" << std::endl << exdent;
+    return;
+  }
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  CORBA::String_var id = named->id();
+  o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
+  emit_member_chain(type, false, false);
+  o << "ec.except_end();" << std::endl;
+}
+
+// An array's elements in one block when the encoder has one for their kind, else one by one.
+void CodeGenCPPStub::emit_array_body(CORBA::IRObject_ptr type, bool demarshal) {
+  ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
+  ObjVar<CORBA::IDLType> element = array->element_type_def();
+  const std::string length = std::to_string(array->length());
+  const auto block = block_of(element.in());
+  if (!demarshal) {
+    o << "ec.arr_begin();" << std::endl;
+    if (block) {
+      o << "ec.put_" << *block << " (&((_ZORV_T *)v)[0], " << length << ");" << std::endl;
+    } else {
+      print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
+        for( CORBA::ULong i = 0; i < $L$; i++ )
+          $M$->marshal( ec, &((_ZORV_T*)v)[i]$S$ );
+      )");
+    }
+    o << "ec.arr_end();" << std::endl;
+    return;
+  }
+  o << "if( !dc.arr_begin() )" << std::endl << "  return FALSE;" << std::endl;
+  if (block) {
+    print({{"B", *block}, {"L", length}}, R"(
+      if (!dc.get_$B$ (&((_ZORV_T *)v)[0], $L$))
+        return FALSE;
+    )");
+  } else {
+    print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), true)}}, R"(
+      for( CORBA::ULong i = 0; i < $L$; i++ ) {
+        if( !$M$->demarshal( dc, &((_ZORV_T*)v)[i]$S$ ) )
+          return FALSE;
+      }
+    )");
+  }
+  o << "return dc.arr_end();" << std::endl;
+}
+
+// A fixed-point value as its digits, with the type's own digits and scale.
+void CodeGenCPPStub::emit_fixed_body(CORBA::IRObject_ptr type, bool demarshal) {
+  CORBA::TypeCode_var tc = ObjVar<CORBA::IDLType>(CORBA::IDLType::_narrow(type))->type();
+  const std::string digits = std::to_string(tc->fixed_digits());
+  const std::string scale = std::to_string(tc->fixed_scale());
+  print({{"D", digits}, {"S", scale}}, demarshal ? R"(
+    FixedBase::FixedValue val;
+    if( !dc.get_fixed( val, $D$, $S$ ) )
+      return FALSE;
+    ((_ZORV_T *) v)->from_digits( val );
+    return TRUE;
+  )"
+                                                 : R"(
+    FixedBase::FixedValue_var val = ((_ZORV_T *) v)->to_digits();
+    ec.put_fixed( val.in(), $D$, $S$ );
+  )");
 }
 
 void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
@@ -369,6 +407,30 @@ void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
     )");
   }
   o << "return dc.seq_end();" << std::endl;
+}
+
+void CodeGenCPPStub::emit_sequence_marshal(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
+  ObjVar<CORBA::IDLType> element = seq->element_type_def();
+  o << "CORBA::ULong len = ((_ZORV_T *) v)->length();" << std::endl << "ec.seq_begin( len );" << std::endl;
+  if (const auto block = block_of(element.in())) {
+    print({{"B", *block}}, R"(
+      if (len > 0) {
+        ec.put_$B$ (&(*(_ZORV_T *)v)[0], len);
+      }
+    )");
+  } else if (is_struct(element.in())) {
+    print({{"M", marshaller_ref(element.in())}}, R"(
+      if( len > 0 )
+        $M$->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
+    )");
+  } else {
+    print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
+      for( CORBA::ULong i = 0; i < len; i++ )
+        $M$->marshal( ec, &(*(_ZORV_T*)v)[i]$S$ );
+    )");
+  }
+  o << "ec.seq_end();" << std::endl;
 }
 
 // The discriminator first, then only the member that its value selects: none when no label matches.
@@ -502,15 +564,8 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
           put( ec, *(_ZORV_T *) v );
       )");
       return;
-    case MarshalKind::exception: {
-      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
-      CORBA::String_var id = named->id();
-      if (!has_members(type)) o << "(void) v;" << std::endl;
-      o << "ec.except_begin( \"" << id.in() << "\" );" << std::endl;
-      emit_member_chain(type, false, false);
-      o << "ec.except_end();" << std::endl;
-      return;
-    }
+    case MarshalKind::exception:
+      return emit_exception_body(type, false);
     case MarshalKind::union_type:
       return emit_union_cases(type, false);
     case MarshalKind::enumeration:
@@ -525,54 +580,12 @@ void CodeGenCPPStub::emit_marshal_body(CORBA::IRObject_ptr type, MarshalKind kin
     case MarshalKind::abstract_interface:
       o << "CORBA::AbstractBase::_marshal (ec, *(_ZORV_T *)v);" << std::endl;
       return;
-    case MarshalKind::sequence: {
-      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
-      ObjVar<CORBA::IDLType> element = seq->element_type_def();
-      o << "CORBA::ULong len = ((_ZORV_T *) v)->length();" << std::endl << "ec.seq_begin( len );" << std::endl;
-      if (const auto block = block_of(element.in())) {
-        print({{"B", *block}}, R"(
-          if (len > 0) {
-            ec.put_$B$ (&(*(_ZORV_T *)v)[0], len);
-          }
-        )");
-      } else if (is_struct(element.in())) {
-        print({{"M", marshaller_ref(element.in())}}, R"(
-          if( len > 0 )
-            $M$->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
-        )");
-      } else {
-        print({{"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
-          for( CORBA::ULong i = 0; i < len; i++ )
-            $M$->marshal( ec, &(*(_ZORV_T*)v)[i]$S$ );
-        )");
-      }
-      o << "ec.seq_end();" << std::endl;
-      return;
-    }
-    case MarshalKind::array: {
-      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
-      ObjVar<CORBA::IDLType> element = array->element_type_def();
-      const std::string length = std::to_string(array->length());
-      o << "ec.arr_begin();" << std::endl;
-      if (const auto block = block_of(element.in())) {
-        o << "ec.put_" << *block << " (&((_ZORV_T *)v)[0], " << length << ");" << std::endl;
-      } else {
-        print({{"L", length}, {"M", marshaller_ref(element.in())}, {"S", marshaller_suffix(element.in(), false)}}, R"(
-          for( CORBA::ULong i = 0; i < $L$; i++ )
-            $M$->marshal( ec, &((_ZORV_T*)v)[i]$S$ );
-        )");
-      }
-      o << "ec.arr_end();" << std::endl;
-      return;
-    }
-    case MarshalKind::fixed: {
-      CORBA::TypeCode_var tc = ObjVar<CORBA::IDLType>(CORBA::IDLType::_narrow(type))->type();
-      print({{"D", std::to_string(tc->fixed_digits())}, {"S", std::to_string(tc->fixed_scale())}}, R"(
-        FixedBase::FixedValue_var val = ((_ZORV_T *) v)->to_digits();
-        ec.put_fixed( val.in(), $D$, $S$ );
-      )");
-      return;
-    }
+    case MarshalKind::sequence:
+      return emit_sequence_marshal(type);
+    case MarshalKind::array:
+      return emit_array_body(type, false);
+    case MarshalKind::fixed:
+      return emit_fixed_body(type, false);
     case MarshalKind::value:
     case MarshalKind::value_box:
       o << "CORBA::ValueBase::_marshal (ec, *(_ZORV_T *)v);" << std::endl;

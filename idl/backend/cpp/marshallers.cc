@@ -11,6 +11,16 @@
 #include "backend/cpp/marshal_kind.h"
 #include "syntax/idl_param.h"
 
+namespace {
+
+// The kinds whose marshallers hold an object reference, and those that hold a counted value.
+bool holds_reference(MarshalKind kind) {
+  return kind == MarshalKind::interface || kind == MarshalKind::abstract_interface;
+}
+bool holds_value(MarshalKind kind) { return kind == MarshalKind::value || kind == MarshalKind::value_box; }
+
+}  // namespace
+
 void CodeGenCPPCommon::emit_marshal_prototype(CORBA::IRObject_ptr type) {
   if (params.pseudo && !params.any) return;
   print({{"EK", params.extern_keyword}, {"P", marshaller_ref(type)}}, R"(
@@ -52,10 +62,37 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   const std::string p = marshaller_ref(type, true);
   ZORV_ASSERT(c.starts_with("_M"));
   const bool anonymous = kind == MarshalKind::sequence || kind == MarshalKind::array || kind == MarshalKind::fixed;
-  const bool reference = kind == MarshalKind::interface || kind == MarshalKind::abstract_interface;
-  const bool value = kind == MarshalKind::value || kind == MarshalKind::value_box;
   const bool with_typecode = params.any && has_typecode_member(type, kind);
 
+  o << "namespace {" << std::endl << std::endl;
+  emit_marshaller_class(type, kind, c, with_typecode);
+  emit_value_members(type, kind, c);
+  if (kind == MarshalKind::structure) emit_struct_members(type, c);
+
+  o << "CORBA::Boolean " << c << "::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const" << std::endl
+    << "{" << std::endl
+    << indent;
+  emit_demarshal_body(type, kind);
+  o << exdent << "}" << std::endl << std::endl;
+  o << "void " << c << "::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const" << std::endl
+    << "{" << std::endl
+    << indent;
+  emit_marshal_body(type, kind);
+  o << exdent << "}" << std::endl << std::endl;
+  if (with_typecode) emit_marshaller_typecode(type, c, anonymous);
+  o << "}  // namespace" << std::endl << std::endl;
+
+  o << (anonymous ? "__attribute__((weak)) " : "") << "CORBA::StaticTypeInfo *" << p << ";" << std::endl << std::endl;
+  o.switchStream(1);
+  if (anonymous) o << "if (!" << p << ")" << std::endl << "  ";
+  o << p << " = new " << c << ";" << std::endl;
+  o.switchStream(0);
+}
+
+void CodeGenCPPStub::emit_marshaller_class(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& c,
+                                           bool with_typecode) {
+  const bool reference = holds_reference(kind);
+  const bool value = holds_value(kind);
   std::string typedef_line;
   if (kind == MarshalKind::array) {
     ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
@@ -65,7 +102,6 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
     typedef_line = "typedef " + marshalled_type(type, kind) + " _ZORV_T;";
   }
 
-  o << "namespace {" << std::endl << std::endl;
   o << "class " << c << " : public CORBA::StaticTypeInfo {" << std::endl << indent;
   if (params.vc_sequence_workaround) o << exdent << "public:" << std::endl << indent;
   o << typedef_line << std::endl;
@@ -90,42 +126,21 @@ void CodeGenCPPStub::emit_marshaller(CORBA::IRObject_ptr type) {
   }
   if (with_typecode) o << "CORBA::TypeCode_ptr typecode() override;" << std::endl;
   o << exdent << "};" << std::endl << std::endl;
+}
 
-  emit_value_members(type, kind, c);
-  if (kind == MarshalKind::structure) emit_struct_members(type, c);
-
-  o << "CORBA::Boolean " << c << "::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const" << std::endl
-    << "{" << std::endl
-    << indent;
-  emit_demarshal_body(type, kind);
-  o << exdent << "}" << std::endl << std::endl;
-  o << "void " << c << "::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const" << std::endl
-    << "{" << std::endl
-    << indent;
-  emit_marshal_body(type, kind);
-  o << exdent << "}" << std::endl << std::endl;
-
-  if (with_typecode) {
-    o << "CORBA::TypeCode_ptr " << c << "::typecode()" << std::endl << "{" << std::endl << indent;
-    if (anonymous) {
-      // Built once, on first use, by whichever thread asks first.
-      ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
-      CORBA::TypeCode_var tc = idl_type->type();
-      o << "static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (" << std::endl
-        << indent << type_code_literal(tc.in()) << "))->mk_constant();" << std::endl
-        << exdent << "return _tc;" << std::endl;
-    } else {
-      o << "return " << type_code_name(type) << ";" << std::endl;
-    }
-    o << exdent << "}" << std::endl << std::endl;
+void CodeGenCPPStub::emit_marshaller_typecode(CORBA::IRObject_ptr type, const std::string& c, bool anonymous) {
+  o << "CORBA::TypeCode_ptr " << c << "::typecode()" << std::endl << "{" << std::endl << indent;
+  if (anonymous) {
+    // Built once, on first use, by whichever thread asks first.
+    ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
+    CORBA::TypeCode_var tc = idl_type->type();
+    o << "static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (" << std::endl
+      << indent << type_code_literal(tc.in()) << "))->mk_constant();" << std::endl
+      << exdent << "return _tc;" << std::endl;
+  } else {
+    o << "return " << type_code_name(type) << ";" << std::endl;
   }
-  o << "}  // namespace" << std::endl << std::endl;
-
-  o << (anonymous ? "__attribute__((weak)) " : "") << "CORBA::StaticTypeInfo *" << p << ";" << std::endl << std::endl;
-  o.switchStream(1);
-  if (anonymous) o << "if (!" << p << ")" << std::endl << "  ";
-  o << p << " = new " << c << ";" << std::endl;
-  o.switchStream(0);
+  o << exdent << "}" << std::endl << std::endl;
 }
 
 bool CodeGenCPPStub::has_typecode_member(CORBA::IRObject_ptr type, MarshalKind kind) {
@@ -139,8 +154,8 @@ bool CodeGenCPPStub::has_typecode_member(CORBA::IRObject_ptr type, MarshalKind k
 
 // create, assign, free and release.
 void CodeGenCPPStub::emit_value_members(CORBA::IRObject_ptr type, MarshalKind kind, const std::string& c) {
-  const bool reference = kind == MarshalKind::interface || kind == MarshalKind::abstract_interface;
-  const bool value = kind == MarshalKind::value || kind == MarshalKind::value_box;
+  const bool reference = holds_reference(kind);
+  const bool value = holds_value(kind);
   std::string create = "new _ZORV_T()";
   if (kind == MarshalKind::array) {
     ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
@@ -158,32 +173,7 @@ void CodeGenCPPStub::emit_value_members(CORBA::IRObject_ptr type, MarshalKind ki
     {
   )");
   o << indent;
-  if (kind == MarshalKind::array) {
-    // One flat run of the innermost elements, whatever the dimensions.
-    ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
-    CORBA::TypeCode_var tc = idl_type->type();
-    print({{"N", std::to_string(array_element_count(tc.in()))}, {"Y", array_innermost_type(idl_type.in())}}, R"(
-      for( int i = 0; i < $N$; i++ )
-        (($Y$ *) d)[ i ] = ((const $Y$ *) s)[ i ];
-    )");
-  } else if (value) {
-    // The source gains its reference before the target's old one goes, so that d may equal s.
-    print({}, R"(
-      _ZORV_T old = *(_ZORV_T*) d;
-      CORBA::add_ref( *(_ZORV_T const*) s );
-      *(_ZORV_T*) d = *(_ZORV_T const*) s;
-      CORBA::remove_ref( old );
-    )");
-  } else if (reference) {
-    ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
-    print({{"G", type_name(named.in())}}, R"(
-      _ZORV_T old = *(_ZORV_T*) d;
-      *(_ZORV_T*) d = $G$::_duplicate( *(_ZORV_T const*) s );
-      CORBA::release( old );
-    )");
-  } else {
-    o << "*(_ZORV_T*) d = *(const _ZORV_T*) s;" << std::endl;
-  }
+  emit_value_assign_body(type, kind);
   o << exdent << "}" << std::endl << std::endl;
 
   o << "void " << c << "::free( CORBA::StaticValueType v ) const" << std::endl << "{" << std::endl << indent;
@@ -210,5 +200,38 @@ void CodeGenCPPStub::emit_value_members(CORBA::IRObject_ptr type, MarshalKind ki
       }
 
     )");
+  }
+}
+
+// The body of assign: one flat run of elements for an array, a new reference for a reference or a value, a copy
+// for everything else.
+void CodeGenCPPStub::emit_value_assign_body(CORBA::IRObject_ptr type, MarshalKind kind) {
+  const bool reference = holds_reference(kind);
+  const bool value = holds_value(kind);
+  if (kind == MarshalKind::array) {
+    // One flat run of the innermost elements, whatever the dimensions.
+    ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
+    CORBA::TypeCode_var tc = idl_type->type();
+    print({{"N", std::to_string(array_element_count(tc.in()))}, {"Y", array_innermost_type(idl_type.in())}}, R"(
+      for( int i = 0; i < $N$; i++ )
+        (($Y$ *) d)[ i ] = ((const $Y$ *) s)[ i ];
+    )");
+  } else if (value) {
+    // The source gains its reference before the target's old one goes, so that d may equal s.
+    print({}, R"(
+      _ZORV_T old = *(_ZORV_T*) d;
+      CORBA::add_ref( *(_ZORV_T const*) s );
+      *(_ZORV_T*) d = *(_ZORV_T const*) s;
+      CORBA::remove_ref( old );
+    )");
+  } else if (reference) {
+    ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+    print({{"G", type_name(named.in())}}, R"(
+      _ZORV_T old = *(_ZORV_T*) d;
+      *(_ZORV_T*) d = $G$::_duplicate( *(_ZORV_T const*) s );
+      CORBA::release( old );
+    )");
+  } else {
+    o << "*(_ZORV_T*) d = *(const _ZORV_T*) s;" << std::endl;
   }
 }

@@ -27,6 +27,10 @@
 #include <cstring>
 #include <iosfwd>
 
+namespace ZORV {
+struct Block;
+}  // namespace ZORV
+
 namespace CORBA {
 
 class Buffer {
@@ -205,6 +209,10 @@ class Buffer {
 
  private:
   enum class Kind : Octet { owning, wrapping, unknown_length };
+
+  // Makes a kept block the buffer's memory, of which it counts at most max_capacity octets; FALSE when the block is
+  // empty, and the buffer is left as it was.
+  bool adopt_kept(const ZORV::Block& block);
 
   static ULong padding(ULong offset, ULong n) {
     // Every alignment of CDR is a power of two, and the test folds away when n is a constant.

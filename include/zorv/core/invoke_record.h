@@ -137,6 +137,10 @@ class ORBInvokeRec {
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
   Boolean begin_answer();
+  // The steps of set_answer_invoke: the outcome as the adapter gives it, made a MARSHAL where it cannot stand; then,
+  // for the server side of a local request, the reply's interception point, which may change that outcome.
+  void store_invoke_outcome(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
+  void intercept_local_reply();
   // Publishes the answer, wakes the waiters, then tells the callback.
   void finish_answer(ORBCallback::Event event);
   // Cancels an open record; waits for a notify in progress in another thread. FALSE when it was answered first.
