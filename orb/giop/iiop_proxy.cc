@@ -446,10 +446,10 @@ void IIOPProxy::connection_closed(ConnectionBase* base) {
 
 // ---- Sending ----
 
-bool IIOPProxy::send(GIOPConn* conn, GIOPOutContext& out) {
+bool IIOPProxy::send(GIOPConn* conn, GIOPOutContext& out, std::optional<Boolean> buffered) {
   const Boolean carried = out.carries_codesets();
   std::unique_ptr<CORBA::Buffer> message(out._retn());
-  if (!conn->output(std::move(message))) return false;
+  if (!conn->output(std::move(message), buffered)) return false;
   if (carried) conn->codec()->note_handed_over(out);
   return true;
 }
@@ -533,8 +533,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     }
     // Entered before it goes out: the reply may come at once.
     if (response_expected) enter(rec, id, chosen.conn, resends);
-    conn->buffering(!response_expected);
-    if (send(conn, out)) return TRUE;
+    // A oneway is buffered, so that a burst of them goes out in few segments.
+    if (send(conn, out, !response_expected)) return TRUE;
     if (response_expected && !retract(rec, conn)) return TRUE;
   }
   fail(rec, req, CORBA::COMM_FAILURE(0, CORBA::COMPLETED_NO));

@@ -35,6 +35,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -156,8 +157,9 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
 
   // The connection's code set coder, negotiated on its first use; null when it is not usable.
   GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
-  // Writes a message; FALSE when nothing went out because the connection is closing.
-  static bool send(GIOPConn* conn, GIOPOutContext& out);
+  // Writes a message, switching the connection's buffering first when buffered holds a mode; FALSE when nothing went
+  // out because the connection is closing.
+  static bool send(GIOPConn* conn, GIOPOutContext& out, std::optional<CORBA::Boolean> buffered = std::nullopt);
   // MessageError, then the connection closes.
   static void refuse(GIOPConn* conn);
 

@@ -475,13 +475,24 @@ TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   server.join();
 }
 
-TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
+// Each thread alternates calls with oneways, so that the connection's writers keep asking for both modes of writing.
+TEST_F(IIOPProxyTest, ThreadsCallingAndSendingOnewaysAtOnceShareOneConnection) {
   constexpr int threads = 8, calls = 20;
   ScriptedServer server;
   std::promise<void> counted;
+  int oneways = 0;
   server.run([&](ScriptedServer& s) {
     auto peer = s.accept();
-    for (int i = 0; i < threads * calls; ++i) peer->send(reply12(Peer::id_of(peer->next()), 0));
+    for (int i = 0; i < threads * calls; ++i) {
+      const Octets request = peer->next();
+      ASSERT_GT(request.size(), 16u);
+      // A 1.2 Request's response flags follow its id.
+      if (request[16] == 0) {
+        ++oneways;
+      } else {
+        peer->send(reply12(Peer::id_of(request), 0));
+      }
+    }
     counted.get_future().wait();
   });
   CORBA::Object_var target = server.object();
@@ -489,14 +500,24 @@ TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
   std::vector<std::thread> callers;
   for (int t = 0; t < threads; ++t) {
     callers.emplace_back([&] {
-      for (int i = 0; i < calls; ++i) succeeded += call(target.in()).status == CORBA::InvokeSucceeded;
+      for (int i = 0; i < calls; ++i) {
+        if (i % 2 == 0) {
+          succeeded += call(target.in()).status == CORBA::InvokeSucceeded;
+        } else {
+          PlainRequest req;
+          CORBA::Object_ptr obj = CORBA::Object::_duplicate(target.in());
+          orb_->invoke(obj, &req, nullptr, FALSE);
+          CORBA::release(obj);
+        }
+      }
     });
   }
   for (std::thread& t : callers) t.join();
-  EXPECT_EQ(succeeded.load(), threads * calls);
+  EXPECT_EQ(succeeded.load(), threads * calls / 2);
   EXPECT_EQ(proxy_->connection_count(), 1u);
   counted.set_value();
   server.join();
+  EXPECT_EQ(oneways, threads * calls / 2);
 }
 
 TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
