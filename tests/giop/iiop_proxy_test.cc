@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/reference/inet_address.h>
@@ -58,11 +59,14 @@ Octets system_exception(const std::string& repoid, CORBA::ULong minor, CORBA::UL
   return cat({body, be32(minor), be32(completed)});
 }
 
+// How long a scripted server waits for the client to connect or to send.
+constexpr int patience_seconds = 30;
+
 // One connection of a scripted server, as the test's thread sees it.
 class Peer {
  public:
   explicit Peer(int fd) : fd_(fd) {
-    timeval patience{30, 0};
+    timeval patience{patience_seconds, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   }
   ~Peer() {
@@ -143,7 +147,15 @@ class ScriptedServer {
     script_ = std::thread([this, script = std::move(script)] { script(*this); });
   }
   void join() { script_.join(); }
-  std::unique_ptr<Peer> accept() { return std::make_unique<Peer>(::accept(fd_, nullptr, nullptr)); }
+  // The next client's connection. When nobody connects in time, the test fails and the peer reads nothing.
+  std::unique_ptr<Peer> accept() {
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, patience_seconds * 1000) <= 0) {
+      ADD_FAILURE() << "no client connected";
+      return std::make_unique<Peer>(-1);
+    }
+    return std::make_unique<Peer>(::accept(fd_, nullptr, nullptr));
+  }
   CORBA::UShort port() const { return port_; }
 
   // A reference to the object "x" here, through a profile of that IIOP version.
