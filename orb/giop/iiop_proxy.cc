@@ -9,6 +9,7 @@
 #include <zorv/thread/resource_manager.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ using CORBA::UShort;
 
 // A request is sent again after a CloseConnection at most this often.
 constexpr ULong max_resends = 10;
+// How long waiting_count waits for the records being completed to leave the table.
+constexpr auto completion_patience = std::chrono::seconds(10);
 
 // The record this thread sends again after a CloseConnection, and how often it was sent before this time.
 struct Resending {
@@ -180,7 +183,17 @@ std::size_t IIOPProxy::connection_count() {
 }
 
 std::size_t IIOPProxy::waiting_count() {
+  const auto completing = [this] {
+    return std::any_of(sent_.begin(), sent_.end(),
+                       [](const SentTable::value_type& entry) { return entry.second.pulled; });
+  };
+  const auto until = std::chrono::steady_clock::now() + completion_patience;
   ZORVMT::AutoLock lock(sent_mutex_);
+  while (completing()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    completed_.timedwait(static_cast<ULong>(left.count()));
+  }
   return sent_.size();
 }
 
