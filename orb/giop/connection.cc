@@ -392,10 +392,11 @@ void GIOPConn::terminate() {
   state_change(Terminated);
 }
 
-CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message) {
+CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::optional<CORBA::Boolean> buffered) {
   {
     ZORVMT::AutoLock lock(output_mutex_);
     if (state() != Active) return FALSE;
+    if (buffered) transport_->buffering(*buffered);
     output_.push_back(std::move(message));
     do_write();
   }

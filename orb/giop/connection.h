@@ -37,6 +37,7 @@
 #include <atomic>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "giop/connection_framer.h"
@@ -86,13 +87,14 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
 
   // Takes a whole message and writes it, or queues what cannot be written now; FALSE, with the message dropped, unless
   // Active. A client connection read by its own thread writes the whole message before it returns, waiting for the
-  // peer as long as it takes; its reader goes on reading replies meanwhile.
-  CORBA::Boolean output(std::unique_ptr<CORBA::Buffer> message);
+  // peer as long as it takes; its reader goes on reading replies meanwhile. With buffered, the transport's buffering
+  // is switched first (on: small writes are held back, the TCP no-delay option off), under the same lock as the
+  // write, so that each message goes out in the mode its writer asked for, whatever other threads ask for meanwhile.
+  CORBA::Boolean output(std::unique_ptr<CORBA::Buffer> message, std::optional<CORBA::Boolean> buffered = std::nullopt);
   // Writes message as the last of the connection, flushes and closes; of several threads that try, only the first
   // to find the connection Active writes. Waits for the peer, or for a writer held up by it, five seconds at most:
   // then the stream is broken off.
   void output_last(std::unique_ptr<CORBA::Buffer> message);
-  void buffering(CORBA::Boolean on) { transport_->buffering(on); }
   // Gives a message handed to the owner back to the framer, to be filled again with the next one; only the owner of
   // a client connection calls it, from its input_callback, when it is done with the message.
   void recycle(std::unique_ptr<CORBA::Buffer> message) { framer_.recycle(std::move(message)); }

@@ -9,6 +9,7 @@
 #include <zorv/thread/resource_manager.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ using CORBA::UShort;
 
 // A request is sent again after a CloseConnection at most this often.
 constexpr ULong max_resends = 10;
+// How long waiting_count waits for the records being completed to leave the table.
+constexpr auto completion_patience = std::chrono::seconds(10);
 
 // The record this thread sends again after a CloseConnection, and how often it was sent before this time.
 struct Resending {
@@ -180,7 +183,17 @@ std::size_t IIOPProxy::connection_count() {
 }
 
 std::size_t IIOPProxy::waiting_count() {
+  const auto completing = [this] {
+    return std::any_of(sent_.begin(), sent_.end(),
+                       [](const SentTable::value_type& entry) { return entry.second.pulled; });
+  };
+  const auto until = std::chrono::steady_clock::now() + completion_patience;
   ZORVMT::AutoLock lock(sent_mutex_);
+  while (completing()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    completed_.timedwait(static_cast<ULong>(left.count()));
+  }
   return sent_.size();
 }
 
@@ -446,10 +459,10 @@ void IIOPProxy::connection_closed(ConnectionBase* base) {
 
 // ---- Sending ----
 
-bool IIOPProxy::send(GIOPConn* conn, GIOPOutContext& out) {
+bool IIOPProxy::send(GIOPConn* conn, GIOPOutContext& out, std::optional<Boolean> buffered) {
   const Boolean carried = out.carries_codesets();
   std::unique_ptr<CORBA::Buffer> message(out._retn());
-  if (!conn->output(std::move(message))) return false;
+  if (!conn->output(std::move(message), buffered)) return false;
   if (carried) conn->codec()->note_handed_over(out);
   return true;
 }
@@ -533,8 +546,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     }
     // Entered before it goes out: the reply may come at once.
     if (response_expected) enter(rec, id, chosen.conn, resends);
-    conn->buffering(!response_expected);
-    if (send(conn, out)) return TRUE;
+    // A oneway is buffered, so that a burst of them goes out in few segments.
+    if (send(conn, out, !response_expected)) return TRUE;
     if (response_expected && !retract(rec, conn)) return TRUE;
   }
   fail(rec, req, CORBA::COMM_FAILURE(0, CORBA::COMPLETED_NO));

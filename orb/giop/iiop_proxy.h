@@ -35,6 +35,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -58,7 +59,9 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   void register_profile_id(CORBA::ULong tag);
   void unregister_profile_id(CORBA::ULong tag);
 
-  // How many connections are listed and requests wait for a reply; for tests and diagnostics.
+  // How many connections are listed and requests wait for a reply; for tests and diagnostics. A record leaves the
+  // table just after its caller has been answered: waiting_count first waits for the completions under way in other
+  // threads to end, ten seconds at most, so that a caller that has its answer no longer finds its record counted.
   std::size_t connection_count();
   std::size_t waiting_count();
 
@@ -156,8 +159,9 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
 
   // The connection's code set coder, negotiated on its first use; null when it is not usable.
   GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
-  // Writes a message; FALSE when nothing went out because the connection is closing.
-  static bool send(GIOPConn* conn, GIOPOutContext& out);
+  // Writes a message, switching the connection's buffering first when buffered holds a mode; FALSE when nothing went
+  // out because the connection is closing.
+  static bool send(GIOPConn* conn, GIOPOutContext& out, std::optional<CORBA::Boolean> buffered = std::nullopt);
   // MessageError, then the connection closes.
   static void refuse(GIOPConn* conn);
 

@@ -188,6 +188,7 @@ class GIOPConnTest : public testing::Test {
     MTManager::thread_setup(0, 1);
   }
   void TearDown() override {
+    held_.reset();
     MTManager::free();
     MTManager::request_handler(nullptr);
   }
@@ -202,6 +203,7 @@ class GIOPConnTest : public testing::Test {
     auto* codec = new ZORV::GIOPCodec(new ZORV::CDRDecoder, new ZORV::CDREncoder, ZORV::giop_1_2);
     conn_ = new GIOPConn(d, transport, &owner, codec, max_size, mode.side, mode.reading);
     owner.adopt(conn_);
+    held_ = ZORV::ConnectionRef(conn_);
     conn_->start();
     return peer;
   }
@@ -210,6 +212,9 @@ class GIOPConnTest : public testing::Test {
   support::SavedConcurrencyModels models_;
   ZORV::SelectDispatcher dispatcher_;
   GIOPConn* conn_ = nullptr;
+  // The test's own reference while it uses conn_, as every user of a connection holds one: the connection goes only
+  // once the test is done with it too, and never while the test is still inside one of its calls.
+  ZORV::ConnectionRef held_;
 };
 
 const Octets locate = hex("47494F50 01000003 00000009 00000007 00000001 78");

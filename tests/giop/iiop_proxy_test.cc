@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/reference/inet_address.h>
@@ -58,11 +59,14 @@ Octets system_exception(const std::string& repoid, CORBA::ULong minor, CORBA::UL
   return cat({body, be32(minor), be32(completed)});
 }
 
+// How long a scripted server waits for the client to connect or to send.
+constexpr int patience_seconds = 30;
+
 // One connection of a scripted server, as the test's thread sees it.
 class Peer {
  public:
   explicit Peer(int fd) : fd_(fd) {
-    timeval patience{30, 0};
+    timeval patience{patience_seconds, 0};
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
   }
   ~Peer() {
@@ -143,7 +147,15 @@ class ScriptedServer {
     script_ = std::thread([this, script = std::move(script)] { script(*this); });
   }
   void join() { script_.join(); }
-  std::unique_ptr<Peer> accept() { return std::make_unique<Peer>(::accept(fd_, nullptr, nullptr)); }
+  // The next client's connection. When nobody connects in time, the test fails and the peer reads nothing.
+  std::unique_ptr<Peer> accept() {
+    pollfd ready{fd_, POLLIN, 0};
+    if (::poll(&ready, 1, patience_seconds * 1000) <= 0) {
+      ADD_FAILURE() << "no client connected";
+      return std::make_unique<Peer>(-1);
+    }
+    return std::make_unique<Peer>(::accept(fd_, nullptr, nullptr));
+  }
   CORBA::UShort port() const { return port_; }
 
   // A reference to the object "x" here, through a profile of that IIOP version.
@@ -475,13 +487,24 @@ TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   server.join();
 }
 
-TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
+// Each thread alternates calls with oneways, so that the connection's writers keep asking for both modes of writing.
+TEST_F(IIOPProxyTest, ThreadsCallingAndSendingOnewaysAtOnceShareOneConnection) {
   constexpr int threads = 8, calls = 20;
   ScriptedServer server;
   std::promise<void> counted;
+  int oneways = 0;
   server.run([&](ScriptedServer& s) {
     auto peer = s.accept();
-    for (int i = 0; i < threads * calls; ++i) peer->send(reply12(Peer::id_of(peer->next()), 0));
+    for (int i = 0; i < threads * calls; ++i) {
+      const Octets request = peer->next();
+      ASSERT_GT(request.size(), 16u);
+      // A 1.2 Request's response flags follow its id.
+      if (request[16] == 0) {
+        ++oneways;
+      } else {
+        peer->send(reply12(Peer::id_of(request), 0));
+      }
+    }
     counted.get_future().wait();
   });
   CORBA::Object_var target = server.object();
@@ -489,14 +512,24 @@ TEST_F(IIOPProxyTest, ThreadsCallingAtOnceShareOneConnection) {
   std::vector<std::thread> callers;
   for (int t = 0; t < threads; ++t) {
     callers.emplace_back([&] {
-      for (int i = 0; i < calls; ++i) succeeded += call(target.in()).status == CORBA::InvokeSucceeded;
+      for (int i = 0; i < calls; ++i) {
+        if (i % 2 == 0) {
+          succeeded += call(target.in()).status == CORBA::InvokeSucceeded;
+        } else {
+          PlainRequest req;
+          CORBA::Object_ptr obj = CORBA::Object::_duplicate(target.in());
+          orb_->invoke(obj, &req, nullptr, FALSE);
+          CORBA::release(obj);
+        }
+      }
     });
   }
   for (std::thread& t : callers) t.join();
-  EXPECT_EQ(succeeded.load(), threads * calls);
+  EXPECT_EQ(succeeded.load(), threads * calls / 2);
   EXPECT_EQ(proxy_->connection_count(), 1u);
   counted.set_value();
   server.join();
+  EXPECT_EQ(oneways, threads * calls / 2);
 }
 
 TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {

@@ -27,6 +27,7 @@
 #include "support/idle_adapter.h"
 #include "support/refused_epoll.h"
 #include "support/saved_concurrency_models.h"
+#include "support/saved_ior_template.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 #include "wire.h"
@@ -207,6 +208,7 @@ class IIOPServerTest : public testing::Test {
 
   // Put back after the pools have gone.
   support::SavedConcurrencyModels models_;
+  support::SavedIorTemplate profiles_{test_orb()};
   CORBA::ORB_ptr orb_ = nullptr;
   std::unique_ptr<ZORV::IIOPServer> server_;
   std::atomic<bool> stop_{false};
