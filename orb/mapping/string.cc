@@ -48,6 +48,12 @@ static_assert(sizeof(KeptBlock) <= kSmallest);
 // A thread's kept blocks, last freed first in each size class. It has no destructor, so that a string freed by
 // another destructor at the thread's end still finds it, closed.
 struct StringCache {
+  enum class State : unsigned char {
+    unarmed,  // nothing kept yet
+    armed,    // the thread's end will empty it
+    closed,   // the thread is ending: blocks go straight back to the C library
+  };
+
   // The last block kept of the size class, or null.
   KeptBlock* take(std::size_t size_class) {
     KeptBlock* block = first[size_class];
@@ -58,16 +64,30 @@ struct StringCache {
     octets -= room(size_class);
     return block;
   }
-  // Whether the block is kept: not when the thread keeps enough already.
-  bool keep(KeptBlock* block, std::size_t size_class);
+  // Whether the block is kept: not when the thread keeps enough already. The common case calls nothing.
+  bool keep(KeptBlock* block, std::size_t size_class) {
+    if (block->mark == mark() || state != State::armed || count == string_cache_count ||
+        octets + room(size_class) > string_cache_octets)
+      return keep_slowly(block, size_class);
+    push(block, size_class);
+    return true;
+  }
+  // The same for a block that may have been kept already, or with the thread's cache not yet armed or full.
+  [[gnu::noinline]] bool keep_slowly(KeptBlock* block, std::size_t size_class);
+  void push(KeptBlock* block, std::size_t size_class) {
+    block->next = first[size_class];
+    block->mark = mark();
+    first[size_class] = block;
+    ++count;
+    octets += room(size_class);
+  }
   std::uintptr_t mark() const { return reinterpret_cast<std::uintptr_t>(this); }
   void empty();
 
   KeptBlock* first[kClasses];
   std::size_t count;
   std::size_t octets;
-  bool armed;   // the thread's end will empty it
-  bool closed;  // the thread is ending: blocks go straight back to the C library
+  State state;
 };
 // In the thread's static block, as an allocator's cache is: the library's own block would be looked up through the
 // dynamic linker at each use, which costs as much again as taking a block. The library may still be loaded by
@@ -87,45 +107,44 @@ void StringCache::empty() {
 
 // Empties the thread's cache at the thread's end. Made at the first block that the thread keeps.
 struct CacheEnd {
-  CacheEnd() { cache.armed = true; }
+  CacheEnd() { cache.state = StringCache::State::armed; }
   CacheEnd(const CacheEnd&) = delete;
   CacheEnd& operator=(const CacheEnd&) = delete;
   ~CacheEnd() {
-    cache.closed = true;
+    cache.state = StringCache::State::closed;
     cache.empty();
   }
 };
 
-[[gnu::noinline]] void arm() { thread_local CacheEnd end; }
-
-// A block found marked is looked for among those kept before it is kept again.
-[[gnu::noinline]] void check_not_kept(const StringCache& c, const KeptBlock* block, std::size_t size_class) {
-  for (const KeptBlock* kept = c.first[size_class]; kept != nullptr; kept = kept->next) ZORV_ASSERT(kept != block);
-}
-
-bool StringCache::keep(KeptBlock* block, std::size_t size_class) {
-  if (block->mark == mark()) check_not_kept(*this, block, size_class);
-  if (closed || count == string_cache_count || octets + room(size_class) > string_cache_octets) return false;
-  if (!armed) arm();
-  block->next = first[size_class];
-  block->mark = mark();
-  first[size_class] = block;
-  ++count;
-  octets += room(size_class);
+bool StringCache::keep_slowly(KeptBlock* block, std::size_t size_class) {
+  // A block found marked is looked for among those kept before it is kept again.
+  if (block->mark == mark()) {
+    for (const KeptBlock* kept = first[size_class]; kept != nullptr; kept = kept->next) ZORV_ASSERT(kept != block);
+  }
+  if (state == State::closed || count == string_cache_count || octets + room(size_class) > string_cache_octets)
+    return false;
+  if (state == State::unarmed) {
+    thread_local CacheEnd end;
+  }
+  push(block, size_class);
   return true;
 }
 
+[[gnu::noinline]] void* fresh_block(std::size_t octets) {
+  void* memory = std::malloc(octets);
+  if (memory == nullptr) throw std::bad_alloc();
+  return memory;
+}
+
 // Memory of at least octets octets from malloc's family: the last block kept of their size class, or a fresh one.
-void* take_string_block(std::size_t octets) {
+inline void* take_string_block(std::size_t octets) {
   if constexpr (kKeepBlocks) {
     if (octets <= string_cache_largest) {
       const std::size_t size_class = octets <= kSmallest ? 0 : (octets - kSmallest + kStep - 1) / kStep;
       if (KeptBlock* block = cache.take(size_class)) return block;
     }
   }
-  void* memory = std::malloc(octets);
-  if (memory == nullptr) throw std::bad_alloc();
-  return memory;
+  return fresh_block(octets);
 }
 
 // Keeps a block of malloc's family, or frees it when it is too large or the thread keeps enough already.
