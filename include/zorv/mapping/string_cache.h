@@ -3,7 +3,7 @@
 // many again, and all of them are freed at the call's end. The C library's own cache of a thread holds seven blocks of
 // a size; the rest take its arena's slow paths, and the large blocks of the next call (a message, a sequence's
 // elements) have it gather the freed strings first, so that each string cost some 400 instructions to make and free.
-// From the thread's own blocks a string costs a few dozen.
+// From the thread's own blocks a string costs about 70.
 //
 // A kept block is a block of malloc's and holds at least the octets of the string it is given to: a program that frees
 // a string with free, or writes a shorter string into it, stays sound. What a thread keeps is bounded by
