@@ -136,12 +136,15 @@ bool StringCache::keep_slowly(KeptBlock* block, std::size_t size_class) {
   return memory;
 }
 
-// Memory of at least octets octets from malloc's family: the last block kept of their size class, or a fresh one.
+// Memory of at least octets octets from malloc's family: the last block kept of their size class, or a fresh one. A
+// fresh block of a size class is asked for with the whole room of its class, which the C library's block holds
+// anyway, so that it comes back to its class under an allocator that gives no more than is asked as well.
 inline void* take_string_block(std::size_t octets) {
   if constexpr (kKeepBlocks) {
     if (octets <= string_cache_largest) {
       const std::size_t size_class = octets <= kSmallest ? 0 : (octets - kSmallest + kStep - 1) / kStep;
       if (KeptBlock* block = cache.take(size_class)) return block;
+      return fresh_block(room(size_class));
     }
   }
   return fresh_block(octets);

@@ -81,7 +81,7 @@ TEST(StringCache, KeepsABoundedAmountAndGivesItBackWhenTheThreadEnds) {
   const std::size_t before = mallinfo2().uordblks;
   std::size_t large = 0, kept = 0, full = 0;
   std::thread([&] {
-    CORBA::string_free(CORBA::string_alloc(ZORV::string_cache_largest));
+    CORBA::string_free(CORBA::string_alloc(2 * ZORV::string_cache_largest));
     large = ZORV::cached_string_octets();
     std::vector<char*> strings;
     for (int i = 0; i < 10000; ++i) strings.push_back(CORBA::string_dup("sixteen octets!!"));
