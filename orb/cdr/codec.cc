@@ -20,6 +20,8 @@ void replace_owned(T*& member, Boolean& owns, T* next, Boolean owns_next) {
   owns = owns_next;
 }
 
+Boolean codes_strings(const CodeSetCoder* coder) { return coder != nullptr && !coder->plain_strings(); }
+
 void log_bad_tag(ULong tag) {
   if (!ZORV::Logger::IsLogged(ZORV::Logger::Info)) return;
   ZORVMT::AutoDebugLock lock;
@@ -72,7 +74,8 @@ DataEncoder::DataEncoder(Buffer* buffer, Boolean owns_buffer, CodeSetCoder* code
       conv_(coder),
       owns_conv_(owns_coder),
       vstate_(state),
-      owns_vstate_(owns_state) {}
+      owns_vstate_(owns_state),
+      coded_strings_(codes_strings(coder)) {}
 
 DataEncoder::~DataEncoder() {
   if (owns_buf_) delete buf_;
@@ -88,7 +91,10 @@ void DataEncoder::buffer(Buffer* buffer, Boolean owns) {
   replace_owned(buf_, owns_buf_, buffer, owns);
 }
 
-void DataEncoder::converter(CodeSetCoder* coder, Boolean owns) { replace_owned(conv_, owns_conv_, coder, owns); }
+void DataEncoder::converter(CodeSetCoder* coder, Boolean owns) {
+  replace_owned(conv_, owns_conv_, coder, owns);
+  coded_strings_ = codes_strings(coder);
+}
 
 void DataEncoder::valuestate(ValueState* state, Boolean owns) { replace_owned(vstate_, owns_vstate_, state, owns); }
 
@@ -248,7 +254,8 @@ DataDecoder::DataDecoder(Buffer* buffer, Boolean owns_buffer, CodeSetCoder* code
       conv_(coder),
       owns_conv_(owns_coder),
       vstate_(state),
-      owns_vstate_(owns_state) {
+      owns_vstate_(owns_state),
+      coded_strings_(codes_strings(coder)) {
   sync_chunking();
 }
 
@@ -260,7 +267,10 @@ DataDecoder::~DataDecoder() {
 
 void DataDecoder::buffer(Buffer* buffer, Boolean owns) { replace_owned(buf_, owns_buf_, buffer, owns); }
 
-void DataDecoder::converter(CodeSetCoder* coder, Boolean owns) { replace_owned(conv_, owns_conv_, coder, owns); }
+void DataDecoder::converter(CodeSetCoder* coder, Boolean owns) {
+  replace_owned(conv_, owns_conv_, coder, owns);
+  coded_strings_ = codes_strings(coder);
+}
 
 void DataDecoder::valuestate(ValueState* state, Boolean owns) {
   replace_owned(vstate_, owns_vstate_, state, owns);

@@ -74,7 +74,7 @@ class CDREncoder final : public CORBA::DataEncoder {
   void put_boolean(CORBA::Boolean value) override { buf_->put1(&value); }
   // Without a coder, or with one that passes strings as they are, a string is written here, inline.
   void put_string(const char* s) override {
-    if (s && conv_ && !conv_->plain_strings()) {
+    if (s && coded_strings()) {
       put_string_coded(s);
       return;
     }
@@ -168,7 +168,7 @@ class CDRDecoder final : public CORBA::DataDecoder {
   // A coder that passes strings as they are is left out, except inside a chunked value, where it decides how a
   // string may lie across chunks.
   CORBA::Boolean get_string(CORBA::String_out s) override {
-    if (conv_ && (chunking() || !conv_->plain_strings())) return get_string_coded(s);
+    if (coded_strings() || (chunking() && conv_)) return get_string_coded(s);
     return get_string_raw(s);
   }
   CORBA::Boolean get_string_raw(CORBA::String_out s) override {

@@ -238,6 +238,9 @@ class DataEncoder {
   void buffer(Buffer* buffer, Boolean owns);
   CodeSetCoder* converter() { return conv_; }
   void converter(CodeSetCoder* coder, Boolean owns);
+  // Whether strings go through the coder: there is one, and it does not pass them as they are. A coder never changes,
+  // so this is settled when it is installed instead of asked of it for every string.
+  Boolean coded_strings() const { return coded_strings_; }
   ValueState* valuestate() { return vstate_; }
   // A null state with ownership TRUE detaches a lent one.
   void valuestate(ValueState* state, Boolean owns);
@@ -268,6 +271,7 @@ class DataEncoder {
 
  private:
   Boolean failed_ = FALSE;
+  Boolean coded_strings_ = FALSE;
   std::shared_ptr<Boolean> shared_failed_;
 };
 
@@ -444,6 +448,8 @@ class DataDecoder {
   void buffer(Buffer* buffer, Boolean owns);
   CodeSetCoder* converter() { return conv_; }
   void converter(CodeSetCoder* coder, Boolean owns);
+  // As the encoder's.
+  Boolean coded_strings() const { return coded_strings_; }
   ValueState* valuestate() { return vstate_; }
   void valuestate(ValueState* state, Boolean owns);
 
@@ -499,6 +505,7 @@ class DataDecoder {
   Boolean skip_to_end_tag(ValueState& state);
 
   Boolean chunking_ = FALSE;
+  Boolean coded_strings_ = FALSE;
   ULong depth_ = 0;
 };
 
