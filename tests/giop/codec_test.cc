@@ -400,6 +400,11 @@ TEST(GIOPRequestRead, AFirstRequestWithoutCodeSetsGetsAProvisionalCoderThatTheFi
   ASSERT_TRUE(first.ok);
   auto* first_req = static_cast<ZORV::GIOPRequest*>(first.req.get());
   EXPECT_NE(dynamic_cast<ZORV::GIOP_1_0_CodeSetCoder*>(first_req->converter()), nullptr);
+  // Until a context comes, every request and every reply shares that one coder.
+  DecodedRequest again = decode_request(*codec, request_1_2("03"));
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(static_cast<ZORV::GIOPRequest*>(again.req.get())->converter(), first_req->converter());
+  EXPECT_EQ(codec->converter().get(), first_req->converter());
 
   DecodedRequest second = decode_request(*codec, request_1_2("03", contexts_with_codesets));
   ASSERT_TRUE(second.ok);
@@ -411,6 +416,7 @@ TEST(GIOPRequestRead, AFirstRequestWithoutCodeSetsGetsAProvisionalCoderThatTheFi
   DecodedRequest third = decode_request(*codec, request_1_2("03"));
   ASSERT_TRUE(third.ok);
   EXPECT_EQ(static_cast<ZORV::GIOPRequest*>(third.req.get())->converter(), second_req->converter());
+  EXPECT_EQ(codec->converter().get(), second_req->converter());
   // Once set up from a context, a later context changes nothing.
   DecodedRequest fourth =
       decode_request(*codec, request_1_2("03", "00000001 00000001 0000000C 00000000 00010001 00010109"));

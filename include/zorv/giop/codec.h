@@ -234,15 +234,16 @@ class GIOPCodec : public CORBA::ServerlessObject {
   const CORBA::UShort max_version_;
   std::atomic<CORBA::UShort> version_;
 
-  // Guards the code set state below.
+  // Guards the code set state below. Each coder is written once, before its flag is set, and read without the lock
+  // once the flag is.
   mutable std::mutex cs_mutex_;
-  GIOPCoderRef coder_;
-  CORBA::Boolean coder_provisional_ = FALSE;
+  GIOPCoderRef coder_;              // the one for good: negotiated, or installed by the client side
+  GIOPCoderRef provisional_coder_;  // the server's for requests that name no code sets, until coder_ is settled
   CORBA::CodesetId tcs_c_ = 0;
   CORBA::CodesetId tcs_w_ = 0;
   CORBA::Boolean codesets_sent_ = FALSE;
-  // Set once coder_ is the one for good, after which coder_ is read without the lock.
   std::atomic<bool> coder_settled_{false};
+  std::atomic<bool> provisional_published_{false};
   // The server's reference for the last request's target, which the next one may take; a reference of its own.
   std::atomic<CORBA::Object*> spare_target_{nullptr};
 };
