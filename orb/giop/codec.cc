@@ -291,12 +291,10 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
 
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
-    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>()) {
-  if (version != 0) version_ = version;
-}
+    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>(), version) {}
 
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf)
-    : buf_(std::move(buf)), coder_(std::move(coder)), version_(codec->version()) {
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, UShort version)
+    : buf_(std::move(buf)), coder_(std::move(coder)), version_(version != 0 ? version : codec->version()) {
   if (buf_) {
     buf_->reset(0);
   } else {
@@ -374,11 +372,19 @@ GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort vers
 
 GIOPCodec::~GIOPCodec() {
   CORBA::release(spare_target_.exchange(nullptr, std::memory_order_acquire));
+  delete given_back_.exchange(nullptr, std::memory_order_acquire);
   if (logging()) {
     std::ostringstream s;
     s << "GIOPCodec::~GIOPCodec: " << static_cast<const void*>(this);
     log_giop(s.str());
   }
+}
+
+void GIOPCodec::give_back(std::unique_ptr<CORBA::Buffer> message) {
+  // As much as the framer keeps for a message of its read-ahead: a larger block has a keeper of its own.
+  constexpr ULong most = 16 * 1024;
+  if (message == nullptr || message->capacity() > most) return;
+  delete given_back_.exchange(message.release(), std::memory_order_acq_rel);
 }
 
 GIOPCoderRef GIOPCodec::converter() const {

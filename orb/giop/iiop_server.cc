@@ -680,7 +680,7 @@ void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
     return "GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
            " status is " + std::to_string(giop_status);
   });
-  GIOPOutContext out(conn->codec(), served.version);
+  GIOPOutContext out(conn->codec(), conn->codec()->converter(), conn->take_spare(), served.version);
   if (!conn->codec()->put_invoke_reply(out, served.request_id, giop_status, forward.in(), served.request,
                                        static_cast<GIOP::AddressingDisposition>(ad))) {
     // The servant has run: a client must not take the call for one it may simply repeat.

@@ -56,7 +56,11 @@ GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* code
 
 GIOPRequest::~GIOPRequest() {
   out_.reset();
+  // The decoder owns the message; its buffer goes back to the connection, to read the next message into.
+  std::unique_ptr<CORBA::Buffer> message(in_->buffer());
+  in_->buffer(message.get(), FALSE);
   in_.reset();
+  codec_->give_back(std::move(message));
   release(codec_);
 }
 

@@ -64,7 +64,7 @@ class GIOPOutContext {
   // The same with the codec's coder, which the caller has taken from it already.
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
   // The same, writing into buf (emptied first) when it is not null: a buffer kept from an earlier message.
-  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf);
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, CORBA::UShort version = 0);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
@@ -184,6 +184,14 @@ class GIOPCodec : public CORBA::ServerlessObject {
   void put_close_msg(GIOPOutContext& out);
   void put_error_msg(GIOPOutContext& out);
 
+  // The buffer of a received message that its request is done with, kept for the connection to read its next
+  // message into. Any thread may give one back, when it is small; the connection's reading thread takes it.
+  void give_back(std::unique_ptr<CORBA::Buffer> message);
+  std::unique_ptr<CORBA::Buffer> take_given_back() {
+    if (given_back_.load(std::memory_order_relaxed) == nullptr) return nullptr;
+    return std::unique_ptr<CORBA::Buffer>(given_back_.exchange(nullptr, std::memory_order_acquire));
+  }
+
   // Reads and checks the header and sets the message's version and byte order; may lower the request version.
   CORBA::Boolean get_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags);
   // The same, leaving the read position where it was.
@@ -246,6 +254,7 @@ class GIOPCodec : public CORBA::ServerlessObject {
   std::atomic<bool> provisional_published_{false};
   // The server's reference for the last request's target, which the next one may take; a reference of its own.
   std::atomic<CORBA::Object*> spare_target_{nullptr};
+  std::atomic<CORBA::Buffer*> given_back_{nullptr};  // owned
 };
 
 inline void release(GIOPCodec* p) { release_counted(p); }
