@@ -181,7 +181,9 @@ std::size_t IIOPProxy::connection_count() {
 
 std::size_t IIOPProxy::waiting_count() {
   ZORVMT::AutoLock lock(sent_mutex_);
-  return sent_.size();
+  // A pulled request has its reply: its caller may be told of it before the entry leaves the table.
+  return static_cast<std::size_t>(
+      std::count_if(sent_.begin(), sent_.end(), [](const auto& entry) { return !entry.second.pulled; }));
 }
 
 CORBA::Boolean IIOPProxy::has_object(CORBA::Object_ptr obj) {
