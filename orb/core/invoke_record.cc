@@ -9,6 +9,8 @@
 #include <chrono>
 #include <utility>
 
+#include "base/spare_block.h"
+
 namespace CORBA {
 
 ORBCallback::~ORBCallback() = default;
@@ -29,36 +31,9 @@ void ORBAsyncCallback::notify(ORB_ptr, ORBInvokeRec*, Event) {
   changed_.broadcast();
 }
 
-namespace {
+void* ORBInvokeRec::operator new(std::size_t size) { return ZORV::SpareBlock<ORBInvokeRec>::take(size); }
 
-// The memory of the record this thread freed last, and its size: an adapter's record that derives from the ORB's is
-// larger.
-struct SpareRecord {
-  SpareRecord() = default;
-  SpareRecord(const SpareRecord&) = delete;
-  SpareRecord& operator=(const SpareRecord&) = delete;
-  ~SpareRecord() { ::operator delete(std::exchange(block, nullptr)); }
-  void* block = nullptr;
-  std::size_t size = 0;
-};
-thread_local SpareRecord spare_record;
-
-}  // namespace
-
-void* ORBInvokeRec::operator new(std::size_t size) {
-  if (spare_record.block != nullptr && spare_record.size == size) return std::exchange(spare_record.block, nullptr);
-  return ::operator new(size);
-}
-
-void ORBInvokeRec::operator delete(void* block, std::size_t size) {
-  if (block == nullptr) return;
-  if (spare_record.block == nullptr) {
-    spare_record.block = block;
-    spare_record.size = size;
-    return;
-  }
-  ::operator delete(block);
-}
+void ORBInvokeRec::operator delete(void* block, std::size_t size) { ZORV::SpareBlock<ORBInvokeRec>::give(block, size); }
 
 ORBInvokeRec::ORBInvokeRec(ULong id) : id_(id) {}
 
