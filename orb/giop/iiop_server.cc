@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/log_line.h"
+#include "base/spare_block.h"
 #include "thread/mt_manager.h"
 #include "transport/os_net.h"
 #include "transport/socket_transport.h"
@@ -109,6 +110,10 @@ class ConnectionPrincipal final : public CORBA::Principal {
  public:
   explicit ConnectionPrincipal(GIOPConn* conn) : Principal(conn->transport()), conn_(conn) {}
   ~ConnectionPrincipal() override { let_go(std::move(conn_)); }
+
+  // One for each request: a thread keeps the memory of the last it freed for its next.
+  static void* operator new(std::size_t size) { return SpareBlock<ConnectionPrincipal>::take(size); }
+  static void operator delete(void* block, std::size_t size) { SpareBlock<ConnectionPrincipal>::give(block, size); }
 
  private:
   ConnectionRef conn_;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "base/spare_block.h"
 #include "core/request_support.h"
 
 namespace ZORV {
@@ -53,6 +54,10 @@ GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* code
       codec_(GIOPCodec::_duplicate(codec)),
       coder_(std::move(coder)),
       version_(version) {}
+
+void* GIOPRequest::operator new(std::size_t size) { return SpareBlock<GIOPRequest>::take(size); }
+
+void GIOPRequest::operator delete(void* block, std::size_t size) { SpareBlock<GIOPRequest>::give(block, size); }
 
 GIOPRequest::~GIOPRequest() {
   out_.reset();
