@@ -130,7 +130,7 @@ Boolean ORBInvokeRec::begin_answer() {
   unsigned char open = Open;
   if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return FALSE;
   ZORVMT::AutoLock lock(wait_mutex_);
-  notifying_ = true;
+  notifying_.store(true, std::memory_order_relaxed);
   notifier_ = ZORVMT::Thread::self();
   return TRUE;
 }
@@ -285,7 +285,7 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     driving = waiting_in_.load(std::memory_order_seq_cst);
     cb = cb_;
     // Without a callback the answer is complete here; taking the lock once more would only make the waiter wait.
-    if (cb == nullptr) notifying_ = false;
+    if (cb == nullptr) notifying_.store(false, std::memory_order_relaxed);
   }
   // Woken after the lock is given back, the waiter finds it free: woken under it, the waiter would wait for it at
   // once, and each side would make two more system calls. The record stays alive meanwhile: whoever answers holds it.
@@ -296,8 +296,11 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     driving->wake();
   if (cb == nullptr) return;
   cb->notify(orb_, this, event);
+  // Both in one total order with the canceller's count and look: it either counted itself before this looks, and is
+  // woken under the lock, or looks after this store and does not wait.
+  notifying_.store(false, std::memory_order_seq_cst);
+  if (notify_waiters_.load(std::memory_order_seq_cst) == 0) return;
   ZORVMT::AutoLock lock(wait_mutex_);
-  notifying_ = false;
   wait_changed_.broadcast();
 }
 
@@ -314,7 +317,9 @@ Boolean ORBInvokeRec::cancel() {
   }
   // An answer in progress in another thread finishes first, so that its callback is never told after this returns.
   if (!::pthread_equal(notifier_, ZORVMT::Thread::self())) {
-    while (notifying_) wait_changed_.wait();
+    notify_waiters_.fetch_add(1, std::memory_order_seq_cst);
+    while (notifying_.load(std::memory_order_seq_cst)) wait_changed_.wait();
+    notify_waiters_.fetch_sub(1, std::memory_order_relaxed);
   }
   cb_ = nullptr;
   return FALSE;
