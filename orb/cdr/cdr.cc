@@ -10,6 +10,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/spare_block.h"
+
 namespace ZORV {
 
 using namespace CORBA;
@@ -297,6 +299,10 @@ CDRDecoder::CDRDecoder(Buffer* buffer, Boolean owns_buffer, ByteOrder order, Cod
     : DataDecoder(buffer, owns_buffer, coder, owns_coder, state, owns_state),
       order_(resolve(order)),
       swap_(order_ != machine_order) {}
+
+void* CDRDecoder::operator new(std::size_t size) { return SpareBlock<CDRDecoder>::take(size); }
+
+void CDRDecoder::operator delete(void* block, std::size_t size) { SpareBlock<CDRDecoder>::give(block, size); }
 
 DataDecoder* CDRDecoder::clone(Buffer* buffer, Boolean owns_buffer, CodeSetCoder* coder, Boolean owns_coder,
                                ValueState* state, Boolean owns_state) {

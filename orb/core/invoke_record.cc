@@ -9,6 +9,8 @@
 #include <chrono>
 #include <utility>
 
+#include "base/spare_block.h"
+
 namespace CORBA {
 
 ORBCallback::~ORBCallback() = default;
@@ -29,36 +31,9 @@ void ORBAsyncCallback::notify(ORB_ptr, ORBInvokeRec*, Event) {
   changed_.broadcast();
 }
 
-namespace {
+void* ORBInvokeRec::operator new(std::size_t size) { return ZORV::SpareBlock<ORBInvokeRec>::take(size); }
 
-// The memory of the record this thread freed last, and its size: an adapter's record that derives from the ORB's is
-// larger.
-struct SpareRecord {
-  SpareRecord() = default;
-  SpareRecord(const SpareRecord&) = delete;
-  SpareRecord& operator=(const SpareRecord&) = delete;
-  ~SpareRecord() { ::operator delete(std::exchange(block, nullptr)); }
-  void* block = nullptr;
-  std::size_t size = 0;
-};
-thread_local SpareRecord spare_record;
-
-}  // namespace
-
-void* ORBInvokeRec::operator new(std::size_t size) {
-  if (spare_record.block != nullptr && spare_record.size == size) return std::exchange(spare_record.block, nullptr);
-  return ::operator new(size);
-}
-
-void ORBInvokeRec::operator delete(void* block, std::size_t size) {
-  if (block == nullptr) return;
-  if (spare_record.block == nullptr) {
-    spare_record.block = block;
-    spare_record.size = size;
-    return;
-  }
-  ::operator delete(block);
-}
+void ORBInvokeRec::operator delete(void* block, std::size_t size) { ZORV::SpareBlock<ORBInvokeRec>::give(block, size); }
 
 ORBInvokeRec::ORBInvokeRec(ULong id) : id_(id) {}
 
@@ -155,7 +130,7 @@ Boolean ORBInvokeRec::begin_answer() {
   unsigned char open = Open;
   if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return FALSE;
   ZORVMT::AutoLock lock(wait_mutex_);
-  notifying_ = true;
+  notifying_.store(true, std::memory_order_relaxed);
   notifier_ = ZORVMT::Thread::self();
   return TRUE;
 }
@@ -317,7 +292,7 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     driving = waiting_in_.load(std::memory_order_seq_cst);
     cb = cb_;
     // Without a callback the answer is complete here; taking the lock once more would only make the waiter wait.
-    if (cb == nullptr) notifying_ = false;
+    if (cb == nullptr) notifying_.store(false, std::memory_order_relaxed);
   }
   // Woken after the lock is given back, the waiter finds it free: woken under it, the waiter would wait for it at
   // once, and each side would make two more system calls. The record stays alive meanwhile: whoever answers holds it.
@@ -328,8 +303,11 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     driving->wake();
   if (cb == nullptr) return;
   cb->notify(orb_, this, event);
+  // Both in one total order with the canceller's count and look: it either counted itself before this looks, and is
+  // woken under the lock, or looks after this store and does not wait.
+  notifying_.store(false, std::memory_order_seq_cst);
+  if (notify_waiters_.load(std::memory_order_seq_cst) == 0) return;
   ZORVMT::AutoLock lock(wait_mutex_);
-  notifying_ = false;
   wait_changed_.broadcast();
 }
 
@@ -346,7 +324,9 @@ Boolean ORBInvokeRec::cancel() {
   }
   // An answer in progress in another thread finishes first, so that its callback is never told after this returns.
   if (!::pthread_equal(notifier_, ZORVMT::Thread::self())) {
-    while (notifying_) wait_changed_.wait();
+    notify_waiters_.fetch_add(1, std::memory_order_seq_cst);
+    while (notifying_.load(std::memory_order_seq_cst)) wait_changed_.wait();
+    notify_waiters_.fetch_sub(1, std::memory_order_relaxed);
   }
   cb_ = nullptr;
   return FALSE;

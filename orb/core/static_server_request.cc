@@ -7,6 +7,7 @@
 #include <zorv/generated/ioptypes.h>
 #include <zorv/types/any.h>
 
+#include "base/spare_block.h"
 #include "core/request_support.h"
 
 namespace CORBA {
@@ -14,6 +15,12 @@ namespace CORBA {
 StaticServerRequest::StaticServerRequest(ORBRequest* req, Object_ptr obj, ORBInvokeRec* rec, ObjectAdapter* oa,
                                          Principal_ptr pr)
     : oa_(oa), target_(Object::_duplicate(obj)), env_(pr), req_(req), rec_(rec) {}
+
+void* StaticServerRequest::operator new(std::size_t size) { return ZORV::SpareBlock<StaticServerRequest>::take(size); }
+
+void StaticServerRequest::operator delete(void* block, std::size_t size) {
+  ZORV::SpareBlock<StaticServerRequest>::give(block, size);
+}
 
 StaticServerRequest::~StaticServerRequest() {
   if (answered()) return;

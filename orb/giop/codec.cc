@@ -291,12 +291,10 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
 
 GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
-    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>()) {
-  if (version != 0) version_ = version;
-}
+    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>(), version) {}
 
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf)
-    : buf_(std::move(buf)), coder_(std::move(coder)), version_(codec->version()) {
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, UShort version)
+    : buf_(std::move(buf)), coder_(std::move(coder)), version_(version != 0 ? version : codec->version()) {
   if (buf_) {
     buf_->reset(0);
   } else {
@@ -374,6 +372,7 @@ GIOPCodec::GIOPCodec(CORBA::DataDecoder* dc, CORBA::DataEncoder* ec, UShort vers
 
 GIOPCodec::~GIOPCodec() {
   CORBA::release(spare_target_.exchange(nullptr, std::memory_order_acquire));
+  delete given_back_.exchange(nullptr, std::memory_order_acquire);
   if (logging()) {
     std::ostringstream s;
     s << "GIOPCodec::~GIOPCodec: " << static_cast<const void*>(this);
@@ -381,11 +380,19 @@ GIOPCodec::~GIOPCodec() {
   }
 }
 
+void GIOPCodec::give_back(std::unique_ptr<CORBA::Buffer> message) {
+  // As much as the framer keeps for a message of its read-ahead: a larger block has a keeper of its own.
+  constexpr ULong most = 16 * 1024;
+  if (message == nullptr || message->capacity() > most) return;
+  delete given_back_.exchange(message.release(), std::memory_order_acq_rel);
+}
+
 GIOPCoderRef GIOPCodec::converter() const {
-  // A settled coder is never replaced: it is read without the lock.
+  // Neither coder is replaced once published: each is read without the lock from then on.
   if (coder_settled_.load(std::memory_order_acquire)) return coder_;
+  if (provisional_published_.load(std::memory_order_acquire)) return provisional_coder_;
   std::lock_guard lock(cs_mutex_);
-  return coder_;
+  return coder_ != nullptr ? coder_ : provisional_coder_;
 }
 
 CORBA::CodesetId GIOPCodec::tcs_c() const {
@@ -431,7 +438,7 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
   out.carries_codesets_ = FALSE;
   if (v >= giop_1_1 && !CORBA::Codeset::disabled()) {
     std::lock_guard lock(cs_mutex_);
-    if (!codesets_sent_ && coder_ != nullptr) {
+    if (!codesets_sent_ && (coder_ != nullptr || provisional_coder_ != nullptr)) {
       out.carries_codesets_ = TRUE;
       cs = tcs_c_;
       wcs = tcs_w_;
@@ -744,19 +751,24 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
     if (has_codesets) log_giop("GIOP: codesets already set up, ignoring codeset context");
     return coder_;
   };
+  // A 1.0 request's context names nothing: later requests may still do so.
+  const bool names_nothing = !has_codesets || v == giop_1_0;
   if (coder_settled_.load(std::memory_order_acquire)) return settled();
+  // A provisional coder serves requests without a context until one names the peer's code sets. An unusable one is
+  // kept too, so that later requests fail as the first did.
+  if (names_nothing && provisional_published_.load(std::memory_order_acquire)) return provisional_coder_;
   std::lock_guard lock(cs_mutex_);
-  if (coder_ != nullptr && !coder_provisional_) return settled();
-  // A provisional coder serves requests without a context until one names the peer's code sets.
-  if (coder_ != nullptr && (!has_codesets || v == giop_1_0)) return coder_;
+  if (coder_settled_.load(std::memory_order_relaxed)) return settled();
+  if (names_nothing && provisional_coder_ != nullptr) return provisional_coder_;
   const CodesetContext requested{cs, wcs};
   CodesetChoice choice = choose_server_codesets(has_codesets ? &requested : nullptr, v);
   if (!choice.coder) return none;
+  if (names_nothing) {
+    provisional_coder_ = GIOPCoderRef(std::move(choice.coder));
+    provisional_published_.store(true, std::memory_order_release);
+    return provisional_coder_;
+  }
   coder_ = GIOPCoderRef(std::move(choice.coder));
-  // A 1.0 request's context names nothing: later requests may still do so. An unusable coder is kept, so that
-  // later requests fail as this one does.
-  coder_provisional_ = !has_codesets || v == giop_1_0;
-  if (coder_provisional_) return coder_;
   tcs_c_ = choice.tcs_c;
   tcs_w_ = choice.tcs_w;
   coder_settled_.store(true, std::memory_order_release);

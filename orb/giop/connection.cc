@@ -275,6 +275,8 @@ void GIOPConn::read_messages() {
   int reads_left = reading_ == Reading::blocking ? INT_MAX : transport_->isblocking() ? 1 : reads_per_turn;
   for (;;) {
     for (;;) {
+      // A server's request gives its message back once it is done, on whichever thread that is.
+      if (side_ == GIOPServerSide) framer_.recycle(codec_->take_given_back());
       GIOPFramer::Framed framed = framer_.next();
       if (framed.kind == GIOPFramer::Kind::need_more) break;
       if (framed.kind == GIOPFramer::Kind::close) {
@@ -433,7 +435,7 @@ void GIOPConn::do_write() {
 }
 
 void GIOPConn::keep_spare(std::unique_ptr<CORBA::Buffer> written) {
-  if (side_ != GIOPClientSide || written->capacity() > spare_capacity) return;
+  if (written->capacity() > spare_capacity) return;
   delete spare_.exchange(written.release(), std::memory_order_acq_rel);
 }
 

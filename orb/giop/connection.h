@@ -98,8 +98,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Gives a message handed to the owner back to the framer, to be filled again with the next one; only the owner of
   // a client connection calls it, from its input_callback, when it is done with the message.
   void recycle(std::unique_ptr<CORBA::Buffer> message) { framer_.recycle(std::move(message)); }
-  // The buffer of a small message that this client connection has written whole, for the next message to be
-  // written into; null when there is none. Any thread may take it, and only one gets it.
+  // The buffer of a small message that this connection has written whole, for the next message to be written into
+  // (a client's next request, a server's next reply); null when there is none. Any thread may take it, and only one
+  // gets it.
   std::unique_ptr<CORBA::Buffer> take_spare() {
     return std::unique_ptr<CORBA::Buffer>(spare_.exchange(nullptr, std::memory_order_acquire));
   }

@@ -9,7 +9,6 @@
 #include <zorv/thread/resource_manager.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -28,8 +27,6 @@ using CORBA::UShort;
 
 // A request is sent again after a CloseConnection at most this often.
 constexpr ULong max_resends = 10;
-// How long waiting_count waits for the records being completed to leave the table.
-constexpr auto completion_patience = std::chrono::seconds(10);
 
 // The record this thread sends again after a CloseConnection, and how often it was sent before this time.
 struct Resending {
@@ -183,18 +180,10 @@ std::size_t IIOPProxy::connection_count() {
 }
 
 std::size_t IIOPProxy::waiting_count() {
-  const auto completing = [this] {
-    return std::any_of(sent_.begin(), sent_.end(),
-                       [](const SentTable::value_type& entry) { return entry.second.pulled; });
-  };
-  const auto until = std::chrono::steady_clock::now() + completion_patience;
   ZORVMT::AutoLock lock(sent_mutex_);
-  while (completing()) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0) break;
-    completed_.timedwait(static_cast<ULong>(left.count()));
-  }
-  return sent_.size();
+  // A pulled request has its reply: its caller may be told of it before the entry leaves the table.
+  return static_cast<std::size_t>(
+      std::count_if(sent_.begin(), sent_.end(), [](const auto& entry) { return !entry.second.pulled; }));
 }
 
 CORBA::Boolean IIOPProxy::has_object(CORBA::Object_ptr obj) {

@@ -59,9 +59,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   void register_profile_id(CORBA::ULong tag);
   void unregister_profile_id(CORBA::ULong tag);
 
-  // How many connections are listed and requests wait for a reply; for tests and diagnostics. A record leaves the
-  // table just after its caller has been answered: waiting_count first waits for the completions under way in other
-  // threads to end, ten seconds at most, so that a caller that has its answer no longer finds its record counted.
+  // How many connections are listed and requests wait for a reply; for tests and diagnostics.
   std::size_t connection_count();
   std::size_t waiting_count();
 

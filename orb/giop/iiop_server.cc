@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/log_line.h"
+#include "base/spare_block.h"
 #include "thread/mt_manager.h"
 #include "transport/os_net.h"
 #include "transport/socket_transport.h"
@@ -109,6 +110,10 @@ class ConnectionPrincipal final : public CORBA::Principal {
  public:
   explicit ConnectionPrincipal(GIOPConn* conn) : Principal(conn->transport()), conn_(conn) {}
   ~ConnectionPrincipal() override { let_go(std::move(conn_)); }
+
+  // One for each request: a thread keeps the memory of the last it freed for its next.
+  static void* operator new(std::size_t size) { return SpareBlock<ConnectionPrincipal>::take(size); }
+  static void operator delete(void* block, std::size_t size) { SpareBlock<ConnectionPrincipal>::give(block, size); }
 
  private:
   ConnectionRef conn_;
@@ -680,7 +685,7 @@ void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
     return "GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
            " status is " + std::to_string(giop_status);
   });
-  GIOPOutContext out(conn->codec(), served.version);
+  GIOPOutContext out(conn->codec(), conn->codec()->converter(), conn->take_spare(), served.version);
   if (!conn->codec()->put_invoke_reply(out, served.request_id, giop_status, forward.in(), served.request,
                                        static_cast<GIOP::AddressingDisposition>(ad))) {
     // The servant has run: a client must not take the call for one it may simply repeat.

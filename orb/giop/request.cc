@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "base/spare_block.h"
 #include "core/request_support.h"
 
 namespace ZORV {
@@ -54,9 +55,17 @@ GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* code
       coder_(std::move(coder)),
       version_(version) {}
 
+void* GIOPRequest::operator new(std::size_t size) { return SpareBlock<GIOPRequest>::take(size); }
+
+void GIOPRequest::operator delete(void* block, std::size_t size) { SpareBlock<GIOPRequest>::give(block, size); }
+
 GIOPRequest::~GIOPRequest() {
   out_.reset();
+  // The decoder owns the message; its buffer goes back to the connection, to read the next message into.
+  std::unique_ptr<CORBA::Buffer> message(in_->buffer());
+  in_->buffer(message.get(), FALSE);
   in_.reset();
+  codec_->give_back(std::move(message));
   release(codec_);
 }
 

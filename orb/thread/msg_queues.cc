@@ -40,15 +40,18 @@ bool ActiveMsgQueue::check_msg(WorkerThread* thread) {
 
 bool ActiveMsgQueue::hand_oldest(WorkerThread* thread, Wakeups& woken) {
   if (waiting_.empty()) return false;
-  WorkerThread* worker = thread != nullptr ? thread : thread_pool()->get_idle_thread();
+  ZORV_ASSERT(waiting_.front() != nullptr);
+  if (thread != nullptr) {
+    // The caller's own thread, which goes on to run its work.
+    thread->put_msg(std::move(waiting_.front()));
+    waiting_.pop_front();
+    thread->mark_busy();
+    return true;
+  }
+  WorkerThread* worker = thread_pool()->hand_to_idle(waiting_.front());
   if (worker == nullptr) return false;
-  std::unique_ptr<msg_type> msg = std::move(waiting_.front());
   waiting_.pop_front();
-  ZORV_ASSERT(msg != nullptr);
-  worker->put_msg(std::move(msg));
-  worker->mark_busy();
-  // A thread passed in is the caller's own, which goes on to run its work.
-  if (thread == nullptr) woken.add(worker);
+  woken.add(worker);
   return true;
 }
 

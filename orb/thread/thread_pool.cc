@@ -109,6 +109,21 @@ WorkerThread* ThreadPool::create_worker(WorkerThread::State state) {
 
 WorkerThread* ThreadPool::get_idle_thread() {
   ZORVMT::AutoLock lock(mutex_);
+  return take_idle();
+}
+
+WorkerThread* ThreadPool::hand_to_idle(std::unique_ptr<msg_type>& msg) {
+  ZORVMT::AutoLock lock(mutex_);
+  WorkerThread* thread = take_idle();
+  if (thread == nullptr) return nullptr;
+  // What put_msg and mark_busy would do, under the one hold of the lock: the worker sleeps until it is woken.
+  thread->put_msg(std::move(msg));
+  ++busy_;
+  thread->state(WorkerThread::Busy);
+  return thread;
+}
+
+WorkerThread* ThreadPool::take_idle() {
   if (idle_.count() != 0) {
     // The worker that went idle last: its stack and data are still in the caches, and its processor has just been
     // busy, so waking it is cheaper than waking one that has slept longer. The others stay asleep.
@@ -142,6 +157,8 @@ void ThreadPool::enter_idle(WorkerThread* thread) {
 }
 
 void ThreadPool::mark_busy(WorkerThread* thread) {
+  // A busy worker that hands itself the next message stays busy; only it changes its state until it is idle again.
+  if (thread->state() == WorkerThread::Busy) return;
   ZORVMT::AutoLock lock(mutex_);
   const WorkerThread::State state = thread->state();
   ZORV_ASSERT(state != WorkerThread::Idle);

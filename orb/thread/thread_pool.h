@@ -3,8 +3,9 @@
 // channel takes messages for its operation and hands each to an idle worker, or lets it wait until one is free.
 //
 // Handing out work: the giver takes a worker (ThreadPool::get_idle_thread, which leaves it Assigned), gives it its
-// work (put_msg, or register_operation), marks it busy and wakes it (post_state_change). When its run is over the
-// worker takes the next waiting message of the pool's input channel, if any, or goes back to the idle set.
+// work (put_msg, or register_operation), marks it busy and wakes it (post_state_change); a message goes to a worker
+// in one step (hand_to_idle), which the giver then wakes. When its run is over the worker takes the next waiting
+// message of the pool's input channel, if any, or goes back to the idle set.
 #pragma once
 
 #include <zorv/thread/condition.h>
@@ -92,6 +93,9 @@ class ThreadPool : public MsgChannel {
   // The longest-idle worker, marked Assigned; else a new one while fewer than max live; else null. A thread the
   // system refuses to create is not counted and gives null too.
   WorkerThread* get_idle_thread();
+  // The same worker, given msg and marked busy at once, for its giver to wake; null, with msg left in place, when
+  // get_idle_thread would give none.
+  WorkerThread* hand_to_idle(std::unique_ptr<msg_type>& msg);
   // A new worker, started and put into the idle set; null when the system refuses it.
   WorkerThread* new_idle_thread();
   // Makes the pool's start count of idle workers.
@@ -120,6 +124,8 @@ class ThreadPool : public MsgChannel {
  private:
   // Under mutex_: a new worker for this pool, started, counted, in state; null when it could not be created.
   WorkerThread* create_worker(WorkerThread::State state);
+  // Under mutex_: what get_idle_thread answers.
+  WorkerThread* take_idle();
   // Under mutex_: puts thread at the end of the idle set.
   void enter_idle(WorkerThread* thread);
 

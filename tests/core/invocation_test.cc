@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <functional>
 #include <future>
+#include <latch>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -358,6 +359,41 @@ TEST_F(Invocation, CancelWakesAThreadThatWaits) {
   EXPECT_EQ(adapters_.back()->cancelled, 1);
   CORBA::ORBInvokeRec* gone = orb_->get_orbid(id);
   EXPECT_EQ(gone, nullptr);
+}
+
+// A cancel on another thread while the answer's callback is told waits for the callback to return, and is woken once
+// it has, whether it began to wait before the callback returned or not.
+TEST_F(Invocation, ACancelDuringTheAnswersCallbackReturnsOnlyAfterIt) {
+  adapter("obj");  // takes the request and never answers
+  CORBA::Object_var obj = remote_object("obj");
+  class Told : public CORBA::ORBCallback {
+   public:
+    CORBA::Boolean waitfor(CORBA::ORB_ptr, CORBA::ORBInvokeRec*, Event, CORBA::Long) override { return TRUE; }
+    void notify(CORBA::ORB_ptr, CORBA::ORBInvokeRec*, Event) override {
+      entered.count_down();
+      go.wait();
+      returned = true;
+    }
+    std::latch entered{1}, go{1};
+    std::atomic<bool> returned{false};
+  };
+  for (int round = 0; round < 200; ++round) {
+    OutcomeRequest req;
+    Told told;
+    CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil(), TRUE, &told);
+    std::thread answerer([&] { orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &req, 0); });
+    told.entered.wait();
+    std::atomic<bool> returned_first{false};
+    std::thread canceller([&] {
+      orb_->cancel(rec);
+      returned_first = told.returned.load();
+    });
+    told.go.count_down();
+    canceller.join();
+    answerer.join();
+    EXPECT_TRUE(returned_first) << "round " << round;
+    CORBA::ORBInvokeRec::_release(rec);
+  }
 }
 
 TEST_F(Invocation, OnewaysAndCancelledCallsLeaveNoRecord) {

@@ -380,6 +380,39 @@ TEST(GIOPRequestRead, AServersTargetServesAgainOnlyAsItWouldBeMadeAfresh) {
 // A service context list: one context of id 5 with no data, and a CodeSets context for UTF-8 and UTF-16.
 const char* const contexts_with_codesets = "00000002 00000005 00000000 00000001 0000000C 00000000 05010001 00010109";
 
+// A request done with gives its message back to the codec, for the connection to read the next one into; it is taken
+// once, and reads as a fresh buffer would. A large message is not kept.
+TEST(GIOPRequestRead, ARequestGivesItsSmallMessageBackOnceItGoes) {
+  CodecRef codec(make_codec(0x0102));
+  EXPECT_EQ(codec->take_given_back(), nullptr);
+  CORBA::Buffer* const small = message(request_1_2("03"));
+  DecodedRequest d = decode_request(*codec, small);
+  ASSERT_TRUE(d.ok);
+  EXPECT_EQ(codec->take_given_back(), nullptr);  // still the request's
+  d.req.reset();
+  std::unique_ptr<CORBA::Buffer> back = codec->take_given_back();
+  EXPECT_EQ(back.get(), small);
+  EXPECT_EQ(codec->take_given_back(), nullptr);
+
+  const std::vector<unsigned char> next = octets(request_1_2("02"));
+  back->reset(0);
+  back->put(next.data(), static_cast<ULong>(next.size()));
+  DecodedRequest again = decode_request(*codec, back.release());
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(again.response, TRUE);
+  EXPECT_STREQ(again.req->op_name(), "op");
+  EXPECT_EQ(key_of(again.target.get()), "x");
+  again.req.reset();
+  EXPECT_EQ(codec->take_given_back().get(), small);
+
+  auto* large = new CORBA::Buffer(64 * 1024);
+  large->put(next.data(), static_cast<ULong>(next.size()));
+  DecodedRequest big = decode_request(*codec, large);
+  ASSERT_TRUE(big.ok);
+  big.req.reset();
+  EXPECT_EQ(codec->take_given_back(), nullptr);
+}
+
 TEST(GIOPRequestRead, TheCodeSetsContextIsTakenOutUnlessCodeSetsAreDisabled) {
   for (CORBA::Boolean disabled : {FALSE, TRUE}) {
     CORBA::Codeset::disable(disabled);
@@ -400,6 +433,11 @@ TEST(GIOPRequestRead, AFirstRequestWithoutCodeSetsGetsAProvisionalCoderThatTheFi
   ASSERT_TRUE(first.ok);
   auto* first_req = static_cast<ZORV::GIOPRequest*>(first.req.get());
   EXPECT_NE(dynamic_cast<ZORV::GIOP_1_0_CodeSetCoder*>(first_req->converter()), nullptr);
+  // Until a context comes, every request and every reply shares that one coder.
+  DecodedRequest again = decode_request(*codec, request_1_2("03"));
+  ASSERT_TRUE(again.ok);
+  EXPECT_EQ(static_cast<ZORV::GIOPRequest*>(again.req.get())->converter(), first_req->converter());
+  EXPECT_EQ(codec->converter().get(), first_req->converter());
 
   DecodedRequest second = decode_request(*codec, request_1_2("03", contexts_with_codesets));
   ASSERT_TRUE(second.ok);
@@ -411,6 +449,7 @@ TEST(GIOPRequestRead, AFirstRequestWithoutCodeSetsGetsAProvisionalCoderThatTheFi
   DecodedRequest third = decode_request(*codec, request_1_2("03"));
   ASSERT_TRUE(third.ok);
   EXPECT_EQ(static_cast<ZORV::GIOPRequest*>(third.req.get())->converter(), second_req->converter());
+  EXPECT_EQ(codec->converter().get(), second_req->converter());
   // Once set up from a context, a later context changes nothing.
   DecodedRequest fourth =
       decode_request(*codec, request_1_2("03", "00000001 00000001 0000000C 00000000 00010001 00010109"));

@@ -269,10 +269,9 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
   }
 }
 
-TEST_F(GIOPConnTest, AClientConnectionKeepsTheBufferOfASmallMessageWrittenWholeForOneTaker) {
+TEST_F(GIOPConnTest, AConnectionKeepsTheBufferOfASmallMessageWrittenWholeForOneTaker) {
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
-    const bool client = mode.side == ZORV::GIOPClientSide;
     Owner owner;
     {
       Driver driver(dispatcher_);
@@ -284,7 +283,7 @@ TEST_F(GIOPConnTest, AClientConnectionKeepsTheBufferOfASmallMessageWrittenWholeF
       ASSERT_TRUE(conn_->output(std::move(small)));
       EXPECT_EQ(receive(peer, locate.size()), locate);
       const std::unique_ptr<CORBA::Buffer> spare = conn_->take_spare();
-      EXPECT_EQ(spare.get(), client ? written : nullptr);
+      EXPECT_EQ(spare.get(), written);
       EXPECT_EQ(conn_->take_spare(), nullptr);
 
       // A large message goes back to the allocator once written.

@@ -2,7 +2,9 @@
 #include <zorv/thread/state_ref_cnt.h>
 
 #include <atomic>
+#include <latch>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,32 @@ TEST(StateRefCnt, ChangeWaitsForTheLastReference) {
     EXPECT_TRUE(changed);
     EXPECT_EQ(s.state(), target);
   }
+}
+
+// References taken and given up on several threads at once while the object is torn down: no reference is held
+// once Terminating is reached, and none is granted after. Each user stops after a bounded number of uses, so that
+// the change ends at the latest when they all have.
+TEST(StateRefCnt, NoReferenceOutlivesTheChangeThatWaitsForIt) {
+  State s;
+  ASSERT_TRUE(s.state_change(State::Active));
+  std::latch start(5);
+  std::atomic<int> held_past_change{0};
+  std::vector<std::thread> users;
+  for (int t = 0; t < 4; ++t) {
+    users.emplace_back([&] {
+      start.arrive_and_wait();
+      for (int use = 0; use < 20000 && s.active_ref(); ++use) {
+        if (s.state() >= State::Terminating) ++held_past_change;
+        s.active_deref();
+      }
+    });
+  }
+  start.arrive_and_wait();
+  EXPECT_TRUE(s.state_change(State::Terminating));
+  EXPECT_FALSE(s.active_ref());
+  for (std::thread& user : users) user.join();
+  EXPECT_EQ(held_past_change.load(), 0);
+  EXPECT_EQ(s.state(), State::Terminating);
 }
 
 }  // namespace

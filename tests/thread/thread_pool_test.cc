@@ -99,6 +99,48 @@ TEST(ThreadPool, HandsOutTheLatestIdleWorkerAndNoneBeyondItsMaximum) {
   EXPECT_EQ(pool.get_idle_thread(), nullptr);
 }
 
+// Handing a message over in one step takes the worker get_idle_thread would, and leaves it as give does: busy, so
+// that the pool's deletion waits for its work, and running the message once it is woken.
+TEST(ThreadPool, HandingAMessageToAnIdleWorkerIsTakingAndGivingInOneStep) {
+  ThreadPool pool(2);
+  pool.set_operation(std::make_unique<JobRunner>(op_id));
+  auto watch = std::make_unique<IdleWatch>();
+  IdleWatch& idle = *watch;
+  pool.register_input_mc(std::move(watch));
+  WorkerThread* const first = pool.get_idle_thread();
+  WorkerThread* const second = pool.get_idle_thread();
+  give(first, [] {});
+  idle.entered_idle.wait();
+  give(second, [] {});
+  idle.entered_idle.wait();
+
+  std::latch gate(1);
+  std::atomic<bool> ran{false};
+  std::unique_ptr<ZORV::msg_type> msg = job([&] {
+    gate.wait();
+    ran = true;
+  });
+  WorkerThread* const worker = pool.hand_to_idle(msg);
+  EXPECT_EQ(worker, second);  // the latest idle
+  EXPECT_EQ(msg, nullptr);
+  EXPECT_EQ(worker->state(), WorkerThread::Busy);
+  worker->post_state_change();
+
+  std::unique_ptr<ZORV::msg_type> other = job([] {});
+  EXPECT_EQ(pool.hand_to_idle(other), first);
+  first->post_state_change();
+  idle.entered_idle.wait();
+  // Both workers are taken: the message stays with its giver.
+  std::unique_ptr<ZORV::msg_type> refused = job([] {});
+  EXPECT_EQ(pool.get_idle_thread(), first);
+  EXPECT_EQ(pool.hand_to_idle(refused), nullptr);
+  EXPECT_NE(refused, nullptr);
+
+  gate.count_down();
+  pool.shutdown();  // waits for the busy worker's run, which counts itself out as it ends
+  EXPECT_TRUE(ran);
+}
+
 TEST(ThreadPool, StartsIdleWorkersAheadOfNeedWithinItsMaximum) {
   ThreadPool pool(2, 3);
   pool.start_threads();

@@ -147,6 +147,10 @@ class CDRDecoder final : public CORBA::DataDecoder {
   const char* type() const override { return "cdr"; }
   CDRDecoder* cdr() override { return this; }
 
+  // A server clones one for each request it reads: a thread keeps the memory of the last it freed for its next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
   // Inline, for the generated marshallers that call them through this class.
   CORBA::Boolean get_short(CORBA::Short& value) override { return get_swapped(value); }
   CORBA::Boolean get_ushort(CORBA::UShort& value) override { return get_swapped(value); }

@@ -180,7 +180,10 @@ class ORBInvokeRec {
 
   ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
   ZORVMT::CondVar wait_changed_{&wait_mutex_};
-  bool notifying_ = false;                        // an answering thread is inside the callback's notify
+  // An answering thread is inside the callback's notify. Set under the lock; cleared after notify without it, then
+  // the lock is taken only for a canceller counted in notify_waiters_, which counts itself under it.
+  std::atomic<bool> notifying_{false};
+  std::atomic<int> notify_waiters_{0};
   ZORVMT::ThreadId notifier_{};                   // that thread
   bool driver_left_ = false;                      // the dispatcher this record's waiter could not drive is free again
   std::atomic<Dispatcher*> waiting_in_{nullptr};  // the dispatcher a waiter drives until the answer

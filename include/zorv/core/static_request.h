@@ -133,6 +133,10 @@ class StaticServerRequest : public ServerRequestBase {
   StaticServerRequest(const StaticServerRequest&) = delete;
   StaticServerRequest& operator=(const StaticServerRequest&) = delete;
 
+  // A skeleton makes one for each request it serves: a thread keeps the memory of the last it freed for its next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
   const char* op_name();
 
   void add_in_arg(StaticAny* arg);

@@ -64,7 +64,7 @@ class GIOPOutContext {
   // The same with the codec's coder, which the caller has taken from it already.
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
   // The same, writing into buf (emptied first) when it is not null: a buffer kept from an earlier message.
-  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf);
+  GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, CORBA::UShort version = 0);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
@@ -184,6 +184,14 @@ class GIOPCodec : public CORBA::ServerlessObject {
   void put_close_msg(GIOPOutContext& out);
   void put_error_msg(GIOPOutContext& out);
 
+  // The buffer of a received message that its request is done with, kept for the connection to read its next
+  // message into. Any thread may give one back, when it is small; the connection's reading thread takes it.
+  void give_back(std::unique_ptr<CORBA::Buffer> message);
+  std::unique_ptr<CORBA::Buffer> take_given_back() {
+    if (given_back_.load(std::memory_order_relaxed) == nullptr) return nullptr;
+    return std::unique_ptr<CORBA::Buffer>(given_back_.exchange(nullptr, std::memory_order_acquire));
+  }
+
   // Reads and checks the header and sets the message's version and byte order; may lower the request version.
   CORBA::Boolean get_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags);
   // The same, leaving the read position where it was.
@@ -234,17 +242,19 @@ class GIOPCodec : public CORBA::ServerlessObject {
   const CORBA::UShort max_version_;
   std::atomic<CORBA::UShort> version_;
 
-  // Guards the code set state below.
+  // Guards the code set state below. Each coder is written once, before its flag is set, and read without the lock
+  // once the flag is.
   mutable std::mutex cs_mutex_;
-  GIOPCoderRef coder_;
-  CORBA::Boolean coder_provisional_ = FALSE;
+  GIOPCoderRef coder_;              // the one for good: negotiated, or installed by the client side
+  GIOPCoderRef provisional_coder_;  // the server's for requests that name no code sets, until coder_ is settled
   CORBA::CodesetId tcs_c_ = 0;
   CORBA::CodesetId tcs_w_ = 0;
   CORBA::Boolean codesets_sent_ = FALSE;
-  // Set once coder_ is the one for good, after which coder_ is read without the lock.
   std::atomic<bool> coder_settled_{false};
+  std::atomic<bool> provisional_published_{false};
   // The server's reference for the last request's target, which the next one may take; a reference of its own.
   std::atomic<CORBA::Object*> spare_target_{nullptr};
+  std::atomic<CORBA::Buffer*> given_back_{nullptr};  // owned
 };
 
 inline void release(GIOPCodec* p) { release_counted(p); }

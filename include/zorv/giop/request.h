@@ -34,6 +34,10 @@ class GIOPRequest : public CORBA::ORBRequest {
   GIOPRequest(const GIOPRequest&) = delete;
   GIOPRequest& operator=(const GIOPRequest&) = delete;
 
+  // A server makes one for each request it reads: a thread keeps the memory of the last it freed for its next.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size);
+
   const char* op_name() override;
   const char* type() override;
 

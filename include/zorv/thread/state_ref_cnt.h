@@ -8,6 +8,7 @@
 #include <zorv/thread/lock.h>
 
 #include <atomic>
+#include <cstdint>
 
 namespace ZORVMT {
 
@@ -21,27 +22,35 @@ class StateRefCnt {
   StateRefCnt& operator=(const StateRefCnt&) = delete;
 
   // Read without the lock: a hint, or a fact after a successful state_change.
-  ExecState state() const { return state_.load(std::memory_order_acquire); }
+  ExecState state() const { return state_of(word_.load(std::memory_order_acquire)); }
 
   // Takes an active reference when no change is pending, or when the state is Active; never once Terminating has
   // been reached. A user calls it before each use and gives the use up when it answers FALSE; each success is
-  // paired with one active_deref.
+  // paired with one active_deref. Neither takes the lock unless a change waits for the last reference.
   CORBA::Boolean active_ref();
   void active_deref();
 
   // Moves to state once no active reference is left. FALSE at once when state is not above the current one, and
   // FALSE when by the time the references are gone the state has moved as far as was asked.
   CORBA::Boolean state_change(ExecState state);
-
   // Moves from Active to ShuttingDown without waiting for active references. Only the first caller succeeds.
   CORBA::Boolean init_shutdown();
 
  private:
-  Mutex mutex_;  // guards everything below, and the writes of state_
+  // The state, the state asked for and the count of active references live in one word, so that a reference is
+  // granted or given up by one atomic step that sees the other two: the count in the low 32 bits, then the state,
+  // then the state asked for.
+  using Word = std::uint64_t;
+  static ExecState state_of(Word w) { return static_cast<ExecState>((w >> 32) & 0xff); }
+  static ExecState requested_of(Word w) { return static_cast<ExecState>((w >> 40) & 0xff); }
+  static std::uint32_t refs_of(Word w) { return static_cast<std::uint32_t>(w); }
+  static Word with(Word w, ExecState state, ExecState requested) {
+    return refs_of(w) | static_cast<Word>(state) << 32 | static_cast<Word>(requested) << 40;
+  }
+
+  Mutex mutex_;  // held by every change of the states, and by whoever waits for the count to drain or wakes them
   CondVar drained_{&mutex_};
-  std::atomic<ExecState> state_{Created};
-  ExecState requested_ = Created;
-  CORBA::Long refs_ = 0;
+  std::atomic<Word> word_{0};  // Created, Created, no reference
 };
 
 }  // namespace ZORVMT
