@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/sanitizers.h"
+
 namespace {
 
 using CORBA::Buffer;
@@ -221,17 +223,8 @@ TEST(BufferWrite, GrowthBeyondTheLimitRaisesNoMemoryAndChangesNothing) {
   EXPECT_THROW(Buffer(src, 0x80000000), CORBA::NO_MEMORY);
 }
 
-constexpr bool kSanitized =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    true;
-#elif defined(__has_feature)
-    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-    false;
-#endif
-
 TEST(BufferWrite, RefusedMemoryRaisesNoMemoryAndChangesNothing) {
-  if (kSanitized) GTEST_SKIP() << "sanitizers reserve address space of their own";
+  if (support::sanitized) GTEST_SKIP() << "sanitizers reserve address space of their own";
   const auto grow_under_limit = [] {
     Buffer buffer;
     put(buffer, counting(10));

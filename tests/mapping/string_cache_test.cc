@@ -9,25 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/sanitizers.h"
+
 namespace {
-
-constexpr bool kAddressSanitizer =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#elif defined(__has_feature)
-    __has_feature(address_sanitizer);
-#else
-    false;
-#endif
-
-constexpr bool kSanitized =
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    true;
-#elif defined(__has_feature)
-    __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-    false;
-#endif
 
 // Lengths on both sides of the C library's first block sizes and of the largest kept block.
 const std::vector<CORBA::ULong> kLengths = {0, 1, 16, 22, 23, 24, 39, 40, 100, 262, 263, 264, 300, 4096};
@@ -95,7 +79,7 @@ TEST(StringCache, KeepsABoundedAmountAndGivesItBackWhenTheThreadEnds) {
   EXPECT_EQ(full, kept) << "a full cache took one more";
   if (!ZORV::strings_cached()) return;
   EXPECT_GE(kept, ZORV::string_cache_octets / 2);
-  if (kSanitized) GTEST_SKIP() << "the sanitizers' allocator counts its memory its own way";
+  if (support::sanitized) GTEST_SKIP() << "the sanitizers' allocator counts its memory its own way";
   EXPECT_LT(mallinfo2().uordblks, before + kept / 4) << "the thread's blocks are still held after its end";
 }
 
@@ -127,8 +111,8 @@ TEST(StringCacheDeathTest, ASecondFreeEndsTheProgram) {
 }
 
 TEST(StringCacheDeathTest, IsOffUnderAddressSanitizerSoThatAUseAfterFreeIsFound) {
-  EXPECT_EQ(ZORV::strings_cached(), !kAddressSanitizer);
-  if (!kAddressSanitizer) GTEST_SKIP() << "only AddressSanitizer finds a use after free";
+  EXPECT_EQ(ZORV::strings_cached(), !support::address_sanitized);
+  if (!support::address_sanitized) GTEST_SKIP() << "only AddressSanitizer finds a use after free";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_DEATH(
       {
