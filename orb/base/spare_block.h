@@ -25,30 +25,36 @@ class SpareBlock {
   static void give(void* block, std::size_t size) {
     if (block == nullptr) return;
     Slot& kept = slot_;
-    if (kept.block != nullptr) {
+    if (kept.block != nullptr || kept.state == Closed) {
       ::operator delete(block);
       return;
     }
-    if (!kept.swept) {
+    if (kept.state == Fresh) {
       sweep_at_thread_end();
-      kept.swept = true;
+      kept.state = Swept;
     }
     kept.block = block;
     kept.size = size;
   }
 
  private:
+  // Fresh until the thread's sweeper is made; Closed once it has run, so that an object freed later in the thread's
+  // end goes straight back to the allocator.
+  enum State : unsigned char { Fresh, Swept, Closed };
   // Plain data, constant-initialised: reaching it costs no check whether this thread has made it yet.
   struct Slot {
     void* block;
     std::size_t size;
-    bool swept;  // the thread's sweeper is made
+    State state;
   };
   struct Sweeper {
     Sweeper() = default;
     Sweeper(const Sweeper&) = delete;
     Sweeper& operator=(const Sweeper&) = delete;
-    ~Sweeper() { ::operator delete(std::exchange(slot_.block, nullptr)); }
+    ~Sweeper() {
+      slot_.state = Closed;
+      ::operator delete(std::exchange(slot_.block, nullptr));
+    }
   };
 
   // Made once a thread, the first time it keeps a block: its destructor frees the block the thread kept last.
@@ -61,6 +67,6 @@ class SpareBlock {
 };
 
 template <class Kind>
-constinit thread_local typename SpareBlock<Kind>::Slot SpareBlock<Kind>::slot_{nullptr, 0, false};
+constinit thread_local typename SpareBlock<Kind>::Slot SpareBlock<Kind>::slot_{nullptr, 0, Fresh};
 
 }  // namespace ZORV
