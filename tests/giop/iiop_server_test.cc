@@ -659,16 +659,20 @@ TEST_F(IIOPServerTest, ClosesConnectionsBeyondTheLimitAtOnce) {
   }
 }
 
-// Sends locate requests on fd until the server has taken nothing for a second, or up to limit octets.
+// Sends whole locate requests on fd, one stream of them however the sends are cut, until the server has taken
+// nothing for a second, or has closed, or up to limit octets.
 void flood(int fd, std::size_t limit) {
   const Octets many = times(locate_unknown, 10000);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   for (std::size_t sent = 0; sent < limit;) {
-    const ssize_t n = ::send(fd, many.data(), many.size(), MSG_NOSIGNAL);
+    const std::size_t at = sent % many.size();
+    const ssize_t n = ::send(fd, many.data() + at, many.size() - at, MSG_NOSIGNAL);
     if (n > 0) {
       sent += static_cast<std::size_t>(n);
       continue;
     }
+    // A socket the server has closed polls ready at once, and would be sent to for ever.
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return;
     pollfd room{fd, POLLOUT, 0};
     if (::poll(&room, 1, 1000) <= 0) return;
   }
@@ -736,9 +740,13 @@ TEST_F(IIOPServerTest, AShutdownThatWaitsForTheLastRepliesEndsWhileAClientNeverR
     if (ended) {
       EXPECT_TRUE(ended_by_server(hostile));
     }
-    // Closing lets a writer still held go, so that the test ends either way.
+    // Closing lets a writer still held go; a shutdown that still does not end holds the ORB, which nothing can then
+    // clean up.
     ::close(hostile);
-    stopped.wait();
+    if (stopped.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+      ADD_FAILURE() << "the shutdown waits although the client has gone";
+      std::abort();
+    }
     server.reset();
     orb->destroy();
   }
