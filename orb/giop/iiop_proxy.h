@@ -40,11 +40,12 @@
 #include <utility>
 #include <vector>
 
+#include "giop/conn_mgr.h"
 #include "giop/connection.h"
 
 namespace ZORV {
 
-class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
+class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, public GIOPConnMgr {
  public:
   // Registers with orb. giop_version is the highest version spoken (a profile may ask for less); max_message_size
   // 0 means no limit.

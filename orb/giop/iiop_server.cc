@@ -29,6 +29,9 @@ namespace {
 
 using CORBA::ULong;
 
+// The process's server.
+constinit std::atomic<IIOPServer*> the_server{nullptr};
+
 // How long a draining connection's peer may take nothing, as long as a final flush waits for it.
 constexpr ULong drain_patience_ms = 5000;
 
@@ -145,6 +148,8 @@ void IIOPServer::Retire::operator()(Served* served) const {
 
 IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size)
     : orb_(orb), version_(version), max_message_size_(max_message_size) {
+  IIOPServer* none = nullptr;
+  ZORV_ASSERT(the_server.compare_exchange_strong(none, this, std::memory_order_acq_rel));
   orb_->register_oa(this);
 }
 
@@ -190,6 +195,13 @@ IIOPServer::~IIOPServer() {
     ZORVMT::AutoLock lock(shard.mutex);
     while (shard.answering != 0) shard.answered.wait();
   }
+  the_server.store(nullptr, std::memory_order_release);
+}
+
+IIOPServer* IIOPServer::iiopserver_instance() { return the_server.load(std::memory_order_acquire); }
+
+CORBA::Dispatcher* IIOPServer::Dispatcher() {
+  return MTManager::thread_pool() ? orb_->dispatcher() : GIOPConnMgr::Dispatcher();
 }
 
 std::size_t IIOPServer::connection_count() {
@@ -230,8 +242,9 @@ CORBA::Boolean IIOPServer::listen(const CORBA::Address* addr, const CORBA::Addre
     log_line(Logger::IIOP, [&] { return "IIOP: cannot bind to " + addr->stringify() + ": " + server->errormsg(); });
     return FALSE;
   }
-  server->block(!pool);
-  server->aselect(pool ? orb_->dispatcher() : nullptr, this);
+  CORBA::Dispatcher* dispatcher = Dispatcher();
+  server->block(dispatcher->isblocking());
+  server->aselect(dispatcher, this);
   const CORBA::Address* here = server->addr();
   if (here == nullptr || server->bad()) {
     log_line(Logger::IIOP, [&] { return "IIOP: cannot listen on " + addr->stringify() + ": " + server->errormsg(); });
@@ -306,8 +319,7 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   log_line(Logger::IIOP, [&] { return "IIOP: new connection opened from " + peer->stringify(); });
   auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
   const auto reading = MTManager::thread_pool() ? GIOPConn::Reading::dispatcher : GIOPConn::Reading::blocking;
-  auto* conn =
-      new GIOPConn(orb_->dispatcher(), transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
+  auto* conn = new GIOPConn(Dispatcher(), transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
   conn->set_owner_slot(next_shard_.fetch_add(1, std::memory_order_relaxed) % shard_count);
   ConnectionRef ref = ConnectionRef::adopt(conn);
   bool listed = false;

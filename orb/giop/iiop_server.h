@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "giop/conn_mgr.h"
 #include "giop/connection.h"
 
 namespace ZORV {
@@ -48,10 +49,12 @@ namespace ZORV {
 class IIOPServer final : public CORBA::ObjectAdapter,
                          public CORBA::ORBCallback,
                          public GIOPConnCallback,
+                         public GIOPConnMgr,
                          public CORBA::TransportServerCallback {
  public:
-  // Registers with orb. version is the GIOP version of the profiles published and the highest one spoken;
-  // max_message_size 0 means no limit.
+  // Registers with orb and becomes the process's server; a second server while one lives is a broken invariant.
+  // version is the GIOP version of the profiles published and the highest one spoken; max_message_size 0 means no
+  // limit.
   IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size);
   // Ends what shutdown has not: cancels the requests left and ends every connection at once.
   ~IIOPServer() override;
@@ -68,6 +71,13 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Stops listening on the address bound for addr; its profile stays in the IOR template. FALSE when the server
   // does not listen there.
   CORBA::Boolean stop_listening(const CORBA::Address* addr);
+
+  // The process's server; null when there is none.
+  static IIOPServer* iiopserver_instance();
+
+  // The ORB's dispatcher in the thread-pool model, which reads the connections and accepts; otherwise the dummy, and
+  // each connection and transport server blocks in a thread of its own.
+  CORBA::Dispatcher* Dispatcher() override;
 
   // What the server holds now, for diagnostics: listed connections, and requests that wait for an answer (a record
   // leaves that count before its reply is written).

@@ -4,6 +4,9 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <zorv/core/select_dispatcher.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/profiles.h>
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <future>
@@ -602,6 +606,73 @@ TEST_F(IIOPServerTest, ListenFailsWithoutAnAddressOrAnAcceptWorker) {
   EXPECT_FALSE(server_->listen(&any, nullptr));
   const int client = served_client(first);
   ::close(client);
+}
+
+TEST(DummyDispatcher, TakesEveryRegistrationAndNeverCallsBack) {
+  struct Never : CORBA::DispatcherCallback {
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override { ADD_FAILURE() << "called back"; }
+  } never;
+  int sockets[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets), 0);
+  ASSERT_EQ(::write(sockets[1], "x", 1), 1);
+  ZORV::DummyDispatcher dummy;
+  ZORV::SelectDispatcher other;
+  EXPECT_TRUE(dummy.rd_event(&never, sockets[0]));
+  EXPECT_TRUE(dummy.wr_event(&never, sockets[0]));
+  EXPECT_TRUE(dummy.ex_event(&never, sockets[0]));
+  dummy.tm_event(&never, 0);
+  dummy.block(FALSE);
+  EXPECT_TRUE(dummy.isblocking());
+  EXPECT_TRUE(dummy.idle());
+  dummy.run(FALSE);
+  EXPECT_TRUE(dummy.move(&other));
+  EXPECT_TRUE(other.idle());
+  dummy.remove(&never, CORBA::Dispatcher::All);
+  ::close(sockets[0]);
+  ::close(sockets[1]);
+}
+
+// The server is the process's one; a second is a broken invariant, and once the first has gone there is none.
+TEST_F(IIOPServerTest, IsTheProcessServerAndASecondOneIsABrokenInvariant) {
+  serve();
+  EXPECT_EQ(ZORV::IIOPServer::iiopserver_instance(), server_.get());
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ZORV::IIOPServer(orb_, ZORV::giop_1_0, 0), testing::KilledBySignal(SIGABRT), "");
+  stop_serving();
+  EXPECT_EQ(ZORV::IIOPServer::iiopserver_instance(), nullptr);
+  start_pools(MTManager::ServerThreadPool);
+}
+
+// Outside the thread-pool model the connections and the transport servers are given the dummy dispatcher and block
+// in threads of their own: the server answers while nothing drives its ORB's dispatcher. In the thread-pool model it
+// is the ORB's.
+TEST_F(IIOPServerTest, AThreadPerConnectionServerNeedsNoDispatcherDriven) {
+  stop_serving();
+  start_pools(MTManager::ServerThreadPerConnection);
+  int argc = 0;
+  CORBA::ORB_var orb = new CORBA::ORB(argc, nullptr, "");
+  orb->dispatcher_factory(new ZORV::SelectDispatcherFactory);
+  orb->dispatcher(orb->create_dispatcher());
+  {
+    ZORV::IIOPServer server(orb.in(), ZORV::giop_1_0, 0);
+    EXPECT_NE(server.Dispatcher(), orb->dispatcher());
+    EXPECT_TRUE(server.Dispatcher()->isblocking());
+    const ZORV::InetAddress here("127.0.0.1", 0);
+    const CORBA::Address* bound = nullptr;
+    ASSERT_TRUE(server.listen(&here, nullptr, &bound));
+    const int first = served_client(dynamic_cast<const ZORV::InetAddress&>(*bound).port());
+    const int second = served_client(dynamic_cast<const ZORV::InetAddress&>(*bound).port());
+    // Each connection is read by its own thread: the first, idle, holds nobody up.
+    send_all(first, locate_unknown);
+    EXPECT_EQ(receive(first, unknown_object.size()), unknown_object);
+    EXPECT_TRUE(orb->dispatcher()->idle());
+    ::close(first);
+    ::close(second);
+  }
+  MTManager::free();
+  start_pools(MTManager::ServerThreadPool);
+  ZORV::IIOPServer pooled(orb.in(), ZORV::giop_1_0, 0);
+  EXPECT_EQ(pooled.Dispatcher(), orb->dispatcher());
 }
 
 TEST_F(IIOPServerTest, StopsListeningOnOneAddress) {

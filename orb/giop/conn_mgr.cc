@@ -1,0 +1,7 @@
+#include "giop/conn_mgr.h"
+
+namespace ZORV {
+
+GIOPConnMgr::~GIOPConnMgr() = default;
+
+}  // namespace ZORV
