@@ -17,6 +17,7 @@
 #include <zorv/thread/thread.h>
 
 #include "core/orb_impl.h"
+#include "thread/signal_blocker.h"
 
 #include <algorithm>
 #include <array>
@@ -254,7 +255,7 @@ class ChildWatcher {
 
   // Makes the epoll set and starts the thread, once; FALSE when either cannot be made.
   bool start() {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     if (thread_) return true;
     if (epoll_fd_ < 0) epoll_fd_ = ::epoll_create1(EPOLL_CLOEXEC);
     if (epoll_fd_ < 0) return false;
@@ -266,7 +267,7 @@ class ChildWatcher {
 
   // Watches the child pid, whose program may not have been executed yet; FALSE when it cannot be watched.
   bool watch(pid_t pid, int pidfd) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     epoll_event interest{};
     interest.events = EPOLLIN;
     interest.data.u64 = static_cast<std::uint64_t>(pid);
@@ -277,7 +278,7 @@ class ChildWatcher {
 
   // The child's program runs: from now on its end is owner's.
   void started(pid_t pid, UnixProcess* owner) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     Child& child = children_.at(pid);
     child.owner = owner;
     child.starting = false;
@@ -289,7 +290,7 @@ class ChildWatcher {
 
   // No program was executed: the child is forgotten, and its caller reaps it.
   void failed(pid_t pid) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     const auto child = children_.find(pid);
     ::close(child->second.pidfd);
     children_.erase(child);
@@ -298,7 +299,7 @@ class ChildWatcher {
   // The object is going: nothing calls it once this returns, except the caller's own thread if it is inside the
   // callback. Answers the dispatcher that may still hold its notice.
   CORBA::Dispatcher* forget(UnixProcess* process) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     const auto child = children_.find(static_cast<pid_t>(process->pid_.load()));
     if (child != children_.end() && child->second.owner == process) child->second.owner = nullptr;
     due_.erase(std::remove(due_.begin(), due_.end(), process), due_.end());
@@ -307,17 +308,17 @@ class ChildWatcher {
   }
 
   void detach(UnixProcess* process) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     process->callback_ = nullptr;
   }
 
   // A dispatcher event for the notice of process.
   void notice(UnixProcess* process, CORBA::Dispatcher* d, CORBA::Dispatcher::Event ev) {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     switch (ev) {
       case CORBA::Dispatcher::Timer:
         // A notice taken back by the destructor is not delivered.
-        if (std::exchange(process->notice_in_, nullptr) != nullptr) call_back(process);
+        if (std::exchange(process->notice_in_, nullptr) != nullptr) call_back(process, blocker);
         break;
       case CORBA::Dispatcher::Moved:
         if (process->notice_in_ != nullptr) process->notice_in_ = d;
@@ -360,17 +361,17 @@ class ChildWatcher {
         ZORV_ASSERT(errno == EINTR);
         continue;
       }
-      // Fetched before the mutex is taken: the ORB has locks of its own.
+      // Fetched before the signal mutex is taken: the ORB has locks of its own.
       const OrbDispatcher orb;
       {
-        ZORVMT::AutoLock lock(mutex_);
+        SignalBlocker blocker;
         for (int i = 0; i < count; ++i) ended(static_cast<pid_t>(ready[i].data.u64), orb.dispatcher);
       }
       deliver_due();
     }
   }
 
-  // With the mutex held: the child pid has ended. Reaps it and hands its end to its object's callback, through d
+  // With the signal mutex held: the child pid has ended. Reaps it and hands its end to its object's callback, through d
   // when the process has an ORB's dispatcher, else through the watcher thread itself.
   void ended(pid_t pid, CORBA::Dispatcher* d) {
     const auto found = children_.find(pid);
@@ -382,8 +383,8 @@ class ChildWatcher {
       arm(pid, child, 0);
       return;
     }
-    // Reaped with the mutex held, so that the id is not reused before the child has left the table. An event of an
-    // earlier wait may concern a child that has since been reaped and whose id a running child has now: nothing
+    // Reaped with the signal mutex held, so that the id is not reused before the child has left the table. An event of
+    // an earlier wait may concern a child that has since been reaped and whose id a running child has now: nothing
     // waits for that one. A child that somebody else has reaped has ended all the same.
     siginfo_t info{};
     int reaped;
@@ -400,7 +401,7 @@ class ChildWatcher {
     if (d == nullptr) {
       due_.push_back(owner);
     } else if (owner->notice_in_ == nullptr) {
-      // Registering takes only the dispatcher's own lock, never waits for a callback.
+      // Registering takes only the dispatcher's own lock, after the signal mutex, and never waits for a callback.
       owner->notice_in_ = d;
       d->tm_event(owner, 0);
     }
@@ -416,12 +417,12 @@ class ChildWatcher {
   // In the watcher thread, the callbacks of a process without an ORB, one at a time: any callback may destroy other
   // objects, so each is taken from the list afresh.
   void deliver_due() {
-    ZORVMT::AutoLock lock(mutex_);
+    SignalBlocker blocker;
     while (!due_.empty()) {
       UnixProcess* process = due_.front();
       due_.erase(due_.begin());
       try {
-        call_back(process);
+        call_back(process, blocker);
       } catch (...) {
         // The watcher must go on watching.
         ZORVMT::AutoDebugLock output;
@@ -430,27 +431,28 @@ class ChildWatcher {
     }
   }
 
-  // With the mutex held: calls the callback of process, if it still has one, without the mutex; the object is not
+  // Under blocker: calls the callback of process, if it still has one, without the signal mutex; the object is not
   // touched once the callback has returned, since it may have destroyed the object.
-  void call_back(UnixProcess* process) {
+  void call_back(UnixProcess* process, SignalBlocker& blocker) {
     ProcessCallback* cb = process->callback_;
     if (cb == nullptr) return;
     const ZORVMT::ThreadId self = ZORVMT::Thread::self();
     calls_.push_back({process, self});
     struct Returned {
       ChildWatcher& watcher;
+      SignalBlocker& blocker;
       UnixProcess* process;
       ZORVMT::ThreadId self;
       ~Returned() {
-        watcher.mutex_.lock();
+        blocker.block();
         const auto call = std::find_if(watcher.calls_.begin(), watcher.calls_.end(), [&](const Call& c) {
           return c.process == process && ::pthread_equal(c.thread, self);
         });
         watcher.calls_.erase(call);
         watcher.settled_.broadcast();
       }
-    } returned{*this, process, self};
-    mutex_.unlock();
+    } returned{*this, blocker, process, self};
+    blocker.unblock();
     cb->callback(process, ProcessCallback::Exited);
   }
 
@@ -460,10 +462,10 @@ class ChildWatcher {
                        [&](const Call& c) { return c.process == process && !::pthread_equal(c.thread, self); });
   }
 
-  ZORVMT::Mutex mutex_;               // guards everything below, and the fields of every UnixProcess that say so
-  ZORVMT::CondVar settled_{&mutex_};  // a callback has returned
-  std::unordered_map<pid_t, Child> children_;  // the children not yet reaped, by process id
-  std::vector<UnixProcess*> due_;              // objects whose callback the watcher thread is to call, in order
+  // The signal mutex guards everything below, and the fields of every UnixProcess that say so.
+  ZORVMT::CondVar settled_{&OSMisc::SignalMutex()};  // a callback has returned
+  std::unordered_map<pid_t, Child> children_;        // the children not yet reaped, by process id
+  std::vector<UnixProcess*> due_;                    // objects whose callback the watcher thread is to call, in order
   std::vector<Call> calls_;
   int epoll_fd_ = -1;
   std::unique_ptr<ZORVMT::Thread> thread_;  // never joined; it waits as long as the process lives

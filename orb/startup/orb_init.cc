@@ -12,6 +12,7 @@
 #include "giop/iiop_server.h"
 #include "startup/orb_options.h"
 #include "startup/service_references.h"
+#include "thread/signal_blocker.h"
 
 #include <zorv/base/immortal.h>
 #include <zorv/core/interceptor.h>
@@ -63,6 +64,7 @@ void wait_for_creation(Creation& c) {
 void start_process() {
   static const bool started = [] {
     CORBA::Exception::_init();
+    OSMisc::_init();
     // The watcher of a parent's stop request, when a parent waits to stop this process.
     UnixProcess::_init();
     // CORBA::Object::_get_interface and the servants reach interface definitions through the repository's client.

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "thread/signal_blocker.h"
+
 namespace {
 
 using std::chrono::steady_clock;
@@ -42,6 +44,37 @@ TEST(Mutex, LockedPlainIsHeldAtOnce) {
     mutex.unlock();
   }).join();
   EXPECT_TRUE(acquired);
+}
+
+// Another thread gets the signal mutex within 20 ms.
+bool free_for_others() {
+  bool taken = false;
+  std::thread([&] {
+    taken = OSMisc::SignalMutex().lock_within(20);
+    if (taken) OSMisc::SignalMutex().unlock();
+  }).join();
+  return taken;
+}
+
+TEST(SignalBlocker, HoldsTheSignalMutexNestedInOneThreadAndGivesItBackOnceEach) {
+  OSMisc::_init();
+  {
+    SignalBlocker outer;
+    {
+      SignalBlocker inner;  // would never return on a plain mutex
+      inner.unblock();
+      inner.unblock();  // gives nothing back twice
+      EXPECT_FALSE(free_for_others());
+      inner.block();
+      inner.block();  // takes nothing twice
+    }
+    EXPECT_FALSE(free_for_others());
+    outer.unblock();
+    EXPECT_TRUE(free_for_others());
+    outer.block();
+    EXPECT_FALSE(free_for_others());
+  }
+  EXPECT_TRUE(free_for_others());
 }
 
 TEST(Locked, SerialisesEveryUserOfItsContainer) {
