@@ -19,13 +19,13 @@ constexpr const char* kind_names[] = {"Info", "Warning", "Error",   "GIOP", "IIO
                                       "POA",  "ORB",     "Support", "PI",   "Security", "Exception", "All"};
 static_assert(std::size(kind_names) == Logger::All + 1);
 
-// Where each kind of message goes: null, the error stream, or a file stream that the table owns. The table is
-// constant-initialised and never destroyed, so lines may be logged while the process exits. IsLogged and Stream read
-// the slots without a lock; Log changes them while it holds the debug lock, so that no line being written loses its
-// stream.
+// Where each kind of message goes: null, the error stream, or a file stream that the logger owns; every slot is null
+// while there is no logger. The table is constant-initialised and never destroyed, so lines may be logged while the
+// process exits. IsLogged and Stream read the slots without a lock; the logger changes them while it holds the debug
+// lock, so that no line being written loses its stream.
 struct Table {
   std::atomic<std::ostream*> slots[kind_count] = {};
-  bool started = false;  // guarded by the debug lock
+  Logger* instance = nullptr;  // guarded by the debug lock
 };
 
 constinit Table table;
@@ -38,6 +38,13 @@ void switch_kind(int t, bool on, const char* file) {
   if (on) next = file ? new std::ofstream(file, std::ios::app) : &std::cerr;
   std::ostream* previous = table.slots[t].exchange(next, std::memory_order_acq_rel);
   if (previous != &std::cerr) delete previous;
+}
+
+// Called with the debug lock held.
+void become_the_logger(Logger* logger) {
+  ZORV_ASSERT(table.instance == nullptr);
+  table.instance = logger;
+  switch_kind(Logger::Error, true, nullptr);
 }
 
 }  // namespace
@@ -54,13 +61,24 @@ std::ostream& Logger::Stream(MessageType t) {
   return *stream;
 }
 
+Logger::Logger() {
+  ZORVMT::AutoDebugLock lock;
+  become_the_logger(this);
+}
+
+Logger::Logger(DebugLockHeld) { become_the_logger(this); }
+
+Logger::~Logger() {
+  ZORVMT::AutoDebugLock lock;
+  for (int kind = 0; kind < kind_count; ++kind) switch_kind(kind, false, nullptr);
+  table.instance = nullptr;
+}
+
 void Logger::Log(MessageType t, bool on, const char* file) {
   ZORV_ASSERT(valid_kind(t) || t == All);
   ZORVMT::AutoDebugLock lock;
-  if (!table.started) {
-    table.started = true;
-    switch_kind(Error, true, nullptr);
-  }
+  // Made on first use and never destroyed: a line may be logged while the process exits.
+  if (table.instance == nullptr) new Logger(DebugLockHeld{});
   if (t != All) {
     switch_kind(t, on, file);
     return;

@@ -2,6 +2,7 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/logger.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -58,6 +59,41 @@ TEST(LoggerStart, NothingIsLoggedUntilAKindIsSwitchedOnWhichAlsoSwitchesErrorOn)
         std::exit(faults.str().empty() ? 0 : 1);
       },
       testing::ExitedWithCode(0), "^$");
+}
+
+TEST(LoggerStart, ALoggerGoneSwitchesEveryKindOffAndClosesItsFilesUntilLogMakesAnother) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ScratchDir scratch;
+  const std::string path = scratch.path("logger_end.log");
+  EXPECT_EXIT(
+      {
+        std::ostringstream faults;
+        {
+          Logger logger;
+          if (!Logger::IsLogged(Logger::Error)) faults << "a new logger did not switch Error on\n";
+          Logger::Log(Logger::GIOP, true, path.c_str());
+          write_line(Logger::GIOP, "GIOP: last line");
+        }
+        for (Logger::MessageType t : every_kind) {
+          if (Logger::IsLogged(t)) faults << "kind " << t << " logged after the logger went\n";
+        }
+        if (read_file(path) != "GIOP: last line\n") faults << "the line did not reach the file\n";
+        Logger::Log(Logger::Info, true);
+        if (!Logger::IsLogged(Logger::Info) || !Logger::IsLogged(Logger::Error)) faults << "Log made no logger\n";
+        std::cerr << faults.str();
+        std::exit(faults.str().empty() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "^$");
+}
+
+TEST(LoggerStart, ASecondLoggerIsABrokenInvariant) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Logger::Log(Logger::Info, true);
+        const Logger second;
+      },
+      testing::KilledBySignal(SIGABRT), "");
 }
 
 TEST_F(LoggerTest, WritesToTheErrorStreamExactlyWhatTheCallerWrites) {

@@ -11,6 +11,9 @@
 // The logger adds no prefix, time stamp or level name. Levels are switched while the program starts, before it has
 // threads that log; IsLogged and Stream may then be called from any thread. Log takes the debug lock itself, so it is
 // never called with that lock held.
+//
+// The logger is one object of the process, which the first Log makes and nothing in the system destroys. A second
+// logger while one exists is a broken invariant.
 #pragma once
 
 #include <iosfwd>
@@ -36,7 +39,13 @@ class Logger {
     All  // every kind at once; Log only
   };
 
-  Logger() = delete;
+  // Becomes the process's logger and switches Error on.
+  Logger();
+  // Switches every kind off and closes the files opened for them; the next Log makes a logger again. Only while no
+  // other thread logs.
+  ~Logger();
+  Logger(const Logger&) = delete;
+  Logger& operator=(const Logger&) = delete;
 
   // TRUE when messages of kind t are written somewhere.
   static bool IsLogged(MessageType t);
@@ -49,6 +58,10 @@ class Logger {
   // The same by the kind's name ("Info" ... "Exception", or "All"). An unknown name switches nothing on and is
   // reported as a warning, when warnings are logged.
   static void Log(const char* name, bool on, const char* file = nullptr);
+
+ private:
+  struct DebugLockHeld {};
+  explicit Logger(DebugLockHeld);
 };
 
 }  // namespace ZORV
