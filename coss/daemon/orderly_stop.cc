@@ -36,7 +36,10 @@ void install_stop_handlers(std::initializer_list<int> signals) {
     const int installed = ::sigaction(signal, &action, nullptr);
     ZORV_ASSERT(installed == 0);
   }
-  // A reader of the published reference that went away must not end the daemon and lose its state.
+  ignore_broken_pipes();
+}
+
+void ignore_broken_pipes() {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
   const int ignored = ::sigaction(SIGPIPE, &ignore, nullptr);

@@ -17,6 +17,10 @@ namespace ZORV {
 // undisturbed.
 void install_stop_handlers(std::initializer_list<int> signals = {SIGINT, SIGTERM});
 
+// Ignores SIGPIPE, so that a reader of the published reference that went away does not end the daemon; the write
+// fails instead. For the daemons that handle no stop signal; install_stop_handlers does it too.
+void ignore_broken_pipes();
+
 // Whether a stop signal has arrived since install_stop_handlers.
 bool stop_requested();
 
