@@ -46,6 +46,15 @@ TEST(DatabaseText, WhatIsWrittenReadsBackAlsoWithCrLf) {
   EXPECT_EQ(nmsrv::format_database({{}, {{}}}), "ZORV Naming Service DB - v2003_11_08\n0\n0\n");
 }
 
+TEST(DatabaseText, ACountLineIsReadUpToItsNumber) {
+  const nmsrv::ParsedDatabase read =
+      nmsrv::parse_database("ZORV Naming Service DB - v2003_11_08\n1 \nc1\n1\t(the root)\na\nnobject: (null)\n0 \n");
+  EXPECT_EQ(read.state, FileState::intact);
+  EXPECT_EQ(read.db.ids, (std::vector<std::string>{"c1"}));
+  ASSERT_EQ(read.db.records.size(), 2u);
+  EXPECT_EQ(read.db.records[0], (nmsrv::StoredRecord{{"a", "nobject:", "(null)"}}));
+}
+
 TEST(DatabaseText, TheOlderFormatIsRead) {
   const nmsrv::ParsedDatabase read =
       nmsrv::parse_database("ZORV Naming Service DB\n1\ndir\nncontext: c1\nc1\n1\nx.y\nnobject: IOR:01\nc2\n0\n");

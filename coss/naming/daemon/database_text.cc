@@ -105,13 +105,13 @@ class Reader {
     }
   }
 
-  // A line that is a decimal number and nothing else.
+  // A line that starts with a decimal number; the rest of the line is not read, as a hand-edited blank after the
+  // number is no damage.
   bool count(std::size_t& n) {
     std::string_view line;
     if (!lines_.next(line)) return damaged();
-    const char* end = line.data() + line.size();
-    const auto [stop, error] = std::from_chars(line.data(), end, n);
-    return (error == std::errc() && stop == end) || damaged();
+    const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), n);
+    return error == std::errc() || damaged();
   }
 
   bool id() {
