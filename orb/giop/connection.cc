@@ -202,8 +202,9 @@ GIOPConn::GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, G
       framer_(static_cast<CORBA::Octet>(codec->max_version() & 0xff), max_size) {
   if (reading == Reading::own_dispatcher) own_dispatcher_.reset(dispatcher);
   if (reading != Reading::blocking) idle_timer_ = std::make_unique<IdleTimer>(dispatcher);
-  // The mode is this transport's own: a blocking reader never makes the dispatchers of other connections block.
-  transport_->block(reading == Reading::blocking);
+  // A reader thread of its own reads and writes in blocking calls; a connection that a dispatcher reads takes the
+  // dispatchers' mode, which -ORBIIOPBlocking chooses. A blocking reader never makes other connections block.
+  transport_->block(reading == Reading::blocking || dispatcher->isblocking());
 }
 
 GIOPConn::~GIOPConn() {

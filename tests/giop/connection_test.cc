@@ -269,6 +269,49 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
   }
 }
 
+// -ORBIIOPBlocking: a connection that a dispatcher reads takes the dispatchers' blocking mode. It still reads once
+// for each readiness, so that a peer that sends part of a message holds nothing up, and writes a message whole
+// before output returns.
+TEST_F(GIOPConnTest, TheDispatchersBlockingModeMakesItsConnectionsBlock) {
+  struct Restore {
+    ~Restore() { ZORV::SelectDispatcher().block(FALSE); }
+  } restore;
+  for (const Mode& mode : modes) {
+    if (mode.reading == GIOPConn::Reading::blocking) continue;
+    SCOPED_TRACE(mode.name);
+    for (const bool blocking : {false, true}) {
+      dispatcher_.block(blocking);
+      Owner owner;
+      {
+        Driver driver(dispatcher_);
+        const int peer = connect(owner, mode);
+        EXPECT_EQ(conn_->transport()->isblocking(), blocking);
+        // Half a message, then another message's worth later: the first message is handed on whole.
+        Octets burst = locate;
+        burst.insert(burst.end(), little.begin(), little.end());
+        send_all(peer, Octets(burst.begin(), burst.begin() + 8));
+        send_all(peer, Octets(burst.begin() + 8, burst.end()));
+        ASSERT_TRUE(owner.wait_messages(2));
+        EXPECT_EQ(owner.messages(), (std::vector<Octets>{locate, little}));
+        if (blocking) {
+          // More than the socket holds: output returns once all of it has gone.
+          Octets large = hex("47494F50 01000000 01000000");
+          large.resize(12 + (1 << 24), 0x5A);
+          auto big = std::make_unique<CORBA::Buffer>();
+          big->put(large.data(), static_cast<CORBA::ULong>(large.size()));
+          Octets got;
+          std::thread reader([&] { got = receive(peer, large.size()); });
+          conn_->output(std::move(big));
+          reader.join();
+          EXPECT_TRUE(got == large) << got.size() << " octets arrived";
+        }
+        ::close(peer);
+        ASSERT_TRUE(owner.wait_closed());
+      }
+    }
+  }
+}
+
 TEST_F(GIOPConnTest, AConnectionKeepsTheBufferOfASmallMessageWrittenWholeForOneTaker) {
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
