@@ -164,14 +164,23 @@ IIOPProxy::~IIOPProxy() {
 }
 
 void IIOPProxy::register_profile_id(ULong tag) {
-  ZORVMT::AutoLock lock(tags_mutex_);
-  if (std::find(profile_tags_.begin(), profile_tags_.end(), tag) == profile_tags_.end()) profile_tags_.push_back(tag);
+  {
+    ZORVMT::AutoLock lock(tags_mutex_);
+    if (std::find(profile_tags_.begin(), profile_tags_.end(), tag) != profile_tags_.end()) return;
+    profile_tags_.push_back(tag);
+  }
+  // The references this proxy may now claim, or no longer, forget their adapters.
+  orb_->routes_changed();
 }
 
 void IIOPProxy::unregister_profile_id(ULong tag) {
-  ZORVMT::AutoLock lock(tags_mutex_);
-  const auto found = std::find(profile_tags_.begin(), profile_tags_.end(), tag);
-  if (found != profile_tags_.end()) profile_tags_.erase(found);
+  {
+    ZORVMT::AutoLock lock(tags_mutex_);
+    const auto found = std::find(profile_tags_.begin(), profile_tags_.end(), tag);
+    if (found == profile_tags_.end()) return;
+    profile_tags_.erase(found);
+  }
+  orb_->routes_changed();
 }
 
 std::size_t IIOPProxy::connection_count() {

@@ -90,8 +90,10 @@ class TestAdapter : public IdleAdapter {
 
   const char* get_oaid() const override { return "test-adapter"; }
   CORBA::Boolean has_object(CORBA::Object_ptr obj) override {
+    if (refuse_all) return FALSE;
     CORBA::ULong length = 0;
-    const CORBA::IORProfile* profile = obj->_ior() ? obj->_ior()->get_profile(0) : nullptr;
+    const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
+    const CORBA::IORProfile* profile = ior ? ior->get_profile(0) : nullptr;
     const CORBA::Octet* key = profile ? profile->objectkey(length) : nullptr;
     return key != nullptr && std::string(reinterpret_cast<const char*>(key), length).rfind(prefix_, 0) == 0;
   }
@@ -114,6 +116,7 @@ class TestAdapter : public IdleAdapter {
 
   Serve serve;
   std::function<void()> on_shutdown;
+  std::atomic<bool> refuse_all{false};  // holds no object
   std::vector<CORBA::ULong> ids;
   std::vector<CORBA::Boolean> shutdowns;
   std::atomic<int> cancelled{0};
@@ -328,6 +331,84 @@ INSTANTIATE_TEST_SUITE_P(
                                  CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
                                  CORBA::COMPLETED_MAYBE}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// A reference remembers the adapter that serves it, and forgets it when anything the choice rests on changes: each
+// change leads the next call on the reference where a new copy of it, which remembers nothing, goes.
+struct RouteChange {
+  const char* name;
+  std::function<void(CORBA::ORB_ptr, CORBA::Object_ptr, TestAdapter& first)> change;
+  const char* served_by;  // "first", "second" or "local"
+};
+
+void PrintTo(const RouteChange& change, std::ostream* out) { *out << change.name; }
+
+class Routes : public Invocation, public ::testing::WithParamInterface<RouteChange> {};
+
+TEST_P(Routes, ACallGoesWhereANewCopyOfTheReferenceGoes) {
+  TestAdapter& first = adapter("obj");
+  TestAdapter& second = adapter("");
+  TestAdapter& local = adapter("", true);
+  auto succeed = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  first.serve = second.serve = local.serve = succeed;
+  CORBA::Object_var obj = remote_object("obj-1");
+  for (int i = 0; i < 2; ++i) {
+    OutcomeRequest req;
+    ASSERT_EQ(call(obj, &req), CORBA::InvokeSucceeded);
+  }
+  ASSERT_EQ(first.ids.size(), 2u);
+
+  GetParam().change(orb_, obj, first);
+  const std::string by = GetParam().served_by;
+  TestAdapter& expected = by == "first" ? first : by == "second" ? second : local;
+  const std::size_t before = expected.ids.size();
+  OutcomeRequest again;
+  ASSERT_EQ(call(obj, &again), CORBA::InvokeSucceeded);
+  EXPECT_EQ(expected.ids.size(), before + 1);
+  CORBA::Object_var copy = new CORBA::Object(*obj);
+  OutcomeRequest fresh;
+  ASSERT_EQ(call(copy, &fresh), CORBA::InvokeSucceeded);
+  EXPECT_EQ(expected.ids.size(), before + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocation, Routes,
+    ::testing::Values(RouteChange{"NothingChanges", [](CORBA::ORB_ptr, CORBA::Object_ptr, TestAdapter&) {}, "first"},
+                      RouteChange{"AnAdapterComesAndGoes",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter& first) {
+                                    first.refuse_all = true;
+                                    TestAdapter passing(orb, "none");
+                                  },
+                                  "second"},
+                      RouteChange{"TheKeyChangesInPlace",
+                                  [](CORBA::ORB_ptr, CORBA::Object_ptr obj, TestAdapter&) {
+                                    const std::string key = "other";
+                                    obj->_ior()->objectkey(reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                                           static_cast<CORBA::ULong>(key.size()));
+                                  },
+                                  "second"},
+                      RouteChange{"TheReferenceIsForwarded",
+                                  [](CORBA::ORB_ptr, CORBA::Object_ptr obj, TestAdapter&) {
+                                    CORBA::Object_var elsewhere = remote_object("elsewhere");
+                                    obj->_forward(elsewhere);
+                                  },
+                                  "second"},
+                      RouteChange{"TheTemplateNamesTheAddress",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter&) {
+                                    const std::string key = "own";
+                                    orb->ior_template()->add_profile(new ZORV::IIOPProfile(
+                                        reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                        static_cast<CORBA::ULong>(key.size()), ZORV::InetAddress("127.0.0.1", 9)));
+                                  },
+                                  "local"},
+                      RouteChange{"AnAdapterTellsOfItsNewAnswer",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter& first) {
+                                    first.refuse_all = true;
+                                    orb->routes_changed();
+                                  },
+                                  "second"}),
+    [](const ::testing::TestParamInfo<RouteChange>& info) { return info.param.name; });
 
 TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
   TestAdapter& served = adapter("obj");
