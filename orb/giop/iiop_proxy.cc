@@ -9,6 +9,9 @@
 #include <zorv/thread/resource_manager.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -153,6 +156,7 @@ IIOPProxy::~IIOPProxy() {
     for (auto& [conn, link] : links_) links.push_back(std::move(link));
     links_.clear();
     cache_.clear();
+    cache_changed();
     endpoints_.clear();
     attempt_done_.broadcast();
   }
@@ -225,23 +229,60 @@ void IIOPProxy::answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::OR
 
 // ---- Connections ----
 
+namespace {
+
+// The connection this thread was given last, and the profile it was given for: a thread mostly calls one object
+// again and again, and then needs no search of the profile cache. It holds while the IOR (which the weak reference
+// tells from any other, even after it is gone) has the same active profile and the same profiles, and the proxy's
+// cache is unchanged since (its generation is unique in the process, so no other proxy has it).
+struct LastChosen {
+  std::weak_ptr<CORBA::IOR> ior;
+  const CORBA::IORProfile* profile = nullptr;
+  std::uint64_t changes = 0;
+  std::uint64_t generation = 0;
+  GIOPConn* conn = nullptr;
+
+  bool names(const std::shared_ptr<CORBA::IOR>& other, const CORBA::IORProfile* active) const {
+    return profile == active && !ior.owner_before(other) && !other.owner_before(ior) && changes == other->changes();
+  }
+};
+thread_local LastChosen last_chosen;
+
+std::atomic<std::uint64_t> next_cache_generation{1};
+
+}  // namespace
+
+void IIOPProxy::cache_changed() { cache_generation_ = next_cache_generation.fetch_add(1, std::memory_order_relaxed); }
+
 IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
   Chosen chosen;
   chosen.ior = obj->_ior_fwd();
   if (!chosen.ior) return chosen;
   CORBA::IOR& ior = *chosen.ior;
-  if (const CORBA::IORProfile* active = ior.active_profile()) {
+  if (CORBA::IORProfile* active = ior.active_profile()) {
+    LastChosen& last = last_chosen;
+    const std::uint64_t changes = ior.changes();
+    const bool again = last.names(chosen.ior, active);
     ZORVMT::AutoLock lock(conns_mutex_);
+    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) {
+      chosen.conn = ConnectionRef(last.conn);
+      chosen.profile = active;
+      return chosen;
+    }
     const auto [entry, found] = cached(*active);
     if (found && entry->conn->state() == ZORVMT::StateRefCnt::Active) {
       chosen.conn = ConnectionRef(entry->conn);
       chosen.profile = active;
+      last = LastChosen{chosen.ior, active, changes, cache_generation_, entry->conn};
       return chosen;
     }
   }
   {
     ZORVMT::AutoLock lock(conns_mutex_);
-    if (cache_.size() > max_cached_profiles) cache_.clear();
+    if (cache_.size() > max_cached_profiles) {
+      cache_.clear();
+      cache_changed();
+    }
   }
 
   std::vector<ULong> tags;
@@ -281,7 +322,10 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
         auto* listed = static_cast<GIOPConn*>(conn.get());
         if (links_.count(listed) != 0) {
           const auto [entry, found] = cached(*profile);
-          if (!found) cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
+          if (!found) {
+            cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
+            cache_changed();
+          }
         }
       }
       chosen.conn = std::move(conn);
@@ -428,7 +472,7 @@ bool IIOPProxy::forget(const GIOPConn* conn, Link& link) {
       break;
     }
   }
-  std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; });
+  if (std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; }) != 0) cache_changed();
   return true;
 }
 
@@ -805,19 +849,22 @@ ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == 
 thread_local IIOPProxy::SentNode IIOPProxy::spare_sent_;
 
 void IIOPProxy::recycle(SentNode node) {
-  if (node.empty() || !spare_sent_.empty()) return;
+  // Reached once: each use of a thread-local of a shared library across a call is a look-up of its own.
+  SentNode& spare = spare_sent_;
+  if (node.empty() || !spare.empty()) return;
   Sent& sent = node.mapped();
   CORBA::ORBInvokeRec::_release(std::exchange(sent.rec, nullptr));
   sent.conn.reset();
   sent.resends = 0;
   sent.pulled = false;
   sent.completer = {};
-  spare_sent_ = std::move(node);
+  spare = std::move(node);
 }
 
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
   SentNode replaced;
-  SentNode fresh = std::move(spare_sent_);
+  SentNode& spare = spare_sent_;
+  SentNode fresh = std::move(spare);
   ZORVMT::AutoLock lock(sent_mutex_);
   auto entry = sent_.find(id);
   if (entry != sent_.end()) replaced = remove_locked(entry);

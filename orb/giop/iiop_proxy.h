@@ -33,6 +33,7 @@
 #include <zorv/thread/thread.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -144,6 +145,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   ConnectionRef make_conn(const CORBA::Address* addr, CORBA::UShort version);
   // The entry of cache_ for profile, or where it would go; under conns_mutex_.
   std::pair<ProfileCache::iterator, bool> cached(const CORBA::IORProfile& profile);
+  // Gives cache_ a new generation, after any change of it; under conns_mutex_.
+  void cache_changed();
   // Opens a transport and makes a connection on it, not yet listed or started; counts it with the ORB's
   // resource manager.
   ConnectionRef open(const CORBA::Address* addr, CORBA::UShort version);
@@ -208,6 +211,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   std::map<Endpoint, Slot, EndpointLess> endpoints_;
   std::unordered_map<const GIOPConn*, Link> links_;
   ProfileCache cache_;
+  std::uint64_t cache_generation_ = 0;  // none that a thread remembers, until the first change
   bool closing_ = false;
 
   ZORVMT::Mutex sent_mutex_;  // guards sent_
