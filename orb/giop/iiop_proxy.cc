@@ -136,6 +136,7 @@ IIOPProxy::IIOPProxy(CORBA::ORB_ptr orb, UShort giop_version, ULong max_message_
       giop_version_(std::min(std::max(giop_version, giop_1_0), giop_1_2)),
       max_message_size_(max_message_size),
       profile_tags_(std::begin(initial_profile_tags), std::end(initial_profile_tags)) {
+  spare_nodes_.reserve(max_spare_nodes);
   orb_->profile_id_listener([this](ULong tag, Boolean registered) {
     if (registered) {
       register_profile_id(tag);
@@ -846,26 +847,14 @@ void IIOPProxy::resend(Sent* sent) {
 
 ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == rec ? resending.resends : 0; }
 
-thread_local IIOPProxy::SentNode IIOPProxy::spare_sent_;
-
-void IIOPProxy::recycle(SentNode node) {
-  // Reached once: each use of a thread-local of a shared library across a call is a look-up of its own.
-  SentNode& spare = spare_sent_;
-  if (node.empty() || !spare.empty()) return;
-  Sent& sent = node.mapped();
-  CORBA::ORBInvokeRec::_release(std::exchange(sent.rec, nullptr));
-  sent.conn.reset();
-  sent.resends = 0;
-  sent.pulled = false;
-  sent.completer = {};
-  spare = std::move(node);
-}
-
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
   SentNode replaced;
-  SentNode& spare = spare_sent_;
-  SentNode fresh = std::move(spare);
   ZORVMT::AutoLock lock(sent_mutex_);
+  SentNode fresh;
+  if (!spare_nodes_.empty()) {
+    fresh = std::move(spare_nodes_.back());
+    spare_nodes_.pop_back();
+  }
   auto entry = sent_.find(id);
   if (entry != sent_.end()) replaced = remove_locked(entry);
   SentTable::iterator placed;
@@ -927,13 +916,23 @@ IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
 }
 
 void IIOPProxy::complete(Sent* sent) {
-  SentNode removed;
+  // The references go outside the lock; the node stays for the next request entered, whichever thread enters it.
+  CORBA::ORBInvokeRec* rec = nullptr;
+  ConnectionRef conn;
   {
     ZORVMT::AutoLock lock(sent_mutex_);
     const auto entry = sent_.find(sent->id);
-    if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+    if (entry == sent_.end() || &entry->second != sent) return;
+    SentNode node = remove_locked(entry);
+    Sent& done = node.mapped();
+    rec = std::exchange(done.rec, nullptr);
+    conn = std::move(done.conn);
+    done.resends = 0;
+    done.pulled = false;
+    done.completer = {};
+    if (spare_nodes_.size() < max_spare_nodes) spare_nodes_.push_back(std::move(node));
   }
-  recycle(std::move(removed));
+  CORBA::ORBInvokeRec::_release(rec);
 }
 
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {

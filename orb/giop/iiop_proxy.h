@@ -190,8 +190,6 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
   void settle(CORBA::ORBInvokeRec* rec);
   SentNode remove_locked(SentTable::iterator entry);
-  // Gives back the references of a removed node, outside the lock, and keeps the node for this thread's next enter.
-  static void recycle(SentNode node);
 
   // A connection ended before the answer came.
   void abort(Sent* sent);
@@ -217,9 +215,10 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback {
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
   SentTable sent_;
-  // The node this thread removed last: a reactive caller, which enters its request and reads the reply itself,
-  // needs no new one for its next call.
-  static thread_local SentNode spare_sent_;
+  // The nodes of requests completed, for the next ones entered: a request needs no allocation of its own, whether
+  // the thread that reads its reply is the caller's or another.
+  static constexpr std::size_t max_spare_nodes = 16;
+  std::vector<SentNode> spare_nodes_;
 };
 
 }  // namespace ZORV
