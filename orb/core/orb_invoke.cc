@@ -320,6 +320,7 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
 void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
   if (rec == nullptr) return;
   RecordHold hold(rec);
+  if (rec->answer_plainly(status, target, req, ad)) return;
   if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
 }
 

@@ -291,45 +291,61 @@ const char* const marshal_id = "IDL:omg.org/CORBA/MARSHAL:1.0";
 
 INSTANTIATE_TEST_SUITE_P(
     Invocation, Answers,
-    ::testing::Values(AnswerCase{"SecondAnswerIsIgnored",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                                   OutcomeRequest late;
-                                   CORBA::TRANSIENT transient;
-                                   late.set_out_args(&transient);
-                                   orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late,
-                                                      0);
-                                 },
-                                 CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
-                      AnswerCase{"LocateReplyToARequestIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                                   orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"ForwardWithoutTargetIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                                   OutcomeRequest refusing;
-                                   refusing.refuse();
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
-                      AnswerCase{"AnswerAfterCancelIsIgnored",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->cancel(rec);
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                                 },
-                                 CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
-                                 CORBA::COMPLETED_MAYBE}),
+    ::testing::Values(
+        AnswerCase{"SecondAnswerIsIgnored",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                     OutcomeRequest late;
+                     CORBA::TRANSIENT transient;
+                     late.set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late, 0);
+                   },
+                   CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
+        AnswerCase{"LocateReplyToARequestIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"ForwardWithoutTargetIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     OutcomeRequest refusing;
+                     refusing.refuse();
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
+        // The caller's own request is answered without the steps that another request needs; both
+        // reach the caller alike.
+        AnswerCase{"AnExceptionInTheCallersOwnRequest",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     CORBA::TRANSIENT transient(7, CORBA::COMPLETED_NO);
+                     req->set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", CORBA::COMPLETED_NO},
+        AnswerCase{"AnExceptionInAnotherRequest",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     OutcomeRequest other;
+                     CORBA::TRANSIENT transient(7, CORBA::COMPLETED_NO);
+                     other.set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &other, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", CORBA::COMPLETED_NO},
+        AnswerCase{"AnswerAfterCancelIsIgnored",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->cancel(rec);
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0", CORBA::COMPLETED_MAYBE}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 // A reference remembers the adapter that serves it, and forgets it when anything the choice rests on changes: each
