@@ -426,6 +426,57 @@ INSTANTIATE_TEST_SUITE_P(
                                   "second"}),
     [](const ::testing::TestParamInfo<RouteChange>& info) { return info.param.name; });
 
+// Threads call through one reference while another forwards it and takes the forward back again and again: the
+// adapter the reference remembers is read, forgotten and written from every thread at once, and each call reaches
+// the adapter, which serves both of the reference's states.
+TEST_F(Invocation, CallsWhileTheReferenceIsForwardedAndBackReachTheirAdapter) {
+  struct Counting : IdleAdapter {
+    Counting(CORBA::ORB_ptr orb, std::string prefix) : orb(orb), prefix(std::move(prefix)) { orb->register_oa(this); }
+    ~Counting() override { orb->unregister_oa(this); }
+    CORBA::Boolean has_object(CORBA::Object_ptr obj) override {
+      const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
+      CORBA::ULong length = 0;
+      const CORBA::Octet* key = ior ? ior->get_profile(0)->objectkey(length) : nullptr;
+      return key != nullptr && std::string(reinterpret_cast<const char*>(key), length).rfind(prefix, 0) == 0;
+    }
+    CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req, CORBA::Principal_ptr,
+                          CORBA::Boolean) override {
+      ++served;
+      orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+      return TRUE;
+    }
+    CORBA::ORB_ptr orb;
+    std::string prefix;
+    std::atomic<int> served{0};
+  };
+  Counting serving(orb_, "");
+  CORBA::Object_var obj = remote_object("obj-1");
+  CORBA::Object_var elsewhere = remote_object("elsewhere");
+  constexpr int callers = 4, calls = 300;
+  std::atomic<int> failed{0};
+  std::atomic<bool> calling{true};
+  std::thread flipper([&] {
+    while (calling.load()) {
+      obj->_forward(elsewhere);
+      obj->_unforward();
+    }
+  });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < callers; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < calls; ++i) {
+        OutcomeRequest req;
+        if (call(obj, &req) != CORBA::InvokeSucceeded) ++failed;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  calling = false;
+  flipper.join();
+  EXPECT_EQ(failed.load(), 0);
+  EXPECT_EQ(serving.served.load(), callers * calls);
+}
+
 TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
   TestAdapter& served = adapter("obj");
   CORBA::Object_var elsewhere = remote_object("elsewhere");
