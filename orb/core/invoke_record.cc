@@ -127,9 +127,10 @@ void ORBInvokeRec::init_locate(ORB_ptr orb, Object_ptr obj, ORBCallback* cb, Obj
 }
 
 Boolean ORBInvokeRec::begin_answer() {
+  // Under the lock, so that a cancel either finds the record open or finds this thread counted as notifying.
+  ZORVMT::AutoLock lock(wait_mutex_);
   unsigned char open = Open;
   if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return FALSE;
-  ZORVMT::AutoLock lock(wait_mutex_);
   notifying_.store(true, std::memory_order_relaxed);
   notifier_ = ZORVMT::Thread::self();
   return TRUE;
@@ -294,6 +295,49 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
     // Without a callback the answer is complete here; taking the lock once more would only make the waiter wait.
     if (cb == nullptr) notifying_.store(false, std::memory_order_relaxed);
   }
+  announce_answer(driving, cb, event);
+}
+
+Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
+  ORBRequest* const own = req_.in();
+  if (requestinfo_ != nullptr || type_ != RequestTypeInvoke) return FALSE;
+  switch (status) {
+    case InvokeSucceeded:
+    case InvokeSystemException:
+    case InvokeUserException:
+      if (own != nullptr && req != nullptr && own != req) return FALSE;
+      break;
+    case InvokeForwarded:
+      if (CORBA::is_nil(target)) return FALSE;
+      break;
+    case InvokeAddressingMode:
+      if (ad < 0 || ad > 2) return FALSE;
+      break;
+    default:
+      return FALSE;
+  }
+  Dispatcher* driving;
+  ORBCallback* cb;
+  {
+    ZORVMT::AutoLock lock(wait_mutex_);
+    unsigned char open = Open;
+    if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return TRUE;
+    invoke_status_ = status;
+    if (status == InvokeForwarded) target_ = Object::_duplicate(target);
+    if (status == InvokeAddressingMode) ad_ = ad;
+    state_.store(Answered, std::memory_order_seq_cst);
+    driving = waiting_in_.load(std::memory_order_seq_cst);
+    cb = cb_;
+    if (cb != nullptr) {
+      notifying_.store(true, std::memory_order_relaxed);
+      notifier_ = ZORVMT::Thread::self();
+    }
+  }
+  announce_answer(driving, cb, ORBCallback::EventInvoke);
+  return TRUE;
+}
+
+void ORBInvokeRec::announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event) {
   // Woken after the lock is given back, the waiter finds it free: woken under it, the waiter would wait for it at
   // once, and each side would make two more system calls. The record stays alive meanwhile: whoever answers holds it.
   wait_changed_.broadcast();

@@ -41,6 +41,9 @@ class ORB::Impl {
   ZORVMT::Mutex adapters_lock;  // guards adapter_lists, and makes each change one step
   std::vector<std::unique_ptr<const AdapterList>> adapter_lists;  // every list there has been, the current last
   std::atomic<const AdapterList*> adapters{nullptr};
+  // Counts the changes of adapters, and of what else an adapter's answer of has_object rests on, for the adapters
+  // that references remember (see get_oa).
+  std::atomic<std::uint64_t> routes{0};
 
   // ---- Pending invocations: sharded by id, each record holding the table's reference while it is in. ----
   // A shard to a cache line of its own, so that threads at work on records of different shards do not take the

@@ -68,6 +68,7 @@ void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change)
   change(*list);
   adapters.store(list.get(), std::memory_order_release);
   adapter_lists.push_back(std::move(list));
+  routes.fetch_add(1, std::memory_order_release);
 }
 
 // ---- Message ids and the table ----
@@ -193,11 +194,25 @@ Boolean ORB::is_local(Object_ptr obj) {
   return FALSE;
 }
 
+void ORB::routes_changed() { impl_->routes.fetch_add(1, std::memory_order_release); }
+
+// The choice of a remote object's adapter rests on the reference's own IOR, its forward, the IOR template and the
+// answers of the adapters that are not local, which change only with these or are announced (routes_changed).
+// Each of their counts only grows and is read before the choice is made, so that their sum names the state the
+// choice was made in: the reference remembers the adapter under it, and a later sum that differs forgets it. A local
+// adapter's answer changes with its servants, and is asked every time.
 ObjectAdapter* ORB::get_oa(Object_ptr obj) {
   if (CORBA::is_nil(obj)) return nullptr;
+  const IOR* const ior = obj->_ior();
+  const std::uint64_t stamp = impl_->routes.load(std::memory_order_acquire) + ior_template_->changes() +
+                              (ior != nullptr ? ior->changes() : 0) + obj->_redirects();
+  if (ObjectAdapter* remembered = obj->_remembered_adapter(impl_->serial, stamp)) return remembered;
   const Boolean local = is_local(obj);
   for (ObjectAdapter* oa : impl_->adapters_snapshot()) {
-    if (oa->is_local() == local && oa->has_object(obj)) return oa;
+    if (oa->is_local() == local && oa->has_object(obj)) {
+      if (!local) obj->_remember_adapter(oa, impl_->serial, stamp);
+      return oa;
+    }
   }
   return nullptr;
 }
@@ -305,6 +320,7 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
 void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
   if (rec == nullptr) return;
   RecordHold hold(rec);
+  if (rec->answer_plainly(status, target, req, ad)) return;
   if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
 }
 

@@ -9,6 +9,9 @@
 #include <zorv/thread/resource_manager.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -133,6 +136,7 @@ IIOPProxy::IIOPProxy(CORBA::ORB_ptr orb, UShort giop_version, ULong max_message_
       giop_version_(std::min(std::max(giop_version, giop_1_0), giop_1_2)),
       max_message_size_(max_message_size),
       profile_tags_(std::begin(initial_profile_tags), std::end(initial_profile_tags)) {
+  spare_nodes_.reserve(max_spare_nodes);
   orb_->profile_id_listener([this](ULong tag, Boolean registered) {
     if (registered) {
       register_profile_id(tag);
@@ -153,6 +157,7 @@ IIOPProxy::~IIOPProxy() {
     for (auto& [conn, link] : links_) links.push_back(std::move(link));
     links_.clear();
     cache_.clear();
+    cache_changed();
     endpoints_.clear();
     attempt_done_.broadcast();
   }
@@ -164,14 +169,23 @@ IIOPProxy::~IIOPProxy() {
 }
 
 void IIOPProxy::register_profile_id(ULong tag) {
-  ZORVMT::AutoLock lock(tags_mutex_);
-  if (std::find(profile_tags_.begin(), profile_tags_.end(), tag) == profile_tags_.end()) profile_tags_.push_back(tag);
+  {
+    ZORVMT::AutoLock lock(tags_mutex_);
+    if (std::find(profile_tags_.begin(), profile_tags_.end(), tag) != profile_tags_.end()) return;
+    profile_tags_.push_back(tag);
+  }
+  // The references this proxy may now claim, or no longer, forget their adapters.
+  orb_->routes_changed();
 }
 
 void IIOPProxy::unregister_profile_id(ULong tag) {
-  ZORVMT::AutoLock lock(tags_mutex_);
-  const auto found = std::find(profile_tags_.begin(), profile_tags_.end(), tag);
-  if (found != profile_tags_.end()) profile_tags_.erase(found);
+  {
+    ZORVMT::AutoLock lock(tags_mutex_);
+    const auto found = std::find(profile_tags_.begin(), profile_tags_.end(), tag);
+    if (found == profile_tags_.end()) return;
+    profile_tags_.erase(found);
+  }
+  orb_->routes_changed();
 }
 
 std::size_t IIOPProxy::connection_count() {
@@ -216,23 +230,60 @@ void IIOPProxy::answer_invoke(CORBA::ORBInvokeRec*, CORBA::Object_ptr, CORBA::OR
 
 // ---- Connections ----
 
+namespace {
+
+// The connection this thread was given last, and the profile it was given for: a thread mostly calls one object
+// again and again, and then needs no search of the profile cache. It holds while the IOR (which the weak reference
+// tells from any other, even after it is gone) has the same active profile and the same profiles, and the proxy's
+// cache is unchanged since (its generation is unique in the process, so no other proxy has it).
+struct LastChosen {
+  std::weak_ptr<CORBA::IOR> ior;
+  const CORBA::IORProfile* profile = nullptr;
+  std::uint64_t changes = 0;
+  std::uint64_t generation = 0;
+  GIOPConn* conn = nullptr;
+
+  bool names(const std::shared_ptr<CORBA::IOR>& other, const CORBA::IORProfile* active) const {
+    return profile == active && !ior.owner_before(other) && !other.owner_before(ior) && changes == other->changes();
+  }
+};
+thread_local LastChosen last_chosen;
+
+std::atomic<std::uint64_t> next_cache_generation{1};
+
+}  // namespace
+
+void IIOPProxy::cache_changed() { cache_generation_ = next_cache_generation.fetch_add(1, std::memory_order_relaxed); }
+
 IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
   Chosen chosen;
   chosen.ior = obj->_ior_fwd();
   if (!chosen.ior) return chosen;
   CORBA::IOR& ior = *chosen.ior;
-  if (const CORBA::IORProfile* active = ior.active_profile()) {
+  if (CORBA::IORProfile* active = ior.active_profile()) {
+    LastChosen& last = last_chosen;
+    const std::uint64_t changes = ior.changes();
+    const bool again = last.names(chosen.ior, active);
     ZORVMT::AutoLock lock(conns_mutex_);
+    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) {
+      chosen.conn = ConnectionRef(last.conn);
+      chosen.profile = active;
+      return chosen;
+    }
     const auto [entry, found] = cached(*active);
     if (found && entry->conn->state() == ZORVMT::StateRefCnt::Active) {
       chosen.conn = ConnectionRef(entry->conn);
       chosen.profile = active;
+      last = LastChosen{chosen.ior, active, changes, cache_generation_, entry->conn};
       return chosen;
     }
   }
   {
     ZORVMT::AutoLock lock(conns_mutex_);
-    if (cache_.size() > max_cached_profiles) cache_.clear();
+    if (cache_.size() > max_cached_profiles) {
+      cache_.clear();
+      cache_changed();
+    }
   }
 
   std::vector<ULong> tags;
@@ -272,7 +323,10 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
         auto* listed = static_cast<GIOPConn*>(conn.get());
         if (links_.count(listed) != 0) {
           const auto [entry, found] = cached(*profile);
-          if (!found) cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
+          if (!found) {
+            cache_.insert(entry, Cached{std::unique_ptr<CORBA::IORProfile>(profile->clone()), listed});
+            cache_changed();
+          }
         }
       }
       chosen.conn = std::move(conn);
@@ -419,7 +473,7 @@ bool IIOPProxy::forget(const GIOPConn* conn, Link& link) {
       break;
     }
   }
-  std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; });
+  if (std::erase_if(cache_, [conn](const Cached& entry) { return entry.conn == conn; }) != 0) cache_changed();
   return true;
 }
 
@@ -793,23 +847,14 @@ void IIOPProxy::resend(Sent* sent) {
 
 ULong IIOPProxy::resends_of(CORBA::ORBInvokeRec* rec) { return resending.rec == rec ? resending.resends : 0; }
 
-thread_local IIOPProxy::SentNode IIOPProxy::spare_sent_;
-
-void IIOPProxy::recycle(SentNode node) {
-  if (node.empty() || !spare_sent_.empty()) return;
-  Sent& sent = node.mapped();
-  CORBA::ORBInvokeRec::_release(std::exchange(sent.rec, nullptr));
-  sent.conn.reset();
-  sent.resends = 0;
-  sent.pulled = false;
-  sent.completer = {};
-  spare_sent_ = std::move(node);
-}
-
 void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& conn, ULong resends) {
   SentNode replaced;
-  SentNode fresh = std::move(spare_sent_);
   ZORVMT::AutoLock lock(sent_mutex_);
+  SentNode fresh;
+  if (!spare_nodes_.empty()) {
+    fresh = std::move(spare_nodes_.back());
+    spare_nodes_.pop_back();
+  }
   auto entry = sent_.find(id);
   if (entry != sent_.end()) replaced = remove_locked(entry);
   SentTable::iterator placed;
@@ -871,13 +916,23 @@ IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
 }
 
 void IIOPProxy::complete(Sent* sent) {
-  SentNode removed;
+  // The references go outside the lock; the node stays for the next request entered, whichever thread enters it.
+  CORBA::ORBInvokeRec* rec = nullptr;
+  ConnectionRef conn;
   {
     ZORVMT::AutoLock lock(sent_mutex_);
     const auto entry = sent_.find(sent->id);
-    if (entry != sent_.end() && &entry->second == sent) removed = remove_locked(entry);
+    if (entry == sent_.end() || &entry->second != sent) return;
+    SentNode node = remove_locked(entry);
+    Sent& done = node.mapped();
+    rec = std::exchange(done.rec, nullptr);
+    conn = std::move(done.conn);
+    done.resends = 0;
+    done.pulled = false;
+    done.completer = {};
+    if (spare_nodes_.size() < max_spare_nodes) spare_nodes_.push_back(std::move(node));
   }
-  recycle(std::move(removed));
+  CORBA::ORBInvokeRec::_release(rec);
 }
 
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {

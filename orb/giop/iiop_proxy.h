@@ -33,6 +33,7 @@
 #include <zorv/thread/thread.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -145,6 +146,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   ConnectionRef make_conn(const CORBA::Address* addr, CORBA::UShort version);
   // The entry of cache_ for profile, or where it would go; under conns_mutex_.
   std::pair<ProfileCache::iterator, bool> cached(const CORBA::IORProfile& profile);
+  // Gives cache_ a new generation, after any change of it; under conns_mutex_.
+  void cache_changed();
   // Opens a transport and makes a connection on it, not yet listed or started; counts it with the ORB's
   // resource manager.
   ConnectionRef open(const CORBA::Address* addr, CORBA::UShort version);
@@ -188,8 +191,6 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
   void settle(CORBA::ORBInvokeRec* rec);
   SentNode remove_locked(SentTable::iterator entry);
-  // Gives back the references of a removed node, outside the lock, and keeps the node for this thread's next enter.
-  static void recycle(SentNode node);
 
   // A connection ended before the answer came.
   void abort(Sent* sent);
@@ -209,14 +210,16 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   std::map<Endpoint, Slot, EndpointLess> endpoints_;
   std::unordered_map<const GIOPConn*, Link> links_;
   ProfileCache cache_;
+  std::uint64_t cache_generation_ = 0;  // none that a thread remembers, until the first change
   bool closing_ = false;
 
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
   SentTable sent_;
-  // The node this thread removed last: a reactive caller, which enters its request and reads the reply itself,
-  // needs no new one for its next call.
-  static thread_local SentNode spare_sent_;
+  // The nodes of requests completed, for the next ones entered: a request needs no allocation of its own, whether
+  // the thread that reads its reply is the caller's or another.
+  static constexpr std::size_t max_spare_nodes = 16;
+  std::vector<SentNode> spare_nodes_;
 };
 
 }  // namespace ZORV

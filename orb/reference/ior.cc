@@ -105,6 +105,7 @@ IOR& IOR::operator=(const IOR& other) {
   for (const IORProfile* p : other.profiles_) profiles_.push_back(p->clone());
   active_.store(active ? profiles_[index] : nullptr, std::memory_order_relaxed);
   disposition_.store(other.addressing_disposition(), std::memory_order_relaxed);
+  changed();
   return *this;
 }
 
@@ -115,6 +116,7 @@ void IOR::clear() {
   active_.store(nullptr, std::memory_order_relaxed);
   for (IORProfile* p : profiles_) delete p;
   profiles_.clear();
+  changed();
 }
 
 void IOR::objid(const char* repoid) {
@@ -133,12 +135,14 @@ void IOR::learn_objid(const char* repoid) {
 
 void IOR::objectkey(const Octet* key, ULong length) {
   for (IORProfile* p : profiles_) p->objectkey(key, length);
+  changed();
 }
 
 void IOR::add_profile(IORProfile* p) {
   const auto place = std::upper_bound(profiles_.begin(), profiles_.end(), p,
                                       [](const IORProfile* a, const IORProfile* b) { return *a < *b; });
   profiles_.insert(place, p);
+  changed();
 }
 
 void IOR::del_profile(IORProfile* p) {
@@ -147,6 +151,7 @@ void IOR::del_profile(IORProfile* p) {
   profiles_.erase(found);
   IORProfile* expected = p;
   active_.compare_exchange_strong(expected, nullptr, std::memory_order_relaxed);
+  changed();
 }
 
 IORProfile* IOR::profile(ULong tag, Boolean find_unreachable, const IORProfile* prev) const {
@@ -242,6 +247,7 @@ Boolean IOR::decode(DataDecoder& decoder) {
   std::stable_sort(read.begin(), read.end(),
                    [](const IORProfile* a, const IORProfile* b) { return a->compare_known(*b) < 0; });
   profiles_ = std::move(read);
+  changed();
   return TRUE;
 }
 

@@ -36,6 +36,7 @@ Object& Object::operator=(const Object& other) {
   fwd_ior_ = std::move(forward);
   forwarded_.store(fwd_ior_ != nullptr, std::memory_order_release);
   ident_.reset();
+  redirects_.fetch_add(1, std::memory_order_release);
   return *this;
 }
 
@@ -67,6 +68,7 @@ void Object::_forward(Object_ptr target) {
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_.swap(forward);
   forwarded_.store(true, std::memory_order_release);
+  redirects_.fetch_add(1, std::memory_order_release);
 }
 
 void Object::_unforward() {
@@ -74,6 +76,29 @@ void Object::_unforward() {
   ZORVMT::AutoLock lock(lock_);
   fwd_ior_.swap(dropped);
   forwarded_.store(false, std::memory_order_release);
+  redirects_.fetch_add(1, std::memory_order_release);
+}
+
+// A sequence lock without fences: a reader that takes a field of a write under way (each stored with release) also
+// sees that write's odd count when it looks again, since the field's acquire orders its second look after it.
+ObjectAdapter* Object::_remembered_adapter(std::uint64_t orb, std::uint64_t stamp) const {
+  const std::uint64_t seq = route_seq_.load(std::memory_order_acquire);
+  if (seq % 2 != 0) return nullptr;
+  const std::uint64_t kept_orb = route_orb_.load(std::memory_order_acquire);
+  const std::uint64_t kept_stamp = route_stamp_.load(std::memory_order_acquire);
+  ObjectAdapter* const oa = route_oa_.load(std::memory_order_acquire);
+  if (route_seq_.load(std::memory_order_relaxed) != seq) return nullptr;
+  return kept_orb == orb && kept_stamp == stamp ? oa : nullptr;
+}
+
+void Object::_remember_adapter(ObjectAdapter* oa, std::uint64_t orb, std::uint64_t stamp) {
+  ZORVMT::AutoLock lock(lock_);
+  const std::uint64_t seq = route_seq_.load(std::memory_order_relaxed);
+  route_seq_.store(seq + 1, std::memory_order_relaxed);
+  route_orb_.store(orb, std::memory_order_release);
+  route_stamp_.store(stamp, std::memory_order_release);
+  route_oa_.store(oa, std::memory_order_release);
+  route_seq_.store(seq + 2, std::memory_order_release);
 }
 
 const char* Object::_repoid() const { return ior_ ? ior_->objid() : ""; }

@@ -90,8 +90,10 @@ class TestAdapter : public IdleAdapter {
 
   const char* get_oaid() const override { return "test-adapter"; }
   CORBA::Boolean has_object(CORBA::Object_ptr obj) override {
+    if (refuse_all) return FALSE;
     CORBA::ULong length = 0;
-    const CORBA::IORProfile* profile = obj->_ior() ? obj->_ior()->get_profile(0) : nullptr;
+    const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
+    const CORBA::IORProfile* profile = ior ? ior->get_profile(0) : nullptr;
     const CORBA::Octet* key = profile ? profile->objectkey(length) : nullptr;
     return key != nullptr && std::string(reinterpret_cast<const char*>(key), length).rfind(prefix_, 0) == 0;
   }
@@ -114,6 +116,7 @@ class TestAdapter : public IdleAdapter {
 
   Serve serve;
   std::function<void()> on_shutdown;
+  std::atomic<bool> refuse_all{false};  // holds no object
   std::vector<CORBA::ULong> ids;
   std::vector<CORBA::Boolean> shutdowns;
   std::atomic<int> cancelled{0};
@@ -288,46 +291,191 @@ const char* const marshal_id = "IDL:omg.org/CORBA/MARSHAL:1.0";
 
 INSTANTIATE_TEST_SUITE_P(
     Invocation, Answers,
-    ::testing::Values(AnswerCase{"SecondAnswerIsIgnored",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                                   OutcomeRequest late;
-                                   CORBA::TRANSIENT transient;
-                                   late.set_out_args(&transient);
-                                   orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late,
-                                                      0);
-                                 },
-                                 CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
-                      AnswerCase{"LocateReplyToARequestIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                                   orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"ForwardWithoutTargetIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
-                      AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
-                                   OutcomeRequest refusing;
-                                   refusing.refuse();
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
-                                 },
-                                 CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
-                      AnswerCase{"AnswerAfterCancelIsIgnored",
-                                 [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
-                                   orb->cancel(rec);
-                                   orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
-                                 },
-                                 CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0",
-                                 CORBA::COMPLETED_MAYBE}),
+    ::testing::Values(
+        AnswerCase{"SecondAnswerIsIgnored",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                     OutcomeRequest late;
+                     CORBA::TRANSIENT transient;
+                     late.set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &late, 0);
+                   },
+                   CORBA::InvokeSucceeded, nullptr, CORBA::COMPLETED_NO},
+        AnswerCase{"LocateReplyToARequestIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     orb->answer_locate(rec, CORBA::LocateObjectHere, CORBA::Object::_nil(), 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"ForwardWithoutTargetIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeForwarded, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"DispositionOutsideTheThreeFormsIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), req, 3);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_MAYBE},
+        AnswerCase{"OutcomeTheCallerCannotTakeIsMarshal",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     OutcomeRequest refusing;
+                     refusing.refuse();
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &refusing, 0);
+                   },
+                   CORBA::InvokeSystemException, marshal_id, CORBA::COMPLETED_YES},
+        // The caller's own request is answered without the steps that another request needs; both
+        // reach the caller alike.
+        AnswerCase{"AnExceptionInTheCallersOwnRequest",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     CORBA::TRANSIENT transient(7, CORBA::COMPLETED_NO);
+                     req->set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", CORBA::COMPLETED_NO},
+        AnswerCase{"AnExceptionInAnotherRequest",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest*) {
+                     OutcomeRequest other;
+                     CORBA::TRANSIENT transient(7, CORBA::COMPLETED_NO);
+                     other.set_out_args(&transient);
+                     orb->answer_invoke(rec, CORBA::InvokeSystemException, CORBA::Object::_nil(), &other, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/TRANSIENT:1.0", CORBA::COMPLETED_NO},
+        AnswerCase{"AnswerAfterCancelIsIgnored",
+                   [](CORBA::ORB_ptr orb, CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+                     orb->cancel(rec);
+                     orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+                   },
+                   CORBA::InvokeSystemException, "IDL:omg.org/CORBA/COMM_FAILURE:1.0", CORBA::COMPLETED_MAYBE}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+// A reference remembers the adapter that serves it, and forgets it when anything the choice rests on changes: each
+// change leads the next call on the reference where a new copy of it, which remembers nothing, goes.
+struct RouteChange {
+  const char* name;
+  std::function<void(CORBA::ORB_ptr, CORBA::Object_ptr, TestAdapter& first)> change;
+  const char* served_by;  // "first", "second" or "local"
+};
+
+void PrintTo(const RouteChange& change, std::ostream* out) { *out << change.name; }
+
+class Routes : public Invocation, public ::testing::WithParamInterface<RouteChange> {};
+
+TEST_P(Routes, ACallGoesWhereANewCopyOfTheReferenceGoes) {
+  TestAdapter& first = adapter("obj");
+  TestAdapter& second = adapter("");
+  TestAdapter& local = adapter("", true);
+  auto succeed = [this](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+  };
+  first.serve = second.serve = local.serve = succeed;
+  CORBA::Object_var obj = remote_object("obj-1");
+  for (int i = 0; i < 2; ++i) {
+    OutcomeRequest req;
+    ASSERT_EQ(call(obj, &req), CORBA::InvokeSucceeded);
+  }
+  ASSERT_EQ(first.ids.size(), 2u);
+
+  GetParam().change(orb_, obj, first);
+  const std::string by = GetParam().served_by;
+  TestAdapter& expected = by == "first" ? first : by == "second" ? second : local;
+  const std::size_t before = expected.ids.size();
+  OutcomeRequest again;
+  ASSERT_EQ(call(obj, &again), CORBA::InvokeSucceeded);
+  EXPECT_EQ(expected.ids.size(), before + 1);
+  CORBA::Object_var copy = new CORBA::Object(*obj);
+  OutcomeRequest fresh;
+  ASSERT_EQ(call(copy, &fresh), CORBA::InvokeSucceeded);
+  EXPECT_EQ(expected.ids.size(), before + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Invocation, Routes,
+    ::testing::Values(RouteChange{"NothingChanges", [](CORBA::ORB_ptr, CORBA::Object_ptr, TestAdapter&) {}, "first"},
+                      RouteChange{"AnAdapterComesAndGoes",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter& first) {
+                                    first.refuse_all = true;
+                                    TestAdapter passing(orb, "none");
+                                  },
+                                  "second"},
+                      RouteChange{"TheKeyChangesInPlace",
+                                  [](CORBA::ORB_ptr, CORBA::Object_ptr obj, TestAdapter&) {
+                                    const std::string key = "other";
+                                    obj->_ior()->objectkey(reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                                           static_cast<CORBA::ULong>(key.size()));
+                                  },
+                                  "second"},
+                      RouteChange{"TheReferenceIsForwarded",
+                                  [](CORBA::ORB_ptr, CORBA::Object_ptr obj, TestAdapter&) {
+                                    CORBA::Object_var elsewhere = remote_object("elsewhere");
+                                    obj->_forward(elsewhere);
+                                  },
+                                  "second"},
+                      RouteChange{"TheTemplateNamesTheAddress",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter&) {
+                                    const std::string key = "own";
+                                    orb->ior_template()->add_profile(new ZORV::IIOPProfile(
+                                        reinterpret_cast<const CORBA::Octet*>(key.data()),
+                                        static_cast<CORBA::ULong>(key.size()), ZORV::InetAddress("127.0.0.1", 9)));
+                                  },
+                                  "local"},
+                      RouteChange{"AnAdapterTellsOfItsNewAnswer",
+                                  [](CORBA::ORB_ptr orb, CORBA::Object_ptr, TestAdapter& first) {
+                                    first.refuse_all = true;
+                                    orb->routes_changed();
+                                  },
+                                  "second"}),
+    [](const ::testing::TestParamInfo<RouteChange>& info) { return info.param.name; });
+
+// Threads call through one reference while another forwards it and takes the forward back again and again: the
+// adapter the reference remembers is read, forgotten and written from every thread at once, and each call reaches
+// the adapter, which serves both of the reference's states.
+TEST_F(Invocation, CallsWhileTheReferenceIsForwardedAndBackReachTheirAdapter) {
+  struct Counting : IdleAdapter {
+    Counting(CORBA::ORB_ptr orb, std::string prefix) : orb(orb), prefix(std::move(prefix)) { orb->register_oa(this); }
+    ~Counting() override { orb->unregister_oa(this); }
+    CORBA::Boolean has_object(CORBA::Object_ptr obj) override {
+      const std::shared_ptr<CORBA::IOR> ior = obj->_ior_fwd();
+      CORBA::ULong length = 0;
+      const CORBA::Octet* key = ior ? ior->get_profile(0)->objectkey(length) : nullptr;
+      return key != nullptr && std::string(reinterpret_cast<const char*>(key), length).rfind(prefix, 0) == 0;
+    }
+    CORBA::Boolean invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA::ORBRequest* req, CORBA::Principal_ptr,
+                          CORBA::Boolean) override {
+      ++served;
+      orb->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), req, 0);
+      return TRUE;
+    }
+    CORBA::ORB_ptr orb;
+    std::string prefix;
+    std::atomic<int> served{0};
+  };
+  Counting serving(orb_, "");
+  CORBA::Object_var obj = remote_object("obj-1");
+  CORBA::Object_var elsewhere = remote_object("elsewhere");
+  constexpr int callers = 4, calls = 300;
+  std::atomic<int> failed{0};
+  std::atomic<bool> calling{true};
+  std::thread flipper([&] {
+    while (calling.load()) {
+      obj->_forward(elsewhere);
+      obj->_unforward();
+    }
+  });
+  std::vector<std::thread> threads;
+  for (int t = 0; t < callers; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < calls; ++i) {
+        OutcomeRequest req;
+        if (call(obj, &req) != CORBA::InvokeSucceeded) ++failed;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  calling = false;
+  flipper.join();
+  EXPECT_EQ(failed.load(), 0);
+  EXPECT_EQ(serving.served.load(), callers * calls);
+}
 
 TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
   TestAdapter& served = adapter("obj");

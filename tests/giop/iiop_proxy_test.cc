@@ -532,6 +532,49 @@ TEST_F(IIOPProxyTest, ThreadsCallingAndSendingOnewaysAtOnceShareOneConnection) {
   EXPECT_EQ(oneways, threads * calls / 2);
 }
 
+// A thread that calls one reference again and again is given its connection without a search; calls that change
+// between references of two servers, and a call after its connection closed, still go where their profiles say.
+TEST_F(IIOPProxyTest, CallsInTurnOnTwoServersAndAfterAClosedConnectionGoWhereTheirProfilesSay) {
+  ScriptedServer first, second;
+  std::atomic<int> first_requests{0}, second_requests{0};
+  first.run([&](ScriptedServer& s) {
+    auto closing = s.accept();
+    for (int i = 0; i < 3; ++i) {
+      closing->send(reply12(Peer::id_of(closing->next()), 0));
+      ++first_requests;
+    }
+    // The fourth goes unanswered: the connection closes under it.
+    if (!closing->next().empty()) ++first_requests;
+    closing->close();
+    auto peer = s.accept();
+    peer->send(reply12(Peer::id_of(peer->next()), 0));
+    ++first_requests;
+    EXPECT_TRUE(peer->closed_by_client());
+  });
+  second.run([&](ScriptedServer& s) {
+    auto peer = s.accept();
+    for (int i = 0; i < 2; ++i) {
+      peer->send(reply12(Peer::id_of(peer->next()), 0));
+      ++second_requests;
+    }
+    EXPECT_TRUE(peer->closed_by_client());
+  });
+  CORBA::Object_var x = first.object(), y = second.object();
+  for (CORBA::Object_ptr target : {x.in(), x.in(), y.in(), y.in(), x.in()}) {
+    EXPECT_EQ(call(target).status, CORBA::InvokeSucceeded);
+  }
+  const Outcome cut = call(x.in());
+  EXPECT_EQ(cut.repoid, "IDL:omg.org/CORBA/TRANSIENT:1.0");
+  EXPECT_EQ(cut.completed, CORBA::COMPLETED_MAYBE);
+  EXPECT_EQ(call(x.in()).status, CORBA::InvokeSucceeded);
+  EXPECT_EQ(proxy_->connection_count(), 2u);
+  proxy_.reset();
+  first.join();
+  second.join();
+  EXPECT_EQ(first_requests.load(), 5);
+  EXPECT_EQ(second_requests.load(), 2);
+}
+
 TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
   ScriptedServer server;
   std::promise<void> counted;

@@ -143,6 +143,12 @@ class ORBInvokeRec {
   void intercept_local_reply();
   // Publishes the answer, wakes the waiters, then tells the callback.
   void finish_answer(ORBCallback::Event event);
+  // The whole answer of an invocation under one hold of the lock, when storing it calls neither the request nor an
+  // interception point (the adapter answers through the record's own request, and the outcome can stand): TRUE when
+  // it was stored, or ignored because the record is no longer open; FALSE, having done nothing, for any other answer.
+  Boolean answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
+  // What finish_answer does once the answer is published: wakes the waiters and tells the callback, if any.
+  void announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event);
   // Cancels an open record; waits for a notify in progress in another thread. FALSE when it was answered first.
   Boolean cancel();
   // Waits until answered or cancelled, at most ms milliseconds (-1: no limit). TRUE unless the time ran out.

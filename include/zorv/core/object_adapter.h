@@ -16,6 +16,10 @@ class Dispatcher;
 // adapters in registration order. Any thread may call. has_object and bind run while the ORB holds a snapshot of its
 // adapter list, so they may neither block for long nor register adapters.
 //
+// A reference remembers which adapter that is not local serves it: such an adapter's answer of has_object may change
+// with the reference's IORs, the ORB's IOR template and its adapters, and otherwise only when the adapter tells the
+// ORB (ORB::routes_changed).
+//
 // An adapter that keeps a record beyond the call that handed it over takes its own reference (ORBInvokeRec::
 // _duplicate) and gives it back when it has answered or dropped the record. Every record handed to invoke, bind or
 // locate is answered exactly once through the ORB's answer_invoke, answer_bind or answer_locate (for a oneway

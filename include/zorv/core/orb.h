@@ -253,6 +253,9 @@ class ORB : public ServerlessObject {
 
   void register_oa(ObjectAdapter* oa);
   void unregister_oa(ObjectAdapter* oa);
+  // Told by an adapter that is not local when its answer of has_object changes for a reference whose IORs, the IOR
+  // template and the adapters are unchanged: references forget the adapter they remembered.
+  void routes_changed();
 
   // The record the calling thread serves, or null.
   ORBInvokeRec* get_current_invoke_rec();

@@ -12,6 +12,7 @@
 #include <zorv/base/types.h>
 
 #include <atomic>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -163,8 +164,13 @@ class IOR {
   // The printed form: the repository id, and each profile with its key.
   void print(std::ostream& out) const;
 
+  // How often the profiles were changed through the IOR (replaced, added, taken out, given a key): it only ever
+  // grows, so that who remembers an answer drawn from the profiles can tell whether it still holds.
+  std::uint64_t changes() const { return changes_.load(std::memory_order_acquire); }
+
  private:
   void clear();
+  void changed() { changes_.fetch_add(1, std::memory_order_release); }
   const std::string& id() const {
     const std::string* learned = learned_.load(std::memory_order_acquire);
     return learned ? *learned : objid_;
@@ -178,6 +184,7 @@ class IOR {
   std::vector<IORProfile*> profiles_;
   std::atomic<IORProfile*> active_{nullptr};
   std::atomic<Short> disposition_{KEY_ADDR};
+  std::atomic<std::uint64_t> changes_{0};
 };
 
 }  // namespace CORBA

@@ -20,12 +20,14 @@
 #include <zorv/thread/lock.h>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace CORBA {
 class ImplementationDef;
 class InterfaceDef;
+class ObjectAdapter;
 using ImplementationDef_ptr = ImplementationDef*;
 using InterfaceDef_ptr = InterfaceDef*;
 }  // namespace CORBA
@@ -162,6 +164,16 @@ class Object : public ServerlessObject {
   // this reference's type a manager of their own: then the reference gets a copy of it.
   void _setup_domains(Object_ptr parent);
 
+  // ---- The adapter the ORB chose for this reference ----
+  // The ORB remembers its choice with the serial of the ORB and a stamp of what the choice rests on (see
+  // ORB::get_oa); any thread may read and remember, without a lock.
+
+  // The adapter remembered with exactly this ORB serial and stamp, else null.
+  ObjectAdapter* _remembered_adapter(std::uint64_t orb, std::uint64_t stamp) const;
+  void _remember_adapter(ObjectAdapter* oa, std::uint64_t orb, std::uint64_t stamp);
+  // How often the reference was forwarded, unforwarded or assigned to: a part of the stamp.
+  std::uint64_t _redirects() const { return redirects_.load(std::memory_order_acquire); }
+
  protected:
   // The reference's own policy of this type, else the first that its domain managers have; nil when none has one.
   // A new reference.
@@ -185,6 +197,13 @@ class Object : public ServerlessObject {
   std::atomic<bool> forwarded_{false};
   mutable std::unique_ptr<std::string> ident_;
   ZORV::ReferenceOrb orb_;
+  // The remembered adapter, written under lock_ and read as a sequence lock: route_seq_ is odd while a write is under
+  // way, and a reader that sees it change in between has read nothing.
+  std::atomic<std::uint64_t> route_seq_{0};
+  std::atomic<std::uint64_t> route_orb_{0};  // 0: nothing remembered
+  std::atomic<std::uint64_t> route_stamp_{0};
+  std::atomic<ObjectAdapter*> route_oa_{nullptr};
+  std::atomic<std::uint64_t> redirects_{0};
 };
 
 // The base of the mapping's local interfaces.
