@@ -842,8 +842,8 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   in.owns_buf_ = FALSE;
   dc.buffer(in.buf_, TRUE);
   dc.valuestate(nullptr, TRUE);
-  auto* greq = new GIOPRequest(op.c_str(), in.own_dc_.release(), this, coder, v);
-  *greq->context() = ctx;
+  auto* greq = new GIOPRequest(std::move(op), in.own_dc_.release(), this, std::move(coder), v);
+  *greq->context() = std::move(ctx);
   req = greq;
   return TRUE;
 }
