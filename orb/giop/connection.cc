@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <ostream>
 
+#include "base/handed_block.h"
 #include "thread/mt_dispatcher.h"
 #include "thread/mt_manager.h"
 #include "thread/thread_pool.h"
@@ -76,6 +78,10 @@ class ActiveUse {
 // A message for pool 3. Members go in reverse order: the message, then the active reference (so that termination
 // may go on), then the owner's count of messages in flight, then the connection.
 struct GIOPConnMsg {
+  // Made on the dispatcher's thread, freed on a worker's: the memory of the last goes to the next.
+  static void* operator new(std::size_t size) { return HandedBlock<GIOPConnMsg>::take(size); }
+  static void operator delete(void* block, std::size_t size) { HandedBlock<GIOPConnMsg>::give(block, size); }
+
   ConnectionRef conn;
   ConnectionOwner::Pending owner;
   ActiveUse use;
