@@ -47,8 +47,8 @@ std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::
 ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type) {
   // The magic, the version, the byte order (1.0's boolean, later versions' flags) and the type, in one step.
   const Octet little = ec.byteorder() == CORBA::LittleEndian ? 1 : 0;
-  const std::array<Octet, 8> start{'G', 'I', 'O', 'P', 1, static_cast<Octet>(version & 0xFF), little,
-                                   static_cast<Octet>(type)};
+  const std::array<Octet, 8> start{
+      'G', 'I', 'O', 'P', 1, static_cast<Octet>(version & 0xFF), little, static_cast<Octet>(type)};
   ec.put_octets(start.data(), static_cast<ULong>(start.size()));
   const ULong size_pos = ec.buffer()->wpos();
   ec.put_ulong(0);
