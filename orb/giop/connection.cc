@@ -97,10 +97,18 @@ class InputHandler final : public PassiveOperation {
   std::unique_ptr<Operation> copy() const override { return std::make_unique<InputHandler>(*this); }
 
   void process(std::unique_ptr<msg_type> msg) override {
-    const std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
+    std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
     ZORV_ASSERT(in != nullptr && in->conn);
-    auto* const conn = static_cast<GIOPConn*>(in->conn.get());
-    conn->owner()->input_callback(conn, std::move(in->message));
+    // The message's memory goes back before the request is served, for the connection's next request, which the
+    // peer may send as soon as it has the reply. What it holds goes after the request, in the same order.
+    const ConnectionRef ref = std::move(in->conn);
+    const ConnectionOwner::Pending owner = std::move(in->owner);
+    const ActiveUse use = std::move(in->use);
+    std::unique_ptr<CORBA::Buffer> message = std::move(in->message);
+    in.reset();
+    msg.reset();
+    auto* const conn = static_cast<GIOPConn*>(ref.get());
+    conn->owner()->input_callback(conn, std::move(message));
   }
 };
 
