@@ -477,6 +477,9 @@ TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhi
 }
 
 TEST_F(IIOPServerRecords, ACancelOfAnIdInUseTwiceTakesTheOldestRequestThatAwaitsAReply) {
+  // The connection's own thread serves its requests in the order they came; pool workers would race.
+  stop_serving();
+  start_pools(MTManager::ServerThreadPerConnection);
   const int client = dial(serve_servants());
   // A client that reuses an id in progress: a oneway, then two requests, all of id 7.
   send_all(client,
