@@ -9,6 +9,7 @@
 #include <zorv/types/dii.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -44,15 +45,11 @@ std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::
 
 // The header with a zero size; answers the position of the size field.
 ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type) {
-  ec.put_chars_raw("GIOP", 4);
-  ec.put_octet(1);
-  ec.put_octet(static_cast<Octet>(version & 0xFF));
-  const Boolean little = ec.byteorder() == CORBA::LittleEndian ? TRUE : FALSE;
-  if (version == giop_1_0)
-    ec.put_boolean(little);
-  else
-    ec.put_octet(little);
-  ec.put_octet(static_cast<Octet>(type));
+  // The magic, the version, the byte order (1.0's boolean, later versions' flags) and the type, in one step.
+  const Octet little = ec.byteorder() == CORBA::LittleEndian ? 1 : 0;
+  const std::array<Octet, 8> start{
+      'G', 'I', 'O', 'P', 1, static_cast<Octet>(version & 0xFF), little, static_cast<Octet>(type)};
+  ec.put_octets(start.data(), static_cast<ULong>(start.size()));
   const ULong size_pos = ec.buffer()->wpos();
   ec.put_ulong(0);
   return size_pos;
@@ -666,10 +663,12 @@ Boolean GIOPCodec::get_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong&
 
 Boolean GIOPCodec::read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong& size, Octet& flags, Boolean lower) {
   CORBA::DataDecoder& dc = *in.dc();
-  char magic[4];
-  Octet major = 0, minor = 0;
-  if (!dc.get_chars_raw(magic, 4) || std::memcmp(magic, "GIOP", 4) != 0 || !dc.get_octet(major) || !dc.get_octet(minor))
+  // The magic, the version, the byte order and the type, in one step.
+  std::array<Octet, 8> start{};
+  if (!dc.get_octets(start.data(), static_cast<ULong>(start.size())) || std::memcmp(start.data(), "GIOP", 4) != 0)
     return FALSE;
+  const Octet major = start[4];
+  const Octet minor = start[5];
   const UShort peer = static_cast<UShort>(major << 8 | minor);
   UShort v = max_version_;
   if (peer > max_version_) {
@@ -686,16 +685,14 @@ Boolean GIOPCodec::read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, ULong
       log_giop("GIOP: peer requests GIOP version " + version_text(peer) + " instead of " + version_text(cur) +
                ", downgrading.");
   }
-  Octet f = 0;
-  if (!dc.get_octet(f)) return FALSE;
+  const Octet f = start[6];
   if (v == giop_1_0) {
     dc.byteorder(f != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
   } else {
     dc.byteorder((f & 1) != 0 ? CORBA::LittleEndian : CORBA::BigEndian);
   }
-  Octet t = 0;
-  if (!dc.get_octet(t) || !dc.get_ulong(size)) return FALSE;
-  type = static_cast<GIOP::MsgType_1_1>(t);
+  if (!dc.get_ulong(size)) return FALSE;
+  type = static_cast<GIOP::MsgType_1_1>(start[7]);
   flags = f;
   in.version_ = v;
   return TRUE;
@@ -842,8 +839,8 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   in.owns_buf_ = FALSE;
   dc.buffer(in.buf_, TRUE);
   dc.valuestate(nullptr, TRUE);
-  auto* greq = new GIOPRequest(op.c_str(), in.own_dc_.release(), this, coder, v);
-  *greq->context() = ctx;
+  auto* greq = new GIOPRequest(std::move(op), in.own_dc_.release(), this, std::move(coder), v);
+  *greq->context() = std::move(ctx);
   req = greq;
   return TRUE;
 }

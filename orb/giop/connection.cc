@@ -13,8 +13,10 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <ostream>
 
+#include "base/handed_block.h"
 #include "thread/mt_dispatcher.h"
 #include "thread/mt_manager.h"
 #include "thread/thread_pool.h"
@@ -76,6 +78,10 @@ class ActiveUse {
 // A message for pool 3. Members go in reverse order: the message, then the active reference (so that termination
 // may go on), then the owner's count of messages in flight, then the connection.
 struct GIOPConnMsg {
+  // Made on the dispatcher's thread, freed on a worker's: the memory of the last goes to the next.
+  static void* operator new(std::size_t size) { return HandedBlock<GIOPConnMsg>::take(size); }
+  static void operator delete(void* block, std::size_t size) { HandedBlock<GIOPConnMsg>::give(block, size); }
+
   ConnectionRef conn;
   ConnectionOwner::Pending owner;
   ActiveUse use;
@@ -91,10 +97,18 @@ class InputHandler final : public PassiveOperation {
   std::unique_ptr<Operation> copy() const override { return std::make_unique<InputHandler>(*this); }
 
   void process(std::unique_ptr<msg_type> msg) override {
-    const std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
+    std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
     ZORV_ASSERT(in != nullptr && in->conn);
-    auto* const conn = static_cast<GIOPConn*>(in->conn.get());
-    conn->owner()->input_callback(conn, std::move(in->message));
+    // The message's memory goes back before the request is served, for the connection's next request, which the
+    // peer may send as soon as it has the reply. What it holds goes after the request, in the same order.
+    const ConnectionRef ref = std::move(in->conn);
+    const ConnectionOwner::Pending owner = std::move(in->owner);
+    const ActiveUse use = std::move(in->use);
+    std::unique_ptr<CORBA::Buffer> message = std::move(in->message);
+    in.reset();
+    msg.reset();
+    auto* const conn = static_cast<GIOPConn*>(ref.get());
+    conn->owner()->input_callback(conn, std::move(message));
   }
 };
 

@@ -87,26 +87,6 @@ void let_go(ConnectionRef ref) {
   }
 }
 
-// Enters key and value into table, on a node that an earlier entry left when there is one.
-template <typename Table, typename Key, typename Value>
-void insert_on_spare(Table& table, std::vector<typename Table::node_type>& spares, Key key, Value&& value) {
-  if (spares.empty()) {
-    table.emplace(std::move(key), std::forward<Value>(value));
-    return;
-  }
-  typename Table::node_type node = std::move(spares.back());
-  spares.pop_back();
-  node.key() = std::move(key);
-  node.mapped() = std::forward<Value>(value);
-  table.insert(std::move(node));
-}
-
-// Keeps a node that has left its table for a later entry, up to limit nodes.
-template <typename Node>
-void keep_spare(std::vector<Node>& spares, Node node, std::size_t limit) {
-  if (spares.size() < limit) spares.push_back(std::move(node));
-}
-
 // The principal of a request that came over a connection. It names the connection's transport, so it keeps the
 // connection allocated: whoever still works on the request (the ORB's record, an adapter, a servant) holds it.
 class ConnectionPrincipal final : public CORBA::Principal {
@@ -176,12 +156,16 @@ IIOPServer::~IIOPServer() {
   // Without the server's lock, which a handler that the wait is for may need to finish.
   for (Shard& shard : shards_) {
     ZORVMT::AutoLock lock(shard.mutex);
-    shard.awaited = true;
-    while (shard.starting != 0) shard.answered.wait();
-    for (auto& [rec, record] : shard.served) served.push_back(std::move(record));
-    shard.served.clear();
-    shard.by_request.clear();
-    for (auto& [conn, state] : shard.conns) state.draining = false;
+    shard.awaited.store(true);
+    while (shard.starting.load() != 0) shard.answered.wait();
+    for (auto& [conn, state] : shard.conns) {
+      while (Served* first = state.first) {
+        state.unlink(first);
+        served.emplace_back(first);
+      }
+      state.draining = false;
+    }
+    shard.requests = 0;
   }
   {
     ZORVMT::AutoLock lock(mutex_);
@@ -213,7 +197,7 @@ std::size_t IIOPServer::request_count() {
   std::size_t count = 0;
   for (Shard& shard : shards_) {
     ZORVMT::AutoLock lock(shard.mutex);
-    count += shard.served.size();
+    count += shard.requests;
   }
   return count;
 }
@@ -539,58 +523,66 @@ void IIOPServer::handle_cancel(GIOPConn* conn, GIOPInContext& in) {
 
 // ---- The tables ----
 
+void IIOPServer::ConnState::link(Served* served) {
+  served->state = this;
+  served->prev = last;
+  served->next = nullptr;
+  (last != nullptr ? last->next : first) = served;
+  last = served;
+  served->in_tables = true;
+}
+
+void IIOPServer::ConnState::unlink(Served* served) {
+  (served->prev != nullptr ? served->prev->next : first) = served->next;
+  (served->next != nullptr ? served->next->prev : last) = served->prev;
+  served->prev = served->next = nullptr;
+  served->in_tables = false;
+}
+
 bool IIOPServer::enter(ServedPtr& served) {
   const auto* conn = static_cast<const GIOPConn*>(served->conn.get());
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
   if (!shard.taking) return false;
-  CORBA::ORBInvokeRec* const rec = served->rec;
-  insert_on_spare(shard.by_request, shard.spare_keys, RequestKey{conn, served->request_id}, rec);
-  ++shard.conns[conn].busy;
-  insert_on_spare(shard.served, shard.spare_served, rec, std::move(served));
-  ++shard.starting;
+  ConnState& state = shard.conns[conn];
+  ++state.busy;
+  state.link(served.release());
+  ++shard.requests;
+  shard.starting.fetch_add(1);
   return true;
 }
 
 void IIOPServer::started(const GIOPConn* conn) {
   Shard& shard = shard_of(conn);
+  if (shard.starting.fetch_sub(1) != 1 || !shard.awaited.load()) return;
   ZORVMT::AutoLock lock(shard.mutex);
-  if (--shard.starting == 0 && shard.awaited) shard.answered.broadcast();
+  shard.answered.broadcast();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {
   auto* const shard = static_cast<Shard*>(rec->get_request_hint());
   if (shard == nullptr) return nullptr;
+  // Only the records that make_served made carry a shard as their hint.
+  Served* const served = &static_cast<ServedRecord*>(rec)->served;
   ZORVMT::AutoLock lock(shard->mutex);
-  const auto entry = shard->served.find(rec);
-  if (entry == shard->served.end()) return nullptr;
+  if (!served->in_tables) return nullptr;
   ++shard->answering;
-  auto node = shard->served.extract(entry);
-  ServedPtr served = std::move(node.mapped());
-  keep_spare(shard->spare_served, std::move(node), spare_nodes);
-  const auto [first, last] =
-      shard->by_request.equal_range({static_cast<const GIOPConn*>(served->conn.get()), served->request_id});
-  for (auto key = first; key != last; ++key) {
-    if (key->second == rec) {
-      keep_spare(shard->spare_keys, shard->by_request.extract(key), spare_nodes);
-      break;
-    }
-  }
-  return served;
+  served->state->unlink(served);
+  --shard->requests;
+  return ServedPtr(served);
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(const GIOPConn* conn, ULong request_id) {
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
-  const auto [first, last] = shard.by_request.equal_range({conn, request_id});
-  for (auto key = first; key != last; ++key) {
-    const auto entry = shard.served.find(key->second);
-    // A oneway has no reply to cancel.
-    if (entry == shard.served.end() || entry->second->kind == Kind::oneway) continue;
-    ServedPtr served = std::move(entry->second);
-    shard.served.erase(entry);
-    shard.by_request.erase(key);
-    return served;
+  const auto state = shard.conns.find(conn);
+  if (state == shard.conns.end()) return nullptr;
+  // The oldest request of that id; a oneway has no reply to cancel.
+  for (Served* served = state->second.first; served != nullptr; served = served->next) {
+    if (served->request_id != request_id || served->kind == Kind::oneway) continue;
+    state->second.unlink(served);
+    --shard.requests;
+    return ServedPtr(served);
   }
   return nullptr;
 }
@@ -599,14 +591,12 @@ std::vector<IIOPServer::ServedPtr> IIOPServer::pull_all(const GIOPConn* conn) {
   std::vector<ServedPtr> pulled;
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
-  auto key = shard.by_request.lower_bound({conn, 0});
-  while (key != shard.by_request.end() && key->first.first == conn) {
-    const auto entry = shard.served.find(key->second);
-    if (entry != shard.served.end()) {
-      pulled.push_back(std::move(entry->second));
-      shard.served.erase(entry);
-    }
-    key = shard.by_request.erase(key);
+  const auto state = shard.conns.find(conn);
+  if (state == shard.conns.end()) return pulled;
+  while (Served* first = state->second.first) {
+    state->second.unlink(first);
+    --shard.requests;
+    pulled.emplace_back(first);
   }
   return pulled;
 }
@@ -624,11 +614,12 @@ void IIOPServer::retire(ServedPtr served, Answering* answering) {
   {
     Shard& shard = shard_of(conn);
     ZORVMT::AutoLock lock(shard.mutex);
-    const auto state = shard.conns.find(conn);
-    if (state != shard.conns.end() && --state->second.busy == 0) {
-      drained = std::exchange(state->second.draining, false);
+    // Entered, so the connection's entry stays at least until this record is done with.
+    ConnState& state = *served->state;
+    if (--state.busy == 0) {
+      drained = std::exchange(state.draining, false);
       // A listed connection keeps its entry for the next request; forget drops it.
-      if (!state->second.listed) shard.conns.erase(state);
+      if (!state.listed) shard.conns.erase(conn);
     }
     // Nothing below touches the server unless the connection has drained: the answer ends here, under the lock
     // taken anyway.
@@ -813,8 +804,8 @@ void IIOPServer::watch_drain() {
 bool IIOPServer::answers_only(const GIOPConn* conn) {
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
-  const auto key = shard.by_request.lower_bound({conn, 0});
-  return key == shard.by_request.end() || key->first.first != conn;
+  const auto state = shard.conns.find(conn);
+  return state == shard.conns.end() || state->second.first == nullptr;
 }
 
 // ---- Never asked of the server ----

@@ -3,13 +3,13 @@
 // ORB as a local call would be, and writes the ORB's answer back on the connection the request came on.
 //
 // Ownership. The server owns its transport servers and holds one reference on each accepted connection while it is
-// listed. Each request in progress, oneways included, is a Served record, owned by the server's tables and made in
-// one allocation with the ORB's record of the request; it holds the server's reference to the ORB's record, the
-// request, the target and the principal. The principal holds a reference on its connection, and the ORB's record
-// holds the principal, so the connection object (whose transport the principal names) stays allocated for as long as
-// any adapter or servant still works on the request, also after a cancel. A record lets go of what it holds as soon
-// as the ORB has answered, the client has cancelled, or its connection has closed; an answer that finds no record
-// writes nothing.
+// listed. Each request in progress, oneways included, is a Served record, owned by the server's tables (a list for
+// each connection, in the order the requests came) and made in one allocation with the ORB's record of the request; it
+// holds the server's reference to the ORB's record, the request, the target and the principal. The principal holds a
+// reference on its connection, and the ORB's record holds the principal, so the connection object (whose transport the
+// principal names) stays allocated for as long as any adapter or servant still works on the request, also after a
+// cancel. A record lets go of what it holds as soon as the ORB has answered, the client has cancelled, or its
+// connection has closed; an answer that finds no record writes nothing.
 //
 // Connections are ended by the one thread that takes them out of the list, and terminated only on a worker of the
 // kill/close pool or by shutdown; a thread that handles a message of a connection only writes and asks for the
@@ -34,7 +34,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
@@ -116,6 +115,7 @@ class IIOPServer final : public CORBA::ObjectAdapter,
 
  private:
   enum class Kind { invoke, oneway, locate, bind };
+  struct ConnState;
 
   // One request in progress. It lies in the ORB's record of the request (a ServedRecord), which each ServedPtr
   // holds; letting a ServedPtr go lets go of what the Served holds, then of that record.
@@ -129,6 +129,11 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     CORBA::ORBRequest* request = nullptr;  // a reference, for an invocation
     CORBA::Object_var target;
     CORBA::Principal_var principal;
+    // In the tables: the connection's part in its shard, and the neighbours in its list. Under the shard's lock.
+    ConnState* state = nullptr;
+    Served* prev = nullptr;
+    Served* next = nullptr;
+    bool in_tables = false;
     void clear();
   };
   struct ServedRecord;
@@ -136,7 +141,6 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     void operator()(Served* served) const;
   };
   using ServedPtr = std::unique_ptr<Served, Retire>;
-  using RequestKey = std::pair<const GIOPConn*, CORBA::ULong>;
 
   void accept(CORBA::TransportServer* server);
   // A message that cannot be read: MessageError, then the connection closes.
@@ -213,26 +217,28 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     std::size_t busy = 0;   // records alive, those being answered included
     bool listed = false;    // in conns_
     bool draining = false;  // in draining_: shutdown closes it after its last reply
+    // The records in the tables, oldest first: those the ORB has not answered yet.
+    Served* first = nullptr;
+    Served* last = nullptr;
+    void link(Served* served);
+    void unlink(Served* served);
   };
   // The requests of the connections that fall to one shard, under the shard's own lock, so that the threads that
   // serve different connections seldom wait for one another. A record's shard is in its request hint.
   struct alignas(64) Shard {
-    ZORVMT::Mutex mutex;  // guards everything below
-    std::unordered_map<CORBA::ORBInvokeRec*, ServedPtr> served;
-    std::multimap<RequestKey, CORBA::ORBInvokeRec*> by_request;
-    // A connection's entry stays while it is listed or has records.
+    ZORVMT::Mutex mutex;  // guards everything below but starting and awaited
+    // A connection's entry stays while it is listed or has records; a record points at it.
     std::unordered_map<const GIOPConn*, ConnState> conns;
-    // Nodes of the two tables of records from answered requests, kept for the next ones, so that a server in its
-    // steady state enters a request without allocating; at most spare_nodes of each.
-    std::vector<decltype(served)::node_type> spare_served;
-    std::vector<decltype(by_request)::node_type> spare_keys;
-    bool taking = true;  // taking requests
+    std::size_t requests = 0;  // records in the connections' lists
+    bool taking = true;        // taking requests
     // Requests entered whose handler has not yet handed them to the ORB: the destructor waits for these before it
-    // cancels, since a record is cancelled only once the ORB knows it.
-    int starting = 0;
+    // cancels, since a record is cancelled only once the ORB knows it. Counted up under the lock and down without
+    // it; the handler that counts the last one down takes the lock to wake the destructor only when it is awaited.
+    // Both sides store and then load, sequentially consistent, so that one of them sees the other.
+    std::atomic<int> starting{0};
     int answering = 0;  // answers of the ORB being written, which the destructor waits for
     ZORVMT::CondVar answered{&mutex};
-    bool awaited = false;  // the destructor waits on answered: the counts above reaching 0 wake it
+    std::atomic<bool> awaited{false};  // the destructor waits on answered: the counts above reaching 0 wake it
   };
   // An answer of the ORB being written, which the destructor waits for: ends when it goes, or earlier.
   struct Answering {
@@ -248,7 +254,6 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   };
   static constexpr unsigned shard_bits = 6;
   static constexpr std::size_t shard_count = std::size_t{1} << shard_bits;
-  static constexpr std::size_t spare_nodes = 64;
   Shard& shard_of(const GIOPConn* conn) { return shards_[conn->owner_slot() % shard_count]; }
   std::array<Shard, shard_count> shards_;
   // The shard of the next connection: in turn, so that as many connections as there are shards never share one.

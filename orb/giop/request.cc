@@ -45,9 +45,9 @@ void take_context(CORBA::DataDecoder& dc, CORBA::Context_ptr& ctx) {
 
 }  // namespace
 
-GIOPRequest::GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder,
+GIOPRequest::GIOPRequest(std::string op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder,
                          CORBA::UShort version)
-    : op_(op != nullptr ? op : ""),
+    : op_(std::move(op)),
       in_(dc),
       in_start_(dc->buffer()->rpos()),
       out_order_(dc->byteorder()),

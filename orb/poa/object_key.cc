@@ -39,9 +39,13 @@ std::size_t find_separator(std::string_view key) {
 
 // Removes the escapes of text; nothing when it ends in a lone "\".
 std::optional<std::string> unescape(std::string_view text) {
+  // Most ids hold no escape at all: they are copied whole.
+  const std::size_t first = text.find(backslash);
+  if (first == std::string_view::npos) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
+  out.append(text.substr(0, first));
+  for (std::size_t i = first; i < text.size(); ++i) {
     if (text[i] == backslash) {
       if (++i == text.size()) return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <zorv/mapping/exception.h>
 
 #include <cstring>
+#include <optional>
 
 #include "poa/poa_current.h"
 #include "poa/poa_impl.h"
@@ -157,23 +158,31 @@ ObjectRecord* POA_impl::count_active(const ObjectId& oid) {
 }
 
 void POA_impl::end_invocation(const ObjectId& id) {
-  bool idle = false, last = false;
+  ObjectRecord* record = nullptr;
+  {
+    ZORVMT::ReadMostlyLock::Reading read(map_read_lock_);
+    record = map_.find(id);
+  }
+  if (record != nullptr) end_invocation(*record);
+}
+
+void POA_impl::end_invocation(ObjectRecord& record) {
+  bool last = false;
+  std::optional<ObjectId> idle;
   {
     // The flags do not change under the reader lock, so that of a deactivation and the last invocation exactly one
-    // sees the other and retires the object.
+    // sees the other and retires the object; only that one may touch the record afterwards.
     ZORVMT::ReadMostlyLock::Reading read(map_read_lock_);
-    ObjectRecord* record = map_.find(id);
-    if (record == nullptr) return;
-    if (--record->invocations == 0) {
+    if (--record.invocations == 0) {
       last = true;
-      idle = !record->active;
+      if (!record.active) idle = record.id;
     }
   }
   if (last && map_waiters_.load() != 0) {
     ZORVMT::AutoLock lock(map_lock_);
     map_changed_.broadcast();
   }
-  if (idle) retire(id, false);
+  if (idle) retire(*idle, false);
 }
 
 void POA_impl::etherealize_all(bool etherealize) {

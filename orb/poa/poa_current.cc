@@ -18,7 +18,7 @@ std::vector<CurrentEntry>& stack() {
 
 }  // namespace
 
-void POACurrent_impl::push(CurrentEntry entry) {
+void POACurrent_impl::push(CurrentEntry&& entry) {
   if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
     ZORVMT::AutoDebugLock lock;
     ZORV::Logger::Stream(ZORV::Logger::POA)

@@ -51,8 +51,9 @@ class POACurrent_impl : public PortableServer::Current {
   PortableServer::Servant get_servant() override;
   CORBA::Boolean iscurrent() override;
 
-  // The calling thread's stack.
-  static void push(CurrentEntry entry);
+  // The calling thread's stack. What a popped entry holds goes once it is off the stack, where a servant's
+  // destructor that it runs may push and pop entries of its own.
+  static void push(CurrentEntry&& entry);
   static CurrentEntry pop();
   // The innermost entry of the calling thread, or null.
   static const CurrentEntry* top();
@@ -68,7 +69,7 @@ class POACurrent_impl : public PortableServer::Current {
 // Pops the entry it pushed, however the upcall ends.
 class CurrentScope {
  public:
-  explicit CurrentScope(CurrentEntry entry) { POACurrent_impl::push(std::move(entry)); }
+  explicit CurrentScope(CurrentEntry&& entry) { POACurrent_impl::push(std::move(entry)); }
   ~CurrentScope() { POACurrent_impl::pop(); }
   CurrentScope(const CurrentScope&) = delete;
   CurrentScope& operator=(const CurrentScope&) = delete;

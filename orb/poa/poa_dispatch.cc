@@ -257,6 +257,7 @@ struct POA_impl::Lookup {
   ServantHold servant;
   CORBA::Object_var target;
   bool counted = false;             // the request counts on the map record of its id
+  ObjectRecord* record = nullptr;   // that record, when the look-up found it
   bool no_default_servant = false;  // USE_DEFAULT_SERVANT, and none is set
   bool incarnating = false;         // this request marked its id and incarnates it
   PortableServer::ServantManager_var manager;
@@ -266,6 +267,7 @@ void POA_impl::look_up(InvocationRecord& inv, Lookup& found) {
   const ObjectId& oid = inv.key.object_id;
   if (ObjectRecord* record = retain() ? count_active(oid) : nullptr) {
     found.counted = true;
+    found.record = record;
     found.servant = record->servant.share();
     found.target = CORBA::Object::_duplicate(record->reference.in());
     return;
@@ -277,6 +279,7 @@ void POA_impl::look_up(InvocationRecord& inv, Lookup& found) {
       if (record != nullptr && record->active && !record->removing) {
         ++record->invocations;
         found.counted = true;
+        found.record = record;
         found.servant = record->servant.share();
         found.target = CORBA::Object::_duplicate(record->reference.in());
         return;
@@ -358,8 +361,8 @@ bool POA_impl::ask_servant_manager(InvocationRecord& inv, Lookup& found, const s
 
 void POA_impl::perform(InvocationRecord& inv) {
   const ObjectId& oid = inv.key.object_id;
-  // The request may go once it is answered; the servant locator's postinvoke still needs its name.
-  const std::string operation = inv.req->op_name();
+  // The request may go once it is answered; a servant locator's postinvoke still needs its name.
+  std::string operation;
   Lookup found;
   look_up(inv, found);
   // The map's record gives its own reference; any other servant is told of the reference the request names.
@@ -378,11 +381,16 @@ void POA_impl::perform(InvocationRecord& inv) {
   struct Uncount {
     POA_impl* poa;
     const ObjectId& id;
-    const bool& counted;
+    const Lookup& found;
     ~Uncount() {
-      if (counted) poa->end_invocation(id);
+      if (!found.counted) return;
+      if (found.record != nullptr) {
+        poa->end_invocation(*found.record);
+      } else {
+        poa->end_invocation(id);
+      }
     }
-  } uncount{this, oid, found.counted};
+  } uncount{this, oid, found};
 
   if (found.no_default_servant) {
     answer_exception(inv, CORBA::OBJ_ADAPTER(3, CORBA::COMPLETED_NO));
@@ -390,9 +398,9 @@ void POA_impl::perform(InvocationRecord& inv) {
   }
   PortableServer::ServantLocator_var locator;
   PortableServer::ServantLocator::Cookie cookie = nullptr;
-  if (!found.servant && uses(PortableServer::USE_SERVANT_MANAGER) &&
-      !ask_servant_manager(inv, found, operation, locator, cookie)) {
-    return;
+  if (!found.servant && uses(PortableServer::USE_SERVANT_MANAGER)) {
+    operation = inv.req->op_name();
+    if (!ask_servant_manager(inv, found, operation, locator, cookie)) return;
   }
   if (!found.servant) {
     answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));

@@ -246,6 +246,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   void retire(const ObjectId& id, bool cleanup);
   // Ends an invocation counted on the record of id: the last one removes a deactivated object.
   void end_invocation(const ObjectId& id);
+  // The same for the record itself, which its counted invocation keeps in the map.
+  void end_invocation(ObjectRecord& record);
   // Counts an invocation on the record of oid when it is active, under the map's reader lock; null otherwise.
   ObjectRecord* count_active(const ObjectId& oid);
   // Every object goes: idle ones at once, running ones when their last invocation ends.

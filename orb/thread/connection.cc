@@ -29,9 +29,8 @@ void ConnectionRef::reset() {
 }
 
 ConnectionOwner::Pending::Pending(ConnectionOwner* owner) : owner_(owner) {
-  if (owner_ == nullptr) return;
-  ZORVMT::AutoLock lock(owner_->mutex_);
-  ++owner_->pending_;
+  // Never while the owner waits: it has seen to it that no connection of its sends another message by then.
+  if (owner_ != nullptr) owner_->pending_.fetch_add(1, std::memory_order_relaxed);
 }
 
 ConnectionOwner::Pending& ConnectionOwner::Pending::operator=(Pending&& other) noexcept {
@@ -45,19 +44,28 @@ ConnectionOwner::Pending& ConnectionOwner::Pending::operator=(Pending&& other) n
 void ConnectionOwner::Pending::reset() {
   ConnectionOwner* const owner = std::exchange(owner_, nullptr);
   if (owner == nullptr) return;
+  // Release: what the message did happens before the owner, once it has seen the count reach 0, goes.
+  std::uint64_t count = owner->pending_.load(std::memory_order_relaxed);
+  while ((count & awaited) == 0) {
+    // Fails when the waiter has set awaited meanwhile: then the count goes down under the lock.
+    if (owner->pending_.compare_exchange_weak(count, count - 1, std::memory_order_release, std::memory_order_relaxed))
+      return;
+  }
   // The owner may go as soon as the count reaches 0 and the lock is given back: nothing of it is touched after.
   ZORVMT::AutoLock lock(owner->mutex_);
-  if (--owner->pending_ == 0) owner->drained_.broadcast();
+  if (((owner->pending_.fetch_sub(1, std::memory_order_release) - 1) & ~awaited) == 0) owner->drained_.broadcast();
 }
 
 ConnectionOwner::~ConnectionOwner() {
   ZORVMT::AutoLock lock(mutex_);
-  ZORV_ASSERT(pending_ == 0);
+  ZORV_ASSERT((pending_.load(std::memory_order_acquire) & ~awaited) == 0);
 }
 
 void ConnectionOwner::await_messages() {
   ZORVMT::AutoLock lock(mutex_);
-  while (pending_ != 0) drained_.wait();
+  pending_.fetch_or(awaited, std::memory_order_acq_rel);
+  while ((pending_.load(std::memory_order_acquire) & ~awaited) != 0) drained_.wait();
+  pending_.fetch_and(~awaited, std::memory_order_relaxed);
 }
 
 }  // namespace ZORV

@@ -9,6 +9,7 @@
 #include <zorv/thread/state_ref_cnt.h>
 
 #include <atomic>
+#include <cstdint>
 #include <utility>
 
 namespace ZORV {
@@ -105,9 +106,13 @@ class ConnectionOwner {
   void await_messages();
 
  private:
-  ZORVMT::Mutex mutex_;  // guards pending_
+  // The messages in flight, counted without the lock while nobody waits for them. The wait sets awaited under the
+  // lock; from then on a message that goes counts down under the lock, so that the waiter neither misses the last
+  // one nor returns (and lets the owner go) while it is being told.
+  static constexpr std::uint64_t awaited = std::uint64_t{1} << 63;
+  ZORVMT::Mutex mutex_;  // taken to count down while awaited is set
   ZORVMT::CondVar drained_{&mutex_};
-  CORBA::ULong pending_ = 0;
+  std::atomic<std::uint64_t> pending_{0};
 };
 
 }  // namespace ZORV

@@ -6,8 +6,11 @@
 
 #include <zorv/base/assert.h>
 
+#include <cstddef>
 #include <memory>
 #include <typeinfo>
+
+#include "base/handed_block.h"
 
 namespace ZORV {
 
@@ -31,6 +34,10 @@ class msg_type {
       : type_(WorkMessage), payload_(payload.release(), &destroy<T>), payload_type_(&typeid(T)) {}
   msg_type(const msg_type&) = delete;
   msg_type& operator=(const msg_type&) = delete;
+
+  // Made by one thread and freed by the one that takes it: the memory of the last goes to the next.
+  static void* operator new(std::size_t size) { return HandedBlock<msg_type>::take(size); }
+  static void operator delete(void* block, std::size_t size) { HandedBlock<msg_type>::give(block, size); }
 
   MsgType get_type() const { return type_; }
   // The payload, still held by the message; null for a stop message and once taken.

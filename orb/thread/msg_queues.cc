@@ -24,12 +24,15 @@ void ActiveMsgQueue::put_msg(int, std::unique_ptr<msg_type> msg) {
   ZORVMT::AutoLock lock(mutex_);
   // Behind whatever waits already, so that messages are handed out in the order in which they came.
   waiting_.push_back(std::move(msg));
+  counted();
   while (hand_oldest(nullptr, woken)) {
   }
 }
 
 bool ActiveMsgQueue::check_msg(WorkerThread* thread) {
   thread_trace(": ActiveMsgQueue::check_msg: (", this, ") msg: ");
+  // At the end of nearly every run nothing waits.
+  if (waiting_count_.load() == 0) return false;
   Wakeups woken;
   ZORVMT::AutoLock lock(mutex_);
   if (thread != nullptr) return hand_oldest(thread, woken);
@@ -45,12 +48,14 @@ bool ActiveMsgQueue::hand_oldest(WorkerThread* thread, Wakeups& woken) {
     // The caller's own thread, which goes on to run its work.
     thread->put_msg(std::move(waiting_.front()));
     waiting_.pop_front();
+    counted();
     thread->mark_busy();
     return true;
   }
   WorkerThread* worker = thread_pool()->hand_to_idle(waiting_.front());
   if (worker == nullptr) return false;
   waiting_.pop_front();
+  counted();
   woken.add(worker);
   return true;
 }

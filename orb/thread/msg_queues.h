@@ -6,6 +6,8 @@
 #include <zorv/thread/condition.h>
 #include <zorv/thread/lock.h>
 
+#include <atomic>
+#include <cstddef>
 #include <deque>
 #include <vector>
 
@@ -49,8 +51,15 @@ class ActiveMsgQueue : public MsgChannel {
   // joins woken.
   bool hand_oldest(WorkerThread* thread, Wakeups& woken);
 
+  // Under mutex_: waiting_ has changed, and its size is stored for the look without the lock.
+  void counted() { waiting_count_.store(waiting_.size()); }
+
   ZORVMT::Mutex mutex_;  // guards waiting_
   std::deque<std::unique_ptr<msg_type>> waiting_;
+  // The size of waiting_, stored under the lock and read without it. A worker that finds 0 has nothing to take:
+  // a message put before the worker entered the idle set is counted before the giver looks at the set under the
+  // pool's lock, which the worker took after it, so the worker's look after entering it sees the count.
+  std::atomic<std::size_t> waiting_count_{0};
 };
 
 // A queue that many threads fill and one thread drains, such as an active operation's input.

@@ -480,9 +480,33 @@ TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhi
   start_pools(MTManager::ServerThreadPool);
 }
 
-TEST_F(IIOPServerRecords, MoreRequestsInProgressThanTheTablesKeepNodesForAreEachAnsweredOrCancelledByTheirId) {
-  // Each wave holds more requests at once than the server keeps spare nodes for; the second reuses the ids of the
-  // first, and its first requests the nodes of the first wave's, so that the second cancel goes through a reused one.
+TEST_F(IIOPServerRecords, ACancelOfAnIdInUseTwiceTakesTheOldestRequestThatAwaitsAReply) {
+  // The connection's own thread serves its requests in the order they came; pool workers would race.
+  stop_serving();
+  start_pools(MTManager::ServerThreadPerConnection);
+  const int client = dial(serve_servants());
+  // A client that reuses an id in progress: a oneway, then two requests, all of id 7.
+  send_all(client,
+           cat({request_1_0(7, false, text("servedkeep"), "oneway"), request_1_0(7, true, text("servedkeep"), "older"),
+                request_1_0(7, true, text("servedkeep"), "newer")}));
+  ASSERT_TRUE(servants_->invoked.reaches(3));
+  send_all(client, Message(0, cancel_type).ulong(7).done());
+  ASSERT_TRUE(servants_->cancelled.reaches(1));
+  EXPECT_EQ(server_->request_count(), 2u);
+  // The older one was cancelled: its answer writes nothing, so the next reply is the locate request's.
+  servants_->answer_kept("older");
+  servants_->answer_kept("oneway");
+  send_all(client, locate_unknown);
+  EXPECT_EQ(receive_message(client), unknown_object);
+  servants_->answer_kept("newer");
+  EXPECT_EQ(receive_message(client), octets("47494F50 01000001 0000000C 00000000 00000007 00000000"));
+  EXPECT_EQ(server_->request_count(), 0u);
+  ::close(client);
+}
+
+TEST_F(IIOPServerRecords, ManyRequestsInProgressOnOneConnectionAreEachAnsweredOrCancelledByTheirId) {
+  // Each wave holds many requests of one connection at once; the second reuses the ids of the first, a cancel takes
+  // one from the middle of the connection's records, and the answers come from the last to the first.
   constexpr unsigned long count = 80;
   auto reply_to = [](unsigned long id) {
     char hex_id[9];

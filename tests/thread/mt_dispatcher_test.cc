@@ -158,6 +158,41 @@ TEST(MTDispatcherDeathTest, RefusesToKillAConnectionNotTerminated) {
   }
 }
 
+TEST(ConnectionOwner, WaitsUntilTheLastMessageInFlightHasGoneHoweverTheirEndsFallAroundTheWait) {
+  class Owner : public ConnectionOwner {
+   public:
+    void connection_closed(ConnectionBase*) override {}
+    void wait() { await_messages(); }
+  };
+  constexpr int messages = 4;
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    Owner owner;
+    std::vector<ConnectionOwner::Pending> pending;
+    for (int i = 0; i < messages; ++i) pending.emplace_back(&owner);
+    // Each message's thread notes its work, then lets the message go: some before the owner waits, some while it
+    // does. What a message did before it went is seen once the wait returns.
+    std::atomic<int> done{0};
+    std::latch started(messages);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < messages; ++i) {
+      threads.emplace_back([&, i] {
+        started.count_down();
+        if (i % 2 == 1) started.wait();
+        done.fetch_add(1, std::memory_order_relaxed);
+        pending[static_cast<std::size_t>(i)].reset();
+      });
+    }
+    owner.wait();
+    EXPECT_EQ(done.load(std::memory_order_relaxed), messages);
+    for (std::thread& thread : threads) thread.join();
+    // The owner counts messages again after a wait: one made now is waited for as well.
+    ConnectionOwner::Pending late(&owner);
+    std::thread([&] { late.reset(); }).join();
+    owner.wait();
+  }
+}
+
 TEST(ConnectionOwnerDeathTest, GoingWithMessagesInFlightIsABrokenInvariant) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   class Careless : public ConnectionOwner {

@@ -7,10 +7,12 @@
 #include <zorv/thread/thread.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <latch>
 #include <memory>
+#include <semaphore>
 #include <set>
 #include <string>
 #include <thread>
@@ -173,6 +175,26 @@ TEST(ThreadPool, QueuedWorkWaitsInOrderForTheNextWorkerThatFinishes) {
   ZORVMT::AutoLock lock(mutex);
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(threads.size(), 1u);
+}
+
+TEST(ThreadPool, WorkPutWhileTheWorkersGoIdleIsAlwaysRun) {
+  // Each giver waits for its last job before it puts the next, so that most jobs arrive as a worker finishes one
+  // and goes idle: a job the worker's last look missed must still find it once it is idle.
+  constexpr int rounds = 3000;
+  std::atomic<int> missed{0};
+  // Outlive the pool, whose end runs a job that came too late.
+  std::counting_semaphore<> done_mine(0), done_other(0);
+  const std::unique_ptr<ThreadPool> pool = job_pool(2);
+  auto give_jobs = [&](std::counting_semaphore<>& done) {
+    for (int i = 0; i < rounds && missed.load() == 0; ++i) {
+      pool->put_msg(op_id, job([&done] { done.release(); }));
+      if (!done.try_acquire_for(std::chrono::seconds(10))) missed.fetch_add(1);
+    }
+  };
+  std::thread other([&] { give_jobs(done_other); });
+  give_jobs(done_mine);
+  other.join();
+  EXPECT_EQ(missed.load(), 0);
 }
 
 // Work that raises is reported, and the worker that ran it goes on serving: the pool is not used up by failures.

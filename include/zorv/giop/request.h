@@ -29,7 +29,7 @@ namespace ZORV {
 class GIOPRequest : public CORBA::ORBRequest {
  public:
   // Takes dc, which owns the message buffer and stands at the first in argument. version is the message's.
-  GIOPRequest(const char* op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version);
+  GIOPRequest(std::string op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version);
   ~GIOPRequest() override;
   GIOPRequest(const GIOPRequest&) = delete;
   GIOPRequest& operator=(const GIOPRequest&) = delete;

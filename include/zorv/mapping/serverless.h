@@ -20,14 +20,20 @@ class MagicChecker {
   ~MagicChecker() { magic_ = 0; }
 
   // Returns when the mark is valid; raises CORBA::BAD_PARAM (minor 0, not completed) otherwise.
-  void _check() const;
+  void _check() const {
+    if (magic_ != valid) _raise_invalid();
+  }
   // Returns when the mark is valid; raises ex otherwise.
   void _check(const Exception& ex) const;
   // FALSE, with the warning "invalid object reference" when warnings are logged, for an invalid mark.
-  Boolean _check_nothrow() const;
+  Boolean _check_nothrow() const { return magic_ == valid ? TRUE : _report_invalid(); }
 
  private:
   static constexpr ULong valid = 0x31415927;
+
+  // The failures of _check and _check_nothrow, out of the way of the counts, which check at every step.
+  [[noreturn]] static void _raise_invalid();
+  static Boolean _report_invalid();
 
   ULong magic_ = valid;
 };
@@ -40,10 +46,17 @@ class ServerlessObject : public MagicChecker {
   virtual ~ServerlessObject() = default;
 
   // Adds a reference; raises CORBA::BAD_PARAM for an invalid object.
-  void _ref();
+  void _ref() {
+    _check();
+    refs_.fetch_add(1, std::memory_order_relaxed);
+  }
   // Drops a reference and answers TRUE when none is left, so that the caller deletes the object. An invalid object
   // is left alone and answers FALSE.
-  Boolean _deref();
+  Boolean _deref() {
+    if (!_check_nothrow()) return FALSE;
+    // The last reference's owner deletes the object: everything the others did with it must be seen by then.
+    return refs_.fetch_sub(1, std::memory_order_acq_rel) <= 1 ? TRUE : FALSE;
+  }
   // The number of references; raises CORBA::BAD_PARAM for an invalid object.
   Long _refcnt() const;
 
