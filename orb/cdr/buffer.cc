@@ -286,7 +286,9 @@ void Buffer::consume(ULong n) {
 void Buffer::settle() {
   if (!runs_) return;
   const ULong size = rpos_ + pending();
-  const ULong capacity = std::max(size, min_capacity);
+  // Room for the whole message, as if it had been written in: consecutive messages of one size then take the same
+  // kept block whatever part of each was sent before it settled.
+  const ULong capacity = std::max(wpos_ + runs_->total, min_capacity);
   Octet* memory = allocate(capacity);
   if (rpos_ != 0) std::memcpy(memory, mem_, rpos_);
   copy_pending(memory + rpos_);
