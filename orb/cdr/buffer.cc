@@ -4,14 +4,47 @@
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
 
+#include <sys/uio.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace CORBA {
+
+// The runs of an outgoing message, in stream order, and how far sending has gone through them.
+struct Buffer::Runs {
+  struct Run {
+    ULong at;  // the own octet the run goes before: the write position when it was added
+    const Octet* data;
+    ULong length;
+  };
+  struct Owned {
+    Octet* block;
+    std::size_t size;
+  };
+
+  Runs() = default;
+  Runs(const Runs&) = delete;
+  Runs& operator=(const Runs&) = delete;
+  ~Runs() {
+    for (const Owned& owned : blocks) ZORV::free_block(owned.block, owned.size);
+  }
+
+  std::vector<Run> runs;
+  std::vector<Owned> blocks;  // freed with the runs
+  ULong total = 0;            // octets of every run
+  ULong sent = 0;             // octets of runs sent
+  std::size_t next = 0;       // the first run not sent whole; the read position lies at or before it
+  ULong done = 0;             // octets of runs[next] sent, when the read position has reached it
+  bool lends = false;         // a run lies in lent memory
+};
+
+void Buffer::RunsDelete::operator()(Runs* runs) const { delete runs; }
 
 namespace {
 
@@ -61,6 +94,14 @@ Buffer::Buffer(const Buffer& other)
       kind_(Kind::owning) {
   // Wrapped memory stays with its owner; whoever needs a copy of it copies the octets into a fresh buffer.
   ZORV_ASSERT(other.kind_ == Kind::owning);
+  if (other.runs_) {
+    wpos_ = rpos_ + other.pending();
+    capacity_ = std::max(wpos_, min_capacity);
+    mem_ = allocate(capacity_);
+    if (rpos_ != 0) std::memcpy(mem_, other.mem_, rpos_);
+    other.copy_pending(mem_ + rpos_);
+    return;
+  }
   mem_ = allocate(capacity_);
   std::memcpy(mem_, other.mem_, wpos_);
 }
@@ -69,6 +110,7 @@ Buffer& Buffer::operator=(const Buffer& other) {
   if (this == &other) return *this;
   ZORV_ASSERT(kind_ == Kind::owning);
   Buffer copy(other);
+  runs_.reset();
   std::swap(mem_, copy.mem_);
   std::swap(capacity_, copy.capacity_);
   rpos_ = copy.rpos_;
@@ -134,6 +176,8 @@ void Buffer::reset(ULong n) {
   rbase_ = 0;
   wbase_ = 0;
   hand_over_ = false;
+  reference_ = Reference::none;
+  runs_.reset();
 }
 
 void Buffer::replace(const void* src, ULong n) {
@@ -142,6 +186,117 @@ void Buffer::replace(const void* src, ULong n) {
   // The source may lie in this buffer's own memory, which reset keeps when it is large enough.
   if (n != 0) std::memmove(mem_, src, n);
   wpos_ = n;
+}
+
+ULong Buffer::referenced_total() const { return runs_->total; }
+
+bool Buffer::lends_memory() const { return runs_->lends; }
+
+ULong Buffer::pending_with_runs() const { return length() + (runs_->total - runs_->sent); }
+
+void Buffer::add_run(const Octet* data, ULong n) {
+  if (std::uint64_t{wpos_} + runs_->total + n > max_capacity) out_of_memory();
+  // A run of whole groups of 8 leaves every alignment and every distance modulo 8 as it was; the last few octets
+  // are copied in.
+  const ULong whole = n & ~ULong{7};
+  if (whole != 0) {
+    runs_->runs.push_back(Runs::Run{wpos_, data, whole});
+    runs_->total += whole;
+  }
+  put(data + whole, n - whole);
+}
+
+void Buffer::refer(const Octet* data, ULong n) {
+  ZORV_ASSERT(reference_ == Reference::lent);
+  if (!runs_) runs_.reset(new Runs);
+  runs_->lends = true;
+  add_run(data, n);
+}
+
+void Buffer::refer_block(Octet* block, std::size_t size, std::size_t offset, ULong n) {
+  ZORV_ASSERT(reference_ != Reference::none && offset <= size && n <= size - offset);
+  if (!runs_) runs_.reset(new Runs);
+  // The buffer owns the block from here on, whatever follows.
+  runs_->blocks.push_back(Runs::Owned{block, size});
+  add_run(block + offset, n);
+}
+
+template <class Part>
+void Buffer::for_each_pending(Part part) const {
+  if (!runs_) {
+    if (length() != 0) part(data(), length());
+    return;
+  }
+  const std::vector<Runs::Run>& runs = runs_->runs;
+  ULong own = rpos_;
+  for (std::size_t i = runs_->next; i <= runs.size(); ++i) {
+    const ULong until = i < runs.size() ? runs[i].at : wpos_;
+    if (until != own && !part(mem_ + own, until - own)) return;
+    own = until;
+    if (i == runs.size()) return;
+    const ULong skip = i == runs_->next ? runs_->done : 0;
+    if (!part(runs[i].data + skip, runs[i].length - skip)) return;
+  }
+}
+
+int Buffer::gather(iovec* parts, int count) const {
+  int filled = 0;
+  for_each_pending([&](const Octet* octets, ULong n) {
+    if (filled == count) return false;
+    parts[filled++] = iovec{const_cast<Octet*>(octets), n};
+    return true;
+  });
+  return filled;
+}
+
+void Buffer::copy_pending(Octet* out) const {
+  for_each_pending([&](const Octet* octets, ULong n) {
+    out = static_cast<Octet*>(std::memcpy(out, octets, n)) + n;
+    return true;
+  });
+}
+
+void Buffer::consume(ULong n) {
+  ZORV_ASSERT(n <= pending());
+  if (!runs_) {
+    rpos_ += n;
+    return;
+  }
+  Runs& r = *runs_;
+  while (n != 0) {
+    const ULong until = r.next < r.runs.size() ? r.runs[r.next].at : wpos_;
+    if (rpos_ < until) {
+      const ULong own = std::min(n, until - rpos_);
+      rpos_ += own;
+      n -= own;
+      continue;
+    }
+    const Runs::Run& run = r.runs[r.next];
+    const ULong taken = std::min(n, run.length - r.done);
+    r.done += taken;
+    r.sent += taken;
+    n -= taken;
+    if (r.done == run.length) {
+      ++r.next;
+      r.done = 0;
+    }
+  }
+}
+
+void Buffer::settle() {
+  if (!runs_) return;
+  const ULong size = rpos_ + pending();
+  // Room for the whole message, as if it had been written in: consecutive messages of one size then take the same
+  // kept block whatever part of each was sent before it settled.
+  const ULong capacity = std::max(wpos_ + runs_->total, min_capacity);
+  Octet* memory = allocate(capacity);
+  if (rpos_ != 0) std::memcpy(memory, mem_, rpos_);
+  copy_pending(memory + rpos_);
+  ZORV::free_block(mem_, capacity_);
+  mem_ = memory;
+  capacity_ = capacity;
+  wpos_ = size;
+  runs_.reset();
 }
 
 void Buffer::dump(const char* label, std::ostream& out) const {

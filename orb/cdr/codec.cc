@@ -108,6 +108,13 @@ void DataEncoder::share_failed_flag(DataEncoder& clone) {
   clone.shared_failed_ = shared_failed_;
 }
 
+Buffer::Reference DataEncoder::reference_for(ULong n) {
+  const Buffer::Reference allowed = buf_->reference_allowed();
+  if (allowed == Buffer::Reference::none || n < min_referred_octets || cdr() == nullptr) return Buffer::Reference::none;
+  if (vstate_ != nullptr && (vstate_->nesting_level != 0 || !vstate_->visited.empty())) return Buffer::Reference::none;
+  return allowed;
+}
+
 void DataEncoder::put_buffer(const Buffer& other) { buf_->put(other.data(), other.length()); }
 
 void DataEncoder::put_octets(const void* octets, ULong n) { buf_->put(octets, n); }
@@ -124,6 +131,8 @@ void DataEncoder::arr_begin() {}
 void DataEncoder::arr_end() {}
 
 void DataEncoder::encaps_begin(EncapsState& state) {
+  state.reference = buf_->reference_allowed();
+  buf_->allow_reference(Buffer::Reference::none);
   state.align_base = buf_->walign_base();
   state.byteorder = byteorder();
   state.length_pos = buf_->wpos();
@@ -143,6 +152,7 @@ void DataEncoder::encaps_end(EncapsState& state) {
   buf_->wseek_beg(state.length_pos);
   put_ulong(end - body);
   buf_->wseek_beg(end);
+  buf_->allow_reference(state.reference);
 }
 
 void DataEncoder::delayed_seq_begin(DelayedSeqState& state) {

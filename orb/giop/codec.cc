@@ -1,6 +1,7 @@
 // Writing and reading GIOP messages. Offsets and alignment count from the first octet of the message, which stands
 // at position 0 of the context's buffer.
 #include <zorv/base/assert.h>
+#include <zorv/base/scope_exit.h>
 #include <zorv/codeset/coder.h>
 #include <zorv/core/orb.h>
 #include <zorv/giop/codec.h>
@@ -59,7 +60,7 @@ void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
   CORBA::Buffer& buf = *ec.buffer();
   const ULong end = buf.wpos();
   buf.wseek_beg(size_pos);
-  ec.put_ulong(end - buf.rpos() - header_size);
+  ec.put_ulong(end + buf.referenced() - buf.rpos() - header_size);
   buf.wseek_beg(end);
 }
 
@@ -468,6 +469,11 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
     contexts();
     ec.buffer()->walign(8);
   }
+  // The arguments live until the connection has written the message or settled it, so a long sequence of octets
+  // among them goes out from where it lies.
+  CORBA::Buffer& buf = *ec.buffer();
+  buf.allow_reference(CORBA::Buffer::Reference::lent);
+  const ScopeExit deny([&] { buf.allow_reference(CORBA::Buffer::Reference::none); });
   if (!req->get_in_args(&ec) || ec.failed()) return FALSE;
   put_size(ec, size_pos);
   return TRUE;

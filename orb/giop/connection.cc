@@ -416,6 +416,8 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
     if (buffered) transport_->buffering(*buffered);
     output_.push_back(std::move(message));
     do_write();
+    // Lent memory is the writer's only until it returns: what waits for the transport takes its own copy now.
+    if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
   }
   // The buffers of a request handed to a pool come back about the time of its reply, after the pass that read it.
   arm_idle_timer();
@@ -428,13 +430,13 @@ void GIOPConn::do_write() {
   const bool waits = side_ == GIOPClientSide && reading_ == Reading::own_dispatcher;
   while (!output_.empty()) {
     CORBA::Buffer& front = *output_.front();
-    const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
+    const Long written = transport_->send(front);
     // A blocking transport that takes nothing will take nothing more.
     if (written < 0 || (written == 0 && blocking)) {
       write_failed();
       return;
     }
-    if (front.length() == 0) {
+    if (front.pending() == 0) {
       keep_spare(std::move(output_.front()));
       output_.pop_front();
     } else if (waits) {
@@ -450,7 +452,8 @@ void GIOPConn::do_write() {
 }
 
 void GIOPConn::keep_spare(std::unique_ptr<CORBA::Buffer> written) {
-  if (written->capacity() > spare_capacity) return;
+  // The runs of a message, and the blocks it was given, go with it.
+  if (written->capacity() > spare_capacity || written->referenced() != 0) return;
   delete spare_.exchange(written.release(), std::memory_order_acq_rel);
 }
 
@@ -498,6 +501,7 @@ void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
   if (state() != Active) return;
   output_.push_back(std::move(message));
   flush_locked();
+  if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
   // Under the lock, so that no reply follows: a writer that comes later finds the connection closing.
   close_connection();
 }
@@ -509,12 +513,12 @@ void GIOPConn::flush_locked() {
     // A blocking write would wait for the peer for as long as it takes nothing.
     if (blocking && !writable_within(fd, flush_patience_ms)) return;
     CORBA::Buffer& front = *output_.front();
-    const Long written = transport_->write(front, static_cast<Long>(front.length()), TRUE);
+    const Long written = transport_->send(front);
     if (written < 0) {
       write_failed();
       return;
     }
-    if (front.length() == 0) {
+    if (front.pending() == 0) {
       output_.pop_front();
       continue;
     }

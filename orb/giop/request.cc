@@ -1,6 +1,7 @@
 // A request decoded from GIOP: arguments read from the received message on demand, the outcome kept encoded for the
 // reply.
 #include <zorv/base/assert.h>
+#include <zorv/base/scope_exit.h>
 #include <zorv/giop/request.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/types/any.h>
@@ -33,6 +34,15 @@ ULong wphase(CORBA::DataEncoder& ec) { return (ec.buffer()->wpos() - ec.buffer()
 bool raw_compatible(const char* from_type, CORBA::ByteOrder from_order, ULong from_phase, const char* to_type,
                     CORBA::ByteOrder to_order, ULong to_phase) {
   return std::strcmp(from_type, to_type) == 0 && from_order == to_order && from_phase % 8 == to_phase % 8;
+}
+
+// Writes one result or out value into the outcome, which outlives it: the skeleton drops its values once they are
+// written, so a long sequence of octets that is a value of its own gives the outcome its block instead of a copy.
+Boolean marshal_result(CORBA::StaticAny& value, CORBA::DataEncoder& ec) {
+  CORBA::Buffer& buf = *ec.buffer();
+  if (value.type() == CORBA::_stcseq_octet) buf.allow_reference(CORBA::Buffer::Reference::given);
+  const ScopeExit deny([&] { buf.allow_reference(CORBA::Buffer::Reference::none); });
+  return value.marshal(ec);
 }
 
 // Octets after the arguments: a context when they read as one, else padding.
@@ -130,6 +140,8 @@ Boolean GIOPRequest::get_out_args(CORBA::DataEncoder* ec, Boolean& is_exception)
   if (out_length() == 0) return TRUE;
   if (!raw_compatible(out_->type(), out_->byteorder(), out_start_, ec->type(), ec->byteorder(), wphase(*ec)))
     return FALSE;
+  // Read as plain octets: a block the outcome was given becomes part of its own memory.
+  out_buf_->settle();
   ec->put_octets(out_buf_->buffer() + out_start_, out_buf_->wpos() - out_start_);
   return TRUE;
 }
@@ -208,10 +220,10 @@ Boolean GIOPRequest::set_out_args(CORBA::StaticAny* res, std::vector<CORBA::Stat
   CORBA::DataEncoder& ec = begin_out();
   ValueStateLoan loan(ec);
   return without_raising([&] {
-    if (res != nullptr && !res->marshal(ec)) return FALSE;
+    if (res != nullptr && !marshal_result(*res, ec)) return FALSE;
     if (args != nullptr) {
       for (CORBA::StaticAny* arg : *args) {
-        if ((arg->flags() & out_mask) != 0 && !arg->marshal(ec)) return FALSE;
+        if ((arg->flags() & out_mask) != 0 && !marshal_result(*arg, ec)) return FALSE;
       }
     }
     return ec.failed() ? FALSE : TRUE;

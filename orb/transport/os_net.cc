@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -45,6 +46,13 @@ CORBA::Long OSNet::sock_read(CORBA::Long fd, void* buf, CORBA::ULong n) { return
 
 CORBA::Long OSNet::sock_write(CORBA::Long fd, const void* buf, CORBA::ULong n) {
   return ::send(fd, buf, n, MSG_NOSIGNAL);
+}
+
+CORBA::Long OSNet::sock_write_parts(CORBA::Long fd, const ::iovec* parts, int count) {
+  ::msghdr message{};
+  message.msg_iov = const_cast<::iovec*>(parts);
+  message.msg_iovlen = static_cast<std::size_t>(count);
+  return static_cast<CORBA::Long>(::sendmsg(fd, &message, MSG_NOSIGNAL));
 }
 
 CORBA::Long OSNet::sock_read_from(CORBA::Long fd, void* buf, CORBA::ULong n, ::sockaddr* addr, CORBA::ULong* addrlen) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+struct iovec;
 struct sockaddr;
 struct sockaddr_in;
 
@@ -26,6 +27,8 @@ class OSNet {
 
   static CORBA::Long sock_read(CORBA::Long fd, void* buf, CORBA::ULong n);
   static CORBA::Long sock_write(CORBA::Long fd, const void* buf, CORBA::ULong n);
+  // The parts in order, with one system call.
+  static CORBA::Long sock_write_parts(CORBA::Long fd, const ::iovec* parts, int count);
   // One datagram with its sender's address. A datagram longer than n is a read error (EMSGSIZE), its rest dropped.
   static CORBA::Long sock_read_from(CORBA::Long fd, void* buf, CORBA::ULong n, ::sockaddr* addr, CORBA::ULong* addrlen);
   static CORBA::Long sock_write_to(CORBA::Long fd, const void* buf, CORBA::ULong n, const ::sockaddr* addr,

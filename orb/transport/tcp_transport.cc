@@ -7,6 +7,7 @@
 
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #include <cstring>
@@ -140,6 +141,17 @@ CORBA::Long TCPTransport::write(const void* buf, CORBA::Long len) {
     return put;
   }
   return done;
+}
+
+CORBA::Long TCPTransport::write_parts(const ::iovec* parts, int count) {
+  for (;;) {
+    const CORBA::Long put = OSNet::sock_write_parts(fd_, parts, count);
+    if (put >= 0) return put;
+    if (OSNet::interrupted(errno)) continue;
+    if (OSNet::would_block(errno)) return 0;
+    set_error(errno);
+    return put;
+  }
 }
 
 const CORBA::Address* TCPTransport::addr() {

@@ -30,6 +30,9 @@ class TCPTransport final : public SocketTransport {
   CORBA::Long read(void* buf, CORBA::Long len) override;
   // Sends until all is written, the socket is full, or an error.
   CORBA::Long write(const void* buf, CORBA::Long len) override;
+  CORBA::Boolean gathers() const override { return TRUE; }
+  // One send of all the parts, repeated only while it is interrupted.
+  CORBA::Long write_parts(const ::iovec* parts, int count) override;
   const CORBA::Address* addr() override;
   const CORBA::Address* peer() override;
 

@@ -296,13 +296,40 @@ class BlockSequenceInfo : public CORBA::StaticTypeInfo {
     return dec.seq_end();
   }
   void marshal(DataEncoder& enc, StaticValueType v) const override {
-    const Seq& seq = *static_cast<const Seq*>(v);
+    Seq& seq = *static_cast<Seq*>(v);
     const CORBA::ULong n = seq.length();
+    if constexpr (std::is_same_v<Seq, SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>>) {
+      if (refer_octets(enc, seq)) return;
+    }
     enc.seq_begin(n);
     if (n > 0) Op::puts(enc, seq.get_buffer(), n);
     enc.seq_end();
   }
   TypeCode_ptr typecode() override { return sequence_typecode<Op::tc>(); }
+
+ private:
+  // A long sequence of octets goes out from where it lies when the message allows it: from the value's memory,
+  // or, when the message outlives the value, from its block taken over.
+  static bool refer_octets(DataEncoder& enc, Seq& seq) {
+    const CORBA::ULong n = seq.length();
+    switch (enc.reference_for(n)) {
+      case CORBA::Buffer::Reference::none:
+        return false;
+      case CORBA::Buffer::Reference::lent:
+        enc.seq_begin(n);
+        enc.buffer()->refer(seq.get_buffer(), n);
+        break;
+      case CORBA::Buffer::Reference::given: {
+        const auto given = seq._give_block();
+        if (given.block == nullptr) return false;
+        enc.seq_begin(n);
+        enc.buffer()->refer_block(given.block, given.size, given.offset, n);
+        break;
+      }
+    }
+    enc.seq_end();
+    return true;
+  }
 };
 
 // How a sequence element is handed to its marshaller: to be read as it is, or to be filled anew.

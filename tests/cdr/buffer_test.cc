@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <zorv/base/kept_blocks.h>
 #include <zorv/cdr/buffer.h>
@@ -474,6 +475,136 @@ TEST(BufferKept, AReaderTakesAKeptBlockOnlyForWhatItMayNeed) {
     EXPECT_EQ(buffer.length(), 0U);
   }
   ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
+}
+
+// ---- runs: octets an outgoing message sends from where they lie
+
+// The octets a buffer sends, taken as a writer whose transport accepts at most step octets a call takes them:
+// gathered into at most three parts at a time, then consumed.
+Octets sent_in_steps(Buffer& buffer, ULong step) {
+  Octets sent;
+  while (buffer.pending() != 0) {
+    iovec parts[3];
+    const int filled = buffer.gather(parts, 3);
+    EXPECT_GT(filled, 0);
+    ULong taken = 0;
+    for (int i = 0; i < filled && taken < step; ++i) {
+      const auto* octets = static_cast<const Octet*>(parts[i].iov_base);
+      const auto n = static_cast<ULong>(std::min<std::size_t>(parts[i].iov_len, step - taken));
+      sent.insert(sent.end(), octets, octets + n);
+      taken += n;
+    }
+    buffer.consume(taken);
+  }
+  return sent;
+}
+
+// A message as an encoder writes one: a length patched in at the start, a prefix, a counted stretch of octets, a
+// double aligned after it. The stretch is copied in, or referred to when refer is set.
+void write_message(Buffer& buffer, ULong prefix, const Octets& stretch, bool refer) {
+  const ULong zero = 0;
+  buffer.put4(&zero);
+  put(buffer, counting(prefix));
+  buffer.walign(4);
+  const auto n = static_cast<ULong>(stretch.size());
+  buffer.put4(&n);
+  if (refer) {
+    buffer.allow_reference(Buffer::Reference::lent);
+    buffer.refer(stretch.data(), n);
+  } else {
+    put(buffer, stretch);
+  }
+  buffer.walign(8);
+  const double after = 2.5;
+  buffer.put8(&after);
+  const ULong end = buffer.wpos();
+  const ULong length = end + buffer.referenced();
+  buffer.wseek_beg(0);
+  buffer.put4(&length);
+  buffer.wseek_beg(end);
+}
+
+TEST(BufferRuns, AMessageSendsTheOctetsItWouldHoldWithTheRunsCopiedInWhateverTheShortWrites) {
+  struct Case {
+    ULong prefix;
+    ULong stretch;
+  };
+  // Every remainder of the stretch modulo 8, after prefixes that leave the count at either phase of 8.
+  const Case cases[] = {{3, 64},    {7, 65},    {3, 70001}, {7, 70002}, {3, 70003},
+                        {7, 70004}, {3, 70005}, {7, 70006}, {3, 70007}, {0, 8}};
+  for (const Case& c : cases) {
+    for (const ULong step : {1u, 5u, 4099u, 1u << 20}) {
+      SCOPED_TRACE(testing::Message() << "prefix " << c.prefix << ", stretch " << c.stretch << ", step " << step);
+      const Octets stretch = counting(c.stretch);
+      Buffer copied;
+      write_message(copied, c.prefix, stretch, false);
+      Buffer referring;
+      write_message(referring, c.prefix, stretch, true);
+
+      EXPECT_EQ(referring.referenced(), c.stretch & ~7u);
+      EXPECT_TRUE(referring.lends());
+      EXPECT_EQ(referring.pending(), copied.length());
+      EXPECT_EQ(referring.wpos() + referring.referenced(), copied.wpos());
+      EXPECT_EQ(sent_in_steps(referring, step), unread(copied));
+      EXPECT_EQ(referring.pending(), 0u);
+    }
+  }
+}
+
+TEST(BufferRuns, SettlingOrCopyingKeepsWhatIsLeftToSendAndNeedsTheLentMemoryNoMore) {
+  const Octets expected = [] {
+    Buffer copied;
+    write_message(copied, 5, counting(100003), false);
+    return unread(copied);
+  }();
+  // Settled before anything was sent, after part of the prefix, in the middle of the run, right after it.
+  for (const ULong sent : {0u, 6u, 5000u, 100018u}) {
+    SCOPED_TRACE(sent);
+    Octets stretch = counting(100003);
+    Buffer buffer;
+    write_message(buffer, 5, stretch, true);
+    buffer.consume(sent);
+    const Buffer copy(buffer);
+    buffer.settle();
+    EXPECT_FALSE(buffer.lends());
+    EXPECT_EQ(buffer.referenced(), 0u);
+    std::fill(stretch.begin(), stretch.end(), Octet{0xEE});
+    const Octets rest(expected.begin() + sent, expected.end());
+    EXPECT_EQ(unread(buffer), rest);
+    EXPECT_EQ(unread(copy), rest);
+    EXPECT_EQ(buffer.pending(), rest.size());
+  }
+}
+
+TEST(BufferRuns, AGivenBlockIsFreedWithTheBufferAndResetDropsTheRuns) {
+  const Octets octets = counting(200000);
+  for (const bool reset : {false, true}) {
+    Buffer buffer;
+    put(buffer, counting(12));
+    buffer.allow_reference(Buffer::Reference::given);
+    // Under AddressSanitizer a block that is not freed, or freed twice, ends the test.
+    auto* block = static_cast<Octet*>(ZORV::allocate_block(octets.size() + 16).memory);
+    ASSERT_NE(block, nullptr);
+    std::memcpy(block + 16, octets.data(), octets.size());
+    buffer.refer_block(block, octets.size() + 16, 16, static_cast<ULong>(octets.size()));
+    EXPECT_FALSE(buffer.lends());
+    EXPECT_EQ(buffer.referenced(), 200000u);
+    if (reset) {
+      buffer.reset(0);
+      EXPECT_EQ(buffer.referenced(), 0u);
+      EXPECT_EQ(buffer.pending(), 0u);
+      EXPECT_EQ(buffer.reference_allowed(), Buffer::Reference::none);
+    } else {
+      Octets expected = counting(12);
+      expected.insert(expected.end(), octets.begin(), octets.end());
+      EXPECT_EQ(sent_in_steps(buffer, 65536), expected);
+    }
+  }
+  // Only an owning buffer takes runs.
+  const Octet some[4] = {};
+  Buffer wrapping(some, 4);
+  wrapping.allow_reference(Buffer::Reference::lent);
+  EXPECT_EQ(wrapping.reference_allowed(), Buffer::Reference::none);
 }
 
 TEST(BufferDump, PrintsSixteenOctetsALineInHexAndAsText) {

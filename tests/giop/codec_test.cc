@@ -1,11 +1,13 @@
 // The GIOP wire format as the codec writes and reads it, against literal octets; how one connection's versions and
 // code sets follow the messages it sees.
 #include <zorv/codeset/coder.h>
+#include <zorv/core/static_request.h>
 #include <zorv/giop/request.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/object.h>
 #include <zorv/reference/profiles.h>
 #include <zorv/types/dii.h>
+#include <zorv/types/static.h>
 
 #include "wire.h"
 
@@ -126,6 +128,59 @@ TEST(GIOPWrite, MessagesWithoutArgumentsHaveTheirStandardOctets) {
     GIOPOutContext out(codec.get());
     c.write(*codec, out);
     EXPECT_EQ(written(out), hex(*std::unique_ptr<CORBA::Buffer>(message(c.octets)))) << c.what;
+  }
+}
+
+// The arguments of another request, every octet copied into the message: as a message that may not refer to memory
+// outside it is written.
+class CopiedArguments final : public PlainRequest {
+ public:
+  explicit CopiedArguments(CORBA::ORBRequest& of) : of_(of) {}
+  CORBA::Boolean get_in_args(CORBA::DataEncoder* ec) override {
+    ec->buffer()->allow_reference(CORBA::Buffer::Reference::none);
+    return of_.get_in_args(ec);
+  }
+
+ private:
+  CORBA::ORBRequest& of_;
+};
+
+// A long sequence of octets among a stub's arguments goes out from where it lies, its last few octets copied in; the
+// message sends what copying the arguments in gives, the size in its header and the double aligned after the
+// octets included, in every version and byte order.
+TEST(GIOPWrite, ARequestReferringToALongSequenceSendsTheOctetsOfOneThatCopiesIt) {
+  using OctetSeq = SequenceTmpl<CORBA::Octet, ZORV_TID_OCTET>;
+  const ObjectRef obj = target("x");
+  constexpr ULong least = CORBA::DataEncoder::min_referred_octets;
+  for (const CORBA::UShort version : {ZORV::giop_1_0, ZORV::giop_1_1, ZORV::giop_1_2}) {
+    for (const CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (const ULong n : {least - 1, least + 3}) {
+        SCOPED_TRACE(testing::Message() << "version " << std::hex << version << ", order " << order << ", " << std::dec
+                                        << n << " octets");
+        OctetSeq seq;
+        seq.length(n);
+        for (ULong i = 0; i < n; ++i) seq[i] = static_cast<CORBA::Octet>(i * 13 + (i >> 8));
+        CORBA::Double after = 1.5;
+        CORBA::StaticAny octets_arg(CORBA::_stcseq_octet, &seq);
+        CORBA::StaticAny double_arg(CORBA::_stc_double, &after);
+        octets_arg.flags(CORBA::ARG_IN);
+        double_arg.flags(CORBA::ARG_IN);
+        CORBA::StaticRequest req(obj.get(), "op");
+        req.add_in_arg(&octets_arg);
+        req.add_in_arg(&double_arg);
+        CopiedArguments copied(req);
+
+        CodecRef codec(make_codec(version, order));
+        GIOPOutContext referring(codec.get());
+        GIOPOutContext copying(codec.get());
+        ASSERT_TRUE(codec->put_invoke_request(referring, 1, TRUE, obj.get(), &req, nullptr));
+        ASSERT_TRUE(codec->put_invoke_request(copying, 1, TRUE, obj.get(), &copied, nullptr));
+        EXPECT_EQ(referring.buffer()->referenced(), n >= least ? n & ~7u : 0u);
+        EXPECT_EQ(referring.buffer()->reference_allowed(), CORBA::Buffer::Reference::none);
+        EXPECT_EQ(copying.buffer()->referenced(), 0u);
+        EXPECT_EQ(sent_hex(*referring.buffer()), hex(*copying.buffer()));
+      }
+    }
   }
 }
 

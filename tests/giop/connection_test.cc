@@ -384,6 +384,56 @@ TEST_F(GIOPConnTest, TheBlocksOfALargeMessageGoOnceItsConnectionIdlesOrEnds) {
   }
 }
 
+// A message whose runs refer to memory outside it goes out whole in every way of reading, in one gather write or
+// in many when the socket takes part of it at a time; one that has to wait for the peer no longer needs the lent
+// memory once output returns, and a block it was given goes with it.
+TEST_F(GIOPConnTest, AMessageWithRunsGoesOutWholeAndOneLeftWaitingNeedsNoLentMemory) {
+  // 12 octets of header, a lent run larger than the socket holds and a given one, each with a few octets of the
+  // buffer's own after it.
+  constexpr std::size_t lent_size = (std::size_t{1} << 24) + 3;
+  constexpr std::size_t given_size = (std::size_t{1} << 18) + 8;
+  Octets lent(lent_size);
+  for (std::size_t i = 0; i < lent.size(); ++i) lent[i] = static_cast<unsigned char>(i * 11 + (i >> 16));
+  Octets expected = hex("47494F50 01000000 01040010");
+  expected.insert(expected.end(), lent.begin(), lent.end());
+  expected.resize(expected.size() + given_size, 0x5A);
+  expected.insert(expected.end(), {1, 2, 3, 4, 5});
+
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    Owner owner;
+    Driver driver(dispatcher_);
+    const int peer = connect(owner, mode);
+    Octets source = lent;
+    auto message = std::make_unique<CORBA::Buffer>();
+    message->put(expected.data(), 12);
+    message->allow_reference(CORBA::Buffer::Reference::lent);
+    message->refer(source.data(), static_cast<CORBA::ULong>(source.size()));
+    auto* block = static_cast<CORBA::Octet*>(ZORV::allocate_block(given_size).memory);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0x5A, given_size);
+    message->refer_block(block, given_size, 0, static_cast<CORBA::ULong>(given_size));
+    message->put(expected.data() + expected.size() - 5, 5);
+    message->allow_reference(CORBA::Buffer::Reference::none);
+
+    Octets got;
+    std::thread reader;
+    // A blocking transport and a client with a reader thread of its own write it all before output returns.
+    if (mode.reading == GIOPConn::Reading::blocking ||
+        (mode.side == ZORV::GIOPClientSide && mode.reading == GIOPConn::Reading::own_dispatcher)) {
+      reader = std::thread([&] { got = receive(peer, expected.size()); });
+    }
+    ASSERT_TRUE(conn_->output(std::move(message)));
+    // The caller's memory is its own again.
+    std::fill(source.begin(), source.end(), 0xEE);
+    if (!reader.joinable()) reader = std::thread([&] { got = receive(peer, expected.size()); });
+    reader.join();
+    EXPECT_TRUE(got == expected) << got.size() << " octets arrived";
+    ::close(peer);
+    ASSERT_TRUE(owner.wait_closed());
+  }
+}
+
 TEST_F(GIOPConnTest, ClosesOnWhatTheFramerRefuses) {
   struct Case {
     const char* name;

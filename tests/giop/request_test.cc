@@ -311,6 +311,61 @@ TEST(GIOPRequestOutcome, TheReplyIsWrittenAroundItsOutcomeUnlessItsHeaderHasGrow
   }
 }
 
+// A request of that version and byte order without arguments, as a codec writes it.
+CORBA::Buffer* plain_request(CORBA::UShort version, CORBA::ByteOrder order) {
+  ZORV::GIOPCodec* codec = make_codec(version, order);
+  CORBA::Object_var obj = new CORBA::Object(new CORBA::IOR(
+      "IDL:T:1.0",
+      {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>("x"), 1, ZORV::InetAddress("127.0.0.1", 9))}));
+  obj->_ior()->active_profile(obj->_ior()->get_profile(0));
+  ZORV::GIOPOutContext out(codec);
+  PlainRequest req;
+  EXPECT_TRUE(codec->put_invoke_request(out, 1, TRUE, obj.in(), &req, nullptr));
+  ZORV::release(codec);
+  return out._retn();
+}
+
+// A long sequence of octets among a servant's results gives its block to the outcome, which sends it from there:
+// the reply sends what copying gives (the same octets as a sequence of chars, which is always copied), in every
+// version and byte order, and also when a context added after the results moves them behind a grown header.
+TEST(GIOPRequestOutcome, AReplyGivenTheBlockOfALongSequenceSendsTheOctetsOfOneThatCopiesIt) {
+  constexpr ULong n = (ULong{1} << 18) + 5;
+  for (const CORBA::UShort version : {ZORV::giop_1_0, ZORV::giop_1_1, ZORV::giop_1_2}) {
+    for (const CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (const bool grown : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "version " << std::hex << version << ", order " << order
+                                        << (grown ? ", a context added after the results" : ""));
+        const auto reply = [&](bool given) {
+          Fixture f(version, plain_request(version, order));
+          Octets octets;
+          CORBA::CharSeq chars;
+          octets.length(n);
+          chars.length(n);
+          for (ULong i = 0; i < n; ++i) chars[i] = static_cast<CORBA::Char>(octets[i] = octet_at(i));
+          CORBA::Double after = 1.5;
+          CORBA::StaticAny res(given ? CORBA::_stcseq_octet : CORBA::_stcseq_char,
+                               given ? static_cast<void*>(&octets) : static_cast<void*>(&chars));
+          CORBA::StaticAny out_arg(CORBA::_stc_double, &after);
+          out_arg.flags(CORBA::ARG_OUT);
+          std::vector<CORBA::StaticAny*> args{&out_arg};
+          EXPECT_TRUE(f.req->set_out_args(&res, &args));
+          // The block went to the outcome.
+          EXPECT_EQ(octets.length(), given ? 0u : n);
+          if (grown) {
+            f.req->context()->length(1);
+            (*f.req->context())[0].context_id = 9;
+            (*f.req->context())[0].context_data.length(4);
+          }
+          ZORV::GIOPOutContext out(f.codec, f.giop().giop_version());
+          EXPECT_TRUE(f.codec->put_invoke_reply(out, 1, GIOP::NO_EXCEPTION, nullptr, f.req, 0));
+          return sent_hex(*out.buffer());
+        };
+        EXPECT_EQ(reply(true), reply(false));
+      }
+    }
+  }
+}
+
 TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
   Fixture f(0x0102,
             "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");

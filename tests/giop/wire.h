@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/uio.h>
 #include <zorv/base/hex.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/orb_request.h>
@@ -56,6 +57,16 @@ inline std::string hex(const CORBA::Buffer& buf) {
     out += static_cast<char>(std::toupper(static_cast<unsigned char>(text[i])));
   }
   return out;
+}
+
+// The octets a message sends, the runs it refers to included, in hexadecimal as hex gives them.
+inline std::string sent_hex(const CORBA::Buffer& buf) {
+  iovec parts[16];
+  const int filled = buf.gather(parts, 16);
+  EXPECT_LT(filled, 16);
+  CORBA::Buffer flat;
+  for (int i = 0; i < filled; ++i) flat.put(parts[i].iov_base, static_cast<CORBA::ULong>(parts[i].iov_len));
+  return hex(flat);
 }
 
 }  // namespace giop_test

@@ -18,14 +18,25 @@
 // from it (allow_hand_over): a long sequence of octets then takes the block as its own storage instead of copying
 // its octets out, and the buffer reads the rest of the message from memory that is now the value's.
 //
+// An outgoing message may send a long stretch of octets from where it lies instead of copying it in (refer): the
+// connection then writes the buffer's own octets and these runs between them with one gather write, in stream
+// order. A run takes no room in the memory and holds a multiple of 8 octets (the last few of a stretch are copied
+// in), so every alignment and every distance modulo 8 stays as it would be with the octets in the memory; a
+// distance across a run is short by the run's octets, and only the message's length counts them (referenced).
+// Whoever owns the message says which runs it may take (allow_reference).
+//
 // A buffer belongs to one encoder, decoder or message at a time and is used by one thread; it takes no lock.
 #pragma once
 
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
 
+#include <cstddef>
 #include <cstring>
 #include <iosfwd>
+#include <memory>
+
+struct iovec;
 
 namespace ZORV {
 struct Block;
@@ -57,8 +68,9 @@ class Buffer {
   struct UnknownLength {};
   Buffer(const void* data, UnknownLength);
 
-  // An owning copy of an owning buffer: the octets up to the write position, both positions and both bases. Copying a
-  // wrapping buffer is a broken invariant: what outlives wrapped memory is for its owner to copy.
+  // An owning copy of an owning buffer: the octets up to the write position, both positions and both bases; a buffer
+  // with runs is copied as settle would leave it. Copying a wrapping buffer is a broken invariant: what outlives
+  // wrapped memory is for its owner to copy.
   Buffer(const Buffer& other);
   Buffer& operator=(const Buffer& other);
   ~Buffer();
@@ -204,11 +216,55 @@ class Buffer {
     return mem_;
   }
 
-  // A hex dump of the unread octets, 16 to a line, the first line headed by the label.
+  // Which runs an owning buffer may send from memory not its own:
+  //   lent   runs in the caller's memory, which stays valid until the message has been written or settled: the
+  //          owner writes it before the values it was encoded from go, or settles it first;
+  //   given  only blocks handed over whole (refer_block), which the buffer frees: for a message that outlives the
+  //          values it was encoded from.
+  // Set by the owner of an outgoing message for as long as its values are being encoded; reset clears it.
+  enum class Reference : Octet { none, lent, given };
+  void allow_reference(Reference allowed) { reference_ = kind_ == Kind::owning ? allowed : Reference::none; }
+  Reference reference_allowed() const { return reference_; }
+  // Appends the n octets at data, all but the last n % 8 of them as a run; when lent runs are allowed.
+  void refer(const Octet* data, ULong n);
+  // The same for n octets from offset of block, which the buffer frees, size octets, with ZORV::free_block; when
+  // any run is allowed.
+  void refer_block(Octet* block, std::size_t size, std::size_t offset, ULong n);
+  // Octets of the runs, sent or not; 0 without runs.
+  ULong referenced() const { return runs_ ? referenced_total() : 0; }
+  // Whether a run lies in memory that is not the buffer's own.
+  bool lends() const { return runs_ && lends_memory(); }
+
+  // Sending. The octets left to send: the unread own octets and what is left of every run.
+  ULong pending() const { return runs_ ? pending_with_runs() : length(); }
+  // Fills at most count parts with the octets left to send, in order; answers how many it filled.
+  int gather(iovec* parts, int count) const;
+  // Moves past n octets that were sent, across runs; n lies within pending().
+  void consume(ULong n);
+  // Makes every octet left to send the buffer's own: from the read position on, the memory then holds them in
+  // order, runs copied in; the octets before the read position and the write base stay, and no run is left. For a
+  // message that must outlive lent memory, or be read as plain octets.
+  void settle();
+
+  // A hex dump of the unread octets, 16 to a line, the first line headed by the label. Runs are not shown.
   void dump(const char* label, std::ostream& out) const;
 
  private:
   enum class Kind : Octet { owning, wrapping, unknown_length };
+  struct Runs;
+  struct RunsDelete {
+    void operator()(Runs* runs) const;
+  };
+
+  ULong referenced_total() const;
+  bool lends_memory() const;
+  ULong pending_with_runs() const;
+  void add_run(const Octet* data, ULong n);
+  // Calls part(octets, n) for each stretch of the octets left to send, in order, while it answers true.
+  template <class Part>
+  void for_each_pending(Part part) const;
+  // Copies the octets left to send to out, which has room for pending() of them.
+  void copy_pending(Octet* out) const;
 
   // Makes a kept block the buffer's memory, of which it counts at most max_capacity octets; FALSE when the block is
   // empty, and the buffer is left as it was.
@@ -244,6 +300,8 @@ class Buffer {
   ULong wbase_ = 0;
   Kind kind_;
   bool hand_over_ = false;
+  Reference reference_ = Reference::none;
+  std::unique_ptr<Runs, RunsDelete> runs_;
 };
 
 }  // namespace CORBA

@@ -94,6 +94,8 @@ class DataEncoder {
     ULong length_pos = 0;
     ByteOrder byteorder = LittleEndian;
     ULong align_base = 0;
+    // What the buffer let values refer to outside the encapsulation, whose length must count every octet.
+    Buffer::Reference reference = Buffer::Reference::none;
   };
   // Caller storage for a sequence whose count is written after its elements.
   struct DelayedSeqState {
@@ -189,6 +191,14 @@ class DataEncoder {
   void put_any(const Any& any);
   void put_typecode(const TypeCode& tc);
   void put_ior(const IOR& ior);
+
+  // The sequences of octets from this many on may go out from where they lie instead of being copied in.
+  static constexpr ULong min_referred_octets = 64 * 1024;
+  // What a sequence of n octets may refer to instead of being copied (see Buffer::allow_reference): what the
+  // buffer allows, when the encoding is CDR, n is at least min_referred_octets, and nothing around the octets
+  // counts positions across them: no encapsulation or value is open and no value has been written before them in
+  // this job, whose indirections would reach across. The caller writes the count and then the run.
+  Buffer::Reference reference_for(ULong n);
 
   // The unread octets of another buffer, as they are.
   virtual void put_buffer(const Buffer& other);

@@ -158,6 +158,26 @@ class BasicSequenceStorage {
     room_ = static_cast<CORBA::ULong>(std::min<std::size_t>(size - offset, 0xFFFFFFFFu));
     length_ = length;
   }
+  // The other way: hands the block of a long sequence of octets, with its elements from offset on, to the caller,
+  // who frees it whole with free_block, and leaves the sequence empty. For the encoder of a message that outlives
+  // the value it sends from where it lies (see CORBA::Buffer::refer_block). Nothing, and nothing changed, for a
+  // block below kept_block_min octets, which is not of malloc's family.
+  struct GivenBlock {
+    unsigned char* block = nullptr;
+    std::size_t size = 0;
+    std::size_t offset = 0;
+  };
+  GivenBlock _give_block() {
+    static_assert(sizeof(T) == 1);
+    const std::size_t octets = offset_ + std::size_t{room_};
+    if (data_ == nullptr || octets < kept_block_min) return {};
+    const GivenBlock given{reinterpret_cast<unsigned char*>(data_) - offset_, octets, offset_};
+    data_ = nullptr;
+    offset_ = 0;
+    room_ = 0;
+    length_ = 0;
+    return given;
+  }
 
  protected:
   void assign(CORBA::ULong max, CORBA::ULong length, T* buffer, CORBA::Boolean release) {

@@ -14,6 +14,8 @@
 
 #include <string>
 
+struct iovec;
+
 namespace CORBA {
 
 class Address;
@@ -67,6 +69,11 @@ class Transport {
   virtual Long read(void* buf, Long len) = 0;
   // Octets written, 0 when nothing could be written now, negative on error.
   virtual Long write(const void* buf, Long len) = 0;
+  // Whether write_parts sends several stretches of memory with one system call. One that does not, a datagram
+  // transport above all, is handed each message as one stretch.
+  virtual Boolean gathers() const;
+  // Writes the count parts in order, answering as write does; only for a transport that gathers.
+  virtual Long write_parts(const iovec* parts, int count);
 
   // The local and the peer address; nil, with the error recorded, when the system cannot say. Owned by the
   // transport; the peer address does not change while the transport is connected.
@@ -85,8 +92,11 @@ class Transport {
   // Reads at most len octets into b at its write position, which advances by what was read; the result is read's.
   Long read(Buffer& b, Long len);
   // Writes len octets of b from its read position; with eat the read position advances by what was written. len must
-  // lie within b.
+  // lie within b, which holds no runs (see Buffer::refer).
   Long write(Buffer& b, Long len, Boolean eat = TRUE);
+  // Writes what b has left to send, its runs included, as far as the transport takes it now, and moves b past what
+  // was written; the result is write's. A buffer without runs goes out as write(b, b.length()) would send it.
+  Long send(Buffer& b);
 };
 
 class TransportServerCallback {
