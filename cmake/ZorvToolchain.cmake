@@ -28,6 +28,14 @@ endif()
 
 find_package(Threads REQUIRED)
 
+# The optimised builds compile each library whole at link time: calls between its files inline, so a call runs through
+# fewer functions and code lines. The sanitizers and fuzzers see the files as they are.
+include(CheckIPOSupported)
+check_ipo_supported(RESULT ZORV_WHOLE_LIBRARY LANGUAGES CXX)
+if(ZORV_SANITIZERS OR ZORV_BUILD_FUZZERS)
+  set(ZORV_WHOLE_LIBRARY OFF)
+endif()
+
 # Declares one of the installed shared libraries; its folders add their files with target_sources().
 function(zorv_add_library name)
   add_library(${name} SHARED)
@@ -39,6 +47,12 @@ function(zorv_add_library name)
   # Calls within the library are direct, and may be inlined.
   target_compile_options(${name} PRIVATE -fno-semantic-interposition)
   target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+  if(ZORV_WHOLE_LIBRARY)
+    set_target_properties(${name} PROPERTIES
+      INTERPROCEDURAL_OPTIMIZATION_RELEASE ON
+      INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO ON
+      INTERPROCEDURAL_OPTIMIZATION_MINSIZEREL ON)
+  endif()
   install(TARGETS ${name} EXPORT ZorvTargets)
 endfunction()
 
