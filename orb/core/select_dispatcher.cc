@@ -143,6 +143,10 @@ class SelectDispatcher::Impl {
   // One pass, under mutex_.
   void pass_locked();
   void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
+  // Empties the wake-up descriptor.
+  void take_wake();
+  // Takes a descriptor out of the set when it reports a hang-up or an error that no registration on it will read.
+  [[gnu::cold]] void drop_if_broken(int fd, Watch& watch, std::uint32_t reported);
   void serve_timers();
   void call(DispatcherCallback* cb, Event ev);
   bool is_driver() const;
@@ -348,10 +352,8 @@ void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
 void SelectDispatcher::Impl::collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready) {
   for (int i = 0; i < count; ++i) {
     const int fd = reported[i].data.fd;
-    if (fd == wake_fd_) {
-      std::uint64_t value;
-      [[maybe_unused]] const ssize_t read = ::read(wake_fd_, &value, sizeof value);
-      wake_pending_ = false;
+    if (fd == wake_fd_) [[unlikely]] {
+      take_wake();
       continue;
     }
     const auto watch = watches_.find(fd);
@@ -363,15 +365,28 @@ void SelectDispatcher::Impl::collect_ready(const epoll_event* reported, int coun
         called = true;
       }
     }
-    // A hang-up or an error is reported whatever was asked for; with only exceptional conditions asked for, nobody
-    // would ever take it away, so the descriptor leaves the set until its registrations change.
-    if (!called && (reported[i].events & (EPOLLHUP | EPOLLERR)) != 0 &&
-        (watch->second.armed & (EPOLLIN | EPOLLOUT)) == 0 && watch->second.armed != 0) {
-      ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
-      watch->second.armed = 0;
-    }
+    if (!called) [[unlikely]]
+      drop_if_broken(fd, watch->second, reported[i].events);
   }
-  std::sort(ready.begin(), ready.end(), [](const FileEvent* a, const FileEvent* b) { return a->seq < b->seq; });
+  // In registration order; a single one, the usual pass, is in order already.
+  if (ready.size() > 1) {
+    std::sort(ready.begin(), ready.end(), [](const FileEvent* a, const FileEvent* b) { return a->seq < b->seq; });
+  }
+}
+
+void SelectDispatcher::Impl::take_wake() {
+  std::uint64_t value;
+  [[maybe_unused]] const ssize_t read = ::read(wake_fd_, &value, sizeof value);
+  wake_pending_ = false;
+}
+
+void SelectDispatcher::Impl::drop_if_broken(int fd, Watch& watch, std::uint32_t reported) {
+  // A hang-up or an error is reported whatever was asked for; with only exceptional conditions asked for, nobody
+  // would ever take it away, so the descriptor leaves the set until its registrations change.
+  if ((reported & (EPOLLHUP | EPOLLERR)) != 0 && (watch.armed & (EPOLLIN | EPOLLOUT)) == 0 && watch.armed != 0) {
+    ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+    watch.armed = 0;
+  }
 }
 
 void SelectDispatcher::Impl::serve_timers() {
