@@ -59,12 +59,16 @@ ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type)
   return size_pos;
 }
 
+// Fills in the size of the message whose header put_header wrote, now that the message is whole.
 void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
   CORBA::Buffer& buf = *ec.buffer();
-  const ULong end = buf.wpos();
-  buf.wseek_beg(size_pos);
-  ec.put_ulong(end + buf.referenced() - buf.rpos() - header_size);
-  buf.wseek_beg(end);
+  ULong size = buf.wpos() + buf.referenced() - buf.rpos() - header_size;
+  if ((ec.byteorder() == CORBA::LittleEndian) != (std::endian::native == std::endian::little)) {
+    size = __builtin_bswap32(size);
+  }
+  // Where put_header's put_ulong wrote the zero: aligned as the encoder aligns.
+  const ULong base = buf.walign_base();
+  std::memcpy(buf.buffer() + base + ((size_pos - base + 3) & ~ULong{3}), &size, sizeof size);
 }
 
 // Switches an encoder to another byte order for one message and back.
@@ -452,31 +456,22 @@ void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
 
 namespace {
 
-// The octets of a message head in the making, in one byte order, aligned as from the message's first octet.
+// The octets of a message head in the making, in one byte order, from an offset of the message that is a multiple
+// of 8. The storage starts as zeros, which stand for the padding.
 class HeadOctets {
  public:
   static constexpr ULong room = 256;
 
-  // start is the offset of the head from the message's first octet.
-  HeadOctets(ULong start, bool little) : start_(start), swap_(little != (std::endian::native == std::endian::little)) {}
+  explicit HeadOctets(bool little) : swap_(little != (std::endian::native == std::endian::little)) {}
 
   void octets(const void* src, ULong n) {
     if (n != 0) std::memcpy(octets_.data() + size_, src, n);
     size_ += n;
   }
-  // Zeros up to the next multiple of n, a power of two no greater than 8.
-  void align(ULong n) {
-    std::memset(octets_.data() + size_, 0, 8);
-    size_ += (0 - (start_ + size_)) & (n - 1);
-  }
-  void ushort(UShort value) {
-    align(2);
-    if (swap_) value = __builtin_bswap16(value);
-    octets(&value, 2);
-  }
+  void align(ULong n) { size_ = (size_ + n - 1) & ~(n - 1); }
   void ulong(ULong value) {
     align(4);
-    if (swap_) value = __builtin_bswap32(value);
+    value = swap_ ? __builtin_bswap32(value) : value;
     octets(&value, 4);
   }
   // A length and as many octets.
@@ -489,9 +484,7 @@ class HeadOctets {
   ULong size() const { return size_; }
 
  private:
-  // Room for the padding that align writes whole.
-  std::array<Octet, room + 8> octets_;
-  const ULong start_;
+  std::array<Octet, room> octets_{};
   const bool swap_;
   ULong size_ = 0;
 };
@@ -531,26 +524,26 @@ Boolean put_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHead& he
 }
 
 Boolean put_plain_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHead& head) {
+  CORBA::Buffer& buf = *ec.buffer();
   if (v > giop_1_2 || head.codesets || head.profile == nullptr || head.ior == nullptr ||
-      (head.contexts != nullptr && head.contexts->length() != 0) ||
+      (head.contexts != nullptr && head.contexts->length() != 0) || (buf.wpos() - buf.walign_base()) % 8 != 0 ||
       (v >= giop_1_2 && head.ior->addressing_disposition() != CORBA::IOR::KEY_ADDR))
     return FALSE;
   ULong key_length = 0;
   const Octet* key = head.profile->objectkey(key_length);
   if (key == nullptr) key_length = 0;
-  const std::size_t op_length = std::strlen(head.operation) + 1;
+  const auto op_length = static_cast<ULong>(std::strlen(head.operation) + 1);
   // Before 1.2 a principal ends the head: the caller's, or the process's own identity.
   std::optional<CORBA::Principal> own;
   const std::vector<Octet>* principal = nullptr;
   if (v < giop_1_2) principal = head.principal != nullptr ? &head.principal->octets() : &own.emplace().octets();
   const std::size_t principal_length = principal != nullptr ? principal->size() : 0;
   // What the head holds beside the key, the operation and the principal: headers, lengths and padding.
-  constexpr std::size_t fixed = 64;
+  constexpr std::size_t fixed = 56;
   if (fixed + key_length + op_length + principal_length > HeadOctets::room) return FALSE;
 
-  CORBA::Buffer& buf = *ec.buffer();
   const bool little = ec.byteorder() == CORBA::LittleEndian;
-  HeadOctets out(buf.wpos() - buf.walign_base(), little);
+  HeadOctets out(little);
   const Octet start[8] = {'G',
                           'I',
                           'O',
@@ -564,18 +557,20 @@ Boolean put_plain_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHe
   if (v < giop_1_2) {
     out.ulong(0);  // no service context
     out.ulong(head.id);
-    const Octet flags[4] = {head.response_expected ? Octet{1} : Octet{0}, 0, 0, 0};
-    out.octets(flags, v == giop_1_1 ? 4 : 1);
+    const Octet expected = head.response_expected ? 1 : 0;
+    out.octets(&expected, 1);
+    // 1.1 has three reserved octets here, which the alignment of the key's length covers.
     out.sequence(key, key_length);
-    out.sequence(head.operation, static_cast<ULong>(op_length));
+    out.sequence(head.operation, op_length);
     out.sequence(principal->data(), static_cast<ULong>(principal_length));
   } else {
     out.ulong(head.id);
-    const Octet flags[4] = {head.response_expected ? Octet{3} : Octet{0}, 0, 0, 0};
-    out.octets(flags, sizeof flags);
-    out.ushort(CORBA::IOR::KEY_ADDR);
+    const Octet flags = head.response_expected ? 3 : 0;
+    out.octets(&flags, 1);
+    // Three reserved octets, the key's disposition and padding.
+    out.align(8);
     out.sequence(key, key_length);
-    out.sequence(head.operation, static_cast<ULong>(op_length));
+    out.sequence(head.operation, op_length);
     out.ulong(0);  // no service context
     out.align(8);
   }
