@@ -150,6 +150,11 @@ class SelectDispatcher::Impl {
   void serve_timers();
   void call(DispatcherCallback* cb, Event ev);
   bool is_driver() const;
+  // Waits on changed_, and wakes its waiters; under mutex_.
+  void await_change();
+  void announce_change() {
+    if (changed_waiters_ != 0) changed_.broadcast();
+  }
   void become_driver();
   Handover take_all();
 
@@ -159,6 +164,7 @@ class SelectDispatcher::Impl {
 
   ZORVMT::Mutex mutex_;               // guards everything below
   ZORVMT::CondVar changed_{&mutex_};  // a driver left, or a callback returned
+  int changed_waiters_ = 0;           // threads waiting on changed_
   std::uint64_t next_seq_ = 0;
   std::map<std::uint64_t, FileEvent> files_;  // in registration order
   std::unordered_map<int, Watch> watches_;
@@ -187,7 +193,7 @@ class SelectDispatcher::Impl::Pass {
     for (std::uint64_t seq : impl_.doomed_) impl_.files_.erase(seq);
     impl_.doomed_.clear();
     impl_.driven_ = false;
-    impl_.changed_.broadcast();
+    impl_.announce_change();
     std::vector<CORBA::DriveWaiter*> waiters;
     waiters.swap(impl_.drive_waiters_);
     for (CORBA::DriveWaiter* waiter : waiters) waiter->driver_left();
@@ -218,8 +224,14 @@ SelectDispatcher::Impl::~Impl() {
 
 bool SelectDispatcher::Impl::is_driver() const { return driven_ && ::pthread_equal(driver_, ::pthread_self()); }
 
+void SelectDispatcher::Impl::await_change() {
+  ++changed_waiters_;
+  changed_.wait();
+  --changed_waiters_;
+}
+
 void SelectDispatcher::Impl::become_driver() {
-  while (driven_ && !is_driver()) changed_.wait();
+  while (driven_ && !is_driver()) await_change();
   driven_ = true;
   driver_ = ::pthread_self();
   ++depth_;
@@ -333,7 +345,7 @@ void SelectDispatcher::Impl::remove(DispatcherCallback* cb, Event ev) {
     return std::any_of(running_.begin(), running_.end(),
                        [&](const Running& call) { return call.cb == cb && matches(ev, call.event); });
   };
-  while (in_progress()) changed_.wait();
+  while (in_progress()) await_change();
 }
 
 void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
@@ -342,7 +354,7 @@ void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
     Impl& impl;
     ~Done() {
       impl.running_.pop_back();
-      impl.changed_.broadcast();
+      impl.announce_change();
     }
   } done{*this};
   Unlocked unlocked(mutex_);
