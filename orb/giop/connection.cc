@@ -414,8 +414,12 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
     ZORVMT::AutoLock lock(output_mutex_);
     if (state() != Active) return FALSE;
     if (buffered) transport_->buffering(*buffered);
-    output_.push_back(std::move(message));
-    do_write();
+    if (output_.empty()) {
+      write_first(std::move(message));
+    } else {
+      output_.push_back(std::move(message));
+      do_write();
+    }
     // Lent memory is the writer's only until it returns: what waits for the transport takes its own copy now.
     if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
   }
@@ -449,6 +453,26 @@ void GIOPConn::do_write() {
     }
   }
   if (!output_.empty()) want_write(true);
+}
+
+void GIOPConn::write_first(std::unique_ptr<CORBA::Buffer> message) {
+  const bool blocking = transport_->isblocking();
+  const Long written = transport_->send(*message);
+  if (written < 0 || (written == 0 && blocking)) [[unlikely]] {
+    write_failed();
+    return;
+  }
+  if (message->pending() == 0) [[likely]] {
+    keep_spare(std::move(message));
+    return;
+  }
+  // The rest waits in the queue, and goes as do_write sends it.
+  output_.push_back(std::move(message));
+  if (blocking || (side_ == GIOPClientSide && reading_ == Reading::own_dispatcher)) {
+    do_write();
+  } else {
+    want_write(true);
+  }
 }
 
 void GIOPConn::keep_spare(std::unique_ptr<CORBA::Buffer> written) {

@@ -155,6 +155,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void read_failed();
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
+  // Writes a message that nothing waits before, as do_write would, without the queue unless the transport leaves
+  // part of it; under output_mutex_.
+  void write_first(std::unique_ptr<CORBA::Buffer> message);
   void write_failed();
   // Waits until the transport can take more, or has failed; FALSE when it cannot be waited for.
   bool await_writable();
