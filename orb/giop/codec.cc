@@ -1049,7 +1049,8 @@ Boolean GIOPCodec::get_invoke_reply2(GIOPInContext& in, ULong, GIOP::ReplyStatus
     case GIOP::USER_EXCEPTION:
     case GIOP::SYSTEM_EXCEPTION:
       if (req == nullptr) return TRUE;
-      *req->context() = ctx;
+      // A reply without contexts, to a request that has none left, has nothing to copy.
+      if (ctx.length() != 0 || req->context()->length() != 0) *req->context() = ctx;
       return without_raising([&] { return req->set_out_args(&dc, status != GIOP::NO_EXCEPTION); });
     case GIOP::LOCATION_FORWARD:
     case GIOP::LOCATION_FORWARD_PERM:

@@ -689,30 +689,29 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 // ---- What comes back ----
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
-  const CORBA::Boolean more = take_message(conn, *message);
+  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
+  CORBA::Boolean more = FALSE;
+  {
+    GIOPCodec* const codec = conn->codec();
+    GIOPInContext in(codec, message.get(), codec->converter(), FALSE);
+    GIOP::MsgType_1_1 type;
+    ULong size = 0;
+    CORBA::Octet flags = 0;
+    if (!codec->get_header(in, type, size, flags)) [[unlikely]] {
+      log_line(Logger::GIOP, [&] { return "GIOP: cannot decode incoming header from " + peer_of(conn); });
+      refuse(conn);
+    } else if (type == GIOP::Reply) [[likely]] {
+      more = handle_reply(conn, in) ? TRUE : FALSE;
+    } else if (type == GIOP::LocateReply) {
+      more = handle_locate_reply(conn, in) ? TRUE : FALSE;
+    } else {
+      take_closing_message(conn, type);
+    }
+  }
   // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests, or its
   // memory is the result's now.
   conn->recycle(std::move(message));
   return more;
-}
-
-CORBA::Boolean IIOPProxy::take_message(GIOPConn* conn, CORBA::Buffer& message) {
-  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
-  GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, &message, codec->converter(), FALSE);
-  GIOP::MsgType_1_1 type;
-  ULong size = 0;
-  CORBA::Octet flags = 0;
-  if (!codec->get_header(in, type, size, flags)) [[unlikely]] {
-    log_line(Logger::GIOP, [&] { return "GIOP: cannot decode incoming header from " + peer_of(conn); });
-    refuse(conn);
-    return FALSE;
-  }
-  if (type == GIOP::Reply) [[likely]]
-    return handle_reply(conn, in);
-  if (type == GIOP::LocateReply) return handle_locate_reply(conn, in);
-  take_closing_message(conn, type);
-  return FALSE;
 }
 
 void IIOPProxy::take_closing_message(GIOPConn* conn, GIOP::MsgType_1_1 type) {

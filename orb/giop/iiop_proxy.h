@@ -174,8 +174,6 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   // MessageError, then the connection closes.
   [[gnu::cold]] static void refuse(GIOPConn* conn);
 
-  // Takes apart one message from conn, which stays the caller's.
-  CORBA::Boolean take_message(GIOPConn* conn, CORBA::Buffer& message);
   // A CloseConnection, a MessageError, or a message a client never takes: the connection closes.
   [[gnu::cold]] void take_closing_message(GIOPConn* conn, GIOP::MsgType_1_1 type);
   bool handle_reply(GIOPConn* conn, GIOPInContext& in);
