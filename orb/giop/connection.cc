@@ -294,15 +294,8 @@ void GIOPConn::read_messages() {
       if (side_ == GIOPServerSide) framer_.recycle(codec_->take_given_back());
       GIOPFramer::Framed framed = framer_.next();
       if (framed.kind == GIOPFramer::Kind::need_more) break;
-      if (framed.kind == GIOPFramer::Kind::close) {
-        log_giop(framed.reason);
-        read_failed();
-        return;
-      }
-      if (framed.kind == GIOPFramer::Kind::invalid) {
-        // The owner cannot decode it either: it answers MessageError and closes.
-        if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
-        input_ready(std::move(framed.message));
+      if (framed.kind != GIOPFramer::Kind::message) [[unlikely]] {
+        stop_reading(std::move(framed));
         return;
       }
       if (framed.message->capacity() >= ZORV::kept_block_min && !framed_large_.load(std::memory_order_relaxed)) {
@@ -316,7 +309,7 @@ void GIOPConn::read_messages() {
     const auto want = static_cast<Long>(space.size());
     Long got = read_more(space);
     if (got < 0) got = transport_->read(space.data(), want);
-    if (got < 0 || (got == 0 && transport_->eof())) {
+    if (got < 0 || (got == 0 && transport_->eof())) [[unlikely]] {
       read_failed();
       return;
     }
@@ -326,6 +319,17 @@ void GIOPConn::read_messages() {
     // cost a read that finds nothing.
     if (got < want && reading_ != Reading::blocking) reads_left = 0;
   }
+}
+
+void GIOPConn::stop_reading(GIOPFramer::Framed framed) {
+  if (framed.kind == GIOPFramer::Kind::close) {
+    log_giop(framed.reason);
+    read_failed();
+    return;
+  }
+  // An invalid header: the owner cannot decode it either, and answers MessageError and closes.
+  if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
+  input_ready(std::move(framed.message));
 }
 
 Long GIOPConn::read_more(std::span<CORBA::Octet> space) {

@@ -267,7 +267,7 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
     const std::uint64_t changes = ior.changes();
     const bool again = last.names(chosen.ior, active);
     ZORVMT::AutoLock lock(conns_mutex_);
-    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) {
+    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) [[likely]] {
       chosen.conn = ConnectionRef(last.conn);
       chosen.profile = active;
       return chosen;
@@ -571,7 +571,7 @@ void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const COR
 CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
                                  CORBA::Principal_ptr pr, CORBA::Boolean response_expected) {
   const ULong resends = resends_of(rec);
-  if (resends > max_resends) {
+  if (resends > max_resends) [[unlikely]] {
     fail(rec, req, CORBA::TRANSIENT(0, CORBA::COMPLETED_NO));
     return FALSE;
   }
@@ -579,11 +579,13 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
   for (int tries = 0; tries < 2; ++tries) {
     const Chosen chosen = make_conn(obj);
     auto* conn = static_cast<GIOPConn*>(chosen.conn.get());
-    if (conn == nullptr) break;
+    if (conn == nullptr) [[unlikely]]
+      break;
     const ActiveUse use(conn);
-    if (!use) continue;
+    if (!use) [[unlikely]]
+      continue;
     GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) {
+    if (!coder) [[unlikely]] {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -592,15 +594,16 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
-    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
-                                           chosen.ior.get())) {
+    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile, chosen.ior.get()))
+        [[unlikely]] {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
     // Entered before it goes out: the reply may come at once.
     if (response_expected) enter(rec, id, chosen.conn, resends);
     // A oneway is buffered, so that a burst of them goes out in few segments.
-    if (send(conn, out, !response_expected)) return TRUE;
+    if (send(conn, out, !response_expected)) [[likely]]
+      return TRUE;
     if (response_expected && !retract(rec, conn)) return TRUE;
   }
   fail(rec, req, CORBA::COMM_FAILURE(0, CORBA::COMPLETED_NO));
@@ -754,15 +757,11 @@ bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
            std::to_string(status);
   });
   Sent* sent = nullptr;
-  switch (pull(conn, id, false, sent)) {
-    case Pull::none:
-      // Cancelled, aborted, or never sent on this connection: dropped.
-      return true;
-    case Pull::wrong_kind:
-      refuse(conn);
-      return false;
-    case Pull::taken:
-      break;
+  if (const Pull pulled = pull(conn, id, false, sent); pulled != Pull::taken) [[unlikely]] {
+    // Cancelled, aborted, or never sent on this connection: dropped. A reply to a locate request is a fault.
+    if (pulled == Pull::none) return true;
+    refuse(conn);
+    return false;
   }
   answer_reply(*sent, conn, in, status, contexts);
   complete(sent);
