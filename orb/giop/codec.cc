@@ -329,8 +329,8 @@ GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique
     buf_ = std::make_unique<CORBA::Buffer>();
   }
   CORBA::DataEncoder* const proto = codec->ec_proto();
-  if (proto->cdr() != nullptr) {
-    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  if (const CDREncoder* const cdr = proto->cdr()) [[likely]] {
+    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
   } else {
     own_ec_.reset(proto->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
     ec_ = own_ec_.get();
@@ -360,8 +360,9 @@ GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolea
 GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf)
     : buf_(buf), owns_buf_(owns_buf), coder_(std::move(coder)) {
   CORBA::DataDecoder* const proto = codec->dc_proto();
-  if (!owns_buf && proto->cdr() != nullptr) {
-    dc_ = &cdr_dc_.emplace(buf_, FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  const CDRDecoder* const cdr = proto->cdr();
+  if (!owns_buf && cdr != nullptr) [[likely]] {
+    dc_ = &cdr_dc_.emplace(buf_, FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
   } else {
     own_dc_.reset(proto->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
     dc_ = own_dc_.get();
