@@ -11,19 +11,33 @@
 
 namespace ZORV {
 
-inline void log_line(Logger::MessageType level, std::string_view line) {
-  if (!Logger::IsLogged(level)) return;
+namespace log_detail {
+
+// The writing of a line, kept out of the callers' code: they only test whether the line is wanted.
+[[gnu::cold, gnu::noinline]] inline void write_line(Logger::MessageType level, std::string_view line) {
   ZORVMT::AutoDebugLock lock;
   Logger::Stream(level) << line << std::endl;
+}
+
+template <class MakeText>
+[[gnu::cold, gnu::noinline]] void make_and_write_line(Logger::MessageType level, MakeText& make_text) {
+  const auto text = make_text();
+  ZORVMT::AutoDebugLock lock;
+  Logger::Stream(level) << text << std::endl;
+}
+
+}  // namespace log_detail
+
+inline void log_line(Logger::MessageType level, std::string_view line) {
+  if (Logger::IsLogged(level)) [[unlikely]]
+    log_detail::write_line(level, line);
 }
 
 // make_text() gives the line.
 template <class MakeText, std::enable_if_t<std::is_invocable_v<MakeText&>, int> = 0>
 void log_line(Logger::MessageType level, MakeText&& make_text) {
-  if (!Logger::IsLogged(level)) return;
-  const auto text = make_text();
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << text << std::endl;
+  if (Logger::IsLogged(level)) [[unlikely]]
+    log_detail::make_and_write_line(level, make_text);
 }
 
 }  // namespace ZORV

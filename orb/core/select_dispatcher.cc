@@ -143,9 +143,18 @@ class SelectDispatcher::Impl {
   // One pass, under mutex_.
   void pass_locked();
   void collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready);
+  // Empties the wake-up descriptor.
+  void take_wake();
+  // Takes a descriptor out of the set when it reports a hang-up or an error that no registration on it will read.
+  [[gnu::cold]] void drop_if_broken(int fd, Watch& watch, std::uint32_t reported);
   void serve_timers();
   void call(DispatcherCallback* cb, Event ev);
   bool is_driver() const;
+  // Waits on changed_, and wakes its waiters; under mutex_.
+  void await_change();
+  void announce_change() {
+    if (changed_waiters_ != 0) changed_.broadcast();
+  }
   void become_driver();
   Handover take_all();
 
@@ -155,6 +164,7 @@ class SelectDispatcher::Impl {
 
   ZORVMT::Mutex mutex_;               // guards everything below
   ZORVMT::CondVar changed_{&mutex_};  // a driver left, or a callback returned
+  int changed_waiters_ = 0;           // threads waiting on changed_
   std::uint64_t next_seq_ = 0;
   std::map<std::uint64_t, FileEvent> files_;  // in registration order
   std::unordered_map<int, Watch> watches_;
@@ -183,7 +193,7 @@ class SelectDispatcher::Impl::Pass {
     for (std::uint64_t seq : impl_.doomed_) impl_.files_.erase(seq);
     impl_.doomed_.clear();
     impl_.driven_ = false;
-    impl_.changed_.broadcast();
+    impl_.announce_change();
     std::vector<CORBA::DriveWaiter*> waiters;
     waiters.swap(impl_.drive_waiters_);
     for (CORBA::DriveWaiter* waiter : waiters) waiter->driver_left();
@@ -214,8 +224,14 @@ SelectDispatcher::Impl::~Impl() {
 
 bool SelectDispatcher::Impl::is_driver() const { return driven_ && ::pthread_equal(driver_, ::pthread_self()); }
 
+void SelectDispatcher::Impl::await_change() {
+  ++changed_waiters_;
+  changed_.wait();
+  --changed_waiters_;
+}
+
 void SelectDispatcher::Impl::become_driver() {
-  while (driven_ && !is_driver()) changed_.wait();
+  while (driven_ && !is_driver()) await_change();
   driven_ = true;
   driver_ = ::pthread_self();
   ++depth_;
@@ -329,7 +345,7 @@ void SelectDispatcher::Impl::remove(DispatcherCallback* cb, Event ev) {
     return std::any_of(running_.begin(), running_.end(),
                        [&](const Running& call) { return call.cb == cb && matches(ev, call.event); });
   };
-  while (in_progress()) changed_.wait();
+  while (in_progress()) await_change();
 }
 
 void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
@@ -338,7 +354,7 @@ void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
     Impl& impl;
     ~Done() {
       impl.running_.pop_back();
-      impl.changed_.broadcast();
+      impl.announce_change();
     }
   } done{*this};
   Unlocked unlocked(mutex_);
@@ -348,10 +364,8 @@ void SelectDispatcher::Impl::call(DispatcherCallback* cb, Event ev) {
 void SelectDispatcher::Impl::collect_ready(const epoll_event* reported, int count, std::vector<FileEvent*>& ready) {
   for (int i = 0; i < count; ++i) {
     const int fd = reported[i].data.fd;
-    if (fd == wake_fd_) {
-      std::uint64_t value;
-      [[maybe_unused]] const ssize_t read = ::read(wake_fd_, &value, sizeof value);
-      wake_pending_ = false;
+    if (fd == wake_fd_) [[unlikely]] {
+      take_wake();
       continue;
     }
     const auto watch = watches_.find(fd);
@@ -363,15 +377,28 @@ void SelectDispatcher::Impl::collect_ready(const epoll_event* reported, int coun
         called = true;
       }
     }
-    // A hang-up or an error is reported whatever was asked for; with only exceptional conditions asked for, nobody
-    // would ever take it away, so the descriptor leaves the set until its registrations change.
-    if (!called && (reported[i].events & (EPOLLHUP | EPOLLERR)) != 0 &&
-        (watch->second.armed & (EPOLLIN | EPOLLOUT)) == 0 && watch->second.armed != 0) {
-      ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
-      watch->second.armed = 0;
-    }
+    if (!called) [[unlikely]]
+      drop_if_broken(fd, watch->second, reported[i].events);
   }
-  std::sort(ready.begin(), ready.end(), [](const FileEvent* a, const FileEvent* b) { return a->seq < b->seq; });
+  // In registration order; a single one, the usual pass, is in order already.
+  if (ready.size() > 1) {
+    std::sort(ready.begin(), ready.end(), [](const FileEvent* a, const FileEvent* b) { return a->seq < b->seq; });
+  }
+}
+
+void SelectDispatcher::Impl::take_wake() {
+  std::uint64_t value;
+  [[maybe_unused]] const ssize_t read = ::read(wake_fd_, &value, sizeof value);
+  wake_pending_ = false;
+}
+
+void SelectDispatcher::Impl::drop_if_broken(int fd, Watch& watch, std::uint32_t reported) {
+  // A hang-up or an error is reported whatever was asked for; with only exceptional conditions asked for, nobody
+  // would ever take it away, so the descriptor leaves the set until its registrations change.
+  if ((reported & (EPOLLHUP | EPOLLERR)) != 0 && (watch.armed & (EPOLLIN | EPOLLOUT)) == 0 && watch.armed != 0) {
+    ::epoll_ctl(epoll_fd_, EPOLL_CTL_DEL, fd, nullptr);
+    watch.armed = 0;
+  }
 }
 
 void SelectDispatcher::Impl::serve_timers() {

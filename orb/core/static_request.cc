@@ -49,11 +49,21 @@ Boolean same_shape(NVList_ptr list, const std::vector<StaticAny*>& args) {
 
 }  // namespace
 
-StaticRequest::StaticRequest(Object_ptr target, const char* operation) {
+namespace {
+
+// Raises what a request on target, which cannot take one, is refused with.
+[[noreturn, gnu::cold]] void refuse_target(Object_ptr target) {
   if (CORBA::is_nil(target)) zorv_throw(BAD_PARAM(0, COMPLETED_NO));
-  if (target->_ior() == nullptr) zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO));
+  zorv_throw(NO_IMPLEMENT(0, COMPLETED_NO));
+}
+
+}  // namespace
+
+StaticRequest::StaticRequest(Object_ptr target, const char* operation)
+    : operation_(operation != nullptr ? operation : "") {
+  if (CORBA::is_nil(target) || target->_ior() == nullptr) [[unlikely]]
+    refuse_target(target);
   target_ = Object::_duplicate(target);
-  operation_ = operation != nullptr ? operation : "";
   make_info();
 }
 

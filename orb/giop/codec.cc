@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <sstream>
 #include <string>
@@ -22,6 +24,7 @@
 #include "core/orb_impl.h"
 #include "core/request_support.h"
 #include "giop/codeset_negotiation.h"
+#include "giop/message_heads.h"
 #include "types/exception_wire.h"
 
 namespace ZORV {
@@ -56,12 +59,16 @@ ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type)
   return size_pos;
 }
 
+// Fills in the size of the message whose header put_header wrote, now that the message is whole.
 void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
   CORBA::Buffer& buf = *ec.buffer();
-  const ULong end = buf.wpos();
-  buf.wseek_beg(size_pos);
-  ec.put_ulong(end + buf.referenced() - buf.rpos() - header_size);
-  buf.wseek_beg(end);
+  ULong size = buf.wpos() + buf.referenced() - buf.rpos() - header_size;
+  if ((ec.byteorder() == CORBA::LittleEndian) != (std::endian::native == std::endian::little)) {
+    size = __builtin_bswap32(size);
+  }
+  // Where put_header's put_ulong wrote the zero: aligned as the encoder aligns.
+  const ULong base = buf.walign_base();
+  std::memcpy(buf.buffer() + base + ((size_pos - base + 3) & ~ULong{3}), &size, sizeof size);
 }
 
 // Switches an encoder to another byte order for one message and back.
@@ -75,6 +82,29 @@ class ByteOrderScope {
  private:
   CORBA::DataEncoder& ec_;
   CORBA::ByteOrder saved_;
+};
+
+// Like ByteOrderScope, for a message that mostly keeps the encoder's byte order: it touches the encoder only when
+// set switches it.
+class ByteOrderSwitch {
+ public:
+  explicit ByteOrderSwitch(CORBA::DataEncoder& ec) : ec_(ec) {}
+  ~ByteOrderSwitch() {
+    if (switched_) ec_.byteorder(saved_);
+  }
+  ByteOrderSwitch(const ByteOrderSwitch&) = delete;
+  ByteOrderSwitch& operator=(const ByteOrderSwitch&) = delete;
+
+  void set(CORBA::ByteOrder order) {
+    if (!switched_) saved_ = ec_.byteorder();
+    switched_ = true;
+    ec_.byteorder(order);
+  }
+
+ private:
+  CORBA::DataEncoder& ec_;
+  bool switched_ = false;
+  CORBA::ByteOrder saved_ = CORBA::BigEndian;
 };
 
 void put_octet_seq(CORBA::DataEncoder& ec, const Octet* octets, ULong n) {
@@ -299,8 +329,8 @@ GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique
     buf_ = std::make_unique<CORBA::Buffer>();
   }
   CORBA::DataEncoder* const proto = codec->ec_proto();
-  if (proto->cdr() != nullptr) {
-    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  if (const CDREncoder* const cdr = proto->cdr()) [[likely]] {
+    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
   } else {
     own_ec_.reset(proto->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
     ec_ = own_ec_.get();
@@ -330,8 +360,9 @@ GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolea
 GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf)
     : buf_(buf), owns_buf_(owns_buf), coder_(std::move(coder)) {
   CORBA::DataDecoder* const proto = codec->dc_proto();
-  if (!owns_buf && proto->cdr() != nullptr) {
-    dc_ = &cdr_dc_.emplace(buf_, FALSE, proto->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+  const CDRDecoder* const cdr = proto->cdr();
+  if (!owns_buf && cdr != nullptr) [[likely]] {
+    dc_ = &cdr_dc_.emplace(buf_, FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
   } else {
     own_dc_.reset(proto->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
     dc_ = own_dc_.get();
@@ -419,56 +450,166 @@ Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
 
 void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
   if (!out.carries_codesets()) return;
-  std::lock_guard lock(cs_mutex_);
-  codesets_sent_ = TRUE;
+  codesets_sent_.store(true, std::memory_order_release);
+}
+
+// -- the head of a request
+
+namespace {
+
+// The octets of a message head in the making, in one byte order, from an offset of the message that is a multiple
+// of 8. The storage starts as zeros, which stand for the padding.
+class HeadOctets {
+ public:
+  static constexpr ULong room = 256;
+
+  explicit HeadOctets(bool little) : swap_(little != (std::endian::native == std::endian::little)) {}
+
+  void octets(const void* src, ULong n) {
+    if (n != 0) std::memcpy(octets_.data() + size_, src, n);
+    size_ += n;
+  }
+  void align(ULong n) { size_ = (size_ + n - 1) & ~(n - 1); }
+  void ulong(ULong value) {
+    align(4);
+    value = swap_ ? __builtin_bswap32(value) : value;
+    octets(&value, 4);
+  }
+  // A length and as many octets.
+  void sequence(const void* src, ULong n) {
+    ulong(n);
+    octets(src, n);
+  }
+
+  const Octet* data() const { return octets_.data(); }
+  ULong size() const { return size_; }
+
+ private:
+  std::array<Octet, room> octets_{};
+  const bool swap_;
+  ULong size_ = 0;
+};
+
+}  // namespace
+
+Boolean put_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHead& head) {
+  static const IOP::ServiceContextList no_contexts;
+  put_header(ec, v, GIOP::Request);
+  auto contexts = [&] {
+    put_contexts(ec, head.contexts != nullptr ? *head.contexts : no_contexts, head.codesets ? 1 : 0);
+    if (head.codesets) put_codesets_context(ec, head.tcs_c, head.tcs_w);
+  };
+  if (v < giop_1_2) {
+    contexts();
+    ec.put_ulong(head.id);
+    ec.put_boolean(head.response_expected);
+    if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
+    if (!put_target(ec, v, head.target, head.profile, head.ior)) return FALSE;
+    ec.put_string_raw(head.operation);
+    if (head.principal != nullptr) {
+      ec.put_principal(*head.principal);
+    } else {
+      CORBA::Principal empty;
+      ec.put_principal(empty);
+    }
+  } else {
+    ec.put_ulong(head.id);
+    ec.put_octet(head.response_expected ? 3 : 0);
+    ec.put_octets("\0\0\0", 3);
+    if (!put_target(ec, v, head.target, head.profile, head.ior)) return FALSE;
+    ec.put_string_raw(head.operation);
+    contexts();
+    ec.buffer()->walign(8);
+  }
+  return TRUE;
+}
+
+Boolean put_plain_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHead& head) {
+  CORBA::Buffer& buf = *ec.buffer();
+  if (v > giop_1_2 || head.codesets || head.profile == nullptr || head.ior == nullptr ||
+      (head.contexts != nullptr && head.contexts->length() != 0) || (buf.wpos() - buf.walign_base()) % 8 != 0 ||
+      (v >= giop_1_2 && head.ior->addressing_disposition() != CORBA::IOR::KEY_ADDR))
+    return FALSE;
+  ULong key_length = 0;
+  const Octet* key = head.profile->objectkey(key_length);
+  if (key == nullptr) key_length = 0;
+  const auto op_length = static_cast<ULong>(std::strlen(head.operation) + 1);
+  // Before 1.2 a principal ends the head: the caller's, or the process's own identity.
+  std::optional<CORBA::Principal> own;
+  const std::vector<Octet>* principal = nullptr;
+  if (v < giop_1_2) principal = head.principal != nullptr ? &head.principal->octets() : &own.emplace().octets();
+  const std::size_t principal_length = principal != nullptr ? principal->size() : 0;
+  // What the head holds beside the key, the operation and the principal: headers, lengths and padding.
+  constexpr std::size_t fixed = 56;
+  if (fixed + key_length + op_length + principal_length > HeadOctets::room) return FALSE;
+
+  const bool little = ec.byteorder() == CORBA::LittleEndian;
+  HeadOctets out(little);
+  const Octet start[8] = {'G',
+                          'I',
+                          'O',
+                          'P',
+                          1,
+                          static_cast<Octet>(v & 0xFF),
+                          little ? Octet{1} : Octet{0},
+                          static_cast<Octet>(GIOP::Request)};
+  out.octets(start, sizeof start);
+  out.ulong(0);  // the size, once the arguments are in
+  if (v < giop_1_2) {
+    out.ulong(0);  // no service context
+    out.ulong(head.id);
+    const Octet expected = head.response_expected ? 1 : 0;
+    out.octets(&expected, 1);
+    // 1.1 has three reserved octets here, which the alignment of the key's length covers.
+    out.sequence(key, key_length);
+    out.sequence(head.operation, op_length);
+    out.sequence(principal->data(), static_cast<ULong>(principal_length));
+  } else {
+    out.ulong(head.id);
+    const Octet flags = head.response_expected ? 3 : 0;
+    out.octets(&flags, 1);
+    // Three reserved octets, the key's disposition and padding.
+    out.align(8);
+    out.sequence(key, key_length);
+    out.sequence(head.operation, op_length);
+    out.ulong(0);  // no service context
+    out.align(8);
+  }
+  ec.put_octets(out.data(), out.size());
+  return TRUE;
 }
 
 Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean response_expected,
                                       CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
                                       const CORBA::IORProfile* profile, const CORBA::IOR* ior) {
   CORBA::DataEncoder& ec = *out.ec();
-  ByteOrderScope order(ec);
-  if (std::strcmp(req->type(), "giop") == 0) ec.byteorder(static_cast<GIOPRequest*>(req)->input_byteorder());
+  ByteOrderSwitch order(ec);
+  // A request relayed from a peer keeps the byte order it came in.
+  if (const char* type = req->type(); type[0] == 'g' && std::strcmp(type, "giop") == 0) {
+    order.set(static_cast<GIOPRequest*>(req)->input_byteorder());
+  }
   const UShort v = out.version();
-  const ULong size_pos = put_header(ec, v, GIOP::Request);
-
-  CORBA::CodesetId cs = 0, wcs = 0;
+  RequestHead head;
+  head.id = req_id;
+  head.response_expected = response_expected;
+  head.target = target;
+  head.profile = profile;
+  head.ior = ior;
+  head.operation = req->op_name();
+  head.contexts = req->context();
+  head.principal = pr;
   out.carries_codesets_ = FALSE;
-  if (v >= giop_1_1 && !CORBA::Codeset::disabled()) {
+  if (v >= giop_1_1 && !codesets_sent_.load(std::memory_order_acquire) && !CORBA::Codeset::disabled()) {
     std::lock_guard lock(cs_mutex_);
-    if (!codesets_sent_ && (coder_ != nullptr || provisional_coder_ != nullptr)) {
+    if (!codesets_sent_.load(std::memory_order_relaxed) && (coder_ != nullptr || provisional_coder_ != nullptr)) {
       out.carries_codesets_ = TRUE;
-      cs = tcs_c_;
-      wcs = tcs_w_;
+      head.codesets = true;
+      head.tcs_c = tcs_c_;
+      head.tcs_w = tcs_w_;
     }
   }
-  const ULong extra = out.carries_codesets_ ? 1 : 0;
-  auto contexts = [&] {
-    put_contexts(ec, *req->context(), extra);
-    if (extra != 0) put_codesets_context(ec, cs, wcs);
-  };
-  if (v < giop_1_2) {
-    contexts();
-    ec.put_ulong(req_id);
-    ec.put_boolean(response_expected);
-    if (v == giop_1_1) ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target, profile, ior)) return FALSE;
-    ec.put_string_raw(req->op_name());
-    if (pr != nullptr) {
-      ec.put_principal(*pr);
-    } else {
-      CORBA::Principal empty;
-      ec.put_principal(empty);
-    }
-  } else {
-    ec.put_ulong(req_id);
-    ec.put_octet(response_expected ? 3 : 0);
-    ec.put_octets("\0\0\0", 3);
-    if (!put_target(ec, v, target, profile, ior)) return FALSE;
-    ec.put_string_raw(req->op_name());
-    contexts();
-    ec.buffer()->walign(8);
-  }
+  const ULong size_pos = ec.buffer()->wpos() + 8;
+  if (!put_plain_request_head(ec, v, head) && !put_request_head(ec, v, head)) return FALSE;
   // The arguments live until the connection has written the message or settled it, so a long sequence of octets
   // among them goes out from where it lies.
   CORBA::Buffer& buf = *ec.buffer();
@@ -877,6 +1018,28 @@ Boolean GIOPCodec::get_invoke_reply1(GIOPInContext& in, ULong& req_id, GIOP::Rep
   return TRUE;
 }
 
+Boolean get_plain_reply_head(GIOPInContext& in, ULong& id, GIOP::ReplyStatusType_1_2& status) {
+  CORBA::DataDecoder& dc = *in.dc();
+  CORBA::Buffer& buf = *dc.buffer();
+  // Three numbers, where the first stands aligned.
+  if (buf.length() < 12 || buf.rpos() < buf.ralign_base() || (buf.rpos() - buf.ralign_base()) % 4 != 0) return FALSE;
+  std::array<ULong, 3> words;
+  std::memcpy(words.data(), buf.data(), sizeof words);
+  if ((dc.byteorder() == CORBA::LittleEndian) != (std::endian::native == std::endian::little)) {
+    for (ULong& word : words) word = __builtin_bswap32(word);
+  }
+  // Before 1.2 the contexts come first, then the id and the status; from 1.2 on last.
+  const bool contexts_first = in.version() < giop_1_2;
+  const ULong contexts = contexts_first ? words[0] : words[2];
+  const ULong st = contexts_first ? words[2] : words[1];
+  if (contexts != 0 || st > GIOP::SYSTEM_EXCEPTION) return FALSE;
+  buf.rseek_rel(static_cast<CORBA::Long>(sizeof words));
+  if (!contexts_first) align_body(dc);
+  id = contexts_first ? words[1] : words[0];
+  status = static_cast<GIOP::ReplyStatusType_1_2>(st);
+  return TRUE;
+}
+
 Boolean GIOPCodec::get_invoke_reply2(GIOPInContext& in, ULong, GIOP::ReplyStatusType_1_2 status,
                                      CORBA::Object_ptr& forward, CORBA::ORBRequest* req,
                                      GIOP::AddressingDisposition& ad, IOP::ServiceContextList& ctx) {
@@ -887,7 +1050,8 @@ Boolean GIOPCodec::get_invoke_reply2(GIOPInContext& in, ULong, GIOP::ReplyStatus
     case GIOP::USER_EXCEPTION:
     case GIOP::SYSTEM_EXCEPTION:
       if (req == nullptr) return TRUE;
-      *req->context() = ctx;
+      // A reply without contexts, to a request that has none left, has nothing to copy.
+      if (ctx.length() != 0 || req->context()->length() != 0) *req->context() = ctx;
       return without_raising([&] { return req->set_out_args(&dc, status != GIOP::NO_EXCEPTION); });
     case GIOP::LOCATION_FORWARD:
     case GIOP::LOCATION_FORWARD_PERM:

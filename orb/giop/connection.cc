@@ -294,15 +294,8 @@ void GIOPConn::read_messages() {
       if (side_ == GIOPServerSide) framer_.recycle(codec_->take_given_back());
       GIOPFramer::Framed framed = framer_.next();
       if (framed.kind == GIOPFramer::Kind::need_more) break;
-      if (framed.kind == GIOPFramer::Kind::close) {
-        log_giop(framed.reason);
-        read_failed();
-        return;
-      }
-      if (framed.kind == GIOPFramer::Kind::invalid) {
-        // The owner cannot decode it either: it answers MessageError and closes.
-        if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
-        input_ready(std::move(framed.message));
+      if (framed.kind != GIOPFramer::Kind::message) [[unlikely]] {
+        stop_reading(std::move(framed));
         return;
       }
       if (framed.message->capacity() >= ZORV::kept_block_min && !framed_large_.load(std::memory_order_relaxed)) {
@@ -316,7 +309,7 @@ void GIOPConn::read_messages() {
     const auto want = static_cast<Long>(space.size());
     Long got = read_more(space);
     if (got < 0) got = transport_->read(space.data(), want);
-    if (got < 0 || (got == 0 && transport_->eof())) {
+    if (got < 0 || (got == 0 && transport_->eof())) [[unlikely]] {
       read_failed();
       return;
     }
@@ -326,6 +319,17 @@ void GIOPConn::read_messages() {
     // cost a read that finds nothing.
     if (got < want && reading_ != Reading::blocking) reads_left = 0;
   }
+}
+
+void GIOPConn::stop_reading(GIOPFramer::Framed framed) {
+  if (framed.kind == GIOPFramer::Kind::close) {
+    log_giop(framed.reason);
+    read_failed();
+    return;
+  }
+  // An invalid header: the owner cannot decode it either, and answers MessageError and closes.
+  if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
+  input_ready(std::move(framed.message));
 }
 
 Long GIOPConn::read_more(std::span<CORBA::Octet> space) {
@@ -414,8 +418,12 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
     ZORVMT::AutoLock lock(output_mutex_);
     if (state() != Active) return FALSE;
     if (buffered) transport_->buffering(*buffered);
-    output_.push_back(std::move(message));
-    do_write();
+    if (output_.empty()) {
+      write_first(std::move(message));
+    } else {
+      output_.push_back(std::move(message));
+      do_write();
+    }
     // Lent memory is the writer's only until it returns: what waits for the transport takes its own copy now.
     if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
   }
@@ -449,6 +457,26 @@ void GIOPConn::do_write() {
     }
   }
   if (!output_.empty()) want_write(true);
+}
+
+void GIOPConn::write_first(std::unique_ptr<CORBA::Buffer> message) {
+  const bool blocking = transport_->isblocking();
+  const Long written = transport_->send(*message);
+  if (written < 0 || (written == 0 && blocking)) [[unlikely]] {
+    write_failed();
+    return;
+  }
+  if (message->pending() == 0) [[likely]] {
+    keep_spare(std::move(message));
+    return;
+  }
+  // The rest waits in the queue, and goes as do_write sends it.
+  output_.push_back(std::move(message));
+  if (blocking || (side_ == GIOPClientSide && reading_ == Reading::own_dispatcher)) {
+    do_write();
+  } else {
+    want_write(true);
+  }
 }
 
 void GIOPConn::keep_spare(std::unique_ptr<CORBA::Buffer> written) {

@@ -144,6 +144,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Returns when nothing more can be read now, after a bounded amount under a dispatcher, or once the connection
   // fails or ends.
   void read_messages();
+  // What the framer answers instead of a message: the stream is broken, or the message cannot be read.
+  [[gnu::cold]] void stop_reading(GIOPFramer::Framed framed);
   // Hands a whole message on; FALSE when the connection is ending.
   bool input_ready(std::unique_ptr<CORBA::Buffer> message);
   // Arms the idle timer, if the connection has one, while blocks are kept or once it has framed a large message.
@@ -155,6 +157,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void read_failed();
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
+  // Writes a message that nothing waits before, as do_write would, without the queue unless the transport leaves
+  // part of it; under output_mutex_.
+  void write_first(std::unique_ptr<CORBA::Buffer> message);
   void write_failed();
   // Waits until the transport can take more, or has failed; FALSE when it cannot be waited for.
   bool await_writable();

@@ -111,43 +111,62 @@ bool GIOPFramer::read_header(Header& header) {
   return true;
 }
 
+GIOPFramer::Framed GIOPFramer::invalid_header() {
+  auto message = std::make_unique<CORBA::Buffer>(header_length);
+  message->put(ahead_.get() + begin_, header_length);
+  begin_ += header_length;
+  failed_ = true;
+  failure_ = "GIOP: invalid message header";
+  return {Kind::invalid, std::move(message), {}};
+}
+
+GIOPFramer::Framed GIOPFramer::refuse_size(const Header& header) {
+  const ULong limit = max_size_ != 0 ? max_size_ : largest_body;
+  if (header.size > limit) return fail(too_large("message size", std::to_string(header.size), limit));
+  return fail(too_large("fragments size", std::to_string(held_octets_) + "+" + std::to_string(header.size), max_size_));
+}
+
+bool GIOPFramer::start_large(ULong total) {
+  const ULong present = end_ - begin_;
+  try {
+    // A block kept from an earlier message may hold all of it; fresh memory grows only as octets arrive.
+    large_ = std::make_unique<CORBA::Buffer>(CORBA::Buffer::PreferKept{total},
+                                             present + std::min(total - present, read_ahead));
+  } catch (const CORBA::SystemException&) {
+    return false;
+  }
+  large_->put(ahead_.get() + begin_, present);
+  begin_ = end_ = 0;
+  large_missing_ = total - present;
+  return true;
+}
+
+bool GIOPFramer::needs_assembly(const Header& header) const {
+  // GIOP 1.0 has no fragments; a 1.2 CancelRequest drops what is held of its request.
+  if (header.minor == 0) return false;
+  return header.type == fragment || (header.flags & more_fragments) != 0 ||
+         (header.type == cancel_request && !fragments_.empty());
+}
+
 GIOPFramer::Framed GIOPFramer::next() {
-  if (failed_) return {Kind::close, nullptr, failure_};
+  if (failed_) [[unlikely]]
+    return {Kind::close, nullptr, failure_};
   for (;;) {
     if (!have_header_) {
       if (end_ - begin_ < header_length) return {};
       Header header;
-      if (!read_header(header)) {
-        auto message = std::make_unique<CORBA::Buffer>(header_length);
-        message->put(ahead_.get() + begin_, header_length);
-        begin_ += header_length;
-        failed_ = true;
-        failure_ = "GIOP: invalid message header";
-        return {Kind::invalid, std::move(message), {}};
-      }
+      if (!read_header(header)) [[unlikely]]
+        return invalid_header();
       const ULong limit = max_size_ != 0 ? max_size_ : largest_body;
-      if (header.size > limit) return fail(too_large("message size", std::to_string(header.size), limit));
       const bool fragmentary = header.type == fragment || (header.flags & more_fragments) != 0;
-      if (fragmentary && max_size_ != 0 && std::uint64_t{header.size} + held_octets_ > max_size_) {
-        return fail(
-            too_large("fragments size", std::to_string(held_octets_) + "+" + std::to_string(header.size), max_size_));
-      }
+      if (header.size > limit ||
+          (fragmentary && max_size_ != 0 && std::uint64_t{header.size} + held_octets_ > max_size_)) [[unlikely]]
+        return refuse_size(header);
       header_ = header;
       have_header_ = true;
       const ULong total = header_length + header.size;
-      if (total > read_ahead) {
-        const ULong present = end_ - begin_;
-        try {
-          // A block kept from an earlier message may hold all of it; fresh memory grows only as octets arrive.
-          large_ = std::make_unique<CORBA::Buffer>(CORBA::Buffer::PreferKept{total},
-                                                   present + std::min(total - present, read_ahead));
-        } catch (const CORBA::SystemException&) {
-          return fail("GIOP: no memory for a message of " + std::to_string(header.size) + " bytes");
-        }
-        large_->put(ahead_.get() + begin_, present);
-        begin_ = end_ = 0;
-        large_missing_ = total - present;
-      }
+      if (total > read_ahead && !start_large(total)) [[unlikely]]
+        return fail("GIOP: no memory for a message of " + std::to_string(header.size) + " bytes");
     }
     std::unique_ptr<CORBA::Buffer> message;
     if (large_) {
@@ -166,6 +185,7 @@ GIOPFramer::Framed GIOPFramer::next() {
       begin_ += total;
     }
     have_header_ = false;
+    if (!needs_assembly(header_)) return {Kind::message, std::move(message), {}};
     Framed framed = assemble(header_, std::move(message));
     if (framed.kind != Kind::need_more) return framed;
   }

@@ -83,6 +83,15 @@ class GIOPFramer {
   };
 
   Framed fail(std::string reason);
+  // The answer to a header that is not GIOP or of a version above the highest: the header alone, as invalid.
+  [[gnu::cold]] Framed invalid_header();
+  // The answer to a header whose size, or that of the fragments held with it, is above the limit.
+  [[gnu::cold]] Framed refuse_size(const Header& header);
+  // Starts reading a message of total octets, too long for the read-ahead buffer, into a buffer of its own; FALSE
+  // when memory ran out.
+  bool start_large(CORBA::ULong total);
+  // Whether a message of header takes part in fragmentation, and goes through assemble.
+  bool needs_assembly(const Header& header) const;
   // Reads the header at the start of the unread octets; FALSE when it cannot be read.
   bool read_header(Header& header);
   // Takes the complete message of the present header out of the read-ahead buffer or the large buffer.

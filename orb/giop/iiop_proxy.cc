@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/log_line.h"
+#include "giop/message_heads.h"
 #include "thread/mt_manager.h"
 #include "types/exception_wire.h"
 
@@ -99,7 +100,8 @@ class ActiveUse {
 // A SYSTEM_EXCEPTION reply body whose id is none of the standard ones (a peer's TIMEOUT or REBIND) reaches the caller
 // as CORBA::UNKNOWN with the minor code and completion status received. FALSE, with the decoder where it was, for any
 // other body.
-bool deliver_unknown_system_exception(CORBA::DataDecoder& dc, CORBA::ORBRequest* req, IOP::ServiceContextList& ctx) {
+[[gnu::cold]] bool deliver_unknown_system_exception(CORBA::DataDecoder& dc, CORBA::ORBRequest* req,
+                                                    IOP::ServiceContextList& ctx) {
   CORBA::Buffer& buf = *dc.buffer();
   const ULong start = buf.rpos();
   std::string repoid;
@@ -265,7 +267,7 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
     const std::uint64_t changes = ior.changes();
     const bool again = last.names(chosen.ior, active);
     ZORVMT::AutoLock lock(conns_mutex_);
-    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) {
+    if (again && last.generation == cache_generation_ && last.conn->state() == ZORVMT::StateRefCnt::Active) [[likely]] {
       chosen.conn = ConnectionRef(last.conn);
       chosen.profile = active;
       return chosen;
@@ -278,6 +280,12 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
       return chosen;
     }
   }
+  choose_conn(obj, chosen);
+  return chosen;
+}
+
+void IIOPProxy::choose_conn(CORBA::Object_ptr obj, Chosen& chosen) {
+  CORBA::IOR& ior = *chosen.ior;
   {
     ZORVMT::AutoLock lock(conns_mutex_);
     if (cache_.size() > max_cached_profiles) {
@@ -331,10 +339,9 @@ IIOPProxy::Chosen IIOPProxy::make_conn(CORBA::Object_ptr obj) {
       }
       chosen.conn = std::move(conn);
       chosen.profile = profile;
-      return chosen;
+      return;
     }
   }
-  return chosen;
 }
 
 std::pair<IIOPProxy::ProfileCache::iterator, bool> IIOPProxy::cached(const CORBA::IORProfile& profile) {
@@ -517,27 +524,30 @@ void IIOPProxy::refuse(GIOPConn* conn) {
 }
 
 GIOPCoderRef IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
-  GIOPCodec* const codec = conn->codec();
-  GIOPCoderRef coder = codec->converter();
-  if (!coder) {
-    conn->get_exclusive();
-    if (!codec->converter()) {
-      log_line(Logger::GIOP, [&] {
-        return "GIOP: Codeset negotiation with " + peer_of(conn) + " using GIOP version " +
-               version_text(codec->version());
-      });
-      if (!codec->setup_codeset_ids(obj)) {
-        conn->release_exclusive();
-        log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
-        return {};
-      }
-    }
-    conn->release_exclusive();
-    coder = codec->converter();
-  }
+  GIOPCoderRef coder = conn->codec()->converter();
+  if (!coder) [[unlikely]]
+    coder = negotiate_codesets(conn, obj);
   // A coder left by a failed negotiation is never used to marshal anything.
   if (!coder || !coder->isok()) return {};
   return coder;
+}
+
+GIOPCoderRef IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj) {
+  GIOPCodec* const codec = conn->codec();
+  conn->get_exclusive();
+  if (!codec->converter()) {
+    log_line(Logger::GIOP, [&] {
+      return "GIOP: Codeset negotiation with " + peer_of(conn) + " using GIOP version " +
+             version_text(codec->version());
+    });
+    if (!codec->setup_codeset_ids(obj)) {
+      conn->release_exclusive();
+      log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
+      return {};
+    }
+  }
+  conn->release_exclusive();
+  return codec->converter();
 }
 
 void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex) {
@@ -561,7 +571,7 @@ void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const COR
 CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
                                  CORBA::Principal_ptr pr, CORBA::Boolean response_expected) {
   const ULong resends = resends_of(rec);
-  if (resends > max_resends) {
+  if (resends > max_resends) [[unlikely]] {
     fail(rec, req, CORBA::TRANSIENT(0, CORBA::COMPLETED_NO));
     return FALSE;
   }
@@ -569,11 +579,13 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
   for (int tries = 0; tries < 2; ++tries) {
     const Chosen chosen = make_conn(obj);
     auto* conn = static_cast<GIOPConn*>(chosen.conn.get());
-    if (conn == nullptr) break;
+    if (conn == nullptr) [[unlikely]]
+      break;
     const ActiveUse use(conn);
-    if (!use) continue;
+    if (!use) [[unlikely]]
+      continue;
     GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) {
+    if (!coder) [[unlikely]] {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -582,15 +594,16 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
     GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
-    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile,
-                                           chosen.ior.get())) {
+    if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile, chosen.ior.get()))
+        [[unlikely]] {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
     // Entered before it goes out: the reply may come at once.
     if (response_expected) enter(rec, id, chosen.conn, resends);
     // A oneway is buffered, so that a burst of them goes out in few segments.
-    if (send(conn, out, !response_expected)) return TRUE;
+    if (send(conn, out, !response_expected)) [[likely]]
+      return TRUE;
     if (response_expected && !retract(rec, conn)) return TRUE;
   }
   fail(rec, req, CORBA::COMM_FAILURE(0, CORBA::COMPLETED_NO));
@@ -662,7 +675,9 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
       }
       // Completed in this thread (cancelled from its own answer's callback): nothing is left to wait for.
       if (::pthread_equal(entry->second.completer, ZORVMT::Thread::self())) return;
+      ++cancels_waiting_;
       completed_.wait();
+      --cancels_waiting_;
     }
   }
   const Sent& sent = taken.mapped();
@@ -677,30 +692,33 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
 // ---- What comes back ----
 
 CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
-  const CORBA::Boolean more = take_message(conn, *message);
+  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
+  CORBA::Boolean more = FALSE;
+  {
+    GIOPCodec* const codec = conn->codec();
+    GIOPInContext in(codec, message.get(), codec->converter(), FALSE);
+    GIOP::MsgType_1_1 type;
+    ULong size = 0;
+    CORBA::Octet flags = 0;
+    if (!codec->get_header(in, type, size, flags)) [[unlikely]] {
+      log_line(Logger::GIOP, [&] { return "GIOP: cannot decode incoming header from " + peer_of(conn); });
+      refuse(conn);
+    } else if (type == GIOP::Reply) [[likely]] {
+      more = handle_reply(conn, in) ? TRUE : FALSE;
+    } else if (type == GIOP::LocateReply) {
+      more = handle_locate_reply(conn, in) ? TRUE : FALSE;
+    } else {
+      take_closing_message(conn, type);
+    }
+  }
   // Nothing keeps a reference to the message once it is taken: its octets are copied into the requests, or its
   // memory is the result's now.
   conn->recycle(std::move(message));
   return more;
 }
 
-CORBA::Boolean IIOPProxy::take_message(GIOPConn* conn, CORBA::Buffer& message) {
-  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
-  GIOPCodec* const codec = conn->codec();
-  GIOPInContext in(codec, &message, FALSE);
-  GIOP::MsgType_1_1 type;
-  ULong size = 0;
-  CORBA::Octet flags = 0;
-  if (!codec->get_header(in, type, size, flags)) {
-    log_line(Logger::GIOP, [&] { return "GIOP: cannot decode incoming header from " + peer_of(conn); });
-    refuse(conn);
-    return FALSE;
-  }
+void IIOPProxy::take_closing_message(GIOPConn* conn, GIOP::MsgType_1_1 type) {
   switch (type) {
-    case GIOP::Reply:
-      return handle_reply(conn, in);
-    case GIOP::LocateReply:
-      return handle_locate_reply(conn, in);
     case GIOP::CloseConnection: {
       log_line(Logger::GIOP, [&] { return "GIOP: incoming CloseConnection from " + peer_of(conn); });
       // The server has not answered what still waits: it goes out again on a new connection.
@@ -709,21 +727,19 @@ CORBA::Boolean IIOPProxy::take_message(GIOPConn* conn, CORBA::Buffer& message) {
         const auto listed = links_.find(conn);
         if (listed != links_.end()) listed->second.resend = true;
       }
-      conn->close_connection();
-      return FALSE;
+      break;
     }
     case GIOP::MessageError:
       log_line(Logger::GIOP, [&] { return "GIOP: incoming MessageError from " + peer_of(conn); });
-      conn->close_connection();
-      return FALSE;
+      break;
     default:
       // A Request among them: a client connection serves nothing.
       log_line(Logger::GIOP, [&] {
         return "GIOP: bad incoming message type (" + std::to_string(static_cast<int>(type)) + ") from " + peer_of(conn);
       });
-      conn->close_connection();
-      return FALSE;
+      break;
   }
+  conn->close_connection();
 }
 
 bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
@@ -731,7 +747,7 @@ bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
   ULong id = 0;
   GIOP::ReplyStatusType_1_2 status = GIOP::NO_EXCEPTION;
   IOP::ServiceContextList contexts;
-  if (!codec->get_invoke_reply1(in, id, status, contexts)) {
+  if (!get_plain_reply_head(in, id, status) && !codec->get_invoke_reply1(in, id, status, contexts)) [[unlikely]] {
     log_line(Logger::IIOP, [&] { return "GIOP: cannot decode incoming Reply from " + peer_of(conn); });
     refuse(conn);
     return false;
@@ -741,15 +757,11 @@ bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
            std::to_string(status);
   });
   Sent* sent = nullptr;
-  switch (pull(conn, id, false, sent)) {
-    case Pull::none:
-      // Cancelled, aborted, or never sent on this connection: dropped.
-      return true;
-    case Pull::wrong_kind:
-      refuse(conn);
-      return false;
-    case Pull::taken:
-      break;
+  if (const Pull pulled = pull(conn, id, false, sent); pulled != Pull::taken) [[unlikely]] {
+    // Cancelled, aborted, or never sent on this connection: dropped. A reply to a locate request is a fault.
+    if (pulled == Pull::none) return true;
+    refuse(conn);
+    return false;
   }
   answer_reply(*sent, conn, in, status, contexts);
   complete(sent);
@@ -760,14 +772,8 @@ void IIOPProxy::answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP
                              IOP::ServiceContextList& contexts) {
   GIOPCodec* const codec = conn->codec();
   CORBA::ORBInvokeRec* const rec = sent.rec;
-  if (CORBA::ORB::request_type(rec) == CORBA::RequestTypeBind) {
-    GIOP::LocateStatusType_1_2 found = GIOP::UNKNOWN_OBJECT;
-    CORBA::Object_ptr target = nullptr;
-    const bool here = status == GIOP::NO_EXCEPTION && codec->get_bind_reply(in, found, target) &&
-                      found == GIOP::OBJECT_HERE && !CORBA::is_nil(target);
-    CORBA::Object_var held = target;
-    orb_->answer_bind(rec, here ? CORBA::LocateObjectHere : CORBA::LocateUnknownObject,
-                      here ? held.in() : CORBA::Object::_nil());
+  if (CORBA::ORB::request_type(rec) == CORBA::RequestTypeBind) [[unlikely]] {
+    answer_bind_reply(rec, codec, in, status);
     return;
   }
   // The record holds its request; nobody frees it while this thread completes the record.
@@ -783,16 +789,31 @@ void IIOPProxy::answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP
     in.buffer()->allow_hand_over(false);
     forward = target;
   }
-  if (!decoded) {
-    log_line(Logger::IIOP, [&] { return "GIOP: reply marshalling error for msgid " + std::to_string(sent.id); });
-    if (req != nullptr) {
-      CORBA::MARSHAL failure(0, CORBA::COMPLETED_MAYBE);
-      req->set_out_args(&failure);
-    }
+  if (!decoded) [[unlikely]] {
+    undecodable_reply(sent.id, req);
     status = GIOP::SYSTEM_EXCEPTION;
     forward = CORBA::Object::_nil();
   }
   orb_->answer_invoke(rec, invoke_status(status), forward.in(), req, ad);
+}
+
+void IIOPProxy::answer_bind_reply(CORBA::ORBInvokeRec* rec, GIOPCodec* codec, GIOPInContext& in,
+                                  GIOP::ReplyStatusType_1_2 status) {
+  GIOP::LocateStatusType_1_2 found = GIOP::UNKNOWN_OBJECT;
+  CORBA::Object_ptr target = nullptr;
+  const bool here = status == GIOP::NO_EXCEPTION && codec->get_bind_reply(in, found, target) &&
+                    found == GIOP::OBJECT_HERE && !CORBA::is_nil(target);
+  CORBA::Object_var held = target;
+  orb_->answer_bind(rec, here ? CORBA::LocateObjectHere : CORBA::LocateUnknownObject,
+                    here ? held.in() : CORBA::Object::_nil());
+}
+
+void IIOPProxy::undecodable_reply(ULong id, CORBA::ORBRequest* req) {
+  log_line(Logger::IIOP, [&] { return "GIOP: reply marshalling error for msgid " + std::to_string(id); });
+  if (req != nullptr) {
+    CORBA::MARSHAL failure(0, CORBA::COMPLETED_MAYBE);
+    req->set_out_args(&failure);
+  }
 }
 
 bool IIOPProxy::handle_locate_reply(GIOPConn* conn, GIOPInContext& in) {
@@ -855,14 +876,23 @@ void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& c
     fresh = std::move(spare_nodes_.back());
     spare_nodes_.pop_back();
   }
-  auto entry = sent_.find(id);
-  if (entry != sent_.end()) replaced = remove_locked(entry);
   SentTable::iterator placed;
   if (fresh.empty()) {
-    placed = sent_.try_emplace(id).first;
+    auto [entry, inserted] = sent_.try_emplace(id);
+    if (!inserted) {
+      replaced = remove_locked(entry);
+      entry = sent_.try_emplace(id).first;
+    }
+    placed = entry;
   } else {
     fresh.key() = id;
-    placed = sent_.insert(std::move(fresh)).position;
+    auto result = sent_.insert(std::move(fresh));
+    if (!result.inserted) {
+      // A record entered under the same id before, which this one replaces: its node goes back to the table.
+      replaced = remove_locked(result.position);
+      result.position = sent_.insert(std::move(result.node)).position;
+    }
+    placed = result.position;
   }
   Sent& sent = placed->second;
   sent.rec = CORBA::ORBInvokeRec::_duplicate(rec);
@@ -911,7 +941,7 @@ std::vector<IIOPProxy::Sent*> IIOPProxy::pull_all(const GIOPConn* conn) {
 }
 
 IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
-  completed_.broadcast();
+  if (cancels_waiting_ != 0) completed_.broadcast();
   return sent_.extract(entry);
 }
 

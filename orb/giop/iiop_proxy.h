@@ -142,7 +142,12 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   };
   enum class Pull { none, taken, wrong_kind };
 
+  // The connection for obj: the one this thread used last for the same profile, or one from the profile cache, or
+  // else the one choose_conn finds or opens.
   Chosen make_conn(CORBA::Object_ptr obj);
+  // Picks the profile of obj by the transport preferences and opens or finds a connection for it; chosen holds the
+  // reference's IOR.
+  void choose_conn(CORBA::Object_ptr obj, Chosen& chosen);
   ConnectionRef make_conn(const CORBA::Address* addr, CORBA::UShort version);
   // The entry of cache_ for profile, or where it would go; under conns_mutex_.
   std::pair<ProfileCache::iterator, bool> cached(const CORBA::IORProfile& profile);
@@ -161,18 +166,24 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
 
   // The connection's code set coder, negotiated on its first use; null when it is not usable.
   GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // The first use of a connection: negotiates its code sets, once of all the threads that try.
+  GIOPCoderRef negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj);
   // Writes a message, switching the connection's buffering first when buffered holds a mode; FALSE when nothing went
   // out because the connection is closing.
   static bool send(GIOPConn* conn, GIOPOutContext& out, std::optional<CORBA::Boolean> buffered = std::nullopt);
   // MessageError, then the connection closes.
-  static void refuse(GIOPConn* conn);
+  [[gnu::cold]] static void refuse(GIOPConn* conn);
 
-  // Takes apart one message from conn, which stays the caller's.
-  CORBA::Boolean take_message(GIOPConn* conn, CORBA::Buffer& message);
+  // A CloseConnection, a MessageError, or a message a client never takes: the connection closes.
+  [[gnu::cold]] void take_closing_message(GIOPConn* conn, GIOP::MsgType_1_1 type);
   bool handle_reply(GIOPConn* conn, GIOPInContext& in);
   bool handle_locate_reply(GIOPConn* conn, GIOPInContext& in);
   void answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP::ReplyStatusType_1_2 status,
                     IOP::ServiceContextList& contexts);
+  void answer_bind_reply(CORBA::ORBInvokeRec* rec, GIOPCodec* codec, GIOPInContext& in,
+                         GIOP::ReplyStatusType_1_2 status);
+  // A reply whose body does not decode: the request learns CORBA::MARSHAL.
+  [[gnu::cold]] static void undecodable_reply(CORBA::ULong id, CORBA::ORBRequest* req);
 
   // ---- The table of sent requests ----
 
@@ -196,7 +207,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   void abort(Sent* sent);
   void resend(Sent* sent);
   // Answers rec, which cannot be sent, as its kind asks.
-  void fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex);
+  [[gnu::cold]] void fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex);
 
   CORBA::ORB_ptr orb_;
   const CORBA::UShort giop_version_;
@@ -215,6 +226,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
 
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
+  int cancels_waiting_ = 0;  // cancels that wait on completed_ for a record another thread completes
   SentTable sent_;
   // The nodes of requests completed, for the next ones entered: a request needs no allocation of its own, whether
   // the thread that reads its reply is the caller's or another.

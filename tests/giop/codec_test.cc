@@ -9,8 +9,10 @@
 #include <zorv/types/dii.h>
 #include <zorv/types/static.h>
 
+#include "giop/message_heads.h"
 #include "wire.h"
 
+#include <cstring>
 #include <functional>
 #include <thread>
 
@@ -208,6 +210,120 @@ TEST(GIOPWrite, ARequestForAnUnknownDispositionIsRefused) {
   GIOPOutContext out(codec.get());
   PlainRequest req;
   EXPECT_FALSE(codec->put_invoke_request(out, 1, TRUE, target("x", 7).get(), &req, nullptr));
+}
+
+// ---- the head of a plain request
+
+// What a head writer puts into a buffer after offset octets, in hexadecimal; "refused" when it writes nothing and says
+// so.
+std::string head_octets(bool plain, CORBA::UShort version, CORBA::ByteOrder order, const ZORV::RequestHead& head,
+                        ULong offset = 0) {
+  CORBA::Buffer buf;
+  for (ULong i = 0; i < offset; ++i) buf.put(CORBA::Octet{0xEE});
+  ZORV::CDREncoder ec(&buf, FALSE, order, nullptr, FALSE, nullptr, FALSE);
+  const ULong before = buf.length();
+  const bool written =
+      plain ? ZORV::put_plain_request_head(ec, version, head) : ZORV::put_request_head(ec, version, head);
+  if (!written) return buf.length() == before ? "refused" : "refused after writing " + hex(buf);
+  return hex(buf);
+}
+
+// A head for obj through its active profile.
+ZORV::RequestHead head_for(CORBA::Object_ptr obj, const char* operation) {
+  ZORV::RequestHead head;
+  head.id = 0x01020304;
+  head.target = obj;
+  head.ior = obj->_ior();
+  head.profile = head.ior->active_profile();
+  head.operation = operation;
+  return head;
+}
+
+TEST(GIOPWrite, APlainRequestHeadIsTheGeneralOneInOneStep) {
+  // Keys and operations of every length modulo 4 move the padding that follows them.
+  const char* const keys[] = {"", "k", "ke", "key", "key4", "sevenkey"};
+  const char* const operations[] = {"a", "op", "_is_a", "operation"};
+  // A principal of the caller's own, which GIOP 1.0 and 1.1 send.
+  std::unique_ptr<CORBA::Buffer> encoded(message("00000003 616263"));
+  ZORV::CDRDecoder dc(encoded.get(), FALSE, CORBA::BigEndian, nullptr, FALSE, nullptr, FALSE);
+  CORBA::Principal caller(dc, nullptr);
+  for (CORBA::UShort version : {0x0100, 0x0101, 0x0102}) {
+    for (CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (const char* key : keys) {
+        for (const char* op : operations) {
+          ObjectRef obj = target(key);
+          ZORV::RequestHead head = head_for(obj.get(), op);
+          head.response_expected = std::strlen(op) % 2 == 0 ? TRUE : FALSE;
+          head.principal = std::strlen(key) % 2 == 0 ? &caller : nullptr;
+          const std::string general = head_octets(false, version, order, head);
+          EXPECT_EQ(head_octets(true, version, order, head), general)
+              << "version " << version << " order " << order << " key '" << key << "' op " << op;
+        }
+      }
+    }
+  }
+  // A head that does not start the buffer is aligned as from where it starts; one step writes it only from a
+  // multiple of 8, where the padding is the same as from the start.
+  ObjectRef obj = target("key");
+  const ZORV::RequestHead at_key = head_for(obj.get(), "op");
+  for (ULong offset : {8u, 16u}) {
+    EXPECT_EQ(head_octets(true, 0x0102, CORBA::LittleEndian, at_key, offset),
+              head_octets(false, 0x0102, CORBA::LittleEndian, at_key, offset))
+        << offset;
+  }
+  EXPECT_EQ(head_octets(true, 0x0102, CORBA::LittleEndian, at_key, 3), "refused");
+  // Before 1.2 every target goes by its key, whatever the reference's disposition.
+  ObjectRef by_profile = target("key", CORBA::IOR::PROFILE_ADDR);
+  const ZORV::RequestHead head = head_for(by_profile.get(), "op");
+  EXPECT_EQ(head_octets(true, 0x0101, CORBA::BigEndian, head), head_octets(false, 0x0101, CORBA::BigEndian, head));
+}
+
+TEST(GIOPWrite, ARequestThatIsNotPlainIsLeftToTheGeneralHead) {
+  IOP::ServiceContextList contexts;
+  contexts.length(1);
+  contexts[0].context_id = 7;
+  const std::string long_name(300, 'n');
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    std::string key;
+    std::function<void(ZORV::RequestHead&)> change;
+  };
+  const Case cases[] = {
+      {"a service context", 0x0102, "key", [&](ZORV::RequestHead& h) { h.contexts = &contexts; }},
+      {"the CodeSets context", 0x0101, "key", [](ZORV::RequestHead& h) { h.codesets = true; }},
+      {"no profile chosen", 0x0102, "key", [](ZORV::RequestHead& h) { h.profile = nullptr; }},
+      {"a key too long for one step", 0x0102, long_name, [](ZORV::RequestHead&) {}},
+      {"an operation too long for one step", 0x0100, "key",
+       [&](ZORV::RequestHead& h) { h.operation = long_name.c_str(); }},
+  };
+  for (const Case& c : cases) {
+    ObjectRef obj = target(c.key);
+    ZORV::RequestHead head = head_for(obj.get(), "op");
+    c.change(head);
+    EXPECT_EQ(head_octets(true, c.version, CORBA::BigEndian, head), "refused") << c.what;
+    EXPECT_EQ(head_octets(false, c.version, CORBA::BigEndian, head).rfind("47494F50", 0), 0u) << c.what;
+  }
+  // In 1.2 a target by profile or by reference is not plain.
+  for (CORBA::Short ad : {CORBA::IOR::PROFILE_ADDR, CORBA::IOR::REFERENCE_ADDR}) {
+    ObjectRef obj = target("key", ad);
+    EXPECT_EQ(head_octets(true, 0x0102, CORBA::BigEndian, head_for(obj.get(), "op")), "refused") << ad;
+  }
+}
+
+TEST(GIOPWrite, ARequestThroughItsChosenProfileHasTheStandardOctets) {
+  // The proxy names the profile its connection was made for: the codec then writes the head in one step.
+  for (CORBA::UShort version : {0x0100, 0x0102}) {
+    ObjectRef obj = target("x");
+    CORBA::IOR* ior = obj->_ior();
+    CodecRef codec(make_codec(version));
+    GIOPOutContext chosen(codec.get());
+    GIOPOutContext active(codec.get());
+    PlainRequest req;
+    ASSERT_TRUE(codec->put_invoke_request(chosen, 1, TRUE, obj.get(), &req, nullptr, ior->active_profile(), ior));
+    ASSERT_TRUE(codec->put_invoke_request(active, 1, TRUE, obj.get(), &req, nullptr));
+    EXPECT_EQ(written(chosen), written(active)) << version;
+  }
 }
 
 // ---- headers and versions
@@ -680,6 +796,67 @@ TEST(GIOPReplyRead, StatusesAreCheckedAgainstTheVersion) {
     EXPECT_EQ(r.body_ok, c.body_ok) << c.what;
   }
   EXPECT_EQ(read_reply(0x0102, cases[4].octets).ad, 1);
+}
+
+// What a reader of reply headers made of a message: whether it read one, the id, the status and where the body
+// starts.
+struct ReplyHead {
+  bool read = false;
+  ULong id = 0;
+  GIOP::ReplyStatusType_1_2 status = GIOP::NO_EXCEPTION;
+  ULong body = 0;
+
+  bool operator==(const ReplyHead&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReplyHead& h) {
+  return out << (h.read ? "read" : "refused") << " id " << h.id << " status " << h.status << " body at " << h.body;
+}
+
+ReplyHead reply_head(bool plain, CORBA::UShort version, const std::string& text) {
+  CodecRef codec(make_codec(version));
+  GIOPInContext in(codec.get(), message(text));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0;
+  CORBA::Octet flags = 0;
+  EXPECT_TRUE(codec->get_header(in, type, size, flags));
+  ReplyHead h;
+  IOP::ServiceContextList ctx;
+  h.read = plain ? ZORV::get_plain_reply_head(in, h.id, h.status) : codec->get_invoke_reply1(in, h.id, h.status, ctx);
+  h.body = in.buffer()->rpos();
+  return h;
+}
+
+TEST(GIOPReplyRead, APlainReplyHeadReadsAsTheGeneralOne) {
+  struct Case {
+    const char* what;
+    CORBA::UShort version;
+    const char* octets;
+  };
+  const Case plain[] = {
+      {"1.0 NO_EXCEPTION", 0x0100, "47494F50 01000001 00000010 00000000 00000007 00000000 0000002A"},
+      {"1.0 little endian USER_EXCEPTION", 0x0100, "47494F50 01000101 0C000000 00000000 07000000 01000000"},
+      {"1.1 SYSTEM_EXCEPTION", 0x0101, "47494F50 01010001 0000000C 00000000 00000007 00000002"},
+      {"1.2 NO_EXCEPTION with a body", 0x0102, "47494F50 01020001 00000014 00000007 00000000 00000000 0000002A"},
+      {"1.2 little endian, no body", 0x0102, "47494F50 01020101 0C000000 07000000 00000000 00000000"},
+  };
+  for (const Case& c : plain) {
+    const ReplyHead general = reply_head(false, c.version, c.octets);
+    ASSERT_TRUE(general.read) << c.what;
+    EXPECT_EQ(reply_head(true, c.version, c.octets), general) << c.what;
+  }
+  // Nothing is read of the others, which the general reader takes from their first octet.
+  const Case others[] = {
+      {"1.2 with a service context", 0x0102,
+       "47494F50 01020001 00000018 00000007 00000000 00000001 00000005 00000000 00000000"},
+      {"1.0 with a service context", 0x0100, "47494F50 01000001 00000014 00000001 00000005 00000000 00000007 00000000"},
+      {"1.2 LOCATION_FORWARD", 0x0102, "47494F50 01020001 00000014 00000007 00000003 00000000 00000000 00000000"},
+      {"1.2 status 6", 0x0102, "47494F50 01020001 0000000C 00000007 00000006 00000000"},
+      {"1.2 cut short", 0x0102, "47494F50 01020001 00000008 00000007 00000000"},
+  };
+  for (const Case& c : others) {
+    EXPECT_EQ(reply_head(true, c.version, c.octets), (ReplyHead{false, 0, GIOP::NO_EXCEPTION, 12})) << c.what;
+  }
 }
 
 TEST(GIOPReplyRead, AForwardGivesAReferenceToTheNewTarget) {

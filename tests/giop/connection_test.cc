@@ -269,6 +269,35 @@ TEST_F(GIOPConnTest, HandsOnMessagesWritesWholeAndClosesOnceInEveryWayOfReading)
   }
 }
 
+// A message that finds the queue empty goes straight to the transport; what the transport leaves of it, and every
+// message written meanwhile, goes out after it in order.
+TEST_F(GIOPConnTest, MessagesBehindOneTheTransportTookPartOfFollowItInOrder) {
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    Owner owner;
+    Driver driver(dispatcher_);
+    const int peer = connect(owner, mode);
+    Octets large = hex("47494F50 01000000 01000000");
+    large.resize(12 + (1 << 24), 0x3C);
+    Octets expected = locate;
+    expected.insert(expected.end(), large.begin(), large.end());
+    expected.insert(expected.end(), little.begin(), little.end());
+    expected.insert(expected.end(), locate.begin(), locate.end());
+    Octets got;
+    std::thread reader([&] { got = receive(peer, expected.size()); });
+    const Octets* const order[] = {&locate, &large, &little, &locate};
+    for (const Octets* octets : order) {
+      auto message = std::make_unique<CORBA::Buffer>();
+      message->put(octets->data(), static_cast<CORBA::ULong>(octets->size()));
+      EXPECT_TRUE(conn_->output(std::move(message)));
+    }
+    reader.join();
+    EXPECT_TRUE(got == expected) << got.size() << " octets arrived";
+    ::close(peer);
+    ASSERT_TRUE(owner.wait_closed());
+  }
+}
+
 // -ORBIIOPBlocking: a connection that a dispatcher reads takes the dispatchers' blocking mode. It still reads once
 // for each readiness, so that a peer that sends part of a message holds nothing up, and writes a message whole
 // before output returns.

@@ -249,7 +249,9 @@ class GIOPCodec : public CORBA::ServerlessObject {
   GIOPCoderRef provisional_coder_;  // the server's for requests that name no code sets, until coder_ is settled
   CORBA::CodesetId tcs_c_ = 0;
   CORBA::CodesetId tcs_w_ = 0;
-  CORBA::Boolean codesets_sent_ = FALSE;
+  // Set once a request that carries the CodeSets context has been handed over; read without the lock, as it is
+  // never cleared.
+  std::atomic<bool> codesets_sent_{false};
   std::atomic<bool> coder_settled_{false};
   std::atomic<bool> provisional_published_{false};
   // The server's reference for the last request's target, which the next one may take; a reference of its own.
