@@ -229,6 +229,47 @@ Boolean read_target(CORBA::DataDecoder& dc, UShort version, GIOPTargetKey& targe
   }
 }
 
+// The response flags of a request that expects a reply: those of 1.2, and what a 1.0 or 1.1 request's boolean
+// stands for.
+constexpr Octet response_flags = 3;
+
+// The header of a plain request: no service context, its object key as the target and, before 1.2, a principal of
+// no octets. Read straight through the CDR decoder's inline calls; every request that is not plain is left to the
+// general reading, which starts again where this started. On TRUE flags holds the response flags (1.2's, or
+// response_flags for a 1.0 or 1.1 request that expects a reply). pr, when given, must hold no octets, as a
+// principal read from an empty sequence would.
+bool read_plain_request(CDRDecoder& dc, UShort version, ULong& req_id, Octet& flags, GIOPTargetKey& target,
+                        std::string& op, const CORBA::Principal* pr) {
+  CORBA::Buffer& buf = *dc.buffer();
+  const ULong start = buf.rpos();
+  ULong n = 0;
+  // The key, in place in the message, and the operation.
+  const auto key_and_operation = [&] {
+    if (!dc.get_ulong(n) || n > buf.length()) return false;
+    target.key = {buf.data(), n};
+    target.ad = CORBA::IOR::KEY_ADDR;
+    if (!buf.rseek_rel(static_cast<CORBA::Long>(n)) || !dc.get_ulong(n) || n == 0 || n > buf.length() ||
+        buf.data()[n - 1] != 0)
+      return false;
+    op.assign(reinterpret_cast<const char*>(buf.data()), n - 1);
+    return buf.rseek_rel(static_cast<CORBA::Long>(n)) != 0;
+  };
+  bool plain = false;
+  if (version < giop_1_2) {
+    Octet response = 0;
+    plain = dc.get_ulong(n) && n == 0 && dc.get_ulong(req_id) && dc.get_octet(response) &&
+            (version == giop_1_0 || buf.rseek_rel(3)) && key_and_operation() && dc.get_ulong(n) && n == 0 &&
+            (pr == nullptr || pr->octets().empty());
+    flags = response != 0 ? response_flags : 0;
+  } else {
+    CORBA::Short ad = 0;
+    plain = dc.get_ulong(req_id) && dc.get_octet(flags) && buf.rseek_rel(3) && dc.get_short(ad) &&
+            ad == CORBA::IOR::KEY_ADDR && key_and_operation() && dc.get_ulong(n) && n == 0;
+  }
+  if (!plain) buf.rseek_beg(start);
+  return plain;
+}
+
 // Puts the key into a simple profile of target's IOR.
 Boolean fill_target(const GIOPTargetKey& key, CORBA::Object_ptr target) {
   CORBA::IOR* ior = target->_ior();
@@ -812,28 +853,31 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   Boolean has_codesets = FALSE;
   CORBA::CodesetId cs = 0, wcs = 0;
   std::string op;
-  if (v < giop_1_2) {
-    Boolean resp = FALSE;
-    if (!get_contexts(dc, ctx, has_codesets, cs, wcs) || !dc.get_ulong(req_id) || !dc.get_boolean(resp)) return FALSE;
-    response_expected = resp != 0 ? TRUE : FALSE;
-    Octet reserved[3];
-    if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
-    if (!read_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
-    if (pr != nullptr) {
-      if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
+  Octet flags = 0;
+  CDRDecoder* const cdr = dc.cdr();
+  if (cdr == nullptr || !read_plain_request(*cdr, v, req_id, flags, target, op, pr)) [[unlikely]] {
+    if (v < giop_1_2) {
+      Boolean resp = FALSE;
+      if (!get_contexts(dc, ctx, has_codesets, cs, wcs) || !dc.get_ulong(req_id) || !dc.get_boolean(resp)) return FALSE;
+      flags = resp != 0 ? response_flags : 0;
+      Octet reserved[3];
+      if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
+      if (!read_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
+      if (pr != nullptr) {
+        if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
+      } else {
+        CORBA::Principal skipped;
+        if (!without_raising([&] { return dc.get_principal(skipped); })) return FALSE;
+      }
     } else {
-      CORBA::Principal skipped;
-      if (!without_raising([&] { return dc.get_principal(skipped); })) return FALSE;
+      Octet reserved[3];
+      if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
+      if (!read_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
+        return FALSE;
     }
-  } else {
-    Octet flags = 0;
-    Octet reserved[3];
-    if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
-    response_expected = (flags & 2) != 0 ? TRUE : FALSE;
-    in.sync_with_server_ = flags == 1 ? TRUE : FALSE;
-    if (!read_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
-      return FALSE;
   }
+  response_expected = (flags & 2) != 0 ? TRUE : FALSE;
+  in.sync_with_server_ = v >= giop_1_2 && flags == 1 ? TRUE : FALSE;
   const Boolean codesets_off = CORBA::Codeset::disabled();
   GIOPCoderRef coder = server_coder(v, has_codesets, cs, wcs);
   if (coder == nullptr && !codesets_off) return FALSE;
@@ -846,7 +890,7 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   dc.buffer(in.buf_, TRUE);
   dc.valuestate(nullptr, TRUE);
   auto* greq = new GIOPRequest(std::move(op), in.own_dc_.release(), this, std::move(coder), v);
-  *greq->context() = std::move(ctx);
+  if (ctx.length() != 0) *greq->context() = std::move(ctx);
   req = greq;
   return TRUE;
 }
