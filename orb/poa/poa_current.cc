@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+#include "poa/poa_impl.h"
+
 namespace ZORVPOA {
 
 namespace {
@@ -39,6 +41,17 @@ void POACurrent_impl::push(CurrentEntry&& entry) {
   if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
     log_push(entry);
   stack().push_back(std::move(entry));
+}
+
+void POACurrent_impl::push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant) {
+  CurrentEntry& entry = stack().emplace_back();
+  entry.poa = poa;
+  entry.impl = poa;
+  entry.id = id;
+  entry.reference = reference;
+  entry.servant = std::move(servant);
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
+    log_push(entry);
 }
 
 CurrentEntry POACurrent_impl::pop() {

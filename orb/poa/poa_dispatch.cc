@@ -399,13 +399,7 @@ void POA_impl::upcall(InvocationRecord& inv, CORBA::Object_ptr reference, Servan
   // The entry takes over what the look-up holds, which every thread that serves the object would otherwise count up
   // and down once more.
   const PortableServer::Servant called = servant.get();
-  CurrentEntry entry;
-  entry.poa = this;
-  entry.impl = this;
-  entry.id = inv.key.object_id;
-  entry.reference = reference;
-  entry.servant = std::move(servant);
-  const CurrentScope scope(std::move(entry));
+  const CurrentScope scope(this, inv.key.object_id, reference, std::move(servant));
   if (!is_builtin(inv.req->op_name()) || !builtin_invoke(inv, reference, called)) call_servant(inv, reference, called);
 }
 
