@@ -36,6 +36,8 @@ using CORBA::UShort;
 namespace {
 
 constexpr ULong header_size = 12;
+// Where the size field of a message's header lies.
+constexpr ULong size_position = 8;
 // The smallest service context: an id and an empty octet sequence.
 constexpr ULong min_context_size = 8;
 constexpr ULong multiple_components_tag = 1;
@@ -129,7 +131,7 @@ bool put_plain_reply(CDREncoder& ec, std::unique_ptr<CORBA::Buffer>& message, UL
     if (!ok) return true;
   }
   ok = !ec.failed();
-  if (ok) put_size(ec, header_size - 4);
+  if (ok) put_size(ec, size_position);
   return true;
 }
 
@@ -639,13 +641,13 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
                                     CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad) {
   ZORV_ASSERT(status <= GIOP::NEEDS_ADDRESSING_MODE);
   CORBA::DataEncoder& ec = *out.ec();
-  ByteOrderScope order(ec);
   GIOPRequest* greq =
       req != nullptr && std::strcmp(req->type(), "giop") == 0 ? static_cast<GIOPRequest*>(req) : nullptr;
   if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION && ec.cdr() != nullptr) {
     bool ok = false;
     if (put_plain_reply(*ec.cdr(), out.buf_, req_id, status, *greq, ok)) return ok ? TRUE : FALSE;
   }
+  ByteOrderScope order(ec);
   // A request's outcome is encoded for its own message's version and byte order.
   if (greq != nullptr) ec.byteorder(greq->output_byteorder());
   const UShort v = greq != nullptr ? greq->giop_version() : out.version();
