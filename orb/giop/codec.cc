@@ -37,6 +37,8 @@ using CORBA::UShort;
 namespace {
 
 constexpr ULong header_size = 12;
+// Where the size field of a message's header lies.
+constexpr ULong size_position = 8;
 // The smallest service context: an id and an empty octet sequence.
 constexpr ULong min_context_size = 8;
 constexpr ULong multiple_components_tag = 1;
@@ -47,12 +49,22 @@ bool logging() { return Logger::IsLogged(Logger::GIOP); }
 
 std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::to_string(v & 0xFF); }
 
+// A header's first eight octets: the magic, the version, the byte order (1.0's boolean, later versions' flags) and
+// the type.
+std::array<Octet, 8> header_start(UShort version, CORBA::ByteOrder order, GIOP::MsgType_1_1 type) {
+  return {'G',
+          'I',
+          'O',
+          'P',
+          1,
+          static_cast<Octet>(version & 0xFF),
+          Octet{order == CORBA::LittleEndian},
+          static_cast<Octet>(type)};
+}
+
 // The header with a zero size; answers the position of the size field.
 ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type) {
-  // The magic, the version, the byte order (1.0's boolean, later versions' flags) and the type, in one step.
-  const Octet little = ec.byteorder() == CORBA::LittleEndian ? 1 : 0;
-  const std::array<Octet, 8> start{
-      'G', 'I', 'O', 'P', 1, static_cast<Octet>(version & 0xFF), little, static_cast<Octet>(type)};
+  const std::array<Octet, 8> start = header_start(version, ec.byteorder(), type);
   ec.put_octets(start.data(), static_cast<ULong>(start.size()));
   const ULong size_pos = ec.buffer()->wpos();
   ec.put_ulong(0);
@@ -71,21 +83,8 @@ void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
   std::memcpy(buf.buffer() + base + ((size_pos - base + 3) & ~ULong{3}), &size, sizeof size);
 }
 
-// Switches an encoder to another byte order for one message and back.
-class ByteOrderScope {
- public:
-  explicit ByteOrderScope(CORBA::DataEncoder& ec) : ec_(ec), saved_(ec.byteorder()) {}
-  ~ByteOrderScope() { ec_.byteorder(saved_); }
-  ByteOrderScope(const ByteOrderScope&) = delete;
-  ByteOrderScope& operator=(const ByteOrderScope&) = delete;
-
- private:
-  CORBA::DataEncoder& ec_;
-  CORBA::ByteOrder saved_;
-};
-
-// Like ByteOrderScope, for a message that mostly keeps the encoder's byte order: it touches the encoder only when
-// set switches it.
+// Switches an encoder to another byte order for one message and back; it touches the encoder only when set switches
+// it.
 class ByteOrderSwitch {
  public:
   explicit ByteOrderSwitch(CORBA::DataEncoder& ec) : ec_(ec) {}
@@ -106,6 +105,50 @@ class ByteOrderSwitch {
   bool switched_ = false;
   CORBA::ByteOrder saved_ = CORBA::BigEndian;
 };
+
+// The reply to a plain request (one without service contexts) whose outcome it holds, written through the CDR
+// encoder's inline calls into message, which ec writes and which holds nothing yet; a 1.0 or 1.1 outcome must lie
+// where a reply without contexts puts it. FALSE, having written nothing, for any other reply, which the general
+// writing takes. On TRUE ok tells whether the message is whole, or the outcome could not be written.
+bool put_plain_reply(CDREncoder& ec, std::unique_ptr<CORBA::Buffer>& message, ULong req_id,
+                     GIOP::ReplyStatusType_1_2 status, GIOPRequest& req, bool& ok) {
+  const UShort v = req.giop_version();
+  // 1.0 and 1.1 put the body right after the header's 24 octets.
+  constexpr ULong body_1_0 = header_size + 12;
+  if (message == nullptr || ec.buffer() != message.get() || message->rpos() != 0 || message->wpos() != 0 ||
+      req.context()->length() != 0 || ec.failed() ||
+      (v < giop_1_2 && req.out_length() != 0 && req.out_offset() % 8 != body_1_0 % 8))
+    return false;
+  // A request's outcome is encoded for its own message's version and byte order.
+  ByteOrderSwitch order(ec);
+  if (ec.byteorder() != req.output_byteorder()) order.set(req.output_byteorder());
+  const std::array<Octet, 8> start = header_start(v, ec.byteorder(), GIOP::Reply);
+  message->put(start.data(), static_cast<ULong>(start.size()));
+  ec.put_ulong(0);
+  if (v < giop_1_2) {
+    ec.put_ulong(0);
+    ec.put_ulong(req_id);
+    ec.put_ulong(status);
+  } else {
+    ec.put_ulong(req_id);
+    ec.put_ulong(status);
+    ec.put_ulong(0);
+    message->walign(8);
+  }
+  // The outcome lies where the body begins: the header goes in front of it, and its buffer is the message.
+  if (std::unique_ptr<CORBA::Buffer> whole =
+          ec.failed() ? nullptr : req.outcome_as_message(message->data(), message->length())) {
+    ec.buffer(whole.get(), FALSE);
+    message = std::move(whole);
+  } else {
+    Boolean is_exception = FALSE;
+    ok = req.get_out_args(&ec, is_exception) != 0;
+    if (!ok) return true;
+  }
+  ok = !ec.failed();
+  if (ok) put_size(ec, size_position);
+  return true;
+}
 
 void put_octet_seq(CORBA::DataEncoder& ec, const Octet* octets, ULong n) {
   ec.seq_begin(n);
@@ -257,6 +300,90 @@ Boolean read_target(CORBA::DataDecoder& dc, UShort version, GIOPTargetKey& targe
     default:
       return FALSE;
   }
+}
+
+// The response flags of a request that expects a reply: those of 1.2, and what a 1.0 or 1.1 request's boolean
+// stands for.
+constexpr Octet response_flags = 3;
+
+// Reads the numbers of a message header straight from its buffer, aligned and in the message's byte order, as a
+// CDR decoder outside any value reads them.
+class HeaderReader {
+ public:
+  HeaderReader(CORBA::Buffer& buf, bool swap) : buf_(buf), swap_(swap) {}
+
+  template <class T>
+  bool number(T& value) {
+    static_assert(sizeof(T) == 2 || sizeof(T) == 4);
+    T raw;
+    if (!buf_.ralign(sizeof(T)) || !(sizeof(T) == 2 ? buf_.get2(&raw) : buf_.get4(&raw))) return false;
+    value = swap_ ? byte_swapped(raw) : raw;
+    return true;
+  }
+  bool octet(Octet& value) { return buf_.get1(&value) != 0; }
+  bool skip(ULong n) { return buf_.rseek_rel(static_cast<CORBA::Long>(n)) != 0; }
+  // A sequence of octets, seen where it lies.
+  bool octets(std::span<const Octet>& seq) {
+    ULong n = 0;
+    if (!number(n) || n > buf_.length()) return false;
+    seq = {buf_.data(), n};
+    return skip(n);
+  }
+
+ private:
+  CORBA::Buffer& buf_;
+  bool swap_;
+};
+
+}  // namespace
+
+// What a request's header says, but for its target.
+struct GIOPRequestHeader {
+  ULong req_id = 0;
+  // The response flags: 1.2's, or response_flags for a 1.0 or 1.1 request that expects a reply.
+  Octet flags = 0;
+  std::string op;
+  IOP::ServiceContextList contexts;
+  Boolean has_codesets = FALSE;
+  CORBA::CodesetId cs = 0;
+  CORBA::CodesetId wcs = 0;
+};
+
+namespace {
+
+// The header of a plain request: no service context, its object key as the target and, before 1.2, a principal of
+// no octets. Every other request is left to the general reading, which starts again where this started. pr, when
+// given, must hold no octets, as a principal read from an empty sequence would.
+bool read_plain_request(CDRDecoder& dc, UShort version, GIOPRequestHeader& header, GIOPTargetKey& target,
+                        const CORBA::Principal* pr) {
+  CORBA::Buffer& buf = *dc.buffer();
+  const ULong start = buf.rpos();
+  HeaderReader read(
+      buf, dc.byteorder() != (std::endian::native == std::endian::little ? CORBA::LittleEndian : CORBA::BigEndian));
+  // The key, in place in the message, and the operation, its octets up to a final NUL.
+  const auto key_and_operation = [&] {
+    std::span<const Octet> op;
+    if (!read.octets(target.key) || !read.octets(op) || op.empty() || op.back() != 0) return false;
+    target.ad = CORBA::IOR::KEY_ADDR;
+    header.op.assign(reinterpret_cast<const char*>(op.data()), op.size() - 1);
+    return true;
+  };
+  ULong none = 1;
+  bool plain = false;
+  if (version < giop_1_2) {
+    Octet response = 0;
+    std::span<const Octet> principal;
+    plain = read.number(none) && none == 0 && read.number(header.req_id) && read.octet(response) &&
+            (version == giop_1_0 || read.skip(3)) && key_and_operation() && read.octets(principal) &&
+            principal.empty() && (pr == nullptr || pr->octets().empty());
+    header.flags = response != 0 ? response_flags : 0;
+  } else {
+    CORBA::Short ad = 0;
+    plain = read.number(header.req_id) && read.octet(header.flags) && read.skip(3) && read.number(ad) &&
+            ad == CORBA::IOR::KEY_ADDR && key_and_operation() && read.number(none) && none == 0;
+  }
+  if (!plain) buf.rseek_beg(start);
+  return plain;
 }
 
 // Puts the key into a simple profile of target's IOR.
@@ -545,15 +672,8 @@ Boolean put_plain_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHe
 
   const bool little = ec.byteorder() == CORBA::LittleEndian;
   HeadOctets out(little);
-  const Octet start[8] = {'G',
-                          'I',
-                          'O',
-                          'P',
-                          1,
-                          static_cast<Octet>(v & 0xFF),
-                          little ? Octet{1} : Octet{0},
-                          static_cast<Octet>(GIOP::Request)};
-  out.octets(start, sizeof start);
+  const std::array<Octet, 8> start = header_start(v, ec.byteorder(), GIOP::Request);
+  out.octets(start.data(), static_cast<ULong>(start.size()));
   out.ulong(0);  // the size, once the arguments are in
   if (v < giop_1_2) {
     out.ulong(0);  // no service context
@@ -640,11 +760,15 @@ Boolean GIOPCodec::put_invoke_reply(GIOPOutContext& out, ULong req_id, GIOP::Rep
                                     CORBA::Object_ptr forward, CORBA::ORBRequest* req, GIOP::AddressingDisposition ad) {
   ZORV_ASSERT(status <= GIOP::NEEDS_ADDRESSING_MODE);
   CORBA::DataEncoder& ec = *out.ec();
-  ByteOrderScope order(ec);
   GIOPRequest* greq =
       req != nullptr && std::strcmp(req->type(), "giop") == 0 ? static_cast<GIOPRequest*>(req) : nullptr;
+  if (greq != nullptr && status <= GIOP::SYSTEM_EXCEPTION && ec.cdr() != nullptr) {
+    bool ok = false;
+    if (put_plain_reply(*ec.cdr(), out.buf_, req_id, status, *greq, ok)) return ok ? TRUE : FALSE;
+  }
+  ByteOrderSwitch order(ec);
   // A request's outcome is encoded for its own message's version and byte order.
-  if (greq != nullptr) ec.byteorder(greq->output_byteorder());
+  if (greq != nullptr) order.set(greq->output_byteorder());
   const UShort v = greq != nullptr ? greq->giop_version() : out.version();
   const ULong size_pos = put_header(ec, v, GIOP::Reply);
   static const IOP::ServiceContextList no_contexts;
@@ -943,40 +1067,44 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
   return TRUE;
 }
 
+Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPRequestHeader& header,
+                                       GIOPTargetKey& target, CORBA::Principal_ptr pr) {
+  Octet reserved[3];
+  if (v < giop_1_2) {
+    Boolean resp = FALSE;
+    if (!get_contexts(dc, header.contexts, header.has_codesets, header.cs, header.wcs) ||
+        !dc.get_ulong(header.req_id) || !dc.get_boolean(resp))
+      return FALSE;
+    header.flags = resp != 0 ? response_flags : 0;
+    if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
+    if (!read_target(dc, v, target) || !get_operation(dc, header.op)) return FALSE;
+    if (pr != nullptr) return without_raising([&] { return dc.get_principal(*pr); });
+    CORBA::Principal skipped;
+    return without_raising([&] { return dc.get_principal(skipped); });
+  }
+  return dc.get_ulong(header.req_id) && dc.get_octet(header.flags) && dc.get_octets(reserved, 3) &&
+                 read_target(dc, v, target) && get_operation(dc, header.op) &&
+                 get_contexts(dc, header.contexts, header.has_codesets, header.cs, header.wcs)
+             ? TRUE
+             : FALSE;
+}
+
 Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected, GIOPTargetKey& target,
                                 CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
   req = nullptr;
   in.sync_with_server_ = FALSE;
   CORBA::DataDecoder& dc = *in.dc();
   const UShort v = in.version();
-  IOP::ServiceContextList ctx;
-  Boolean has_codesets = FALSE;
-  CORBA::CodesetId cs = 0, wcs = 0;
-  std::string op;
-  if (v < giop_1_2) {
-    Boolean resp = FALSE;
-    if (!get_contexts(dc, ctx, has_codesets, cs, wcs) || !dc.get_ulong(req_id) || !dc.get_boolean(resp)) return FALSE;
-    response_expected = resp != 0 ? TRUE : FALSE;
-    Octet reserved[3];
-    if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
-    if (!read_target(dc, v, target) || !get_operation(dc, op)) return FALSE;
-    if (pr != nullptr) {
-      if (!without_raising([&] { return dc.get_principal(*pr); })) return FALSE;
-    } else {
-      CORBA::Principal skipped;
-      if (!without_raising([&] { return dc.get_principal(skipped); })) return FALSE;
-    }
-  } else {
-    Octet flags = 0;
-    Octet reserved[3];
-    if (!dc.get_ulong(req_id) || !dc.get_octet(flags) || !dc.get_octets(reserved, 3)) return FALSE;
-    response_expected = (flags & 2) != 0 ? TRUE : FALSE;
-    in.sync_with_server_ = flags == 1 ? TRUE : FALSE;
-    if (!read_target(dc, v, target) || !get_operation(dc, op) || !get_contexts(dc, ctx, has_codesets, cs, wcs))
-      return FALSE;
-  }
+  GIOPRequestHeader header;
+  CDRDecoder* const cdr = dc.cdr();
+  if ((cdr == nullptr || !read_plain_request(*cdr, v, header, target, pr)) &&
+      !read_request_header(dc, v, header, target, pr))
+    return FALSE;
+  req_id = header.req_id;
+  response_expected = (header.flags & 2) != 0 ? TRUE : FALSE;
+  in.sync_with_server_ = v >= giop_1_2 && header.flags == 1 ? TRUE : FALSE;
   const Boolean codesets_off = CORBA::Codeset::disabled();
-  GIOPCoderRef coder = server_coder(v, has_codesets, cs, wcs);
+  GIOPCoderRef coder = server_coder(v, header.has_codesets, header.cs, header.wcs);
   if (coder == nullptr && !codesets_off) return FALSE;
   if (v >= giop_1_2 && !align_body(dc)) return FALSE;
   dc.converter(coder.get(), FALSE);
@@ -986,8 +1114,8 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   in.owns_buf_ = FALSE;
   dc.buffer(in.buf_, TRUE);
   dc.valuestate(nullptr, TRUE);
-  auto* greq = new GIOPRequest(std::move(op), in.own_dc_.release(), this, std::move(coder), v);
-  *greq->context() = std::move(ctx);
+  auto* greq = new GIOPRequest(std::move(header.op), in.own_dc_.release(), this, std::move(coder), v);
+  if (header.contexts.length() != 0) *greq->context() = std::move(header.contexts);
   req = greq;
   return TRUE;
 }

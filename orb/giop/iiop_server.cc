@@ -75,6 +75,21 @@ GIOP::LocateStatusType_1_2 bind_status(CORBA::LocateStatus status) {
   return status == CORBA::LocateAddressingMode ? GIOP::OBJECT_HERE : locate_status(status);
 }
 
+// "GIOP: what peer id_is msgid request_id", for a kind of message that is logged.
+[[gnu::cold]] void log_message(GIOPConn* conn, const char* what, const char* id_is, ULong request_id) {
+  log_line(Logger::GIOP, [&] {
+    return std::string("GIOP: ") + what + " " + peer_of(conn) + " " + id_is + " msgid " + std::to_string(request_id);
+  });
+}
+
+// "GIOP: sending what to peer for msgid request_id status is status".
+[[gnu::cold]] void log_reply(GIOPConn* conn, const char* what, ULong request_id, int status) {
+  log_line(Logger::GIOP, [&] {
+    return std::string("GIOP: sending ") + what + " to " + peer_of(conn) + " for msgid " + std::to_string(request_id) +
+           " status is " + std::to_string(status);
+  });
+}
+
 void send(GIOPConn* conn, GIOPOutContext& out) { conn->output(std::unique_ptr<CORBA::Buffer>(out._retn())); }
 
 // Lets go of a reference on a connection outside the kill/close pool. A terminated connection may be gone from
@@ -388,10 +403,16 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
     refuse(conn, "incoming header");
     return FALSE;
   }
+  if (type == GIOP::Request) [[likely]] {
+    handle_request(conn, in);
+  } else if (!handle_other(conn, in, type)) {
+    return FALSE;
+  }
+  return conn->state() == ZORVMT::StateRefCnt::Active;
+}
+
+bool IIOPServer::handle_other(GIOPConn* conn, GIOPInContext& in, GIOP::MsgType_1_1 type) {
   switch (type) {
-    case GIOP::Request:
-      handle_request(conn, in);
-      break;
     case GIOP::LocateRequest:
       handle_locate(conn, in);
       break;
@@ -401,7 +422,7 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
     case GIOP::MessageError:
       log_line(Logger::GIOP, [&] { return "GIOP: incoming MessageError from " + peer_of(conn); });
       conn->close_connection();
-      return FALSE;
+      return false;
     case GIOP::CloseConnection:
       // A client's CloseConnection asks nothing of a server: the connection stays.
       log_line(Logger::GIOP, [&] { return "GIOP: incoming CloseConnection from " + peer_of(conn); });
@@ -411,7 +432,7 @@ CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA:
                [&] { return "GIOP: bad incoming message type (" + std::to_string(type) + ") from " + peer_of(conn); });
       break;
   }
-  return conn->state() == ZORVMT::StateRefCnt::Active;
+  return true;
 }
 
 void IIOPServer::refuse(GIOPConn* conn, const char* what) {
@@ -441,48 +462,62 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   CORBA::Object_var target;
   CORBA::Principal_var principal = new ConnectionPrincipal(conn);
   CORBA::ORBRequest* request = nullptr;
-  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal.in())) {
+  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal.in()))
+      [[unlikely]] {
     refuse(conn, "Request");
     return;
   }
-  log_line(Logger::GIOP, [&] {
-    return "GIOP: incoming Request from " + peer_of(conn) + " with msgid " + std::to_string(request_id);
-  });
-  const bool binding = std::strcmp(request->op_name(), "_bind") == 0;
-  ServedPtr served = make_served(conn,
-                                 binding             ? Kind::bind
-                                 : response_expected ? Kind::invoke
-                                                     : Kind::oneway,
-                                 request_id, in.version());
+  if (Logger::IsLogged(Logger::GIOP)) [[unlikely]]
+    log_message(conn, "incoming Request from", "with", request_id);
+  if (std::strcmp(request->op_name(), "_bind") == 0) [[unlikely]] {
+    handle_bind(conn, in, request_id, request, target.in(), principal.in());
+    return;
+  }
+  ServedPtr served = make_served(conn, response_expected ? Kind::invoke : Kind::oneway, request_id, in.version());
   served->request = request;
   served->target = CORBA::Object::_duplicate(target.in());
   served->principal = CORBA::Principal::_duplicate(principal.in());
-
-  CORBA::String_var repoid;
-  CORBA::OctetSeq oid;
-  // The bind body follows the header in the same message, which the request holds.
-  if (binding && !conn->codec()->get_bind_request(in, repoid.out(), oid)) {
-    refuse(conn, "_bind Request");
-    return;
-  }
   // Held across the call: a connection that closes meanwhile may drop the record from the tables.
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
   CORBA::ORBRequest* const held = duplicate_counted(request);
   if (enter(served)) {
     const StartedOnExit starting(*this, conn);
-    if (in.sync_with_server()) {
-      // The peer waits for word that the request has arrived; then it runs as a oneway.
-      GIOPOutContext out(conn->codec(), in.version());
-      out.ec()->byteorder(static_cast<GIOPRequest*>(held)->input_byteorder());
-      if (conn->codec()->put_invoke_reply(out, request_id, GIOP::NO_EXCEPTION, CORBA::Object::_nil(), nullptr, 0)) {
-        send(conn, out);
-      }
-    }
-    if (binding) {
-      orb_->bind_async(repoid.in(), oid, nullptr, this, rec);
-    } else {
-      orb_->invoke_async(target.in(), held, principal.in(), response_expected, this, rec);
-    }
+    if (in.sync_with_server()) [[unlikely]]
+      say_arrived(conn, in, request_id, held);
+    orb_->invoke_async(target.in(), held, principal.in(), response_expected, this, rec);
+  }
+  CORBA::release(held);
+  CORBA::ORBInvokeRec::_release(rec);
+}
+
+void IIOPServer::say_arrived(GIOPConn* conn, GIOPInContext& in, ULong request_id, CORBA::ORBRequest* request) {
+  // The peer waits for word that the request has arrived; then it runs as a oneway.
+  GIOPOutContext out(conn->codec(), in.version());
+  out.ec()->byteorder(static_cast<GIOPRequest*>(request)->input_byteorder());
+  if (conn->codec()->put_invoke_reply(out, request_id, GIOP::NO_EXCEPTION, CORBA::Object::_nil(), nullptr, 0)) {
+    send(conn, out);
+  }
+}
+
+void IIOPServer::handle_bind(GIOPConn* conn, GIOPInContext& in, ULong request_id, CORBA::ORBRequest* request,
+                             CORBA::Object_ptr target, CORBA::Principal_ptr principal) {
+  ServedPtr served = make_served(conn, Kind::bind, request_id, in.version());
+  served->request = request;
+  served->target = CORBA::Object::_duplicate(target);
+  served->principal = CORBA::Principal::_duplicate(principal);
+  CORBA::String_var repoid;
+  CORBA::OctetSeq oid;
+  // The bind body follows the header in the same message, which the request holds.
+  if (!conn->codec()->get_bind_request(in, repoid.out(), oid)) {
+    refuse(conn, "_bind Request");
+    return;
+  }
+  CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  CORBA::ORBRequest* const held = duplicate_counted(request);
+  if (enter(served)) {
+    const StartedOnExit starting(*this, conn);
+    if (in.sync_with_server()) say_arrived(conn, in, request_id, held);
+    orb_->bind_async(repoid.in(), oid, nullptr, this, rec);
   }
   CORBA::release(held);
   CORBA::ORBInvokeRec::_release(rec);
@@ -684,21 +719,23 @@ void IIOPServer::reply(Served& served, CORBA::ORB_ptr orb) {
   CORBA::Short ad = 0;
   const CORBA::InvokeStatus status = orb->get_invoke_reply(std::exchange(served.rec, nullptr), forward, answered, ad);
   const GIOP::ReplyStatusType_1_2 giop_status = reply_status(status);
-  log_line(Logger::GIOP, [&] {
-    return "GIOP: sending Reply to " + peer_of(conn) + " for msgid " + std::to_string(served.request_id) +
-           " status is " + std::to_string(giop_status);
-  });
+  if (Logger::IsLogged(Logger::GIOP)) [[unlikely]]
+    log_reply(conn, "Reply", served.request_id, giop_status);
   GIOPOutContext out(conn->codec(), conn->codec()->converter(), conn->take_spare(), served.version);
   if (!conn->codec()->put_invoke_reply(out, served.request_id, giop_status, forward.in(), served.request,
-                                       static_cast<GIOP::AddressingDisposition>(ad))) {
-    // The servant has run: a client must not take the call for one it may simply repeat.
-    CORBA::MARSHAL failure(0, CORBA::COMPLETED_YES);
-    served.request->set_out_args(&failure);
-    out.reset();
-    conn->codec()->put_invoke_reply(out, served.request_id, GIOP::SYSTEM_EXCEPTION, CORBA::Object::_nil(),
-                                    served.request, 0);
+                                       static_cast<GIOP::AddressingDisposition>(ad))) [[unlikely]] {
+    put_marshal_reply(conn, out, served);
   }
   send(conn, out);
+}
+
+void IIOPServer::put_marshal_reply(GIOPConn* conn, GIOPOutContext& out, Served& served) {
+  // The servant has run: a client must not take the call for one it may simply repeat.
+  CORBA::MARSHAL failure(0, CORBA::COMPLETED_YES);
+  served.request->set_out_args(&failure);
+  out.reset();
+  conn->codec()->put_invoke_reply(out, served.request_id, GIOP::SYSTEM_EXCEPTION, CORBA::Object::_nil(), served.request,
+                                  0);
 }
 
 void IIOPServer::reply_locate(Served& served, CORBA::ORB_ptr orb) {

@@ -144,8 +144,16 @@ class IIOPServer final : public CORBA::ObjectAdapter,
 
   void accept(CORBA::TransportServer* server);
   // A message that cannot be read: MessageError, then the connection closes.
-  void refuse(GIOPConn* conn, const char* what);
+  [[gnu::cold]] void refuse(GIOPConn* conn, const char* what);
   void handle_request(GIOPConn* conn, GIOPInContext& in);
+  // Every other message a client sends; FALSE when the connection is to take nothing more.
+  bool handle_other(GIOPConn* conn, GIOPInContext& in, GIOP::MsgType_1_1 type);
+  // A request for "_bind", which handle_request has read: the ORB looks for the object its body names.
+  [[gnu::cold]] void handle_bind(GIOPConn* conn, GIOPInContext& in, CORBA::ULong request_id, CORBA::ORBRequest* request,
+                                 CORBA::Object_ptr target, CORBA::Principal_ptr principal);
+  // The empty NO_EXCEPTION reply that a 1.2 request asking for sync with the server waits for.
+  [[gnu::cold]] void say_arrived(GIOPConn* conn, GIOPInContext& in, CORBA::ULong request_id,
+                                 CORBA::ORBRequest* request);
   void handle_locate(GIOPConn* conn, GIOPInContext& in);
   void handle_cancel(GIOPConn* conn, GIOPInContext& in);
   ServedPtr make_served(GIOPConn* conn, Kind kind, CORBA::ULong request_id, CORBA::UShort version);
@@ -170,6 +178,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   ServedPtr pull(const GIOPConn* conn, CORBA::ULong request_id);
   std::vector<ServedPtr> pull_all(const GIOPConn* conn);
   void reply(Served& served, CORBA::ORB_ptr orb);
+  // In place of a reply whose outcome cannot be written: CORBA::MARSHAL, completed.
+  [[gnu::cold]] static void put_marshal_reply(GIOPConn* conn, GIOPOutContext& out, Served& served);
   void reply_locate(Served& served, CORBA::ORB_ptr orb);
   void reply_bind(Served& served, CORBA::ORB_ptr orb);
   // Drops a record nobody answers: the ORB forgets it and tells the adapter at work on it.

@@ -99,7 +99,8 @@ class EnvelopeReader {
   std::size_t pos_ = 0;
 };
 
-std::optional<std::string_view> unwrap(std::string_view key) {
+// The plain key inside a wrapped one. Wrapped keys seldom come: this stays out of the way of the plain ones.
+[[gnu::cold]] std::optional<std::string_view> unwrap(std::string_view key) {
   EnvelopeReader reader(key, key[0] != 0);
   // Byte order, the mark (already recognised), the version and a zero octet.
   if (!reader.skip(8)) return std::nullopt;
@@ -152,20 +153,37 @@ std::string wrap_key(std::string_view plain, std::string_view terminal_id) {
   return out;
 }
 
-std::optional<KeyParts> decompose_key(std::string_view key) {
+bool decompose_key(std::string_view key, KeyParts& parts) {
   if (CORBA::ORB::is_mobile_key(reinterpret_cast<const CORBA::Octet*>(key.data()),
-                                static_cast<CORBA::ULong>(key.size()))) {
+                                static_cast<CORBA::ULong>(key.size()))) [[unlikely]] {
     const auto plain = unwrap(key);
-    if (!plain) return std::nullopt;
+    if (!plain) return false;
     key = *plain;
   }
   const std::size_t sep = find_separator(key);
   const std::string_view poa_id = key.substr(0, sep == std::string_view::npos ? key.size() : sep);
-  if (poa_id.find('\0') != std::string_view::npos) return std::nullopt;
-  if (sep == std::string_view::npos) return KeyParts{nullptr, poa_id, ObjectId(std::string(key))};
-  auto oid = unescape(key.substr(sep + 1));
-  if (!oid) return std::nullopt;
-  return KeyParts{nullptr, poa_id, ObjectId(std::move(*oid))};
+  if (poa_id.find('\0') != std::string_view::npos) return false;
+  parts.poa_id = poa_id;
+  if (sep == std::string_view::npos) {
+    parts.object_id.assign(key);
+    return true;
+  }
+  const std::string_view escaped = key.substr(sep + 1);
+  // Most ids hold no escape at all: they are taken whole.
+  if (escaped.find(backslash) == std::string_view::npos) [[likely]] {
+    parts.object_id.assign(escaped);
+    return true;
+  }
+  auto oid = unescape(escaped);
+  if (!oid) return false;
+  parts.object_id = ObjectId(std::move(*oid));
+  return true;
+}
+
+std::optional<KeyParts> decompose_key(std::string_view key) {
+  KeyParts parts;
+  if (!decompose_key(key, parts)) return std::nullopt;
+  return parts;
 }
 
 namespace {

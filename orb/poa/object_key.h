@@ -30,6 +30,9 @@ class ObjectId {
   explicit ObjectId(std::string octets) : octets_(std::move(octets)) {}
   ObjectId(const CORBA::Octet* data, CORBA::ULong length) : octets_(reinterpret_cast<const char*>(data), length) {}
 
+  // Takes the octets of text in place of its own, keeping the room it has.
+  void assign(std::string_view text) { octets_.assign(text); }
+
   const std::string& octets() const { return octets_; }
   const CORBA::Octet* data() const { return reinterpret_cast<const CORBA::Octet*>(octets_.data()); }
   CORBA::ULong length() const { return static_cast<CORBA::ULong>(octets_.size()); }
@@ -68,6 +71,9 @@ struct KeyParts {
 // The POA id and the object id of key, unwrapping a wrapped key first; the POA id lies in key. Nothing when the
 // envelope does not read, an octet 0 stands in the POA id, or the object id ends in a lone "\".
 std::optional<KeyParts> decompose_key(std::string_view key);
+// The same into parts, whose holder it leaves alone; FALSE for a key that does not decompose, leaving parts
+// unspecified.
+bool decompose_key(std::string_view key, KeyParts& parts);
 
 // Whether the POA id of a persistent POA lies below the POA whose full name is full_name: the id starts with the
 // escaped implementation name impl (and "/" unless it is exactly that), then full_name and "/" (nothing for the

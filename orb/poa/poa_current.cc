@@ -7,6 +7,8 @@
 
 #include <ostream>
 
+#include "poa/poa_impl.h"
+
 namespace ZORVPOA {
 
 namespace {
@@ -18,22 +20,43 @@ std::vector<CurrentEntry>& stack() {
 
 }  // namespace
 
+namespace {
+
+[[gnu::cold]] void log_push(const CurrentEntry& entry) {
+  ZORVMT::AutoDebugLock lock;
+  ZORV::Logger::Stream(ZORV::Logger::POA)
+      << "void ZORVPOA::POACurrent_impl::set( poa=" << static_cast<const void*>(entry.impl)
+      << ", POAObjectReference=" << static_cast<const void*>(entry.reference.in())
+      << ", Servant=" << static_cast<const void*>(entry.servant.get()) << " )" << std::endl;
+}
+
+[[gnu::cold]] void log_pop() {
+  ZORVMT::AutoDebugLock lock;
+  ZORV::Logger::Stream(ZORV::Logger::POA) << "void ZORVPOA::POACurrent_impl::unset()" << std::endl;
+}
+
+}  // namespace
+
 void POACurrent_impl::push(CurrentEntry&& entry) {
-  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
-    ZORVMT::AutoDebugLock lock;
-    ZORV::Logger::Stream(ZORV::Logger::POA)
-        << "void ZORVPOA::POACurrent_impl::set( poa=" << static_cast<const void*>(entry.impl)
-        << ", POAObjectReference=" << static_cast<const void*>(entry.reference.in())
-        << ", Servant=" << static_cast<const void*>(entry.servant.get()) << " )" << std::endl;
-  }
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
+    log_push(entry);
   stack().push_back(std::move(entry));
 }
 
+void POACurrent_impl::push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant) {
+  CurrentEntry& entry = stack().emplace_back();
+  entry.poa = poa;
+  entry.impl = poa;
+  entry.id = id;
+  entry.reference = reference;
+  entry.servant = std::move(servant);
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
+    log_push(entry);
+}
+
 CurrentEntry POACurrent_impl::pop() {
-  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) {
-    ZORVMT::AutoDebugLock lock;
-    ZORV::Logger::Stream(ZORV::Logger::POA) << "void ZORVPOA::POACurrent_impl::unset()" << std::endl;
-  }
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
+    log_pop();
   auto& entries = stack();
   ZORV_ASSERT(!entries.empty());
   CurrentEntry entry = std::move(entries.back());

@@ -54,6 +54,9 @@ class POACurrent_impl : public PortableServer::Current {
   // The calling thread's stack. What a popped entry holds goes once it is off the stack, where a servant's
   // destructor that it runs may push and pop entries of its own.
   static void push(CurrentEntry&& entry);
+  // The same for a request's upcall in poa, made in place on the stack: the entry borrows poa, and takes over
+  // reference and servant.
+  static void push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant);
   static CurrentEntry pop();
   // The innermost entry of the calling thread, or null.
   static const CurrentEntry* top();
@@ -70,6 +73,9 @@ class POACurrent_impl : public PortableServer::Current {
 class CurrentScope {
  public:
   explicit CurrentScope(CurrentEntry&& entry) { POACurrent_impl::push(std::move(entry)); }
+  CurrentScope(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant) {
+    POACurrent_impl::push(poa, id, reference, std::move(servant));
+  }
   ~CurrentScope() { POACurrent_impl::pop(); }
   CurrentScope(const CurrentScope&) = delete;
   CurrentScope& operator=(const CurrentScope&) = delete;

@@ -27,8 +27,12 @@ CORBA::UNKNOWN unknown_exception() { return CORBA::UNKNOWN(unknown_minor, CORBA:
 
 enum class Builtin { None, IsA, Interface, Component, NonExistent };
 
+// Whether op may be one of the operations every object has, whose names all start with "_": the test in the way of
+// every other request.
+bool is_builtin(const char* op) { return op != nullptr && op[0] == '_'; }
+
 Builtin builtin_of(const char* op) {
-  if (op == nullptr) return Builtin::None;
+  if (!is_builtin(op)) return Builtin::None;
   const std::string_view name(op);
   if (name == "_is_a") return Builtin::IsA;
   if (name == "_interface") return Builtin::Interface;
@@ -95,20 +99,31 @@ void POA_impl::answer_invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr, CORBA:
 
 CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj, CORBA::ORBRequest* req,
                                 CORBA::Principal_ptr pr, CORBA::Boolean) {
-  auto parts = key_parts(obj);
-  InvocationRecord inv(rec, obj, req, pr, parts ? std::move(*parts) : KeyParts{});
+  InvocationRecord inv(rec, obj, req, pr);
   // A key from a peer that does not decompose names no object; nor does any key once the root has gone.
-  if (!parts || destroyed()) {
-    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+  if (!key_parts(obj, inv.key) || destroyed()) [[unlikely]] {
+    answer_no_object(inv);
     return TRUE;
   }
-  POARef target;
-  std::string impl;
   if (inv.key.poa_id == id_) {
     // An object of the root itself, which is listed under its id until it is destroyed: the registry would name
     // this very POA.
-    target = POA_impl::_duplicate(this);
+    const POARef self = POA_impl::_duplicate(this);
+    local_invoke(inv);
   } else {
+    route(inv);
+  }
+  return TRUE;
+}
+
+void POA_impl::answer_no_object(InvocationRecord& inv) {
+  answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+}
+
+void POA_impl::route(InvocationRecord& inv) {
+  POARef target;
+  std::string impl;
+  {
     const std::string poa_id(inv.key.poa_id);
     POAProcess& process = poa_process();
     ZORVMT::AutoLock lock(process.registry_lock);
@@ -119,8 +134,8 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
   if (!target) {
     // A transient POA that no longer exists, or one of an earlier run.
     if (impl.empty() || inv.key.poa_id.empty() || inv.key.poa_id[0] == '/') {
-      answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
-      return TRUE;
+      answer_no_object(inv);
+      return;
     }
     // A persistent POA not made yet: descend as far as the tree goes, without activators; the POA reached
     // activates the rest when its manager lets the request in.
@@ -131,14 +146,13 @@ CORBA::Boolean POA_impl::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj,
         child = target->find_child(next_descendant_poa(inv.key.poa_id, target->full_name_, impl), false);
       } catch (const CORBA::SystemException&) {
         answer_exception(inv, CORBA::OBJ_ADAPTER(0, CORBA::COMPLETED_NO));
-        return TRUE;
+        return;
       }
       if (child == nullptr) break;
       target = child;
     }
   }
   target->local_invoke(inv);
-  return TRUE;
 }
 
 // ---- Admission ----
@@ -159,9 +173,24 @@ void POA_impl::leave(std::size_t line) {
 }
 
 void POA_impl::local_invoke(InvocationRecord& inv) {
-  enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
   std::size_t line = 0;
-  if (!enter_active(line)) {
+  if (!enter_active(line) && !admit(inv, line)) [[unlikely]]
+    return;
+  struct Leave {
+    POA_impl* poa;
+    std::size_t line;
+    ~Leave() { poa->leave(line); }
+  } leave{this, line};
+  if (inv.key.poa_id == id_) [[likely]] {
+    perform_invoke(inv);
+  } else {
+    pass_down(inv);
+  }
+}
+
+bool POA_impl::admit(InvocationRecord& inv, std::size_t& line) {
+  enum class Go { Destroyed, Discard, Inactive, Serve } go = Go::Serve;
+  {
     ZORVMT::AutoLock lock(state_lock_);
     if (destroyed_) {
       go = Go::Destroyed;
@@ -169,7 +198,7 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
       switch (state_) {
         case PortableServer::POAManager::HOLDING:
           held_.push_back(std::make_unique<InvocationRecord>(std::move(inv)));
-          return;
+          return false;
         case PortableServer::POAManager::DISCARDING:
           go = Go::Discard;
           break;
@@ -177,7 +206,7 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
           // Persistent objects may live on in a later start: their requests wait for the destroy.
           if (persistent() || inv.key.poa_id != id_) {
             held_.push_back(std::make_unique<InvocationRecord>(std::move(inv)));
-            return;
+            return false;
           }
           go = Go::Inactive;
           break;
@@ -190,29 +219,20 @@ void POA_impl::local_invoke(InvocationRecord& inv) {
   switch (go) {
     case Go::Destroyed:
       answer_destroyed(inv);
-      return;
+      return false;
     case Go::Discard:
       answer_exception(inv, CORBA::TRANSIENT(1, CORBA::COMPLETED_NO));
-      return;
+      return false;
     case Go::Inactive:
       answer_exception(inv, CORBA::OBJ_ADAPTER(1, CORBA::COMPLETED_NO));
-      return;
+      return false;
     case Go::Serve:
       break;
   }
-  struct Leave {
-    POA_impl* poa;
-    std::size_t line;
-    ~Leave() { poa->leave(line); }
-  } leave{this, line};
-  serve_active(inv);
+  return true;
 }
 
-void POA_impl::serve_active(InvocationRecord& inv) {
-  if (inv.key.poa_id == id_) {
-    perform_invoke(inv);
-    return;
-  }
+void POA_impl::pass_down(InvocationRecord& inv) {
   std::string impl;
   {
     ZORVMT::AutoLock lock(poa_process().registry_lock);
@@ -220,7 +240,7 @@ void POA_impl::serve_active(InvocationRecord& inv) {
   }
   // A key for a POA below this one that does not exist: never this POA's own object of the same id.
   if (!in_descendant_poa(inv.key.poa_id, full_name_, impl)) {
-    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    answer_no_object(inv);
     return;
   }
   POARef child;
@@ -234,7 +254,7 @@ void POA_impl::serve_active(InvocationRecord& inv) {
     return;
   }
   if (!child) {
-    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    answer_no_object(inv);
     return;
   }
   child->local_invoke(inv);
@@ -360,11 +380,33 @@ bool POA_impl::ask_servant_manager(InvocationRecord& inv, Lookup& found, const s
 }
 
 void POA_impl::perform(InvocationRecord& inv) {
+  Lookup found;
+  look_up(inv, found);
+  if (found.record == nullptr || !found.servant) [[unlikely]] {
+    perform_unmapped(inv, found);
+    return;
+  }
+  // An active object of the map, whose record counts the request and gives the servant and its reference.
+  struct Uncount {
+    POA_impl* poa;
+    ObjectRecord& record;
+    ~Uncount() { poa->end_invocation(record); }
+  } uncount{this, *found.record};
+  upcall(inv, found.target._retn(), std::move(found.servant));
+}
+
+void POA_impl::upcall(InvocationRecord& inv, CORBA::Object_ptr reference, ServantHold servant) {
+  // The entry takes over what the look-up holds, which every thread that serves the object would otherwise count up
+  // and down once more.
+  const PortableServer::Servant called = servant.get();
+  const CurrentScope scope(this, inv.key.object_id, reference, std::move(servant));
+  if (!is_builtin(inv.req->op_name()) || !builtin_invoke(inv, reference, called)) call_servant(inv, reference, called);
+}
+
+void POA_impl::perform_unmapped(InvocationRecord& inv, Lookup& found) {
   const ObjectId& oid = inv.key.object_id;
   // The request may go once it is answered; a servant locator's postinvoke still needs its name.
   std::string operation;
-  Lookup found;
-  look_up(inv, found);
   // The map's record gives its own reference; any other servant is told of the reference the request names.
   if (!found.counted) found.target = CORBA::Object::_duplicate(inv.target.in());
   struct Unmark {
@@ -403,24 +445,11 @@ void POA_impl::perform(InvocationRecord& inv) {
     if (!ask_servant_manager(inv, found, operation, locator, cookie)) return;
   }
   if (!found.servant) {
-    answer_exception(inv, CORBA::OBJECT_NOT_EXIST(2, CORBA::COMPLETED_NO));
+    answer_no_object(inv);
     return;
   }
-
-  {
-    // The entry takes over what the look-up holds, which every thread that serves the object would otherwise count
-    // up and down once more; a servant locator's postinvoke needs its servant after the entry has gone.
-    CORBA::Object_ptr target = found.target.in();
-    PortableServer::Servant servant = found.servant.get();
-    CurrentEntry entry;
-    entry.poa = this;
-    entry.impl = this;
-    entry.id = oid;
-    entry.reference = found.target._retn();
-    entry.servant = CORBA::is_nil(locator.in()) ? std::move(found.servant) : found.servant.share();
-    const CurrentScope scope(std::move(entry));
-    if (!builtin_invoke(inv, target, servant)) call_servant(inv, target, servant);
-  }
+  // A servant locator's postinvoke needs its servant after the entry has gone.
+  upcall(inv, found.target._retn(), CORBA::is_nil(locator.in()) ? std::move(found.servant) : found.servant.share());
   if (!CORBA::is_nil(locator.in())) {
     try {
       const PortableServer::ObjectId_var seq = to_sequence(oid);

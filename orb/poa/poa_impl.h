@@ -51,8 +51,8 @@ class POAManager_impl;
 // it, on its stack, or the held-request queue of a POA, into which it moves. Holds the ORB's record, so that a held
 // oneway keeps it too.
 struct InvocationRecord {
-  InvocationRecord(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr,
-                   KeyParts key);
+  // With the key still to be read into key.
+  InvocationRecord(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr target, CORBA::ORBRequest* req, CORBA::Principal_ptr pr);
   ~InvocationRecord();
   // Leaves other holding nothing.
   InvocationRecord(InvocationRecord&& other) noexcept;
@@ -205,20 +205,34 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   CORBA::Object_ptr make_reference(const ObjectId& oid, const char* repoid, PortableServer::Servant servant);
   // The parts of obj's key; nothing for a reference without key, or one that does not decompose.
   static std::optional<KeyParts> key_parts(CORBA::Object_ptr obj);
+  // The same into parts; FALSE, leaving them unspecified, for a reference whose key does not decompose.
+  static bool key_parts(CORBA::Object_ptr obj, KeyParts& parts);
   // The key parts of a reference of this POA; WrongAdapter otherwise.
   KeyParts own_key(CORBA::Object_ptr reference);
 
   // ---- Dispatch (poa_dispatch.cc) ----
+  // The root's part for a key of another POA: the registry's POA of its id, or as far down as the tree goes.
+  void route(InvocationRecord& inv);
+  // Admits the request by the manager's state and performs it here, or passes it on to a child.
   void local_invoke(InvocationRecord& inv);
   // Counts a request in when the POA is active and not destroyed, without the state lock, on line; FALSE, counting
   // nothing, otherwise.
   bool enter_active(std::size_t& line);
+  // Admission under the state lock, when the POA is not plainly active: TRUE with the request counted in on line,
+  // FALSE when it has been held or answered.
+  [[gnu::cold]] bool admit(InvocationRecord& inv, std::size_t& line);
   // Counts a request out on the line it was counted in on, waking wait_for_requests.
   void leave(std::size_t line);
-  // The request is performed here, or passed on to a child.
-  void serve_active(InvocationRecord& inv);
+  // A request for a POA below this one that the registry does not list yet.
+  [[gnu::cold]] void pass_down(InvocationRecord& inv);
   void perform_invoke(InvocationRecord& inv);
   void perform(InvocationRecord& inv);
+  // perform for a request whose servant the map alone does not give: a default servant, a servant manager's, or
+  // none.
+  void perform_unmapped(InvocationRecord& inv, Lookup& found);
+  // Calls servant with the POA current naming this POA, the request's object id, reference and servant, which the
+  // current's entry takes over.
+  void upcall(InvocationRecord& inv, CORBA::Object_ptr reference, ServantHold servant);
   // The servant of the request as far as the map and the default servant tell, holding what it found.
   void look_up(InvocationRecord& inv, Lookup& found);
   // The servant from the servant manager; FALSE when the request has been answered instead.
@@ -229,6 +243,8 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
   void answer_exception(InvocationRecord& inv, const CORBA::SystemException& ex);
   void answer_forward(InvocationRecord& inv, CORBA::Object_ptr target);
   void answer_destroyed(InvocationRecord& inv);
+  // CORBA::OBJECT_NOT_EXIST with minor code 2: the key names no object here.
+  [[gnu::cold]] void answer_no_object(InvocationRecord& inv);
   // Works off the held requests while the state lets them through.
   void replay();
   // The first held record of rec, taken out of the queue; null when there is none.

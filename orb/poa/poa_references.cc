@@ -22,10 +22,19 @@ struct ObjectKey {
   std::string_view octets;
 };
 
+// What IOR::profile(TAG_ANY) finds, in a walk short enough to sit in the path of every request.
+const CORBA::IORProfile* first_reachable(const CORBA::IOR& ior) {
+  for (CORBA::ULong i = 0, n = ior.profile_count(); i < n; ++i) {
+    const CORBA::IORProfile* profile = ior.get_profile(i);
+    if (profile->reachable()) return profile;
+  }
+  return nullptr;
+}
+
 std::optional<ObjectKey> key_of(CORBA::Object_ptr obj) {
   if (CORBA::is_nil(obj)) return std::nullopt;
   ObjectKey key{obj->_ior_fwd(), {}};
-  const CORBA::IORProfile* profile = key.ior ? key.ior->profile(CORBA::IORProfile::TAG_ANY) : nullptr;
+  const CORBA::IORProfile* profile = key.ior ? first_reachable(*key.ior) : nullptr;
   if (profile == nullptr) return std::nullopt;
   CORBA::ULong length = 0;
   const CORBA::Octet* octets = profile->objectkey(length);
@@ -65,11 +74,16 @@ CORBA::Object_ptr POA_impl::make_reference(const ObjectId& oid, const char* repo
   return obj._retn();
 }
 
-std::optional<KeyParts> POA_impl::key_parts(CORBA::Object_ptr obj) {
+bool POA_impl::key_parts(CORBA::Object_ptr obj, KeyParts& parts) {
   auto key = key_of(obj);
-  if (!key) return std::nullopt;
-  auto parts = decompose_key(key->octets);
-  if (parts) parts->holder = std::move(key->ior);
+  if (!key || !decompose_key(key->octets, parts)) return false;
+  parts.holder = std::move(key->ior);
+  return true;
+}
+
+std::optional<KeyParts> POA_impl::key_parts(CORBA::Object_ptr obj) {
+  KeyParts parts;
+  if (!key_parts(obj, parts)) return std::nullopt;
   return parts;
 }
 

@@ -36,12 +36,11 @@ std::string make_oaprefix() {
 }  // namespace
 
 InvocationRecord::InvocationRecord(CORBA::ORBInvokeRec* r, CORBA::Object_ptr t, CORBA::ORBRequest* q,
-                                   CORBA::Principal_ptr pr, KeyParts k)
+                                   CORBA::Principal_ptr pr)
     : rec(CORBA::ORBInvokeRec::_duplicate(r)),
       target(CORBA::Object::_duplicate(t)),
       req(q),
-      principal(ZORV::duplicate_counted(pr)),
-      key(std::move(k)) {}
+      principal(ZORV::duplicate_counted(pr)) {}
 
 InvocationRecord::~InvocationRecord() { CORBA::ORBInvokeRec::_release(rec); }
 

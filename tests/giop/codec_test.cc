@@ -494,6 +494,124 @@ TEST(GIOPRequestRead, MalformedRequestsAreRefusedWithoutARequest) {
   }
 }
 
+// A request of id 7 for key "P/k" and operation "ping" with one ulong argument, 42, written octet by octet in
+// either byte order; with a service context of id 5 and with principal octets (before 1.2) when asked.
+Octets request_of(unsigned char minor, bool little, unsigned char response_flags, bool context,
+                  const Octets& principal) {
+  Octets m{'G', 'I', 'O', 'P', 1, minor, static_cast<unsigned char>(little ? 1 : 0), 0, 0, 0, 0, 0};
+  const auto pad = [&](std::size_t n) {
+    while (m.size() % n != 0) m.push_back(0);
+  };
+  const auto put = [&](unsigned long v, int size) {
+    pad(static_cast<std::size_t>(size));
+    for (int i = 0; i < size; ++i) {
+      const int shift = 8 * (little ? i : size - 1 - i);
+      m.push_back(static_cast<unsigned char>(v >> shift));
+    }
+  };
+  const auto seq = [&](const Octets& o) {
+    put(o.size(), 4);
+    m.insert(m.end(), o.begin(), o.end());
+  };
+  const auto contexts = [&] {
+    put(context ? 1 : 0, 4);
+    if (context) {
+      put(5, 4);
+      seq(text("ctx"));
+    }
+  };
+  if (minor < 2) {
+    contexts();
+    put(7, 4);
+    m.push_back(response_flags != 0 ? 1 : 0);
+    if (minor == 1) m.insert(m.end(), 3, 0);
+    seq(text("P/k"));
+    seq(cat({text("ping"), Octets{0}}));
+    seq(principal);
+  } else {
+    put(7, 4);
+    m.push_back(response_flags);
+    m.insert(m.end(), 3, 0);
+    put(0, 2);
+    seq(text("P/k"));
+    seq(cat({text("ping"), Octets{0}}));
+    contexts();
+    pad(8);
+  }
+  put(42, 4);
+  const std::size_t size = m.size() - 12;
+  for (int i = 0; i < 4; ++i) m[8 + i] = static_cast<unsigned char>(size >> (8 * (little ? i : 3 - i)));
+  return m;
+}
+
+// Plain requests (no service context, the key as target, no principal octets) take a short road through the codec;
+// every other request is read in full. Each form of a request must give the same request.
+TEST(GIOPRequestRead, PlainRequestsReadAsTheSameRequestsInTheirOtherForms) {
+  struct Form {
+    const char* what;
+    bool context;
+    Octets principal;
+  };
+  const Form forms[] = {{"plain", false, {}}, {"with a context", true, {}}, {"with a principal", false, text("me")}};
+  for (const unsigned char minor : {0, 1, 2}) {
+    for (const bool little : {false, true}) {
+      for (const unsigned char response : {0, 3}) {
+        for (const Form& form : forms) {
+          if (minor == 2 && !form.principal.empty()) continue;
+          SCOPED_TRACE(std::string(form.what) + ", 1." + std::to_string(minor) + (little ? " little" : " big") +
+                       " endian, response flags " + std::to_string(response));
+          CodecRef codec(make_codec(0x0102));
+          GIOPInContext in(codec.get(), message(request_of(minor, little, response, form.context, form.principal)));
+          GIOP::MsgType_1_1 type;
+          ULong size = 0, id = 0;
+          CORBA::Octet flags = 0;
+          ASSERT_TRUE(codec->get_header(in, type, size, flags));
+          ObjectRef target = incoming_target();
+          CORBA::ORBRequest* raw = nullptr;
+          CORBA::Principal pr;
+          CORBA::Boolean expects = !response;
+          ASSERT_TRUE(codec->get_invoke_request(in, id, expects, target.get(), raw, &pr));
+          RequestRef req(raw);
+          EXPECT_EQ(id, 7u);
+          EXPECT_EQ(expects, response != 0);
+          EXPECT_FALSE(in.sync_with_server());
+          EXPECT_EQ(key_of(target.get()), "P/k");
+          EXPECT_STREQ(req->op_name(), "ping");
+          EXPECT_EQ(pr.octets(), minor < 2 ? form.principal : Octets());
+          EXPECT_EQ(req->context()->length(), form.context ? 1u : 0u);
+          ULong arg = 0;
+          CORBA::StaticAny in_arg(CORBA::_stc_ulong, &arg);
+          in_arg.flags(CORBA::ARG_IN);
+          std::vector<CORBA::StaticAny*> args{&in_arg};
+          CORBA::Context_ptr ctx = nullptr;
+          EXPECT_TRUE(req->get_in_args(&args, ctx));
+          EXPECT_EQ(arg, 42u);
+        }
+      }
+    }
+  }
+}
+
+// A principal given with octets of its own comes out as the request's empty one leaves it.
+TEST(GIOPRequestRead, ARequestsEmptyPrincipalEmptiesTheOneGiven) {
+  CodecRef codec(make_codec(0x0102));
+  GIOPInContext in(codec.get(), message(request_of(0, false, 3, false, {})));
+  GIOP::MsgType_1_1 type;
+  ULong size = 0, id = 0;
+  CORBA::Octet flags = 0;
+  ASSERT_TRUE(codec->get_header(in, type, size, flags));
+  ObjectRef target = incoming_target();
+  CORBA::ORBRequest* raw = nullptr;
+  CORBA::Boolean expects = FALSE;
+  std::unique_ptr<CORBA::Buffer> earlier(message("00000003 6F6C6400"));
+  ZORV::CDRDecoder dc(earlier.get(), FALSE, CORBA::BigEndian);
+  CORBA::Principal pr(dc, nullptr);
+  ASSERT_EQ(pr.octets(), text("old"));
+  ASSERT_TRUE(codec->get_invoke_request(in, id, expects, target.get(), raw, &pr));
+  RequestRef req(raw);
+  EXPECT_TRUE(pr.octets().empty());
+}
+
 // The server's form of the read, in which the codec makes the target.
 CORBA::Object_var server_target(GIOPCodec& codec, const std::string& text) {
   GIOPInContext in(&codec, message(text));

@@ -366,6 +366,48 @@ TEST(GIOPRequestOutcome, AReplyGivenTheBlockOfALongSequenceSendsTheOctetsOfOneTh
   }
 }
 
+// A reply to a request without contexts is written straight around the outcome the request holds; any other way of
+// writing it must give the same octets. Here the same reply goes once into a context of the codec's own, and once
+// through an encoder the context only borrows, which the general writing takes.
+TEST(GIOPRequestOutcome, APlainReplyHasTheOctetsOfTheGeneralWriting) {
+  enum class Outcome { result, nothing, system_exception };
+  for (const CORBA::UShort version : {ZORV::giop_1_0, ZORV::giop_1_1, ZORV::giop_1_2}) {
+    for (const CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+      for (const Outcome outcome : {Outcome::result, Outcome::nothing, Outcome::system_exception}) {
+        SCOPED_TRACE(testing::Message() << "version " << std::hex << version << ", order " << order << ", outcome "
+                                        << static_cast<int>(outcome));
+        const auto reply = [&](bool borrowed) {
+          Fixture f(version, plain_request(version, order));
+          CORBA::Double result = 2.5;
+          CORBA::StaticAny res(CORBA::_stc_double, &result);
+          CORBA::BAD_PARAM system(3, CORBA::COMPLETED_NO);
+          GIOP::ReplyStatusType_1_2 status = GIOP::NO_EXCEPTION;
+          switch (outcome) {
+            case Outcome::result:
+              EXPECT_TRUE(f.req->set_out_args(&res, nullptr));
+              break;
+            case Outcome::nothing:
+              break;
+            case Outcome::system_exception:
+              f.req->set_out_args(&system);
+              status = GIOP::SYSTEM_EXCEPTION;
+              break;
+          }
+          ZORV::CDREncoder lent(new CORBA::Buffer, TRUE, f.giop().output_byteorder());
+          std::unique_ptr<ZORV::GIOPOutContext> out =
+              borrowed ? std::make_unique<ZORV::GIOPOutContext>(&lent, f.giop().giop_version())
+                       : std::make_unique<ZORV::GIOPOutContext>(f.codec, f.giop().giop_version());
+          EXPECT_TRUE(f.codec->put_invoke_reply(*out, 7, status, nullptr, f.req, 0));
+          return sent_hex(*out->buffer());
+        };
+        const std::string plain = reply(false);
+        EXPECT_EQ(plain, reply(true));
+        EXPECT_EQ(plain.substr(0, 8), "47494F50");
+      }
+    }
+  }
+}
+
 TEST(GIOPRequestOutcome, AnExceptionIsReportedAsSuch) {
   Fixture f(0x0102,
             "47494F50 01020000 00000020 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000");

@@ -66,13 +66,18 @@ TEST(ObjectKey, DecomposesOrRefusesWhatPeersSend) {
        "\x09\0\0\0P/i"s,
        std::nullopt, ""},
   };
+  // The request path reads every key into the same parts: nothing of the key before may show through.
+  ZORVPOA::KeyParts reused;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.key));
     const auto parts = decompose_key(c.key);
     ASSERT_EQ(parts.has_value(), c.poa_id.has_value());
+    ASSERT_EQ(decompose_key(c.key, reused), c.poa_id.has_value());
     if (!parts) continue;
     EXPECT_EQ(parts->poa_id, *c.poa_id);
     EXPECT_EQ(parts->object_id.octets(), c.oid);
+    EXPECT_EQ(reused.poa_id, *c.poa_id);
+    EXPECT_EQ(reused.object_id.octets(), c.oid);
   }
 }
 

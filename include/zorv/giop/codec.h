@@ -43,6 +43,7 @@ namespace ZORV {
 
 class GIOPCodec;
 struct GIOPTargetKey;
+struct GIOPRequestHeader;
 
 using GIOPCoderRef = std::shared_ptr<CORBA::CodeSetCoder>;
 
@@ -230,6 +231,9 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // What both forms of get_invoke_request read, the target's key into target.
   CORBA::Boolean read_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
                               GIOPTargetKey& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+  // The header of a request in any of its forms, up to its body.
+  CORBA::Boolean read_request_header(CORBA::DataDecoder& dc, CORBA::UShort version, GIOPRequestHeader& header,
+                                     GIOPTargetKey& target, CORBA::Principal_ptr pr);
   // Reads a service context list; a CodeSets context is taken out and reported through the last three.
   CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
                               CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
