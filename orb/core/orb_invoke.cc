@@ -95,7 +95,7 @@ ULong ORB::new_msgid() {
     if (!impl_->ids_wrapped.load(std::memory_order_relaxed)) return id;
     Impl::Shard& shard = impl_->shard(id);
     ZORVMT::AutoLock lock(shard.lock);
-    if (shard.records.find(id) == shard.records.end()) return id;
+    if (shard.records.find(id) == nullptr) return id;
     if (ZORV::Logger::IsLogged(ZORV::Logger::Warning)) {
       ZORVMT::AutoDebugLock debug;
       ZORV::Logger::Stream(ZORV::Logger::Warning) << "Oops: msgid colision" << std::endl;
@@ -108,37 +108,26 @@ ORBInvokeRec* ORB::new_orbid(ULong id) { return new ORBInvokeRec(id == 0 ? new_m
 void ORB::Impl::add_invoke(ORBInvokeRec* rec) {
   log_orb("ORB::add_invoke (MsgId=", rec->id());
   Shard& shard = this->shard(rec->id());
-  ORBInvokeRec* replaced = nullptr;
+  ORBInvokeRec* replaced;
   {
     ZORVMT::AutoLock lock(shard.lock);
-    auto entry = shard.records.find(rec->id());
-    if (entry == shard.records.end() && !shard.spare.empty()) {
-      shard.spare.key() = rec->id();
-      shard.spare.mapped() = nullptr;
-      entry = shard.records.insert(std::move(shard.spare)).position;
-    } else if (entry == shard.records.end()) {
-      entry = shard.records.emplace(rec->id(), nullptr).first;
-    }
-    ORBInvokeRec*& slot = entry->second;
-    if (slot != rec) {
-      replaced = slot;
-      slot = ORBInvokeRec::_duplicate(rec);
-    }
+    replaced = shard.records.put(rec);
+    if (replaced == rec) return;
+    ORBInvokeRec::_duplicate(rec);
   }
-  ORBInvokeRec::_release(replaced);
+  // A record of the same id that was still in, whose reference goes back outside the lock: freeing the record frees
+  // its request, which may call into the ORB.
+  if (replaced != nullptr) [[unlikely]]
+    ORBInvokeRec::_release(replaced);
 }
 
 void ORB::Impl::del_invoke(ORBInvokeRec* rec) {
   log_orb("ORB::del_invoke (MsgId=", rec->id());
   Shard& shard = this->shard(rec->id());
-  bool found = false;
+  bool found;
   {
     ZORVMT::AutoLock lock(shard.lock);
-    auto entry = shard.records.find(rec->id());
-    if (entry != shard.records.end() && entry->second == rec) {
-      shard.spare = shard.records.extract(entry);
-      found = true;
-    }
+    found = shard.records.remove(rec);
   }
   if (found) ORBInvokeRec::_release(rec);
 }
@@ -153,8 +142,7 @@ ORBInvokeRec* ORB::get_orbid(ULong id) {
   log_orb("ORB::get_invoke (MsgId=", id);
   Impl::Shard& shard = impl_->shard(id);
   ZORVMT::AutoLock lock(shard.lock);
-  auto entry = shard.records.find(id);
-  return entry == shard.records.end() ? nullptr : ORBInvokeRec::_duplicate(entry->second);
+  return ORBInvokeRec::_duplicate(shard.records.find(id));
 }
 
 // ---- Adapters ----

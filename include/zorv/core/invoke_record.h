@@ -17,6 +17,7 @@ class Address;
 class Dispatcher;
 class ObjectAdapter;
 class ORBInvokeRec;
+class RecordTable;
 
 // Told when a record is answered. notify runs in the answering thread, after the answer is published and the record's
 // waiters are woken, so an implementation that someone may destroy meanwhile keeps itself alive across it; the ORB
@@ -132,6 +133,7 @@ class ORBInvokeRec {
 
  private:
   friend class ORB;
+  friend class RecordTable;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
@@ -183,6 +185,7 @@ class ORBInvokeRec {
   ZORV::ServerInterception* interception_ = nullptr;
   std::atomic<void*> invoke_hint_{nullptr};
   std::atomic<void*> request_hint_{nullptr};
+  ORBInvokeRec* table_next_ = nullptr;  // the next record of its bucket in the ORB's table, under the shard's lock
 
   ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
   ZORVMT::CondVar wait_changed_{&wait_mutex_};
