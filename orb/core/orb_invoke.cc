@@ -73,13 +73,29 @@ void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change)
 
 // ---- Message ids and the table ----
 
+namespace {
+
+// The block of ids the thread hands out from. Plain data, constant-initialised.
+struct IdBlock {
+  std::uint64_t orb;  // the serial of the ORB whose block this is
+  ULong next;
+  ULong end;
+};
+constinit thread_local IdBlock thread_ids{0, 0, 0};
+
+}  // namespace
+
 ULong ORB::new_msgid() {
-  struct IdBlock {
-    std::uint64_t orb = 0;  // the serial of the ORB whose block this is
-    ULong next = 0;
-    ULong end = 0;
-  };
-  thread_local IdBlock ids;
+  IdBlock& ids = thread_ids;
+  if (ids.orb == impl_->serial && ids.next != ids.end && ids.next != 0 &&
+      !impl_->ids_wrapped.load(std::memory_order_relaxed)) [[likely]] {
+    return ids.next++;
+  }
+  return new_msgid_slowly();
+}
+
+ULong ORB::new_msgid_slowly() {
+  IdBlock& ids = thread_ids;
   for (;;) {
     if (ids.orb != impl_->serial || ids.next == ids.end) {
       const ULong block = impl_->next_block.fetch_add(1, std::memory_order_relaxed);

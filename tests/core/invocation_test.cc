@@ -208,6 +208,17 @@ TEST_F(Invocation, IdsStartAtTwoAndTheFirstAdapterThatHoldsTheObjectServes) {
   EXPECT_TRUE(local.ids.empty());  // a remote reference never goes to a local adapter
 }
 
+// A thread's block of ids is one ORB's: another ORB that the same thread asks hands out its own ids.
+TEST_F(Invocation, EachORBHandsOutItsOwnIdsInTheSameThread) {
+  const CORBA::ULong first = orb_->new_msgid();
+  int argc = 0;
+  CORBA::ORB_var other = new CORBA::ORB(argc, nullptr, "");
+  EXPECT_EQ(other->new_msgid(), 2u);
+  EXPECT_EQ(other->new_msgid(), 3u);
+  EXPECT_GT(orb_->new_msgid(), first);
+  other->destroy();
+}
+
 TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
   constexpr int threads = 8, each = 500;
   std::vector<std::vector<CORBA::ULong>> taken(threads);

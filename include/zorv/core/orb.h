@@ -290,6 +290,8 @@ class ORB : public ServerlessObject {
   friend class Impl;
   friend class ZORV::ReferenceReader;
   ObjectAdapter* get_oa(Object_ptr obj);
+  // new_msgid when the thread's block of ids is used up or not this ORB's, or the ids have wrapped.
+  ULong new_msgid_slowly();
   void do_shutdown();
   void release_resources();
 
