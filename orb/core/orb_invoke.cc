@@ -22,20 +22,26 @@ namespace CORBA {
 
 namespace {
 
-void log_orb(const char* what, ULong id) {
-  if (!ZORV::Logger::IsLogged(ZORV::Logger::ORB)) return;
+[[gnu::cold, gnu::noinline]] void write_orb_log(const char* what, ULong id) {
   ZORVMT::AutoDebugLock lock;
   ZORV::Logger::Stream(ZORV::Logger::ORB) << what << id << ")" << std::endl;
 }
 
-// The records the calling thread serves, innermost last. Adapters push around their invoke, so oneways and held
-// requests leave nothing behind.
-thread_local std::vector<ORBInvokeRec*> current_invocations;
+void log_orb(const char* what, ULong id) {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::ORB)) [[unlikely]]
+    write_orb_log(what, id);
+}
 
-// Holds one reference to a record for a scope.
+// The innermost of the records the calling thread serves; each CurrentInvocation links to the one it hides. Plain
+// data, so that reaching it costs no check whether this thread has made it yet.
+constinit thread_local ORB::CurrentInvocation* innermost_invocation = nullptr;
+
+// Holds one reference to a record for a scope: a new one, or one it adopts.
 class RecordHold {
  public:
+  struct Adopt {};
   explicit RecordHold(ORBInvokeRec* rec) : rec_(ORBInvokeRec::_duplicate(rec)) {}
+  RecordHold(ORBInvokeRec* rec, Adopt) : rec_(rec) {}
   ~RecordHold() { ORBInvokeRec::_release(rec_); }
   RecordHold(const RecordHold&) = delete;
   RecordHold& operator=(const RecordHold&) = delete;
@@ -54,12 +60,13 @@ ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }
 
-ORB::CurrentInvocation::CurrentInvocation(ORB_ptr, ORBInvokeRec* rec) { current_invocations.push_back(rec); }
+ORB::CurrentInvocation::CurrentInvocation(ORB_ptr, ORBInvokeRec* rec)
+    : rec_(rec), outer_(std::exchange(innermost_invocation, this)) {}
 
-ORB::CurrentInvocation::~CurrentInvocation() { current_invocations.pop_back(); }
+ORB::CurrentInvocation::~CurrentInvocation() { innermost_invocation = outer_; }
 
 ORBInvokeRec* ORB::get_current_invoke_rec() {
-  return current_invocations.empty() ? nullptr : current_invocations.back();
+  return innermost_invocation != nullptr ? innermost_invocation->rec_ : nullptr;
 }
 
 void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change) {
@@ -171,18 +178,14 @@ void ORB::unregister_oa(ObjectAdapter* oa) {
   impl_->change_adapters([oa](Impl::AdapterList& list) { std::erase(list, oa); });
 }
 
-Boolean ORB::is_local(Object_ptr obj) {
-  IOR* ior = obj->_ior();
-  if (ior == nullptr) return TRUE;
+namespace {
+
+// TRUE when a profile of ior that can be reached names an address of own's. Both lists are in the profiles' order.
+[[gnu::noinline]] Boolean shares_an_address(const IOR& ior, const IOR& own) {
   ULong p = 0;
   ULong q = 0;
-  IOR* own = ior_template_.get();
-  const IORProfile* mine = ior->get_profile(p);
-  const IORProfile* ours = own ? own->get_profile(q) : nullptr;
-  if (mine == nullptr) return TRUE;
-  if (ours == nullptr) return FALSE;
-  // The key-only profile of the GIOP layer names an object of this process.
-  if (mine->id() == 10000) return TRUE;
+  const IORProfile* mine = ior.get_profile(p);
+  const IORProfile* ours = own.get_profile(q);
   while (mine != nullptr && ours != nullptr) {
     if (mine->reachable() && ours->reachable() && mine->addr() != nullptr && ours->addr() != nullptr &&
         *mine->addr() == *ours->addr()) {
@@ -190,12 +193,27 @@ Boolean ORB::is_local(Object_ptr obj) {
     }
     // Both lists are walked in order: a profile that cannot be reached, or the lesser of the two, steps on.
     if (!mine->reachable() || (ours->reachable() && mine->compare(*ours) < 0)) {
-      mine = ior->get_profile(++p);
+      mine = ior.get_profile(++p);
     } else {
-      ours = own->get_profile(++q);
+      ours = own.get_profile(++q);
     }
   }
   return FALSE;
+}
+
+}  // namespace
+
+Boolean ORB::is_local(Object_ptr obj) {
+  IOR* ior = obj->_ior();
+  if (ior == nullptr) return TRUE;
+  IOR* own = ior_template_.get();
+  const IORProfile* mine = ior->get_profile(0);
+  const IORProfile* ours = own ? own->get_profile(0) : nullptr;
+  if (mine == nullptr) return TRUE;
+  if (ours == nullptr) return FALSE;
+  // The key-only profile of the GIOP layer names an object of this process.
+  if (mine->id() == 10000) return TRUE;
+  return shares_an_address(*ior, *own);
 }
 
 void ORB::routes_changed() { impl_->routes.fetch_add(1, std::memory_order_release); }
@@ -239,6 +257,17 @@ void builtin_non_existent(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
   orb->answer_invoke(rec, InvokeSystemException, Object::_nil(), req, 0);
 }
 
+// The answer to a request for an object no adapter holds.
+[[gnu::cold, gnu::noinline]] void answer_unheld(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
+  if (std::strcmp(req->op_name(), "_non_existent") == 0) {
+    builtin_non_existent(orb, rec, req);
+    return;
+  }
+  OBJECT_NOT_EXIST none;
+  req->set_out_args(&none);
+  orb->answer_invoke(rec, InvokeSystemException, Object::_nil(), req, 0);
+}
+
 }  // namespace
 
 ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected,
@@ -248,8 +277,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
   // The ORB's own reference while it works on the record; the caller's is what it answers with.
   ORBInvokeRec* own = rec != nullptr ? ORBInvokeRec::_duplicate(rec) : new_orbid(0);
   ORBInvokeRec* answer = rec != nullptr ? rec : (response_expected ? ORBInvokeRec::_duplicate(own) : nullptr);
-  RecordHold hold(own);
-  ORBInvokeRec::_release(own);
+  const RecordHold hold(own, RecordHold::Adopt{});
 
   try {
     own->init_invoke(this, obj, req, pr, response_expected, cb, oa);
@@ -261,13 +289,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
   if (!impl_->started(own)) return answer;
 
   if (oa == nullptr) {
-    if (std::strcmp(req->op_name(), "_non_existent") == 0) {
-      builtin_non_existent(this, own, req);
-    } else {
-      OBJECT_NOT_EXIST none;
-      req->set_out_args(&none);
-      answer_invoke(own, InvokeSystemException, Object::_nil(), req, 0);
-    }
+    answer_unheld(this, own, req);
     if (!response_expected && rec == nullptr) return ORBInvokeRec::_duplicate(own);
     return answer;
   }
@@ -321,13 +343,6 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
 
 // ---- Answers ----
 
-void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
-  if (rec == nullptr) return;
-  RecordHold hold(rec);
-  if (rec->answer_plainly(status, target, req, ad)) return;
-  if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
-}
-
 void ORB::answer_bind(ORBInvokeRec* rec, LocateStatus status, Object_ptr target) {
   if (rec == nullptr) return;
   RecordHold hold(rec);
@@ -342,18 +357,27 @@ void ORB::answer_locate(ORBInvokeRec* rec, LocateStatus status, Object_ptr targe
 
 // ---- Collection ----
 
+namespace {
+
+// The outcome of a record cancelled before its answer came.
+[[gnu::cold, gnu::noinline]] InvokeStatus lost_answer(ORBRequest* req) {
+  COMM_FAILURE failure(0, COMPLETED_MAYBE);
+  if (req != nullptr) req->set_out_args(&failure);
+  return InvokeSystemException;
+}
+
+}  // namespace
+
 InvokeStatus ORB::get_invoke_reply(ORBInvokeRec* rec, ObjOut<Object> target, ORBRequest*& req, Short& ad) {
   ZORV_ASSERT(rec != nullptr);
   InvokeStatus status = InvokeSystemException;
   Object_ptr forward = Object::_nil();
   ad = 0;
   req = rec->request();
-  if (!rec->get_answer_invoke(status, forward, req, ad)) {
+  if (!rec->get_answer_invoke(status, forward, req, ad)) [[unlikely]] {
     // Cancelled before any answer: the connection, or the caller, gave up on it.
     ZORV_ASSERT(!rec->active());
-    COMM_FAILURE failure(0, COMPLETED_MAYBE);
-    if (req != nullptr) req->set_out_args(&failure);
-    status = InvokeSystemException;
+    status = lost_answer(req);
   }
   target = Object::_duplicate(forward);
   impl_->del_invoke(rec);

@@ -501,6 +501,30 @@ TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
   EXPECT_TRUE(forward->_is_equivalent(elsewhere));
 }
 
+// A disposition answered through the caller's own request or through another reaches the caller alike.
+TEST_F(Invocation, ADispositionHandsItsAddressingFormToTheCaller) {
+  TestAdapter& served = adapter("obj");
+  OutcomeRequest other;
+  bool through_own = true;
+  served.serve = [&](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), through_own ? req : &other, 2);
+  };
+  CORBA::Object_var obj = remote_object("obj");
+  for (const bool own : {true, false}) {
+    through_own = own;
+    OutcomeRequest req;
+    CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+    ASSERT_TRUE(orb_->wait(rec, -1));
+    CORBA::ORBRequest* answered;
+    CORBA::Short ad = -1;
+    CORBA::Object_var target;
+    EXPECT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeAddressingMode) << own;
+    EXPECT_EQ(ad, 2) << own;
+    EXPECT_EQ(answered, &req);
+    EXPECT_TRUE(CORBA::is_nil(target.in()));
+  }
+}
+
 TEST_F(Invocation, CancelWakesAThreadThatWaits) {
   adapter("obj");  // takes the request and never answers
   CORBA::Object_var obj = remote_object("obj");

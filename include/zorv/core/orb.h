@@ -266,6 +266,11 @@ class ORB : public ServerlessObject {
     ~CurrentInvocation();
     CurrentInvocation(const CurrentInvocation&) = delete;
     CurrentInvocation& operator=(const CurrentInvocation&) = delete;
+
+   private:
+    friend class ORB;
+    ORBInvokeRec* const rec_;
+    CurrentInvocation* const outer_;  // the one this scope hides, or null
   };
 
   // ---- The process and its settings ----
