@@ -1,4 +1,5 @@
 #include <zorv/base/assert.h>
+#include <zorv/core/dispatcher.h>
 #include <zorv/core/interception.h>
 #include <zorv/core/invoke_record.h>
 #include <zorv/core/object_adapter.h>
@@ -12,6 +13,22 @@
 #include "base/spare_block.h"
 
 namespace CORBA {
+
+namespace {
+
+[[gnu::cold, gnu::noinline]] void let_go(ObjVar<Object>& obj, ObjVar<ORBRequest>& req, ObjVar<Principal>& pr) {
+  obj = Object::_nil();
+  req = static_cast<ORBRequest*>(nullptr);
+  pr = static_cast<Principal*>(nullptr);
+}
+
+// A pass of d, if no other thread drives it, that a timer ends after ms milliseconds.
+[[gnu::noinline]] bool drive_within(Dispatcher* d, Long ms, DriveWaiter* waiter) {
+  const Timeout timeout(d, ms);
+  return d->run_if_free(waiter);
+}
+
+}  // namespace
 
 ORBCallback::~ORBCallback() = default;
 
@@ -50,7 +67,7 @@ void ORBInvokeRec::_release(ORBInvokeRec* rec) {
   if (rec != nullptr && rec->refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete rec;
 }
 
-bool ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa) {
+inline bool ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa) {
   // A server's record is in the server's tables before it starts, and a connection that closes meanwhile may cancel
   // it: it stays cancelled, and nobody is told of it.
   ZORVMT::AutoLock lock(wait_mutex_);
@@ -69,19 +86,27 @@ bool ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectA
 
 void ORBInvokeRec::init_invoke(ORB_ptr orb, Object_ptr obj, ORBRequest* req, Principal_ptr pr,
                                Boolean response_expected, ORBCallback* cb, ObjectAdapter* oa) {
-  obj_ = Object::_duplicate(obj);
+  // A record is mostly new here; one that carried a request before lets go of what that one left first.
+  if (obj_.in() != nullptr || req_.in() != nullptr || principal_.in() != nullptr) [[unlikely]]
+    let_go(obj_, req_, principal_);
+  obj_.inout() = Object::_duplicate(obj);
   if (req != nullptr) req->_ref();
-  req_ = req;
+  req_.inout() = req;
   if (pr != nullptr) pr->_ref();
-  principal_ = pr;
+  principal_.inout() = pr;
   response_expected_ = response_expected;
-  if (!reset(RequestTypeInvoke, orb, cb, oa) || oa == nullptr || !oa->is_local()) return;
-
+  if (!reset(RequestTypeInvoke, orb, cb, oa)) return;
+  // Only the server side of a request that an adapter of this process serves is intercepted here.
   ZORV::ServerInterception* pi = ZORV::server_interception();
-  if (pi == nullptr) return;
+  if (pi != nullptr && oa != nullptr && oa->is_local()) [[unlikely]]
+    intercept_request(pi, orb, req, oa);
+}
+
+void ORBInvokeRec::intercept_request(ZORV::ServerInterception* pi, ORB_ptr orb, ORBRequest* req, ObjectAdapter* oa) {
+  Object_ptr obj = obj_.in();
   if (requestinfo_ != nullptr) interception_->release(std::exchange(requestinfo_, nullptr));
   interception_ = pi;
-  requestinfo_ = pi->create(obj, req->op_name(), id_, response_expected, req->context());
+  requestinfo_ = pi->create(obj, req->op_name(), id_, response_expected_, req->context());
   if (requestinfo_ == nullptr) return;
   // What the first server point raises answers the record here and goes on to the caller, which returns the answered
   // record without handing it to the adapter.
@@ -298,23 +323,33 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
   announce_answer(driving, cb, event);
 }
 
-Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
-  ORBRequest* const own = req_.in();
+namespace {
+
+// A forward or a disposition that can stand: storing it calls nobody.
+[[gnu::noinline]] bool redirect_stands(InvokeStatus status, Object_ptr target, Short ad) {
+  if (status == InvokeForwarded) return !CORBA::is_nil(target);
+  return status == InvokeAddressingMode && ad >= 0 && ad <= 2;
+}
+
+}  // namespace
+
+[[gnu::noinline]] void ORBInvokeRec::store_redirect(InvokeStatus status, Object_ptr target, Short ad) {
+  if (status == InvokeForwarded) {
+    target_ = Object::_duplicate(target);
+  } else {
+    ad_ = ad;
+  }
+}
+
+inline Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
   if (requestinfo_ != nullptr || type_ != RequestTypeInvoke) return FALSE;
-  switch (status) {
-    case InvokeSucceeded:
-    case InvokeSystemException:
-    case InvokeUserException:
-      if (own != nullptr && req != nullptr && own != req) return FALSE;
-      break;
-    case InvokeForwarded:
-      if (CORBA::is_nil(target)) return FALSE;
-      break;
-    case InvokeAddressingMode:
-      if (ad < 0 || ad > 2) return FALSE;
-      break;
-    default:
-      return FALSE;
+  const bool outcome = status == InvokeSucceeded || status == InvokeSystemException || status == InvokeUserException;
+  if (outcome) [[likely]] {
+    // The outcome is in the record's own request already.
+    ORBRequest* const own = req_.in();
+    if (own != nullptr && req != nullptr && own != req) return FALSE;
+  } else if (!redirect_stands(status, target, ad)) {
+    return FALSE;
   }
   Dispatcher* driving;
   ORBCallback* cb;
@@ -323,8 +358,8 @@ Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr target, ORB
     unsigned char open = Open;
     if (!state_.compare_exchange_strong(open, Answering, std::memory_order_acq_rel)) return TRUE;
     invoke_status_ = status;
-    if (status == InvokeForwarded) target_ = Object::_duplicate(target);
-    if (status == InvokeAddressingMode) ad_ = ad;
+    if (!outcome) [[unlikely]]
+      store_redirect(status, target, ad);
     state_.store(Answered, std::memory_order_seq_cst);
     driving = waiting_in_.load(std::memory_order_seq_cst);
     cb = cb_;
@@ -335,6 +370,18 @@ Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr target, ORB
   }
   announce_answer(driving, cb, ORBCallback::EventInvoke);
   return TRUE;
+}
+
+// Here rather than with the other answers, so that the plain answer is part of it.
+void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
+  if (rec == nullptr) return;
+  // A reference of this thread's while it answers: the others may go with the callback.
+  struct Hold {
+    ORBInvokeRec* rec;
+    ~Hold() { ORBInvokeRec::_release(rec); }
+  } hold{ORBInvokeRec::_duplicate(rec)};
+  if (rec->answer_plainly(status, target, req, ad)) return;
+  if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
 }
 
 void ORBInvokeRec::announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event) {
@@ -396,10 +443,11 @@ Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
     ORBInvokeRec* rec;
   } left(this);
 
+  // Only a wait with a limit reads the clock.
   using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(ms < 0 ? 0 : ms);
+  const Clock::time_point deadline = ms > 0 ? Clock::now() + std::chrono::milliseconds(ms) : Clock::time_point{};
   auto remaining = [&]() -> Long {
-    if (ms < 0) return -1;
+    if (ms <= 0) return ms < 0 ? -1 : 0;
     const auto left_ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left_ms > 0 ? static_cast<Long>(left_ms) : 0;
   };
@@ -414,13 +462,10 @@ Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
       waiting_in_.store(nullptr, std::memory_order_relaxed);
       return TRUE;
     }
-    bool drove;
-    {
-      Timeout timeout(d, budget);
-      drove = d->run_if_free(&left);
-    }
+    const bool drove = budget < 0 ? d->run_if_free(&left) : drive_within(d, budget, &left);
     waiting_in_.store(nullptr, std::memory_order_seq_cst);
-    if (drove) continue;
+    if (drove) [[likely]]
+      continue;
     {
       ZORVMT::AutoLock lock(wait_mutex_);
       while (state_.load(std::memory_order_acquire) < Answered && !driver_left_) {
@@ -441,15 +486,6 @@ void ORBInvokeRec::wake_waiter() {
   ZORVMT::AutoLock lock(wait_mutex_);
   driver_left_ = true;
   wait_changed_.broadcast();
-}
-
-Boolean ORBInvokeRec::get_answer_invoke(InvokeStatus& status, Object_ptr& target, ORBRequest*& req, Short& ad) {
-  if (!completed()) return FALSE;
-  status = invoke_status_;
-  target = target_.in();
-  req = req_.in();
-  ad = ad_;
-  return TRUE;
 }
 
 Boolean ORBInvokeRec::get_answer_bind(LocateStatus& status, Object_ptr& target) {

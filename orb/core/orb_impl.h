@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/initial_services.h"
+#include "core/record_table.h"
 
 #include <zorv/core/orb.h>
 #include <zorv/reference/object.h>
@@ -16,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace CORBA {
@@ -49,10 +49,8 @@ class ORB::Impl {
   // A shard to a cache line of its own, so that threads at work on records of different shards do not take the
   // line from each other.
   struct alignas(64) Shard {
-    ZORVMT::Mutex lock;  // guards records and spare
-    std::unordered_map<ULong, ORBInvokeRec*> records;
-    // The node of the last record taken out, for the next one to come in without an allocation.
-    std::unordered_map<ULong, ORBInvokeRec*>::node_type spare;
+    ZORVMT::Mutex lock;  // guards records
+    RecordTable records;
   };
   static constexpr size_t shard_count = 16;
   std::array<Shard, shard_count> shards;

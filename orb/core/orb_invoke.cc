@@ -17,25 +17,32 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace CORBA {
 
 namespace {
 
-void log_orb(const char* what, ULong id) {
-  if (!ZORV::Logger::IsLogged(ZORV::Logger::ORB)) return;
+[[gnu::cold, gnu::noinline]] void write_orb_log(const char* what, ULong id) {
   ZORVMT::AutoDebugLock lock;
   ZORV::Logger::Stream(ZORV::Logger::ORB) << what << id << ")" << std::endl;
 }
 
-// The records the calling thread serves, innermost last. Adapters push around their invoke, so oneways and held
-// requests leave nothing behind.
-thread_local std::vector<ORBInvokeRec*> current_invocations;
+void log_orb(const char* what, ULong id) {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::ORB)) [[unlikely]]
+    write_orb_log(what, id);
+}
 
-// Holds one reference to a record for a scope.
+// The innermost of the records the calling thread serves; each CurrentInvocation links to the one it hides. Plain
+// data, so that reaching it costs no check whether this thread has made it yet.
+constinit thread_local ORB::CurrentInvocation* innermost_invocation = nullptr;
+
+// Holds one reference to a record for a scope: a new one, or one it adopts.
 class RecordHold {
  public:
+  struct Adopt {};
   explicit RecordHold(ORBInvokeRec* rec) : rec_(ORBInvokeRec::_duplicate(rec)) {}
+  RecordHold(ORBInvokeRec* rec, Adopt) : rec_(rec) {}
   ~RecordHold() { ORBInvokeRec::_release(rec_); }
   RecordHold(const RecordHold&) = delete;
   RecordHold& operator=(const RecordHold&) = delete;
@@ -54,12 +61,13 @@ ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }
 
-ORB::CurrentInvocation::CurrentInvocation(ORB_ptr, ORBInvokeRec* rec) { current_invocations.push_back(rec); }
+ORB::CurrentInvocation::CurrentInvocation(ORB_ptr, ORBInvokeRec* rec)
+    : rec_(rec), outer_(std::exchange(innermost_invocation, this)) {}
 
-ORB::CurrentInvocation::~CurrentInvocation() { current_invocations.pop_back(); }
+ORB::CurrentInvocation::~CurrentInvocation() { innermost_invocation = outer_; }
 
 ORBInvokeRec* ORB::get_current_invoke_rec() {
-  return current_invocations.empty() ? nullptr : current_invocations.back();
+  return innermost_invocation != nullptr ? innermost_invocation->rec_ : nullptr;
 }
 
 void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change) {
@@ -73,13 +81,29 @@ void ORB::Impl::change_adapters(const std::function<void(AdapterList&)>& change)
 
 // ---- Message ids and the table ----
 
+namespace {
+
+// The block of ids the thread hands out from. Plain data, constant-initialised.
+struct IdBlock {
+  std::uint64_t orb;  // the serial of the ORB whose block this is
+  ULong next;
+  ULong end;
+};
+constinit thread_local IdBlock thread_ids{0, 0, 0};
+
+}  // namespace
+
 ULong ORB::new_msgid() {
-  struct IdBlock {
-    std::uint64_t orb = 0;  // the serial of the ORB whose block this is
-    ULong next = 0;
-    ULong end = 0;
-  };
-  thread_local IdBlock ids;
+  IdBlock& ids = thread_ids;
+  if (ids.orb == impl_->serial && ids.next != ids.end && ids.next != 0 &&
+      !impl_->ids_wrapped.load(std::memory_order_relaxed)) [[likely]] {
+    return ids.next++;
+  }
+  return new_msgid_slowly();
+}
+
+ULong ORB::new_msgid_slowly() {
+  IdBlock& ids = thread_ids;
   for (;;) {
     if (ids.orb != impl_->serial || ids.next == ids.end) {
       const ULong block = impl_->next_block.fetch_add(1, std::memory_order_relaxed);
@@ -95,7 +119,7 @@ ULong ORB::new_msgid() {
     if (!impl_->ids_wrapped.load(std::memory_order_relaxed)) return id;
     Impl::Shard& shard = impl_->shard(id);
     ZORVMT::AutoLock lock(shard.lock);
-    if (shard.records.find(id) == shard.records.end()) return id;
+    if (shard.records.find(id) == nullptr) return id;
     if (ZORV::Logger::IsLogged(ZORV::Logger::Warning)) {
       ZORVMT::AutoDebugLock debug;
       ZORV::Logger::Stream(ZORV::Logger::Warning) << "Oops: msgid colision" << std::endl;
@@ -108,37 +132,26 @@ ORBInvokeRec* ORB::new_orbid(ULong id) { return new ORBInvokeRec(id == 0 ? new_m
 void ORB::Impl::add_invoke(ORBInvokeRec* rec) {
   log_orb("ORB::add_invoke (MsgId=", rec->id());
   Shard& shard = this->shard(rec->id());
-  ORBInvokeRec* replaced = nullptr;
+  ORBInvokeRec* replaced;
   {
     ZORVMT::AutoLock lock(shard.lock);
-    auto entry = shard.records.find(rec->id());
-    if (entry == shard.records.end() && !shard.spare.empty()) {
-      shard.spare.key() = rec->id();
-      shard.spare.mapped() = nullptr;
-      entry = shard.records.insert(std::move(shard.spare)).position;
-    } else if (entry == shard.records.end()) {
-      entry = shard.records.emplace(rec->id(), nullptr).first;
-    }
-    ORBInvokeRec*& slot = entry->second;
-    if (slot != rec) {
-      replaced = slot;
-      slot = ORBInvokeRec::_duplicate(rec);
-    }
+    replaced = shard.records.put(rec);
+    if (replaced == rec) return;
+    ORBInvokeRec::_duplicate(rec);
   }
-  ORBInvokeRec::_release(replaced);
+  // A record of the same id that was still in, whose reference goes back outside the lock: freeing the record frees
+  // its request, which may call into the ORB.
+  if (replaced != nullptr) [[unlikely]]
+    ORBInvokeRec::_release(replaced);
 }
 
 void ORB::Impl::del_invoke(ORBInvokeRec* rec) {
   log_orb("ORB::del_invoke (MsgId=", rec->id());
   Shard& shard = this->shard(rec->id());
-  bool found = false;
+  bool found;
   {
     ZORVMT::AutoLock lock(shard.lock);
-    auto entry = shard.records.find(rec->id());
-    if (entry != shard.records.end() && entry->second == rec) {
-      shard.spare = shard.records.extract(entry);
-      found = true;
-    }
+    found = shard.records.remove(rec);
   }
   if (found) ORBInvokeRec::_release(rec);
 }
@@ -153,8 +166,7 @@ ORBInvokeRec* ORB::get_orbid(ULong id) {
   log_orb("ORB::get_invoke (MsgId=", id);
   Impl::Shard& shard = impl_->shard(id);
   ZORVMT::AutoLock lock(shard.lock);
-  auto entry = shard.records.find(id);
-  return entry == shard.records.end() ? nullptr : ORBInvokeRec::_duplicate(entry->second);
+  return ORBInvokeRec::_duplicate(shard.records.find(id));
 }
 
 // ---- Adapters ----
@@ -167,18 +179,14 @@ void ORB::unregister_oa(ObjectAdapter* oa) {
   impl_->change_adapters([oa](Impl::AdapterList& list) { std::erase(list, oa); });
 }
 
-Boolean ORB::is_local(Object_ptr obj) {
-  IOR* ior = obj->_ior();
-  if (ior == nullptr) return TRUE;
+namespace {
+
+// TRUE when a profile of ior that can be reached names an address of own's. Both lists are in the profiles' order.
+[[gnu::noinline]] Boolean shares_an_address(const IOR& ior, const IOR& own) {
   ULong p = 0;
   ULong q = 0;
-  IOR* own = ior_template_.get();
-  const IORProfile* mine = ior->get_profile(p);
-  const IORProfile* ours = own ? own->get_profile(q) : nullptr;
-  if (mine == nullptr) return TRUE;
-  if (ours == nullptr) return FALSE;
-  // The key-only profile of the GIOP layer names an object of this process.
-  if (mine->id() == 10000) return TRUE;
+  const IORProfile* mine = ior.get_profile(p);
+  const IORProfile* ours = own.get_profile(q);
   while (mine != nullptr && ours != nullptr) {
     if (mine->reachable() && ours->reachable() && mine->addr() != nullptr && ours->addr() != nullptr &&
         *mine->addr() == *ours->addr()) {
@@ -186,12 +194,27 @@ Boolean ORB::is_local(Object_ptr obj) {
     }
     // Both lists are walked in order: a profile that cannot be reached, or the lesser of the two, steps on.
     if (!mine->reachable() || (ours->reachable() && mine->compare(*ours) < 0)) {
-      mine = ior->get_profile(++p);
+      mine = ior.get_profile(++p);
     } else {
-      ours = own->get_profile(++q);
+      ours = own.get_profile(++q);
     }
   }
   return FALSE;
+}
+
+}  // namespace
+
+Boolean ORB::is_local(Object_ptr obj) {
+  IOR* ior = obj->_ior();
+  if (ior == nullptr) return TRUE;
+  IOR* own = ior_template_.get();
+  const IORProfile* mine = ior->get_profile(0);
+  const IORProfile* ours = own ? own->get_profile(0) : nullptr;
+  if (mine == nullptr) return TRUE;
+  if (ours == nullptr) return FALSE;
+  // The key-only profile of the GIOP layer names an object of this process.
+  if (mine->id() == 10000) return TRUE;
+  return shares_an_address(*ior, *own);
 }
 
 void ORB::routes_changed() { impl_->routes.fetch_add(1, std::memory_order_release); }
@@ -235,6 +258,17 @@ void builtin_non_existent(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
   orb->answer_invoke(rec, InvokeSystemException, Object::_nil(), req, 0);
 }
 
+// The answer to a request for an object no adapter holds.
+[[gnu::cold, gnu::noinline]] void answer_unheld(ORB_ptr orb, ORBInvokeRec* rec, ORBRequest* req) {
+  if (std::strcmp(req->op_name(), "_non_existent") == 0) {
+    builtin_non_existent(orb, rec, req);
+    return;
+  }
+  OBJECT_NOT_EXIST none;
+  req->set_out_args(&none);
+  orb->answer_invoke(rec, InvokeSystemException, Object::_nil(), req, 0);
+}
+
 }  // namespace
 
 ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected,
@@ -244,8 +278,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
   // The ORB's own reference while it works on the record; the caller's is what it answers with.
   ORBInvokeRec* own = rec != nullptr ? ORBInvokeRec::_duplicate(rec) : new_orbid(0);
   ORBInvokeRec* answer = rec != nullptr ? rec : (response_expected ? ORBInvokeRec::_duplicate(own) : nullptr);
-  RecordHold hold(own);
-  ORBInvokeRec::_release(own);
+  const RecordHold hold(own, RecordHold::Adopt{});
 
   try {
     own->init_invoke(this, obj, req, pr, response_expected, cb, oa);
@@ -257,13 +290,7 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
   if (!impl_->started(own)) return answer;
 
   if (oa == nullptr) {
-    if (std::strcmp(req->op_name(), "_non_existent") == 0) {
-      builtin_non_existent(this, own, req);
-    } else {
-      OBJECT_NOT_EXIST none;
-      req->set_out_args(&none);
-      answer_invoke(own, InvokeSystemException, Object::_nil(), req, 0);
-    }
+    answer_unheld(this, own, req);
     if (!response_expected && rec == nullptr) return ORBInvokeRec::_duplicate(own);
     return answer;
   }
@@ -317,13 +344,6 @@ ORBInvokeRec* ORB::bind_async(const char* repoid, const ObjectTag& tag, Address*
 
 // ---- Answers ----
 
-void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
-  if (rec == nullptr) return;
-  RecordHold hold(rec);
-  if (rec->answer_plainly(status, target, req, ad)) return;
-  if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
-}
-
 void ORB::answer_bind(ORBInvokeRec* rec, LocateStatus status, Object_ptr target) {
   if (rec == nullptr) return;
   RecordHold hold(rec);
@@ -338,18 +358,27 @@ void ORB::answer_locate(ORBInvokeRec* rec, LocateStatus status, Object_ptr targe
 
 // ---- Collection ----
 
+namespace {
+
+// The outcome of a record cancelled before its answer came.
+[[gnu::cold, gnu::noinline]] InvokeStatus lost_answer(ORBRequest* req) {
+  COMM_FAILURE failure(0, COMPLETED_MAYBE);
+  if (req != nullptr) req->set_out_args(&failure);
+  return InvokeSystemException;
+}
+
+}  // namespace
+
 InvokeStatus ORB::get_invoke_reply(ORBInvokeRec* rec, ObjOut<Object> target, ORBRequest*& req, Short& ad) {
   ZORV_ASSERT(rec != nullptr);
   InvokeStatus status = InvokeSystemException;
   Object_ptr forward = Object::_nil();
   ad = 0;
   req = rec->request();
-  if (!rec->get_answer_invoke(status, forward, req, ad)) {
+  if (!rec->get_answer_invoke(status, forward, req, ad)) [[unlikely]] {
     // Cancelled before any answer: the connection, or the caller, gave up on it.
     ZORV_ASSERT(!rec->active());
-    COMM_FAILURE failure(0, COMPLETED_MAYBE);
-    if (req != nullptr) req->set_out_args(&failure);
-    status = InvokeSystemException;
+    status = lost_answer(req);
   }
   target = Object::_duplicate(forward);
   impl_->del_invoke(rec);

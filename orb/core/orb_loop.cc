@@ -319,12 +319,12 @@ void ORB::release_resources() {
   while (!owned.empty()) owned.pop_back();
 
   for (Impl::Shard& shard : impl_->shards) {
-    std::unordered_map<ULong, ORBInvokeRec*> records;
+    std::vector<ORBInvokeRec*> records;
     {
       ZORVMT::AutoLock lock(shard.lock);
-      records.swap(shard.records);
+      records = shard.records.take_all();
     }
-    for (auto& [id, rec] : records) {
+    for (ORBInvokeRec* rec : records) {
       rec->cancel();
       ORBInvokeRec::_release(rec);
     }

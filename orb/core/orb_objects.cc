@@ -203,14 +203,15 @@ Request_ptr ORB::Impl::first_answered() {
     Request_var here;
     {
       ZORVMT::AutoLock lock(shard.lock);
-      for (const auto& [id, rec] : shard.records) {
-        if ((!CORBA::is_nil(here.in()) && id >= id_here) || (!CORBA::is_nil(best.in()) && id >= best_id)) continue;
-        if (rec->request_type() != RequestTypeInvoke || !rec->completed()) continue;
+      shard.records.for_each([&](ORBInvokeRec* rec) {
+        const ULong id = rec->id();
+        if ((!CORBA::is_nil(here.in()) && id >= id_here) || (!CORBA::is_nil(best.in()) && id >= best_id)) return;
+        if (rec->request_type() != RequestTypeInvoke || !rec->completed()) return;
         ORBRequest* req = rec->request();
-        if (req == nullptr || std::strcmp(req->type(), "local") != 0) continue;
+        if (req == nullptr || std::strcmp(req->type(), "local") != 0) return;
         id_here = id;
         here = Request::_duplicate(static_cast<ZORV::LocalRequest*>(req)->request());
-      }
+      });
     }
     if (!CORBA::is_nil(here.in())) {
       best_id = id_here;

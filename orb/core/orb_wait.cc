@@ -15,13 +15,20 @@ namespace CORBA {
 
 // ---- Waiting ----
 
+namespace {
+
+[[gnu::cold, gnu::noinline]] void log_wait(const ORBInvokeRec* rec) {
+  ZORVMT::AutoDebugLock lock;
+  ZORV::Logger::Stream(ZORV::Logger::ORB) << "ORB::wait for " << static_cast<const void*>(rec) << std::endl;
+}
+
+}  // namespace
+
 Boolean ORB::wait(ORBInvokeRec* rec, Long timeout) {
   ZORV_ASSERT(rec != nullptr);
   ZORV::lend_interceptor_lock();
-  if (ZORV::Logger::IsLogged(ZORV::Logger::ORB)) {
-    ZORVMT::AutoDebugLock lock;
-    ZORV::Logger::Stream(ZORV::Logger::ORB) << "ORB::wait for " << static_cast<void*>(rec) << std::endl;
-  }
+  if (ZORV::Logger::IsLogged(ZORV::Logger::ORB)) [[unlikely]]
+    log_wait(rec);
   ORBInvokeRec::_duplicate(rec);
   struct Hold {
     ORBInvokeRec* rec;

@@ -208,6 +208,17 @@ TEST_F(Invocation, IdsStartAtTwoAndTheFirstAdapterThatHoldsTheObjectServes) {
   EXPECT_TRUE(local.ids.empty());  // a remote reference never goes to a local adapter
 }
 
+// A thread's block of ids is one ORB's: another ORB that the same thread asks hands out its own ids.
+TEST_F(Invocation, EachORBHandsOutItsOwnIdsInTheSameThread) {
+  const CORBA::ULong first = orb_->new_msgid();
+  int argc = 0;
+  CORBA::ORB_var other = new CORBA::ORB(argc, nullptr, "");
+  EXPECT_EQ(other->new_msgid(), 2u);
+  EXPECT_EQ(other->new_msgid(), 3u);
+  EXPECT_GT(orb_->new_msgid(), first);
+  other->destroy();
+}
+
 TEST_F(Invocation, IdsTakenByThreadsAtOnceDifferAndRiseInEachThread) {
   constexpr int threads = 8, each = 500;
   std::vector<std::vector<CORBA::ULong>> taken(threads);
@@ -488,6 +499,30 @@ TEST_F(Invocation, AForwardHandsTheNewTargetToTheCaller) {
   CORBA::Object_var forward;
   EXPECT_EQ(call(obj, &req, &forward), CORBA::InvokeForwarded);
   EXPECT_TRUE(forward->_is_equivalent(elsewhere));
+}
+
+// A disposition answered through the caller's own request or through another reaches the caller alike.
+TEST_F(Invocation, ADispositionHandsItsAddressingFormToTheCaller) {
+  TestAdapter& served = adapter("obj");
+  OutcomeRequest other;
+  bool through_own = true;
+  served.serve = [&](CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req) {
+    orb_->answer_invoke(rec, CORBA::InvokeAddressingMode, CORBA::Object::_nil(), through_own ? req : &other, 2);
+  };
+  CORBA::Object_var obj = remote_object("obj");
+  for (const bool own : {true, false}) {
+    through_own = own;
+    OutcomeRequest req;
+    CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+    ASSERT_TRUE(orb_->wait(rec, -1));
+    CORBA::ORBRequest* answered;
+    CORBA::Short ad = -1;
+    CORBA::Object_var target;
+    EXPECT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeAddressingMode) << own;
+    EXPECT_EQ(ad, 2) << own;
+    EXPECT_EQ(answered, &req);
+    EXPECT_TRUE(CORBA::is_nil(target.in()));
+  }
 }
 
 TEST_F(Invocation, CancelWakesAThreadThatWaits) {

@@ -17,6 +17,7 @@ class Address;
 class Dispatcher;
 class ObjectAdapter;
 class ORBInvokeRec;
+class RecordTable;
 
 // Told when a record is answered. notify runs in the answering thread, after the answer is published and the record's
 // waiters are woken, so an implementation that someone may destroy meanwhile keeps itself alive across it; the ORB
@@ -90,7 +91,14 @@ class ORBInvokeRec {
   Boolean set_answer_locate(LocateStatus status, Object_ptr target, Short ad);
 
   // FALSE while not answered; the objects are lent, not duplicated.
-  Boolean get_answer_invoke(InvokeStatus& status, Object_ptr& target, ORBRequest*& req, Short& ad);
+  Boolean get_answer_invoke(InvokeStatus& status, Object_ptr& target, ORBRequest*& req, Short& ad) {
+    if (!completed()) return FALSE;
+    status = invoke_status_;
+    target = target_.in();
+    req = req_.in();
+    ad = ad_;
+    return TRUE;
+  }
   Boolean get_answer_bind(LocateStatus& status, Object_ptr& target);
   Boolean get_answer_locate(LocateStatus& status, Object_ptr& target, Short& ad);
 
@@ -132,10 +140,14 @@ class ORBInvokeRec {
 
  private:
   friend class ORB;
+  friend class RecordTable;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
+  // The first interception point of the server side of a request that an adapter of this process serves. What it
+  // raises answers the record and goes on to the caller.
+  void intercept_request(ZORV::ServerInterception* pi, ORB_ptr orb, ORBRequest* req, ObjectAdapter* oa);
   Boolean begin_answer();
   // The steps of set_answer_invoke: the outcome as the adapter gives it, made a MARSHAL where it cannot stand; then,
   // for the server side of a local request, the reply's interception point, which may change that outcome.
@@ -147,6 +159,8 @@ class ORBInvokeRec {
   // interception point (the adapter answers through the record's own request, and the outcome can stand): TRUE when
   // it was stored, or ignored because the record is no longer open; FALSE, having done nothing, for any other answer.
   Boolean answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
+  // The part of a plain answer that a forward or a disposition adds: its target, or its addressing form.
+  void store_redirect(InvokeStatus status, Object_ptr target, Short ad);
   // What finish_answer does once the answer is published: wakes the waiters and tells the callback, if any.
   void announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event);
   // Cancels an open record; waits for a notify in progress in another thread. FALSE when it was answered first.
@@ -183,6 +197,7 @@ class ORBInvokeRec {
   ZORV::ServerInterception* interception_ = nullptr;
   std::atomic<void*> invoke_hint_{nullptr};
   std::atomic<void*> request_hint_{nullptr};
+  ORBInvokeRec* table_next_ = nullptr;  // the next record of its bucket in the ORB's table, under the shard's lock
 
   ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
   ZORVMT::CondVar wait_changed_{&wait_mutex_};

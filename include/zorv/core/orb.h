@@ -266,6 +266,11 @@ class ORB : public ServerlessObject {
     ~CurrentInvocation();
     CurrentInvocation(const CurrentInvocation&) = delete;
     CurrentInvocation& operator=(const CurrentInvocation&) = delete;
+
+   private:
+    friend class ORB;
+    ORBInvokeRec* const rec_;
+    CurrentInvocation* const outer_;  // the one this scope hides, or null
   };
 
   // ---- The process and its settings ----
@@ -290,6 +295,8 @@ class ORB : public ServerlessObject {
   friend class Impl;
   friend class ZORV::ReferenceReader;
   ObjectAdapter* get_oa(Object_ptr obj);
+  // new_msgid when the thread's block of ids is used up or not this ORB's, or the ids have wrapped.
+  ULong new_msgid_slowly();
   void do_shutdown();
   void release_resources();
 
