@@ -66,10 +66,12 @@ format: packages
 check-format: packages
 	$(sources) | xargs clang-format --dry-run --Werror
 
-# clang-tidy over the libraries, the programs and the examples, and the direction of the includes.
+# clang-tidy over the libraries, the programs and the examples, and the direction of the includes. The release
+# build's commands carry the link-time optimisation flags of GCC, which clang does not know.
 lint: check-format build
 	scripts/check-includes
-	$(sources) | grep -E '^(orb|idl|coss|tools|examples)/.*\.cc$$' | xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release
+	$(sources) | grep -E '^(orb|idl|coss|tools|examples)/.*\.cc$$' | \
+	  xargs -P $(JOBS) -n 1 clang-tidy --quiet -p build/release --extra-arg=-Wno-ignored-optimization-argument
 
 # The ORB's own generated code, written from its IDL by the compiler just built.
 regenerate: packages
