@@ -49,6 +49,11 @@ bool logging() { return Logger::IsLogged(Logger::GIOP); }
 
 std::string version_text(UShort v) { return std::to_string(v >> 8) + "." + std::to_string(v & 0xFF); }
 
+// Whether numbers in order must be swapped to be read or written on this host.
+bool swaps(CORBA::ByteOrder order) {
+  return (order == CORBA::LittleEndian) != (std::endian::native == std::endian::little);
+}
+
 // A header's first eight octets: the magic, the version, the byte order (1.0's boolean, later versions' flags) and
 // the type.
 std::array<Octet, 8> header_start(UShort version, CORBA::ByteOrder order, GIOP::MsgType_1_1 type) {
@@ -75,9 +80,7 @@ ULong put_header(CORBA::DataEncoder& ec, UShort version, GIOP::MsgType_1_1 type)
 void put_size(CORBA::DataEncoder& ec, ULong size_pos) {
   CORBA::Buffer& buf = *ec.buffer();
   ULong size = buf.wpos() + buf.referenced() - buf.rpos() - header_size;
-  if ((ec.byteorder() == CORBA::LittleEndian) != (std::endian::native == std::endian::little)) {
-    size = __builtin_bswap32(size);
-  }
+  if (swaps(ec.byteorder())) size = __builtin_bswap32(size);
   // Where put_header's put_ulong wrote the zero: aligned as the encoder aligns.
   const ULong base = buf.walign_base();
   std::memcpy(buf.buffer() + base + ((size_pos - base + 3) & ~ULong{3}), &size, sizeof size);
@@ -358,8 +361,7 @@ bool read_plain_request(CDRDecoder& dc, UShort version, GIOPRequestHeader& heade
                         const CORBA::Principal* pr) {
   CORBA::Buffer& buf = *dc.buffer();
   const ULong start = buf.rpos();
-  HeaderReader read(
-      buf, dc.byteorder() != (std::endian::native == std::endian::little ? CORBA::LittleEndian : CORBA::BigEndian));
+  HeaderReader read(buf, swaps(dc.byteorder()));
   // The key, in place in the message, and the operation, its octets up to a final NUL.
   const auto key_and_operation = [&] {
     std::span<const Octet> op;
@@ -590,7 +592,7 @@ class HeadOctets {
  public:
   static constexpr ULong room = 256;
 
-  explicit HeadOctets(bool little) : swap_(little != (std::endian::native == std::endian::little)) {}
+  explicit HeadOctets(CORBA::ByteOrder order) : swap_(swaps(order)) {}
 
   void octets(const void* src, ULong n) {
     if (n != 0) std::memcpy(octets_.data() + size_, src, n);
@@ -670,8 +672,7 @@ Boolean put_plain_request_head(CORBA::DataEncoder& ec, UShort v, const RequestHe
   constexpr std::size_t fixed = 56;
   if (fixed + key_length + op_length + principal_length > HeadOctets::room) return FALSE;
 
-  const bool little = ec.byteorder() == CORBA::LittleEndian;
-  HeadOctets out(little);
+  HeadOctets out(ec.byteorder());
   const std::array<Octet, 8> start = header_start(v, ec.byteorder(), GIOP::Request);
   out.octets(start.data(), static_cast<ULong>(start.size()));
   out.ulong(0);  // the size, once the arguments are in
@@ -1149,19 +1150,18 @@ Boolean GIOPCodec::get_invoke_reply1(GIOPInContext& in, ULong& req_id, GIOP::Rep
 Boolean get_plain_reply_head(GIOPInContext& in, ULong& id, GIOP::ReplyStatusType_1_2& status) {
   CORBA::DataDecoder& dc = *in.dc();
   CORBA::Buffer& buf = *dc.buffer();
-  // Three numbers, where the first stands aligned.
-  if (buf.length() < 12 || buf.rpos() < buf.ralign_base() || (buf.rpos() - buf.ralign_base()) % 4 != 0) return FALSE;
-  std::array<ULong, 3> words;
-  std::memcpy(words.data(), buf.data(), sizeof words);
-  if ((dc.byteorder() == CORBA::LittleEndian) != (std::endian::native == std::endian::little)) {
-    for (ULong& word : words) word = __builtin_bswap32(word);
-  }
-  // Before 1.2 the contexts come first, then the id and the status; from 1.2 on last.
+  const ULong start = buf.rpos();
+  // Three numbers: before 1.2 the contexts come first, then the id and the status; from 1.2 on last.
+  HeaderReader read(buf, swaps(dc.byteorder()));
+  std::array<ULong, 3> words{};
   const bool contexts_first = in.version() < giop_1_2;
-  const ULong contexts = contexts_first ? words[0] : words[2];
-  const ULong st = contexts_first ? words[2] : words[1];
-  if (contexts != 0 || st > GIOP::SYSTEM_EXCEPTION) return FALSE;
-  buf.rseek_rel(static_cast<CORBA::Long>(sizeof words));
+  const ULong& contexts = contexts_first ? words[0] : words[2];
+  const ULong& st = contexts_first ? words[2] : words[1];
+  if (!read.number(words[0]) || !read.number(words[1]) || !read.number(words[2]) || contexts != 0 ||
+      st > GIOP::SYSTEM_EXCEPTION) {
+    buf.rseek_beg(start);
+    return FALSE;
+  }
   if (!contexts_first) align_body(dc);
   id = contexts_first ? words[1] : words[0];
   status = static_cast<GIOP::ReplyStatusType_1_2>(st);
