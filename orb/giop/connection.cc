@@ -9,6 +9,7 @@
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
+#include <zorv/types/dii.h>
 
 #include <cerrno>
 #include <chrono>
@@ -231,6 +232,14 @@ GIOPConn::~GIOPConn() {
   transport_.reset();
   own_dispatcher_.reset();
   delete spare_.load(std::memory_order_acquire);
+  CORBA::release(take_principal());
+}
+
+CORBA::Principal* GIOPConn::offer_principal(CORBA::Principal* offered) {
+  CORBA::Principal* set = nullptr;
+  if (principal_.compare_exchange_strong(set, offered, std::memory_order_acq_rel)) return offered;
+  CORBA::release(offered);
+  return set;
 }
 
 void GIOPConn::start() {

@@ -124,6 +124,14 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   void set_owner_slot(unsigned slot) { owner_slot_ = slot; }
   unsigned owner_slot() const { return owner_slot_; }
 
+  // The principal of the requests that come over the connection, which the owner makes when it first needs one;
+  // null until then. The connection holds a reference. Of several threads that offer one, the first sets it and
+  // each gets the principal set, which the connection keeps until the owner takes it back: a principal that holds
+  // the connection in turn goes only so.
+  CORBA::Principal* principal() const { return principal_.load(std::memory_order_acquire); }
+  CORBA::Principal* offer_principal(CORBA::Principal* offered);
+  CORBA::Principal* take_principal() { return principal_.exchange(nullptr, std::memory_order_acq_rel); }
+
   // Serialises the owner's code set set-up.
   void get_exclusive() { exclusive_.lock(); }
   void release_exclusive() { exclusive_.unlock(); }
@@ -192,6 +200,7 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   bool writing_armed_ = false;
   // Owned; taken by exchange, so that a writer gets it without the output lock.
   std::atomic<CORBA::Buffer*> spare_{nullptr};
+  std::atomic<CORBA::Principal*> principal_{nullptr};  // a reference, set once
 
   ZORVMT::Mutex exclusive_;                // held by the owner around its code set set-up
   std::unique_ptr<IdleTimer> idle_timer_;  // for a connection read under a dispatcher
