@@ -64,6 +64,13 @@ void Principal::set_peer_info(const Octets& octets) {
   id.has_peer_info.store(!id.peer_info.empty(), std::memory_order_release);
 }
 
+Boolean Principal::starts_empty() { return identity().has_peer_info.load(std::memory_order_acquire) ? FALSE : TRUE; }
+
+Principal_ptr Principal::_clone() const {
+  _check();
+  return new Principal(*this);
+}
+
 Boolean Principal::operator==(const Principal& other) const { return octets_ == other.octets_; }
 
 void Principal::encode(DataEncoder& encoder) const {

@@ -185,6 +185,11 @@ class Principal : public ServerlessObject {
 
   // The identity presented by principals made from now on; existing ones keep theirs.
   static void set_peer_info(const Octets& octets);
+  // Whether principals made now start with no identity octets.
+  static Boolean starts_empty();
+
+  // A new principal of the same kind, identity and transport, which the caller releases.
+  virtual Principal_ptr _clone() const;
 
   // Same identity octets; the transports play no part.
   Boolean operator==(const Principal& other) const;
