@@ -1047,16 +1047,17 @@ GIOPCoderRef GIOPCodec::server_coder(UShort v, Boolean has_codesets, CORBA::Code
 Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
                                       CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
   GIOPTargetKey key;
-  if (!read_request(in, req_id, response_expected, key, req, pr)) return FALSE;
+  CORBA::Principal_var into = CORBA::Principal::_duplicate(pr);
+  if (!read_request(in, req_id, response_expected, key, req, into, false)) return FALSE;
   if (fill_target(key, target)) return TRUE;
   CORBA::release(std::exchange(req, nullptr));
   return FALSE;
 }
 
 Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected,
-                                      CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
+                                      CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_var& pr) {
   GIOPTargetKey key;
-  if (!read_request(in, req_id, response_expected, key, req, pr)) return FALSE;
+  if (!read_request(in, req_id, response_expected, key, req, pr, true)) return FALSE;
   CORBA::Object_var spare = spare_target_.exchange(nullptr, std::memory_order_acq_rel);
   if (spare && serves_again(spare.in(), key)) {
     target = spare._retn();
@@ -1069,7 +1070,7 @@ Boolean GIOPCodec::get_invoke_request(GIOPInContext& in, ULong& req_id, Boolean&
 }
 
 Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPRequestHeader& header,
-                                       GIOPTargetKey& target, CORBA::Principal_ptr pr) {
+                                       GIOPTargetKey& target, CORBA::Principal_var& pr, bool shared) {
   Octet reserved[3];
   if (v < giop_1_2) {
     Boolean resp = FALSE;
@@ -1079,9 +1080,12 @@ Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPReq
     header.flags = resp != 0 ? response_flags : 0;
     if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
     if (!read_target(dc, v, target) || !get_operation(dc, header.op)) return FALSE;
-    if (pr != nullptr) return without_raising([&] { return dc.get_principal(*pr); });
-    CORBA::Principal skipped;
-    return without_raising([&] { return dc.get_principal(skipped); });
+    if (CORBA::is_nil(pr.in())) {
+      CORBA::Principal skipped;
+      return without_raising([&] { return dc.get_principal(skipped); });
+    }
+    if (shared) pr = pr->_clone();
+    return without_raising([&] { return dc.get_principal(*pr); });
   }
   return dc.get_ulong(header.req_id) && dc.get_octet(header.flags) && dc.get_octets(reserved, 3) &&
                  read_target(dc, v, target) && get_operation(dc, header.op) &&
@@ -1091,15 +1095,15 @@ Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPReq
 }
 
 Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected, GIOPTargetKey& target,
-                                CORBA::ORBRequest*& req, CORBA::Principal_ptr pr) {
+                                CORBA::ORBRequest*& req, CORBA::Principal_var& pr, bool shared) {
   req = nullptr;
   in.sync_with_server_ = FALSE;
   CORBA::DataDecoder& dc = *in.dc();
   const UShort v = in.version();
   GIOPRequestHeader header;
   CDRDecoder* const cdr = dc.cdr();
-  if ((cdr == nullptr || !read_plain_request(*cdr, v, header, target, pr)) &&
-      !read_request_header(dc, v, header, target, pr))
+  if ((cdr == nullptr || !read_plain_request(*cdr, v, header, target, pr.in())) &&
+      !read_request_header(dc, v, header, target, pr, shared))
     return FALSE;
   req_id = header.req_id;
   response_expected = (header.flags & 2) != 0 ? TRUE : FALSE;

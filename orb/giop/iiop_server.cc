@@ -102,20 +102,46 @@ void let_go(ConnectionRef ref) {
   }
 }
 
-// The principal of a request that came over a connection. It names the connection's transport, so it keeps the
-// connection allocated: whoever still works on the request (the ORB's record, an adapter, a servant) holds it.
+// The principal of requests that came over a connection. It names the connection's transport, so it keeps the
+// connection allocated: whoever still works on a request (the ORB's record, an adapter, a servant) holds it.
 class ConnectionPrincipal final : public CORBA::Principal {
  public:
   explicit ConnectionPrincipal(GIOPConn* conn) : Principal(conn->transport()), conn_(conn) {}
+  ConnectionPrincipal(const ConnectionPrincipal&) = default;
+  ConnectionPrincipal& operator=(const ConnectionPrincipal&) = delete;
   ~ConnectionPrincipal() override { let_go(std::move(conn_)); }
 
-  // One for each request: a thread keeps the memory of the last it freed for its next.
+  CORBA::Principal_ptr _clone() const override {
+    _check();
+    return new ConnectionPrincipal(*this);
+  }
+
+  // A request that names a principal of its own has one: a thread keeps the memory of the last it freed for its
+  // next.
   static void* operator new(std::size_t size) { return SpareBlock<ConnectionPrincipal>::take(size); }
   static void operator delete(void* block, std::size_t size) { SpareBlock<ConnectionPrincipal>::give(block, size); }
 
  private:
   ConnectionRef conn_;
 };
+
+// The principal of a request on conn, when there is none to share yet or the process presents an identity: a new
+// one, which becomes the connection's when it holds no octets and the connection has none.
+[[gnu::cold]] CORBA::Principal_ptr first_principal(GIOPConn* conn) {
+  CORBA::Principal_ptr made = new ConnectionPrincipal(conn);
+  if (conn->principal() == nullptr && made->octets().empty()) conn->offer_principal(CORBA::Principal::_duplicate(made));
+  return made;
+}
+
+// A reference to the principal of a request that arrives on conn. Requests share their connection's, which holds
+// no octets: the reading of a request never writes it (one that names octets gets a clone), and a principal made
+// now would hold none either as long as the process presents no identity.
+CORBA::Principal_ptr principal_for(GIOPConn* conn) {
+  CORBA::Principal_ptr shared = conn->principal();
+  if (shared != nullptr && shared->octets().empty() && CORBA::Principal::starts_empty()) [[likely]]
+    return CORBA::Principal::_duplicate(shared);
+  return first_principal(conn);
+}
 
 }  // namespace
 
@@ -377,6 +403,8 @@ void IIOPServer::end_connection(ConnectionRef ref, bool closing) {
   auto* conn = static_cast<GIOPConn*>(ref.get());
   if (closing) say_close(conn);
   conn->terminate();
+  // Nothing reads the connection's principal any more, and the connection goes once nobody else holds that.
+  CORBA::release(conn->take_principal());
   GIOPConnCallback::send_kill(std::move(ref));
   orb_->resource_manager().release_connection();
 }
@@ -460,10 +488,9 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   ULong request_id = 0;
   CORBA::Boolean response_expected = TRUE;
   CORBA::Object_var target;
-  CORBA::Principal_var principal = new ConnectionPrincipal(conn);
+  CORBA::Principal_var principal = principal_for(conn);
   CORBA::ORBRequest* request = nullptr;
-  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal.in()))
-      [[unlikely]] {
+  if (!conn->codec()->get_invoke_request(in, request_id, response_expected, target, request, principal)) [[unlikely]] {
     refuse(conn, "Request");
     return;
   }

@@ -5,11 +5,13 @@
 // Ownership. The server owns its transport servers and holds one reference on each accepted connection while it is
 // listed. Each request in progress, oneways included, is a Served record, owned by the server's tables (a list for
 // each connection, in the order the requests came) and made in one allocation with the ORB's record of the request; it
-// holds the server's reference to the ORB's record, the request, the target and the principal. The principal holds a
-// reference on its connection, and the ORB's record holds the principal, so the connection object (whose transport the
-// principal names) stays allocated for as long as any adapter or servant still works on the request, also after a
-// cancel. A record lets go of what it holds as soon as the ORB has answered, the client has cancelled, or its
-// connection has closed; an answer that finds no record writes nothing.
+// holds the server's reference to the ORB's record, the request, the target and the principal. The requests of a
+// connection share one principal, which the connection holds until the server ends it (a request that names a
+// principal of its own has a copy). The principal holds a reference on its connection, and the ORB's record holds
+// the principal, so the connection object (whose transport the principal names) stays allocated for as long as any
+// adapter or servant still works on the request, also after a cancel. A record lets go of what it holds as soon as the
+// ORB has answered, the client has cancelled, or its connection has closed; an answer that finds no record writes
+// nothing.
 //
 // Connections are ended by the one thread that takes them out of the list, and terminated only on a worker of the
 // kill/close pool or by shutdown; a thread that handles a message of a connection only writes and asks for the

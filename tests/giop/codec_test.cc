@@ -621,8 +621,9 @@ CORBA::Object_var server_target(GIOPCodec& codec, const std::string& text) {
   CORBA::Boolean response = FALSE;
   CORBA::ORBRequest* req = nullptr;
   CORBA::Object_var target;
+  CORBA::Principal_var principal;
   EXPECT_TRUE(codec.get_header(in, type, size, flags));
-  EXPECT_TRUE(codec.get_invoke_request(in, id, response, target, req, nullptr));
+  EXPECT_TRUE(codec.get_invoke_request(in, id, response, target, req, principal));
   CORBA::release(req);
   return target;
 }

@@ -21,11 +21,14 @@
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/idle_adapter.h"
@@ -477,6 +480,76 @@ TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhi
   ASSERT_TRUE(*peer >>= address);
   EXPECT_NE(std::string(address).find("127.0.0.1"), std::string::npos) << address;
   servants_->answer(gone);
+  start_pools(MTManager::ServerThreadPool);
+}
+
+// The identity octets and the peer address a servant reads of a request's principal.
+std::pair<std::string, std::string> seen(CORBA::Principal_ptr principal) {
+  const std::vector<CORBA::Octet>& octets = principal->octets();
+  std::unique_ptr<CORBA::Any> peer(principal->get_property("peer-address"));
+  const char* address = nullptr;
+  EXPECT_TRUE(*peer >>= address);
+  return {std::string(octets.begin(), octets.end()), address != nullptr ? address : ""};
+}
+
+TEST_F(IIOPServerRecords, EachRequestSeesThePrincipalItNamesAlsoOnceItsConnectionHasGone) {
+  struct Case {
+    const char* op;
+    Octets sent;
+    const char* identity;  // of the process, while the request is read
+    const char* octets;    // of the principal the servant sees
+  };
+  const Octets key = text("servedkeep");
+  const auto request_1_0_from = [&](const char* op, const char* principal, unsigned long contexts) {
+    Message m(0, request_type);
+    m.ulong(contexts);
+    for (unsigned long i = 0; i < contexts; ++i) m.ulong(0x5A000000 + i).seq(text("ctx"));
+    return m.ulong(1).octet(1).seq(key).string(op).seq(text(principal)).done();
+  };
+  // Requests that name a principal of their own come between those that share their connection's, which none of
+  // them may change; a principal made while the process presents an identity holds it.
+  const Case cases[] = {
+      {"plain", request_1_0(1, true, key, "plain"), "", ""},
+      {"named", request_1_0_from("named", "abc", 0), "", "abc"},
+      {"context", request_1_0_from("context", "", 1), "", ""},
+      {"named with a context", request_1_0_from("named with a context", "de", 2), "", "de"},
+      {"1.2", request_1_2(2, 3, key, "1.2"), "", ""},
+      {"plain again", request_1_0(3, true, key, "plain again"), "", ""},
+      {"1.2 with an identity", request_1_2(4, 3, key, "1.2 with an identity"), "me", "me"},
+      {"1.0 with an identity", request_1_0(5, true, key, "1.0 with an identity"), "me", ""},
+      {"1.2 after the identity", request_1_2(6, 3, key, "1.2 after the identity"), "", ""},
+  };
+  const auto identity = [](const char* octets) {
+    CORBA::Principal::Octets seq;
+    seq.length(static_cast<CORBA::ULong>(std::strlen(octets)));
+    for (CORBA::ULong i = 0; i < seq.length(); ++i) seq[i] = static_cast<CORBA::Octet>(octets[i]);
+    CORBA::Principal::set_peer_info(seq);
+  };
+  const int client = dial(serve_servants(ZORV::giop_1_2));
+  int invoked = 0;
+  for (const Case& c : cases) {
+    identity(c.identity);
+    send_all(client, c.sent);
+    ASSERT_TRUE(servants_->invoked.reaches(++invoked)) << c.op;
+  }
+  identity("");
+  std::vector<Servants::Kept> kept;
+  for (const Case& c : cases) kept.push_back(servants_->take_kept(c.op));
+  const auto expect_seen = [&](const char* when) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      SCOPED_TRACE(std::string(cases[i].op) + ", " + when);
+      const auto [octets, peer] = seen(kept[i].rec->principal());
+      EXPECT_EQ(octets, cases[i].octets);
+      EXPECT_NE(peer.find("127.0.0.1"), std::string::npos) << peer;
+    }
+  };
+  expect_seen("while the connection is open");
+  ::close(client);
+  ASSERT_TRUE(servants_->cancelled.reaches(static_cast<int>(std::size(cases))));
+  // With the server and every pool worker gone, the servants still read what names their connection.
+  stop_serving();
+  expect_seen("after the connection has gone");
+  for (const Servants::Kept& k : kept) servants_->answer(k);
   start_pools(MTManager::ServerThreadPool);
 }
 

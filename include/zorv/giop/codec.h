@@ -205,9 +205,11 @@ class GIOPCodec : public CORBA::ServerlessObject {
                                     CORBA::Object_ptr target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
   // The same for a server, whose target becomes a reference on the key. Most clients call one object over and
   // over: the reference that the last request got serves again for the same key once nobody else holds it and
-  // nothing has changed it (forwarded it, learned its type, given it more profiles).
+  // nothing has changed it (forwarded it, learned its type, given it more profiles). pr, when not nil, may be
+  // shared by requests and is never written: a request whose principal is not that of pr gets a clone of pr's of
+  // its own in pr, with the octets it names.
   CORBA::Boolean get_invoke_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
-                                    CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+                                    CORBA::Object_var& target, CORBA::ORBRequest*& req, CORBA::Principal_var& pr);
   CORBA::Boolean get_invoke_reply1(GIOPInContext& in, CORBA::ULong& req_id, GIOP::ReplyStatusType_1_2& status,
                                    IOP::ServiceContextList& ctx);
   // forward becomes a new reference for the forward statuses; req may be null when nobody waits any more.
@@ -228,12 +230,13 @@ class GIOPCodec : public CORBA::ServerlessObject {
  private:
   CORBA::Boolean read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags,
                              CORBA::Boolean lower);
-  // What both forms of get_invoke_request read, the target's key into target.
+  // What both forms of get_invoke_request read, the target's key into target, the principal as each says: into pr
+  // itself, or, when shared, into a clone that replaces pr.
   CORBA::Boolean read_request(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& response_expected,
-                              GIOPTargetKey& target, CORBA::ORBRequest*& req, CORBA::Principal_ptr pr);
+                              GIOPTargetKey& target, CORBA::ORBRequest*& req, CORBA::Principal_var& pr, bool shared);
   // The header of a request in any of its forms, up to its body.
   CORBA::Boolean read_request_header(CORBA::DataDecoder& dc, CORBA::UShort version, GIOPRequestHeader& header,
-                                     GIOPTargetKey& target, CORBA::Principal_ptr pr);
+                                     GIOPTargetKey& target, CORBA::Principal_var& pr, bool shared);
   // Reads a service context list; a CodeSets context is taken out and reported through the last three.
   CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
                               CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
