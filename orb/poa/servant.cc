@@ -109,9 +109,8 @@ CORBA::ServerRequestBase* StaticImplementation::make_request(CORBA::ORBRequest* 
 }
 
 void StaticImplementation::doinvoke(CORBA::ServerRequestBase* req) {
-  auto* request = dynamic_cast<CORBA::StaticServerRequest*>(req);
-  ZORV_ASSERT(request);
-  invoke(request);
+  // The adapter hands doinvoke the request that make_request made, and neither can be overridden.
+  invoke(static_cast<CORBA::StaticServerRequest*>(req));
 }
 
 DynamicImplementation::~DynamicImplementation() = default;

@@ -138,9 +138,10 @@ class StaticImplementation : public virtual ServantBase {
   // Answers the request: the generated dispatch, or CORBA::BAD_OPERATION for an operation the skeleton lacks.
   virtual void invoke(CORBA::StaticServerRequest_ptr req) = 0;
 
+  // A CORBA::StaticServerRequest, which doinvoke takes for granted.
   CORBA::ServerRequestBase* make_request(CORBA::ORBRequest* req, CORBA::Object_ptr target, CORBA::ORBInvokeRec* rec,
-                                         CORBA::ObjectAdapter* oa, CORBA::Principal_ptr pr) override;
-  void doinvoke(CORBA::ServerRequestBase* req) override;
+                                         CORBA::ObjectAdapter* oa, CORBA::Principal_ptr pr) final;
+  void doinvoke(CORBA::ServerRequestBase* req) final;
 
   // Holds nothing of its own: the most-derived servant builds the ServantBase.
   StaticImplementation() = default;
