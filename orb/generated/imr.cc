@@ -2308,12 +2308,13 @@ POA_CORBA::ImplementationDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Ob
 bool
 POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 13)) {
+    switch (zorv_string_hash (__op, 13)) {
     case 1:
-      if( strcmp( __req->op_name(), "_get_name" ) == 0 ) {
+      if( strcmp( __op, "_get_name" ) == 0 ) {
         char* _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -2330,7 +2331,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_get_objs" ) == 0 ) {
+      if( strcmp( __op, "_get_objs" ) == 0 ) {
         ::CORBA::ImplementationDef::ObjectInfoList* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef_ObjectInfo );
         ZORV::ScopeExit _release( [&] {
@@ -2348,7 +2349,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "_get_tostring" ) == 0 ) {
+      if( strcmp( __op, "_get_tostring" ) == 0 ) {
         char* _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -2365,7 +2366,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 9:
-      if( strcmp( __req->op_name(), "_get_mode" ) == 0 ) {
+      if( strcmp( __op, "_get_mode" ) == 0 ) {
         ::CORBA::ImplementationDef::ActivationMode _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_ImplementationDef_ActivationMode, &_res );
         __req->set_result( &__res );
@@ -2379,7 +2380,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 10:
-      if( strcmp( __req->op_name(), "_get_command" ) == 0 ) {
+      if( strcmp( __op, "_get_command" ) == 0 ) {
         char* _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -2396,7 +2397,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 11:
-      if( strcmp( __req->op_name(), "_set_mode" ) == 0 ) {
+      if( strcmp( __op, "_set_mode" ) == 0 ) {
         ::CORBA::ImplementationDef::ActivationMode _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_ImplementationDef_ActivationMode, &_par__value );
 
@@ -2411,7 +2412,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 12:
-      if( strcmp( __req->op_name(), "_set_objs" ) == 0 ) {
+      if( strcmp( __op, "_set_objs" ) == 0 ) {
         ::CORBA::ImplementationDef::ObjectInfoList _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ImplementationDef_ObjectInfo, &_par__value );
 
@@ -2424,7 +2425,7 @@ POA_CORBA::ImplementationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_command" ) == 0 ) {
+      if( strcmp( __op, "_set_command" ) == 0 ) {
         CORBA::String_var _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_string, &_par__value._for_demarshal() );
 
@@ -2523,12 +2524,13 @@ POA_CORBA::ImplRepository::_make_stub (PortableServer::POA_ptr poa, CORBA::Objec
 bool
 POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 11)) {
+    switch (zorv_string_hash (__op, 11)) {
     case 1:
-      if( strcmp( __req->op_name(), "destroy" ) == 0 ) {
+      if( strcmp( __op, "destroy" ) == 0 ) {
         ::CORBA::ImplementationDef_var _par_impl_def{};
         CORBA::StaticAny _sa_impl_def( _marshaller_CORBA_ImplementationDef, &_par_impl_def._for_demarshal() );
 
@@ -2541,7 +2543,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "find_by_name" ) == 0 ) {
+      if( strcmp( __op, "find_by_name" ) == 0 ) {
         CORBA::String_var _par_name{};
         CORBA::StaticAny _sa_name( CORBA::_stc_string, &_par_name._for_demarshal() );
 
@@ -2563,7 +2565,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "find_by_repoid" ) == 0 ) {
+      if( strcmp( __op, "find_by_repoid" ) == 0 ) {
         CORBA::String_var _par_repoid{};
         CORBA::StaticAny _sa_repoid( CORBA::_stc_string, &_par_repoid._for_demarshal() );
 
@@ -2585,7 +2587,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 4:
-      if( strcmp( __req->op_name(), "create" ) == 0 ) {
+      if( strcmp( __op, "create" ) == 0 ) {
         ::CORBA::ImplementationDef::ActivationMode _par_mode{};
         CORBA::StaticAny _sa_mode( _marshaller_CORBA_ImplementationDef_ActivationMode, &_par_mode );
         ::CORBA::ImplementationDef::ObjectInfoList _par_objs{};
@@ -2615,7 +2617,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "find_by_repoid_tag" ) == 0 ) {
+      if( strcmp( __op, "find_by_repoid_tag" ) == 0 ) {
         CORBA::String_var _par_repoid{};
         CORBA::StaticAny _sa_repoid( CORBA::_stc_string, &_par_repoid._for_demarshal() );
         ::CORBA::ImplementationDef::ObjectTag _par_tag{};
@@ -2640,7 +2642,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 9:
-      if( strcmp( __req->op_name(), "restore" ) == 0 ) {
+      if( strcmp( __op, "restore" ) == 0 ) {
         CORBA::String_var _par_asstring{};
         CORBA::StaticAny _sa_asstring( CORBA::_stc_string, &_par_asstring._for_demarshal() );
 
@@ -2659,7 +2661,7 @@ POA_CORBA::ImplRepository::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "find_all" ) == 0 ) {
+      if( strcmp( __op, "find_all" ) == 0 ) {
         ::CORBA::ImplRepository::ImplDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ImplementationDef );
         ZORV::ScopeExit _release( [&] {
@@ -2761,12 +2763,13 @@ POA_CORBA::POAMediator::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_p
 bool
 POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 13)) {
+    switch (zorv_string_hash (__op, 13)) {
     case 2:
-      if( strcmp( __req->op_name(), "deactivate_impl" ) == 0 ) {
+      if( strcmp( __op, "deactivate_impl" ) == 0 ) {
         CORBA::String_var _par_svid{};
         CORBA::StaticAny _sa_svid( CORBA::_stc_string, &_par_svid._for_demarshal() );
 
@@ -2779,7 +2782,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "continue" ) == 0 ) {
+      if( strcmp( __op, "continue" ) == 0 ) {
         ::CORBA::ImplementationDef_var _par_impl{};
         CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl._for_demarshal() );
 
@@ -2797,7 +2800,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 4:
-      if( strcmp( __req->op_name(), "force_activation" ) == 0 ) {
+      if( strcmp( __op, "force_activation" ) == 0 ) {
         ::CORBA::ImplementationDef_var _par_impl{};
         CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl._for_demarshal() );
 
@@ -2815,7 +2818,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "create_impl" ) == 0 ) {
+      if( strcmp( __op, "create_impl" ) == 0 ) {
         CORBA::String_var _par_svid{};
         CORBA::StaticAny _sa_svid( CORBA::_stc_string, &_par_svid._for_demarshal() );
         CORBA::String_var _par_ior{};
@@ -2837,7 +2840,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "stop" ) == 0 ) {
+      if( strcmp( __op, "stop" ) == 0 ) {
         ::CORBA::ImplementationDef_var _par_impl{};
         CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl._for_demarshal() );
 
@@ -2855,7 +2858,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "activate_impl" ) == 0 ) {
+      if( strcmp( __op, "activate_impl" ) == 0 ) {
         CORBA::String_var _par_svid{};
         CORBA::StaticAny _sa_svid( CORBA::_stc_string, &_par_svid._for_demarshal() );
 
@@ -2868,7 +2871,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "hold" ) == 0 ) {
+      if( strcmp( __op, "hold" ) == 0 ) {
         ::CORBA::ImplementationDef_var _par_impl{};
         CORBA::StaticAny _sa_impl( _marshaller_CORBA_ImplementationDef, &_par_impl._for_demarshal() );
 
@@ -2886,7 +2889,7 @@ POA_CORBA::POAMediator::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 9:
-      if( strcmp( __req->op_name(), "shutdown_server" ) == 0 ) {
+      if( strcmp( __op, "shutdown_server" ) == 0 ) {
 
         if( !__req->read_args() )
           return true;

@@ -20006,12 +20006,13 @@ POA_CORBA::Contained::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr
 bool
 POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 17)) {
+    switch (zorv_string_hash (__op, 17)) {
     case 0:
-      if( strcmp( __req->op_name(), "describe" ) == 0 ) {
+      if( strcmp( __op, "describe" ) == 0 ) {
         ::CORBA::Contained::Description* _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_Contained_Description );
         ZORV::ScopeExit _release( [&] {
@@ -20027,7 +20028,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_name" ) == 0 ) {
+      if( strcmp( __op, "_get_name" ) == 0 ) {
         ::CORBA::Identifier _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20042,7 +20043,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_version" ) == 0 ) {
+      if( strcmp( __op, "_get_version" ) == 0 ) {
         ::CORBA::VersionSpec _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20059,7 +20060,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 1:
-      if( strcmp( __req->op_name(), "_get_absolute_name" ) == 0 ) {
+      if( strcmp( __op, "_get_absolute_name" ) == 0 ) {
         ::CORBA::ScopedName _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20076,7 +20077,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "move" ) == 0 ) {
+      if( strcmp( __op, "move" ) == 0 ) {
         ::CORBA::Container_var _par_new_container{};
         CORBA::StaticAny _sa_new_container( _marshaller_CORBA_Container, &_par_new_container._for_demarshal() );
         ::CORBA::Identifier_var _par_new_name{};
@@ -20097,7 +20098,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_name" ) == 0 ) {
+      if( strcmp( __op, "_set_name" ) == 0 ) {
         ::CORBA::Identifier_var _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_string, &_par__value._for_demarshal() );
 
@@ -20112,7 +20113,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 9:
-      if( strcmp( __req->op_name(), "_get_defined_in" ) == 0 ) {
+      if( strcmp( __op, "_get_defined_in" ) == 0 ) {
         ::CORBA::Container_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_Container, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20129,7 +20130,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 11:
-      if( strcmp( __req->op_name(), "_get_id" ) == 0 ) {
+      if( strcmp( __op, "_get_id" ) == 0 ) {
         ::CORBA::RepositoryId _res{};
         CORBA::StaticAny __res( CORBA::_stc_string, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20146,7 +20147,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 12:
-      if( strcmp( __req->op_name(), "_get_containing_repository" ) == 0 ) {
+      if( strcmp( __op, "_get_containing_repository" ) == 0 ) {
         ::CORBA::Repository_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_Repository, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -20161,7 +20162,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_version" ) == 0 ) {
+      if( strcmp( __op, "_set_version" ) == 0 ) {
         ::CORBA::VersionSpec_var _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_string, &_par__value._for_demarshal() );
 
@@ -20176,7 +20177,7 @@ POA_CORBA::Contained::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 16:
-      if( strcmp( __req->op_name(), "_set_id" ) == 0 ) {
+      if( strcmp( __op, "_set_id" ) == 0 ) {
         ::CORBA::RepositoryId_var _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_string, &_par__value._for_demarshal() );
 
@@ -20282,12 +20283,13 @@ POA_CORBA::Container::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr
 bool
 POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 29)) {
+    switch (zorv_string_hash (__op, 29)) {
     case 1:
-      if( strcmp( __req->op_name(), "describe_contents" ) == 0 ) {
+      if( strcmp( __op, "describe_contents" ) == 0 ) {
         ::CORBA::DefinitionKind _par_limit_type{};
         CORBA::StaticAny _sa_limit_type( _marshaller_CORBA_DefinitionKind, &_par_limit_type );
         CORBA::Boolean _par_exclude_inherited{};
@@ -20315,7 +20317,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "lookup" ) == 0 ) {
+      if( strcmp( __op, "lookup" ) == 0 ) {
         ::CORBA::ScopedName_var _par_search_name{};
         CORBA::StaticAny _sa_search_name( CORBA::_stc_string, &_par_search_name._for_demarshal() );
 
@@ -20336,7 +20338,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "create_ext_value" ) == 0 ) {
+      if( strcmp( __op, "create_ext_value" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20384,7 +20386,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 11:
-      if( strcmp( __req->op_name(), "create_abstract_interface" ) == 0 ) {
+      if( strcmp( __op, "create_abstract_interface" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20412,7 +20414,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_native" ) == 0 ) {
+      if( strcmp( __op, "create_native" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20439,7 +20441,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 16:
-      if( strcmp( __req->op_name(), "lookup_name" ) == 0 ) {
+      if( strcmp( __op, "lookup_name" ) == 0 ) {
         ::CORBA::Identifier_var _par_search_name{};
         CORBA::StaticAny _sa_search_name( CORBA::_stc_string, &_par_search_name._for_demarshal() );
         CORBA::Long _par_levels_to_search{};
@@ -20468,7 +20470,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_value_box" ) == 0 ) {
+      if( strcmp( __op, "create_value_box" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20498,7 +20500,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 18:
-      if( strcmp( __req->op_name(), "create_interface" ) == 0 ) {
+      if( strcmp( __op, "create_interface" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20528,7 +20530,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 20:
-      if( strcmp( __req->op_name(), "create_exception" ) == 0 ) {
+      if( strcmp( __op, "create_exception" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20558,7 +20560,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 22:
-      if( strcmp( __req->op_name(), "contents" ) == 0 ) {
+      if( strcmp( __op, "contents" ) == 0 ) {
         ::CORBA::DefinitionKind _par_limit_type{};
         CORBA::StaticAny _sa_limit_type( _marshaller_CORBA_DefinitionKind, &_par_limit_type );
         CORBA::Boolean _par_exclude_inherited{};
@@ -20581,7 +20583,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_module" ) == 0 ) {
+      if( strcmp( __op, "create_module" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20608,7 +20610,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 23:
-      if( strcmp( __req->op_name(), "create_constant" ) == 0 ) {
+      if( strcmp( __op, "create_constant" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20639,7 +20641,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_enum" ) == 0 ) {
+      if( strcmp( __op, "create_enum" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20669,7 +20671,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 24:
-      if( strcmp( __req->op_name(), "create_alias" ) == 0 ) {
+      if( strcmp( __op, "create_alias" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20699,7 +20701,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 26:
-      if( strcmp( __req->op_name(), "create_value" ) == 0 ) {
+      if( strcmp( __op, "create_value" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20747,7 +20749,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 27:
-      if( strcmp( __req->op_name(), "create_struct" ) == 0 ) {
+      if( strcmp( __op, "create_struct" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20775,7 +20777,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_union" ) == 0 ) {
+      if( strcmp( __op, "create_union" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20808,7 +20810,7 @@ POA_CORBA::Container::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 28:
-      if( strcmp( __req->op_name(), "create_local_interface" ) == 0 ) {
+      if( strcmp( __op, "create_local_interface" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -20929,12 +20931,13 @@ POA_CORBA::Repository::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_pt
 bool
 POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 11)) {
+    switch (zorv_string_hash (__op, 11)) {
     case 0:
-      if( strcmp( __req->op_name(), "get_primitive" ) == 0 ) {
+      if( strcmp( __op, "get_primitive" ) == 0 ) {
         ::CORBA::PrimitiveKind _par_kind{};
         CORBA::StaticAny _sa_kind( _marshaller_CORBA_PrimitiveKind, &_par_kind );
 
@@ -20953,7 +20956,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_string" ) == 0 ) {
+      if( strcmp( __op, "create_string" ) == 0 ) {
         CORBA::ULong _par_bound{};
         CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
 
@@ -20974,7 +20977,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 1:
-      if( strcmp( __req->op_name(), "create_wstring" ) == 0 ) {
+      if( strcmp( __op, "create_wstring" ) == 0 ) {
         CORBA::ULong _par_bound{};
         CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
 
@@ -20995,7 +20998,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 8:
-      if( strcmp( __req->op_name(), "create_array" ) == 0 ) {
+      if( strcmp( __op, "create_array" ) == 0 ) {
         CORBA::ULong _par_length{};
         CORBA::StaticAny _sa_length( CORBA::_stc_ulong, &_par_length );
         ::CORBA::IDLType_var _par_element_type{};
@@ -21019,7 +21022,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 9:
-      if( strcmp( __req->op_name(), "create_sequence" ) == 0 ) {
+      if( strcmp( __op, "create_sequence" ) == 0 ) {
         CORBA::ULong _par_bound{};
         CORBA::StaticAny _sa_bound( CORBA::_stc_ulong, &_par_bound );
         ::CORBA::IDLType_var _par_element_type{};
@@ -21041,7 +21044,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "create_fixed" ) == 0 ) {
+      if( strcmp( __op, "create_fixed" ) == 0 ) {
         CORBA::UShort _par_digits{};
         CORBA::StaticAny _sa_digits( CORBA::_stc_ushort, &_par_digits );
         CORBA::Short _par_scale{};
@@ -21065,7 +21068,7 @@ POA_CORBA::Repository::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 10:
-      if( strcmp( __req->op_name(), "lookup_id" ) == 0 ) {
+      if( strcmp( __op, "lookup_id" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_search_id{};
         CORBA::StaticAny _sa_search_id( CORBA::_stc_string, &_par_search_id._for_demarshal() );
 
@@ -21262,12 +21265,13 @@ POA_CORBA::ConstantDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_p
 bool
 POA_CORBA::ConstantDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 2:
-      if( strcmp( __req->op_name(), "_get_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -21284,7 +21288,7 @@ POA_CORBA::ConstantDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_value" ) == 0 ) {
+      if( strcmp( __op, "_set_value" ) == 0 ) {
         CORBA::Any _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_any, &_par__value );
 
@@ -21299,7 +21303,7 @@ POA_CORBA::ConstantDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "_set_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -21314,7 +21318,7 @@ POA_CORBA::ConstantDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_type" ) == 0 ) {
+      if( strcmp( __op, "_get_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -21329,7 +21333,7 @@ POA_CORBA::ConstantDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_value" ) == 0 ) {
+      if( strcmp( __op, "_get_value" ) == 0 ) {
         CORBA::Any* _res{};
         CORBA::StaticAny __res( CORBA::_stc_any );
         ZORV::ScopeExit _release( [&] {
@@ -21526,10 +21530,11 @@ POA_CORBA::StructDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr
 bool
 POA_CORBA::StructDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_members" ) == 0 ) {
+    if( strcmp( __op, "_get_members" ) == 0 ) {
       ::CORBA::StructMemberSeq* _res{};
       CORBA::StaticAny __res( _marshaller__seq_CORBA_StructMember );
       ZORV::ScopeExit _release( [&] {
@@ -21545,7 +21550,7 @@ POA_CORBA::StructDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_members" ) == 0 ) {
+    if( strcmp( __op, "_set_members" ) == 0 ) {
       ::CORBA::StructMemberSeq _par__value{};
       CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_StructMember, &_par__value );
 
@@ -21656,10 +21661,11 @@ POA_CORBA::ExceptionDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_
 bool
 POA_CORBA::ExceptionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_type" ) == 0 ) {
+    if( strcmp( __op, "_get_type" ) == 0 ) {
       CORBA::TypeCode_ptr _res{};
       CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
       ZORV::ScopeExit _release( [&] {
@@ -21674,7 +21680,7 @@ POA_CORBA::ExceptionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_get_members" ) == 0 ) {
+    if( strcmp( __op, "_get_members" ) == 0 ) {
       ::CORBA::StructMemberSeq* _res{};
       CORBA::StaticAny __res( _marshaller__seq_CORBA_StructMember );
       ZORV::ScopeExit _release( [&] {
@@ -21690,7 +21696,7 @@ POA_CORBA::ExceptionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_members" ) == 0 ) {
+    if( strcmp( __op, "_set_members" ) == 0 ) {
       ::CORBA::StructMemberSeq _par__value{};
       CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_StructMember, &_par__value );
 
@@ -21801,12 +21807,13 @@ POA_CORBA::UnionDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::UnionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 0:
-      if( strcmp( __req->op_name(), "_get_discriminator_type" ) == 0 ) {
+      if( strcmp( __op, "_get_discriminator_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -21821,7 +21828,7 @@ POA_CORBA::UnionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_members" ) == 0 ) {
+      if( strcmp( __op, "_get_members" ) == 0 ) {
         ::CORBA::UnionMemberSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_UnionMember );
         ZORV::ScopeExit _release( [&] {
@@ -21837,7 +21844,7 @@ POA_CORBA::UnionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_discriminator_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_discriminator_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -21852,7 +21859,7 @@ POA_CORBA::UnionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_set_members" ) == 0 ) {
+      if( strcmp( __op, "_set_members" ) == 0 ) {
         ::CORBA::UnionMemberSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_UnionMember, &_par__value );
 
@@ -21867,7 +21874,7 @@ POA_CORBA::UnionDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_discriminator_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_discriminator_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -21979,10 +21986,11 @@ POA_CORBA::EnumDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr o
 bool
 POA_CORBA::EnumDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_members" ) == 0 ) {
+    if( strcmp( __op, "_get_members" ) == 0 ) {
       ::CORBA::EnumMemberSeq* _res{};
       CORBA::StaticAny __res( CORBA::_stcseq_string );
       ZORV::ScopeExit _release( [&] {
@@ -21998,7 +22006,7 @@ POA_CORBA::EnumDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_members" ) == 0 ) {
+    if( strcmp( __op, "_set_members" ) == 0 ) {
       ::CORBA::EnumMemberSeq _par__value{};
       CORBA::StaticAny _sa__value( CORBA::_stcseq_string, &_par__value );
 
@@ -22102,10 +22110,11 @@ POA_CORBA::AliasDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::AliasDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_original_type_def" ) == 0 ) {
+    if( strcmp( __op, "_get_original_type_def" ) == 0 ) {
       ::CORBA::IDLType_ptr _res{};
       CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
       ZORV::ScopeExit _release( [&] {
@@ -22120,7 +22129,7 @@ POA_CORBA::AliasDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_original_type_def" ) == 0 ) {
+    if( strcmp( __op, "_set_original_type_def" ) == 0 ) {
       ::CORBA::IDLType_var _par__value{};
       CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -22230,12 +22239,13 @@ POA_CORBA::InterfaceDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_
 bool
 POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 11)) {
+    switch (zorv_string_hash (__op, 11)) {
     case 0:
-      if( strcmp( __req->op_name(), "create_operation" ) == 0 ) {
+      if( strcmp( __op, "create_operation" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -22277,7 +22287,7 @@ POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 1:
-      if( strcmp( __req->op_name(), "_set_base_interfaces" ) == 0 ) {
+      if( strcmp( __op, "_set_base_interfaces" ) == 0 ) {
         ::CORBA::InterfaceDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_InterfaceDef, &_par__value );
 
@@ -22292,7 +22302,7 @@ POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "describe_interface" ) == 0 ) {
+      if( strcmp( __op, "describe_interface" ) == 0 ) {
         ::CORBA::InterfaceDef::FullInterfaceDescription* _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_InterfaceDef_FullInterfaceDescription );
         ZORV::ScopeExit _release( [&] {
@@ -22310,7 +22320,7 @@ POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "is_a" ) == 0 ) {
+      if( strcmp( __op, "is_a" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_interface_id{};
         CORBA::StaticAny _sa_interface_id( CORBA::_stc_string, &_par_interface_id._for_demarshal() );
 
@@ -22328,7 +22338,7 @@ POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 7:
-      if( strcmp( __req->op_name(), "create_attribute" ) == 0 ) {
+      if( strcmp( __op, "create_attribute" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -22359,7 +22369,7 @@ POA_CORBA::InterfaceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_base_interfaces" ) == 0 ) {
+      if( strcmp( __op, "_get_base_interfaces" ) == 0 ) {
         ::CORBA::InterfaceDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_InterfaceDef );
         ZORV::ScopeExit _release( [&] {
@@ -22629,10 +22639,11 @@ POA_CORBA::InterfaceAttrExtension::_make_stub (PortableServer::POA_ptr poa, CORB
 bool
 POA_CORBA::InterfaceAttrExtension::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "describe_ext_interface" ) == 0 ) {
+    if( strcmp( __op, "describe_ext_interface" ) == 0 ) {
       ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription* _res{};
       CORBA::StaticAny __res( _marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription );
       ZORV::ScopeExit _release( [&] {
@@ -22648,7 +22659,7 @@ POA_CORBA::InterfaceAttrExtension::dispatch (CORBA::StaticServerRequest_ptr __re
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "create_ext_attribute" ) == 0 ) {
+    if( strcmp( __op, "create_ext_attribute" ) == 0 ) {
       ::CORBA::RepositoryId_var _par_id{};
       CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
       ::CORBA::Identifier_var _par_name{};
@@ -23047,12 +23058,13 @@ POA_CORBA::ValueDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 29)) {
+    switch (zorv_string_hash (__op, 29)) {
     case 0:
-      if( strcmp( __req->op_name(), "_set_supported_interfaces" ) == 0 ) {
+      if( strcmp( __op, "_set_supported_interfaces" ) == 0 ) {
         ::CORBA::InterfaceDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_InterfaceDef, &_par__value );
 
@@ -23067,7 +23079,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 4:
-      if( strcmp( __req->op_name(), "create_value_member" ) == 0 ) {
+      if( strcmp( __op, "create_value_member" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -23100,7 +23112,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "describe_value" ) == 0 ) {
+      if( strcmp( __op, "describe_value" ) == 0 ) {
         ::CORBA::ValueDef::FullValueDescription* _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_ValueDef_FullValueDescription );
         ZORV::ScopeExit _release( [&] {
@@ -23118,7 +23130,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_supported_interfaces" ) == 0 ) {
+      if( strcmp( __op, "_get_supported_interfaces" ) == 0 ) {
         ::CORBA::InterfaceDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_InterfaceDef );
         ZORV::ScopeExit _release( [&] {
@@ -23136,7 +23148,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 8:
-      if( strcmp( __req->op_name(), "is_a" ) == 0 ) {
+      if( strcmp( __op, "is_a" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
 
@@ -23152,7 +23164,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_is_abstract" ) == 0 ) {
+      if( strcmp( __op, "_set_is_abstract" ) == 0 ) {
         CORBA::Boolean _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_boolean, &_par__value );
 
@@ -23167,7 +23179,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 10:
-      if( strcmp( __req->op_name(), "_get_is_abstract" ) == 0 ) {
+      if( strcmp( __op, "_get_is_abstract" ) == 0 ) {
         CORBA::Boolean _res{};
         CORBA::StaticAny __res( CORBA::_stc_boolean, &_res );
         __req->set_result( &__res );
@@ -23179,7 +23191,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_is_truncatable" ) == 0 ) {
+      if( strcmp( __op, "_get_is_truncatable" ) == 0 ) {
         CORBA::Boolean _res{};
         CORBA::StaticAny __res( CORBA::_stc_boolean, &_res );
         __req->set_result( &__res );
@@ -23193,7 +23205,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 11:
-      if( strcmp( __req->op_name(), "_set_abstract_base_values" ) == 0 ) {
+      if( strcmp( __op, "_set_abstract_base_values" ) == 0 ) {
         ::CORBA::ValueDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ValueDef, &_par__value );
 
@@ -23208,7 +23220,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 13:
-      if( strcmp( __req->op_name(), "create_attribute" ) == 0 ) {
+      if( strcmp( __op, "create_attribute" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -23241,7 +23253,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 14:
-      if( strcmp( __req->op_name(), "create_operation" ) == 0 ) {
+      if( strcmp( __op, "create_operation" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -23283,7 +23295,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 15:
-      if( strcmp( __req->op_name(), "_set_base_value" ) == 0 ) {
+      if( strcmp( __op, "_set_base_value" ) == 0 ) {
         ::CORBA::ValueDef_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_ValueDef, &_par__value._for_demarshal() );
 
@@ -23298,7 +23310,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 16:
-      if( strcmp( __req->op_name(), "_get_base_value" ) == 0 ) {
+      if( strcmp( __op, "_get_base_value" ) == 0 ) {
         ::CORBA::ValueDef_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_ValueDef, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -23315,7 +23327,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 18:
-      if( strcmp( __req->op_name(), "_get_is_custom" ) == 0 ) {
+      if( strcmp( __op, "_get_is_custom" ) == 0 ) {
         CORBA::Boolean _res{};
         CORBA::StaticAny __res( CORBA::_stc_boolean, &_res );
         __req->set_result( &__res );
@@ -23329,7 +23341,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 24:
-      if( strcmp( __req->op_name(), "_set_initializers" ) == 0 ) {
+      if( strcmp( __op, "_set_initializers" ) == 0 ) {
         ::CORBA::InitializerSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_Initializer, &_par__value );
 
@@ -23342,7 +23354,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_is_custom" ) == 0 ) {
+      if( strcmp( __op, "_set_is_custom" ) == 0 ) {
         CORBA::Boolean _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_boolean, &_par__value );
 
@@ -23355,7 +23367,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_is_truncatable" ) == 0 ) {
+      if( strcmp( __op, "_set_is_truncatable" ) == 0 ) {
         CORBA::Boolean _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_boolean, &_par__value );
 
@@ -23370,7 +23382,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 25:
-      if( strcmp( __req->op_name(), "_get_abstract_base_values" ) == 0 ) {
+      if( strcmp( __op, "_get_abstract_base_values" ) == 0 ) {
         ::CORBA::ValueDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ValueDef );
         ZORV::ScopeExit _release( [&] {
@@ -23388,7 +23400,7 @@ POA_CORBA::ValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 27:
-      if( strcmp( __req->op_name(), "_get_initializers" ) == 0 ) {
+      if( strcmp( __op, "_get_initializers" ) == 0 ) {
         ::CORBA::InitializerSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_Initializer );
         ZORV::ScopeExit _release( [&] {
@@ -23505,12 +23517,13 @@ POA_CORBA::ExtValueDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_p
 bool
 POA_CORBA::ExtValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 2:
-      if( strcmp( __req->op_name(), "describe_ext_value" ) == 0 ) {
+      if( strcmp( __op, "describe_ext_value" ) == 0 ) {
         ::CORBA::ExtValueDef::ExtFullValueDescription* _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_ExtValueDef_ExtFullValueDescription );
         ZORV::ScopeExit _release( [&] {
@@ -23526,7 +23539,7 @@ POA_CORBA::ExtValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_ext_initializers" ) == 0 ) {
+      if( strcmp( __op, "_set_ext_initializers" ) == 0 ) {
         ::CORBA::ExtInitializerSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExtInitializer, &_par__value );
 
@@ -23541,7 +23554,7 @@ POA_CORBA::ExtValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "create_ext_attribute" ) == 0 ) {
+      if( strcmp( __op, "create_ext_attribute" ) == 0 ) {
         ::CORBA::RepositoryId_var _par_id{};
         CORBA::StaticAny _sa_id( CORBA::_stc_string, &_par_id._for_demarshal() );
         ::CORBA::Identifier_var _par_name{};
@@ -23578,7 +23591,7 @@ POA_CORBA::ExtValueDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_get_ext_initializers" ) == 0 ) {
+      if( strcmp( __op, "_get_ext_initializers" ) == 0 ) {
         ::CORBA::ExtInitializerSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ExtInitializer );
         ZORV::ScopeExit _release( [&] {
@@ -23687,10 +23700,11 @@ POA_CORBA::ValueBoxDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_p
 bool
 POA_CORBA::ValueBoxDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_original_type_def" ) == 0 ) {
+    if( strcmp( __op, "_get_original_type_def" ) == 0 ) {
       ::CORBA::IDLType_ptr _res{};
       CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
       ZORV::ScopeExit _release( [&] {
@@ -23705,7 +23719,7 @@ POA_CORBA::ValueBoxDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_original_type_def" ) == 0 ) {
+    if( strcmp( __op, "_set_original_type_def" ) == 0 ) {
       ::CORBA::IDLType_var _par__value{};
       CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -23887,10 +23901,11 @@ POA_CORBA::PrimitiveDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_
 bool
 POA_CORBA::PrimitiveDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_kind" ) == 0 ) {
+    if( strcmp( __op, "_get_kind" ) == 0 ) {
       ::CORBA::PrimitiveKind _res{};
       CORBA::StaticAny __res( _marshaller_CORBA_PrimitiveKind, &_res );
       __req->set_result( &__res );
@@ -23993,10 +24008,11 @@ POA_CORBA::StringDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr
 bool
 POA_CORBA::StringDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_bound" ) == 0 ) {
+    if( strcmp( __op, "_get_bound" ) == 0 ) {
       CORBA::ULong _res{};
       CORBA::StaticAny __res( CORBA::_stc_ulong, &_res );
       __req->set_result( &__res );
@@ -24008,7 +24024,7 @@ POA_CORBA::StringDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_bound" ) == 0 ) {
+    if( strcmp( __op, "_set_bound" ) == 0 ) {
       CORBA::ULong _par__value{};
       CORBA::StaticAny _sa__value( CORBA::_stc_ulong, &_par__value );
 
@@ -24112,10 +24128,11 @@ POA_CORBA::WstringDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_pt
 bool
 POA_CORBA::WstringDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_bound" ) == 0 ) {
+    if( strcmp( __op, "_get_bound" ) == 0 ) {
       CORBA::ULong _res{};
       CORBA::StaticAny __res( CORBA::_stc_ulong, &_res );
       __req->set_result( &__res );
@@ -24127,7 +24144,7 @@ POA_CORBA::WstringDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "_set_bound" ) == 0 ) {
+    if( strcmp( __op, "_set_bound" ) == 0 ) {
       CORBA::ULong _par__value{};
       CORBA::StaticAny _sa__value( CORBA::_stc_ulong, &_par__value );
 
@@ -24231,12 +24248,13 @@ POA_CORBA::SequenceDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_p
 bool
 POA_CORBA::SequenceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 1:
-      if( strcmp( __req->op_name(), "_get_element_type" ) == 0 ) {
+      if( strcmp( __op, "_get_element_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24251,7 +24269,7 @@ POA_CORBA::SequenceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_bound" ) == 0 ) {
+      if( strcmp( __op, "_set_bound" ) == 0 ) {
         CORBA::ULong _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_ulong, &_par__value );
 
@@ -24266,7 +24284,7 @@ POA_CORBA::SequenceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_get_element_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_element_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24283,7 +24301,7 @@ POA_CORBA::SequenceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_element_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_element_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -24298,7 +24316,7 @@ POA_CORBA::SequenceDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_bound" ) == 0 ) {
+      if( strcmp( __op, "_get_bound" ) == 0 ) {
         CORBA::ULong _res{};
         CORBA::StaticAny __res( CORBA::_stc_ulong, &_res );
         __req->set_result( &__res );
@@ -24403,12 +24421,13 @@ POA_CORBA::ArrayDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::ArrayDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 0:
-      if( strcmp( __req->op_name(), "_get_length" ) == 0 ) {
+      if( strcmp( __op, "_get_length" ) == 0 ) {
         CORBA::ULong _res{};
         CORBA::StaticAny __res( CORBA::_stc_ulong, &_res );
         __req->set_result( &__res );
@@ -24422,7 +24441,7 @@ POA_CORBA::ArrayDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 1:
-      if( strcmp( __req->op_name(), "_get_element_type" ) == 0 ) {
+      if( strcmp( __op, "_get_element_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24439,7 +24458,7 @@ POA_CORBA::ArrayDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_get_element_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_element_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24454,7 +24473,7 @@ POA_CORBA::ArrayDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_length" ) == 0 ) {
+      if( strcmp( __op, "_set_length" ) == 0 ) {
         CORBA::ULong _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_ulong, &_par__value );
 
@@ -24469,7 +24488,7 @@ POA_CORBA::ArrayDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_element_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_element_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -24575,12 +24594,13 @@ POA_CORBA::FixedDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::FixedDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 1:
-      if( strcmp( __req->op_name(), "_get_digits" ) == 0 ) {
+      if( strcmp( __op, "_get_digits" ) == 0 ) {
         CORBA::UShort _res{};
         CORBA::StaticAny __res( CORBA::_stc_ushort, &_res );
         __req->set_result( &__res );
@@ -24594,7 +24614,7 @@ POA_CORBA::FixedDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_digits" ) == 0 ) {
+      if( strcmp( __op, "_set_digits" ) == 0 ) {
         CORBA::UShort _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_ushort, &_par__value );
 
@@ -24609,7 +24629,7 @@ POA_CORBA::FixedDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 4:
-      if( strcmp( __req->op_name(), "_set_scale" ) == 0 ) {
+      if( strcmp( __op, "_set_scale" ) == 0 ) {
         CORBA::Short _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_short, &_par__value );
 
@@ -24624,7 +24644,7 @@ POA_CORBA::FixedDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_scale" ) == 0 ) {
+      if( strcmp( __op, "_get_scale" ) == 0 ) {
         CORBA::Short _res{};
         CORBA::StaticAny __res( CORBA::_stc_short, &_res );
         __req->set_result( &__res );
@@ -24729,12 +24749,13 @@ POA_CORBA::AttributeDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_
 bool
 POA_CORBA::AttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 2:
-      if( strcmp( __req->op_name(), "_get_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24749,7 +24770,7 @@ POA_CORBA::AttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_mode" ) == 0 ) {
+      if( strcmp( __op, "_set_mode" ) == 0 ) {
         ::CORBA::AttributeMode _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_AttributeMode, &_par__value );
 
@@ -24764,7 +24785,7 @@ POA_CORBA::AttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "_get_mode" ) == 0 ) {
+      if( strcmp( __op, "_get_mode" ) == 0 ) {
         ::CORBA::AttributeMode _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_AttributeMode, &_res );
         __req->set_result( &__res );
@@ -24776,7 +24797,7 @@ POA_CORBA::AttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -24791,7 +24812,7 @@ POA_CORBA::AttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_type" ) == 0 ) {
+      if( strcmp( __op, "_get_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -24899,12 +24920,13 @@ POA_CORBA::ExtAttributeDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Obje
 bool
 POA_CORBA::ExtAttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 1:
-      if( strcmp( __req->op_name(), "_get_get_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_get_get_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
         ZORV::ScopeExit _release( [&] {
@@ -24922,7 +24944,7 @@ POA_CORBA::ExtAttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "describe_attribute" ) == 0 ) {
+      if( strcmp( __op, "describe_attribute" ) == 0 ) {
         ::CORBA::ExtAttributeDescription* _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_ExtAttributeDescription );
         ZORV::ScopeExit _release( [&] {
@@ -24940,7 +24962,7 @@ POA_CORBA::ExtAttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_get_set_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_get_set_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
         ZORV::ScopeExit _release( [&] {
@@ -24958,7 +24980,7 @@ POA_CORBA::ExtAttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 4:
-      if( strcmp( __req->op_name(), "_set_get_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_set_get_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -24973,7 +24995,7 @@ POA_CORBA::ExtAttributeDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_set_set_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_set_set_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -25079,12 +25101,13 @@ POA_CORBA::OperationDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_
 bool
 POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 17)) {
+    switch (zorv_string_hash (__op, 17)) {
     case 0:
-      if( strcmp( __req->op_name(), "_get_mode" ) == 0 ) {
+      if( strcmp( __op, "_get_mode" ) == 0 ) {
         ::CORBA::OperationMode _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_OperationMode, &_res );
         __req->set_result( &__res );
@@ -25098,7 +25121,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 1:
-      if( strcmp( __req->op_name(), "_get_result_def" ) == 0 ) {
+      if( strcmp( __op, "_get_result_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -25115,7 +25138,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_set_result_def" ) == 0 ) {
+      if( strcmp( __op, "_set_result_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -25130,7 +25153,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 3:
-      if( strcmp( __req->op_name(), "_set_params" ) == 0 ) {
+      if( strcmp( __op, "_set_params" ) == 0 ) {
         ::CORBA::ParDescriptionSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ParameterDescription, &_par__value );
 
@@ -25145,7 +25168,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 7:
-      if( strcmp( __req->op_name(), "_set_mode" ) == 0 ) {
+      if( strcmp( __op, "_set_mode" ) == 0 ) {
         ::CORBA::OperationMode _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_OperationMode, &_par__value );
 
@@ -25160,7 +25183,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 8:
-      if( strcmp( __req->op_name(), "_set_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_set_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq _par__value{};
         CORBA::StaticAny _sa__value( _marshaller__seq_CORBA_ExceptionDef, &_par__value );
 
@@ -25175,7 +25198,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 10:
-      if( strcmp( __req->op_name(), "_set_contexts" ) == 0 ) {
+      if( strcmp( __op, "_set_contexts" ) == 0 ) {
         ::CORBA::ContextIdSeq _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stcseq_string, &_par__value );
 
@@ -25190,7 +25213,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 11:
-      if( strcmp( __req->op_name(), "_get_contexts" ) == 0 ) {
+      if( strcmp( __op, "_get_contexts" ) == 0 ) {
         ::CORBA::ContextIdSeq* _res{};
         CORBA::StaticAny __res( CORBA::_stcseq_string );
         ZORV::ScopeExit _release( [&] {
@@ -25208,7 +25231,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 13:
-      if( strcmp( __req->op_name(), "_get_exceptions" ) == 0 ) {
+      if( strcmp( __op, "_get_exceptions" ) == 0 ) {
         ::CORBA::ExceptionDefSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ExceptionDef );
         ZORV::ScopeExit _release( [&] {
@@ -25226,7 +25249,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 14:
-      if( strcmp( __req->op_name(), "_get_result" ) == 0 ) {
+      if( strcmp( __op, "_get_result" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -25243,7 +25266,7 @@ POA_CORBA::OperationDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 15:
-      if( strcmp( __req->op_name(), "_get_params" ) == 0 ) {
+      if( strcmp( __op, "_get_params" ) == 0 ) {
         ::CORBA::ParDescriptionSeq* _res{};
         CORBA::StaticAny __res( _marshaller__seq_CORBA_ParameterDescription );
         ZORV::ScopeExit _release( [&] {
@@ -25352,12 +25375,13 @@ POA_CORBA::ValueMemberDef::_make_stub (PortableServer::POA_ptr poa, CORBA::Objec
 bool
 POA_CORBA::ValueMemberDef::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    switch (zorv_string_hash (__req->op_name(), 7)) {
+    switch (zorv_string_hash (__op, 7)) {
     case 0:
-      if( strcmp( __req->op_name(), "_set_access" ) == 0 ) {
+      if( strcmp( __op, "_set_access" ) == 0 ) {
         ::CORBA::Visibility _par__value{};
         CORBA::StaticAny _sa__value( CORBA::_stc_short, &_par__value );
 
@@ -25372,7 +25396,7 @@ POA_CORBA::ValueMemberDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 2:
-      if( strcmp( __req->op_name(), "_get_type_def" ) == 0 ) {
+      if( strcmp( __op, "_get_type_def" ) == 0 ) {
         ::CORBA::IDLType_ptr _res{};
         CORBA::StaticAny __res( _marshaller_CORBA_IDLType, &_res );
         ZORV::ScopeExit _release( [&] {
@@ -25389,7 +25413,7 @@ POA_CORBA::ValueMemberDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 5:
-      if( strcmp( __req->op_name(), "_get_access" ) == 0 ) {
+      if( strcmp( __op, "_get_access" ) == 0 ) {
         ::CORBA::Visibility _res{};
         CORBA::StaticAny __res( CORBA::_stc_short, &_res );
         __req->set_result( &__res );
@@ -25401,7 +25425,7 @@ POA_CORBA::ValueMemberDef::dispatch (CORBA::StaticServerRequest_ptr __req)
         __req->write_results();
         return true;
       }
-      if( strcmp( __req->op_name(), "_set_type_def" ) == 0 ) {
+      if( strcmp( __op, "_set_type_def" ) == 0 ) {
         ::CORBA::IDLType_var _par__value{};
         CORBA::StaticAny _sa__value( _marshaller_CORBA_IDLType, &_par__value._for_demarshal() );
 
@@ -25416,7 +25440,7 @@ POA_CORBA::ValueMemberDef::dispatch (CORBA::StaticServerRequest_ptr __req)
       }
       break;
     case 6:
-      if( strcmp( __req->op_name(), "_get_type" ) == 0 ) {
+      if( strcmp( __op, "_get_type" ) == 0 ) {
         CORBA::TypeCode_ptr _res{};
         CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
         ZORV::ScopeExit _release( [&] {

@@ -1635,10 +1635,11 @@ POA_CORBA::IRObject::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr 
 bool
 POA_CORBA::IRObject::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_def_kind" ) == 0 ) {
+    if( strcmp( __op, "_get_def_kind" ) == 0 ) {
       ::CORBA::DefinitionKind _res{};
       CORBA::StaticAny __res( _marshaller_CORBA_DefinitionKind, &_res );
       __req->set_result( &__res );
@@ -1650,7 +1651,7 @@ POA_CORBA::IRObject::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "destroy" ) == 0 ) {
+    if( strcmp( __op, "destroy" ) == 0 ) {
 
       if( !__req->read_args() )
         return true;
@@ -1746,10 +1747,11 @@ POA_CORBA::IDLType::_make_stub (PortableServer::POA_ptr poa, CORBA::Object_ptr o
 bool
 POA_CORBA::IDLType::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "_get_type" ) == 0 ) {
+    if( strcmp( __op, "_get_type" ) == 0 ) {
       CORBA::TypeCode_ptr _res{};
       CORBA::StaticAny __res( CORBA::_stc_TypeCode, &_res );
       ZORV::ScopeExit _release( [&] {

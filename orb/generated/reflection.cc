@@ -461,10 +461,11 @@ POA_Reflection::IFRProvider::_make_stub (PortableServer::POA_ptr poa, CORBA::Obj
 bool
 POA_Reflection::IFRProvider::dispatch (CORBA::StaticServerRequest_ptr __req)
 {
+  const char *__op = __req->op_name();
   #ifdef HAVE_EXCEPTIONS
   try {
   #endif
-    if( strcmp( __req->op_name(), "omg_get_ifr_metadata" ) == 0 ) {
+    if( strcmp( __op, "omg_get_ifr_metadata" ) == 0 ) {
       CORBA::Any* _res{};
       CORBA::StaticAny __res( CORBA::_stc_any );
       ZORV::ScopeExit _release( [&] {
@@ -490,7 +491,7 @@ POA_Reflection::IFRProvider::dispatch (CORBA::StaticServerRequest_ptr __req)
       __req->write_results();
       return true;
     }
-    if( strcmp( __req->op_name(), "omg_get_xml_metadata" ) == 0 ) {
+    if( strcmp( __op, "omg_get_xml_metadata" ) == 0 ) {
       char* _res{};
       CORBA::StaticAny __res( CORBA::_stc_string, &_res );
       ZORV::ScopeExit _release( [&] {

@@ -519,7 +519,7 @@ TEST_F(CppBackEndTest, FourOperationsAreFoundThroughTheHashAndThreeByTheirNames)
     return skeleton.substr(from, skeleton.find("POA_" + name + "::invoke") - from);
   };
   const std::string four = dispatcher("Four"), three = dispatcher("Three");
-  EXPECT_NE(four.find("switch (zorv_string_hash (__req->op_name(), 7))"), std::string::npos) << four;
+  EXPECT_NE(four.find("switch (zorv_string_hash (__op, 7))"), std::string::npos) << four;
   // "abc" hashes to 26499, which is 4 modulo 7.
   const auto case_4 = four.find("case 4:");
   ASSERT_NE(case_4, std::string::npos) << four;

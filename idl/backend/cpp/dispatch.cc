@@ -126,7 +126,7 @@ void CodeGenCPPSkel::emit_dispatcher(const std::vector<Upcall>& upcalls) {
   for (const Upcall& upcall : upcalls)
     keys.emplace(zorv_string_hash(upcall.wire_name.c_str(), p), upcall.kind, upcall.index, &upcall);
 
-  o << "switch (zorv_string_hash (__req->op_name(), " << p << ")) {" << indent << std::endl;
+  o << "switch (zorv_string_hash (__op, " << p << ")) {" << indent << std::endl;
   bool first = true;
   CORBA::ULong previous = 0;
   for (const auto& [hash, kind, index, upcall] : keys) {
@@ -143,7 +143,7 @@ void CodeGenCPPSkel::emit_dispatcher(const std::vector<Upcall>& upcalls) {
 
 void CodeGenCPPSkel::emit_sii_method_dispatcher(const Upcall& upcall) {
   print({{"W", upcall.wire_name}}, R"(
-    if( strcmp( __req->op_name(), "$W$" ) == 0 ) {
+    if( strcmp( __op, "$W$" ) == 0 ) {
   )");
   o << indent;
   const std::string arguments = emit_upcall_storage(upcall);

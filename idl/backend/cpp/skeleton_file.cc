@@ -190,8 +190,12 @@ void CodeGenCPPSkel::emit_dispatch(CORBA::Contained_ptr d, CORBA::InterfaceDef_p
   } else {
     const std::vector<Upcall> upcalls = get_dispatcher_list(served);
     const bool guarded = !params.no_exceptions && !upcalls.empty();
-    // An interface without operations answers no request itself.
-    if (upcalls.empty()) o << "static_cast<void>(__req);" << std::endl;
+    // An interface without operations answers no request itself; the others ask for the name once.
+    if (upcalls.empty()) {
+      o << "static_cast<void>(__req);" << std::endl;
+    } else {
+      o << "const char *__op = __req->op_name();" << std::endl;
+    }
     if (guarded) o << "#ifdef HAVE_EXCEPTIONS" << std::endl << "try {" << std::endl << "#endif" << indent << std::endl;
     emit_dispatcher(upcalls);
     if (guarded) {
