@@ -215,7 +215,7 @@ PortableServer::ObjectId* POA_impl::servant_to_id(PortableServer::Servant servan
       ZORVMT::AutoLock lock(map_lock_);
       is_default = default_servant_.get() == servant;
     }
-    if (is_default) return to_sequence(upcall->id);
+    if (is_default) return to_sequence(upcall->id());
   }
   if (retain()) {
     {
@@ -386,14 +386,14 @@ PortableServer::Servant POA_impl::preinvoke(CORBA::Object_ptr obj) {
   entry.held_poa = PortableServer::POA::_duplicate(this);
   entry.poa = entry.held_poa.in();
   entry.impl = this;
-  entry.id = std::move(parts->object_id);
+  entry.own_id = std::move(parts->object_id);
   POACurrent_impl::push(std::move(entry));
   return servant;
 }
 
 void POA_impl::postinvoke() {
   CurrentEntry entry = POACurrent_impl::pop();
-  if (entry.counts_record) end_invocation(entry.id);
+  if (entry.counts_record) end_invocation(entry.id());
 }
 
 }  // namespace ZORVPOA

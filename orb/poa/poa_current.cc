@@ -47,7 +47,7 @@ void POACurrent_impl::push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr 
   CurrentEntry& entry = stack().emplace_back();
   entry.poa = poa;
   entry.impl = poa;
-  entry.id = id;
+  entry.lent_id = &id;
   entry.reference = reference;
   entry.servant = std::move(servant);
   if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
@@ -78,7 +78,7 @@ bool POACurrent_impl::serving(const POA_impl* poa) {
 
 bool POACurrent_impl::serving(const POA_impl* poa, const ObjectId& id) {
   for (const CurrentEntry& e : stack()) {
-    if (e.impl == poa && e.id == id) return true;
+    if (e.impl == poa && e.id() == id) return true;
   }
   return false;
 }
@@ -91,7 +91,7 @@ const CurrentEntry& POACurrent_impl::entry() {
 
 PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa); }
 
-PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id); }
+PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id()); }
 
 CORBA::Object_ptr POACurrent_impl::get_reference() { return CORBA::Object::_duplicate(entry().reference.in()); }
 

@@ -24,7 +24,8 @@ struct CurrentEntry {
       : poa(other.poa),
         held_poa(other.held_poa._retn()),
         impl(other.impl),
-        id(std::move(other.id)),
+        own_id(std::move(other.own_id)),
+        lent_id(other.lent_id),
         reference(other.reference._retn()),
         servant(std::move(other.servant)),
         counts_record(other.counts_record) {}
@@ -36,7 +37,11 @@ struct CurrentEntry {
   PortableServer::POA_ptr poa = nullptr;
   PortableServer::POA_var held_poa;
   POA_impl* impl = nullptr;
-  ObjectId id;
+  // The object id of the upcall: a request's own lives as long as its upcall and is lent, where a copy would cost
+  // each request; a collocated call's entry keeps one of its own.
+  const ObjectId& id() const { return lent_id != nullptr ? *lent_id : own_id; }
+  ObjectId own_id;
+  const ObjectId* lent_id = nullptr;
   CORBA::Object_var reference;
   ServantHold servant;
   // The upcall counts on the map record of id (a collocated call on an active object).
@@ -54,8 +59,8 @@ class POACurrent_impl : public PortableServer::Current {
   // The calling thread's stack. What a popped entry holds goes once it is off the stack, where a servant's
   // destructor that it runs may push and pop entries of its own.
   static void push(CurrentEntry&& entry);
-  // The same for a request's upcall in poa, made in place on the stack: the entry borrows poa, and takes over
-  // reference and servant.
+  // The same for a request's upcall in poa, made in place on the stack: the entry borrows poa and id, which live
+  // until the upcall returns, and takes over reference and servant.
   static void push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant);
   static CurrentEntry pop();
   // The innermost entry of the calling thread, or null.
