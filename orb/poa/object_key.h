@@ -14,6 +14,7 @@
 #include <zorv/thread/lock.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,8 +44,13 @@ class ObjectId {
     return a.octets_ < b.octets_;  // std::char_traits<char> compares as unsigned char
   }
 
+  // FNV-1a, inline: every request looks its id up, and ids are short.
   struct Hash {
-    std::size_t operator()(const ObjectId& id) const { return std::hash<std::string>()(id.octets_); }
+    std::size_t operator()(const ObjectId& id) const {
+      std::uint64_t h = 0xcbf29ce484222325u;
+      for (const char c : id.octets_) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001b3u;
+      return static_cast<std::size_t>(h);
+    }
   };
 
  private:
