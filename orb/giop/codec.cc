@@ -19,6 +19,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/orb_impl.h"
@@ -345,7 +346,9 @@ struct GIOPRequestHeader {
   ULong req_id = 0;
   // The response flags: 1.2's, or response_flags for a 1.0 or 1.1 request that expects a reply.
   Octet flags = 0;
-  std::string op;
+  // The operation's name: in place in the message for a plain request, else in the text the general reading made.
+  std::string_view op;
+  std::string op_text;
   IOP::ServiceContextList contexts;
   Boolean has_codesets = FALSE;
   CORBA::CodesetId cs = 0;
@@ -367,7 +370,7 @@ bool read_plain_request(CDRDecoder& dc, UShort version, GIOPRequestHeader& heade
     std::span<const Octet> op;
     if (!read.octets(target.key) || !read.octets(op) || op.empty() || op.back() != 0) return false;
     target.ad = CORBA::IOR::KEY_ADDR;
-    header.op.assign(reinterpret_cast<const char*>(op.data()), op.size() - 1);
+    header.op = std::string_view(reinterpret_cast<const char*>(op.data()), op.size() - 1);
     return true;
   };
   ULong none = 1;
@@ -1079,7 +1082,8 @@ Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPReq
       return FALSE;
     header.flags = resp != 0 ? response_flags : 0;
     if (v == giop_1_1 && !dc.get_octets(reserved, 3)) return FALSE;
-    if (!read_target(dc, v, target) || !get_operation(dc, header.op)) return FALSE;
+    if (!read_target(dc, v, target) || !get_operation(dc, header.op_text)) return FALSE;
+    header.op = header.op_text;
     if (CORBA::is_nil(pr.in())) {
       CORBA::Principal skipped;
       return without_raising([&] { return dc.get_principal(skipped); });
@@ -1087,11 +1091,11 @@ Boolean GIOPCodec::read_request_header(CORBA::DataDecoder& dc, UShort v, GIOPReq
     if (shared) pr = pr->_clone();
     return without_raising([&] { return dc.get_principal(*pr); });
   }
-  return dc.get_ulong(header.req_id) && dc.get_octet(header.flags) && dc.get_octets(reserved, 3) &&
-                 read_target(dc, v, target) && get_operation(dc, header.op) &&
-                 get_contexts(dc, header.contexts, header.has_codesets, header.cs, header.wcs)
-             ? TRUE
-             : FALSE;
+  if (!dc.get_ulong(header.req_id) || !dc.get_octet(header.flags) || !dc.get_octets(reserved, 3) ||
+      !read_target(dc, v, target) || !get_operation(dc, header.op_text))
+    return FALSE;
+  header.op = header.op_text;
+  return get_contexts(dc, header.contexts, header.has_codesets, header.cs, header.wcs);
 }
 
 Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& response_expected, GIOPTargetKey& target,
@@ -1119,7 +1123,7 @@ Boolean GIOPCodec::read_request(GIOPInContext& in, ULong& req_id, Boolean& respo
   in.owns_buf_ = FALSE;
   dc.buffer(in.buf_, TRUE);
   dc.valuestate(nullptr, TRUE);
-  auto* greq = new GIOPRequest(std::move(header.op), in.own_dc_.release(), this, std::move(coder), v);
+  auto* greq = new GIOPRequest(header.op, in.own_dc_.release(), this, std::move(coder), v);
   if (header.contexts.length() != 0) *greq->context() = std::move(header.contexts);
   req = greq;
   return TRUE;

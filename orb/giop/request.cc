@@ -55,15 +55,23 @@ void take_context(CORBA::DataDecoder& dc, CORBA::Context_ptr& ctx) {
 
 }  // namespace
 
-GIOPRequest::GIOPRequest(std::string op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder,
+GIOPRequest::GIOPRequest(std::string_view op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder,
                          CORBA::UShort version)
-    : op_(std::move(op)),
-      in_(dc),
+    : in_(dc),
       in_start_(dc->buffer()->rpos()),
       out_order_(dc->byteorder()),
       codec_(GIOPCodec::_duplicate(codec)),
       coder_(std::move(coder)),
-      version_(version) {}
+      version_(version) {
+  if (op.size() < short_op_.size()) [[likely]] {
+    std::memcpy(short_op_.data(), op.data(), op.size());
+    short_op_[op.size()] = '\0';
+    op_ = short_op_.data();
+  } else {
+    long_op_.assign(op);
+    op_ = long_op_.c_str();
+  }
+}
 
 void* GIOPRequest::operator new(std::size_t size) { return SpareBlock<GIOPRequest>::take(size); }
 
@@ -79,7 +87,7 @@ GIOPRequest::~GIOPRequest() {
   release(codec_);
 }
 
-const char* GIOPRequest::op_name() { return op_.c_str(); }
+const char* GIOPRequest::op_name() { return op_; }
 
 const char* GIOPRequest::type() { return "giop"; }
 

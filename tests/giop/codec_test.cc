@@ -494,10 +494,10 @@ TEST(GIOPRequestRead, MalformedRequestsAreRefusedWithoutARequest) {
   }
 }
 
-// A request of id 7 for key "P/k" and operation "ping" with one ulong argument, 42, written octet by octet in
-// either byte order; with a service context of id 5 and with principal octets (before 1.2) when asked.
-Octets request_of(unsigned char minor, bool little, unsigned char response_flags, bool context,
-                  const Octets& principal) {
+// A request of id 7 for key "P/k" and operation op with one ulong argument, 42, written octet by octet in either
+// byte order; with a service context of id 5 and with principal octets (before 1.2) when asked.
+Octets request_of(unsigned char minor, bool little, unsigned char response_flags, bool context, const Octets& principal,
+                  const char* op = "ping") {
   Octets m{'G', 'I', 'O', 'P', 1, minor, static_cast<unsigned char>(little ? 1 : 0), 0, 0, 0, 0, 0};
   const auto pad = [&](std::size_t n) {
     while (m.size() % n != 0) m.push_back(0);
@@ -526,7 +526,7 @@ Octets request_of(unsigned char minor, bool little, unsigned char response_flags
     m.push_back(response_flags != 0 ? 1 : 0);
     if (minor == 1) m.insert(m.end(), 3, 0);
     seq(text("P/k"));
-    seq(cat({text("ping"), Octets{0}}));
+    seq(cat({text(op), Octets{0}}));
     seq(principal);
   } else {
     put(7, 4);
@@ -534,7 +534,7 @@ Octets request_of(unsigned char minor, bool little, unsigned char response_flags
     m.insert(m.end(), 3, 0);
     put(0, 2);
     seq(text("P/k"));
-    seq(cat({text("ping"), Octets{0}}));
+    seq(cat({text(op), Octets{0}}));
     contexts();
     pad(8);
   }
@@ -553,39 +553,45 @@ TEST(GIOPRequestRead, PlainRequestsReadAsTheSameRequestsInTheirOtherForms) {
     Octets principal;
   };
   const Form forms[] = {{"plain", false, {}}, {"with a context", true, {}}, {"with a principal", false, text("me")}};
+  // Names up to 31 characters are kept in the request itself, longer ones apart.
+  const std::string ops[] = {"ping", std::string(31, 'a'), std::string(32, 'b'), std::string(300, 'c')};
   for (const unsigned char minor : {0, 1, 2}) {
     for (const bool little : {false, true}) {
       for (const unsigned char response : {0, 3}) {
         for (const Form& form : forms) {
-          if (minor == 2 && !form.principal.empty()) continue;
-          SCOPED_TRACE(std::string(form.what) + ", 1." + std::to_string(minor) + (little ? " little" : " big") +
-                       " endian, response flags " + std::to_string(response));
-          CodecRef codec(make_codec(0x0102));
-          GIOPInContext in(codec.get(), message(request_of(minor, little, response, form.context, form.principal)));
-          GIOP::MsgType_1_1 type;
-          ULong size = 0, id = 0;
-          CORBA::Octet flags = 0;
-          ASSERT_TRUE(codec->get_header(in, type, size, flags));
-          ObjectRef target = incoming_target();
-          CORBA::ORBRequest* raw = nullptr;
-          CORBA::Principal pr;
-          CORBA::Boolean expects = !response;
-          ASSERT_TRUE(codec->get_invoke_request(in, id, expects, target.get(), raw, &pr));
-          RequestRef req(raw);
-          EXPECT_EQ(id, 7u);
-          EXPECT_EQ(expects, response != 0);
-          EXPECT_FALSE(in.sync_with_server());
-          EXPECT_EQ(key_of(target.get()), "P/k");
-          EXPECT_STREQ(req->op_name(), "ping");
-          EXPECT_EQ(pr.octets(), minor < 2 ? form.principal : Octets());
-          EXPECT_EQ(req->context()->length(), form.context ? 1u : 0u);
-          ULong arg = 0;
-          CORBA::StaticAny in_arg(CORBA::_stc_ulong, &arg);
-          in_arg.flags(CORBA::ARG_IN);
-          std::vector<CORBA::StaticAny*> args{&in_arg};
-          CORBA::Context_ptr ctx = nullptr;
-          EXPECT_TRUE(req->get_in_args(&args, ctx));
-          EXPECT_EQ(arg, 42u);
+          for (const std::string& op : ops) {
+            if (minor == 2 && !form.principal.empty()) continue;
+            SCOPED_TRACE(std::string(form.what) + ", 1." + std::to_string(minor) + (little ? " little" : " big") +
+                         " endian, response flags " + std::to_string(response) + ", operation of " +
+                         std::to_string(op.size()));
+            CodecRef codec(make_codec(0x0102));
+            GIOPInContext in(codec.get(),
+                             message(request_of(minor, little, response, form.context, form.principal, op.c_str())));
+            GIOP::MsgType_1_1 type;
+            ULong size = 0, id = 0;
+            CORBA::Octet flags = 0;
+            ASSERT_TRUE(codec->get_header(in, type, size, flags));
+            ObjectRef target = incoming_target();
+            CORBA::ORBRequest* raw = nullptr;
+            CORBA::Principal pr;
+            CORBA::Boolean expects = !response;
+            ASSERT_TRUE(codec->get_invoke_request(in, id, expects, target.get(), raw, &pr));
+            RequestRef req(raw);
+            EXPECT_EQ(id, 7u);
+            EXPECT_EQ(expects, response != 0);
+            EXPECT_FALSE(in.sync_with_server());
+            EXPECT_EQ(key_of(target.get()), "P/k");
+            EXPECT_EQ(req->op_name(), op);
+            EXPECT_EQ(pr.octets(), minor < 2 ? form.principal : Octets());
+            EXPECT_EQ(req->context()->length(), form.context ? 1u : 0u);
+            ULong arg = 0;
+            CORBA::StaticAny in_arg(CORBA::_stc_ulong, &arg);
+            in_arg.flags(CORBA::ARG_IN);
+            std::vector<CORBA::StaticAny*> args{&in_arg};
+            CORBA::Context_ptr ctx = nullptr;
+            EXPECT_TRUE(req->get_in_args(&args, ctx));
+            EXPECT_EQ(arg, 42u);
+          }
         }
       }
     }

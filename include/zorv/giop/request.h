@@ -22,14 +22,16 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ZORV {
 
 class GIOPRequest : public CORBA::ORBRequest {
  public:
-  // Takes dc, which owns the message buffer and stands at the first in argument. version is the message's.
-  GIOPRequest(std::string op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version);
+  // Takes dc, which owns the message buffer and stands at the first in argument, and a copy of op. version is the
+  // message's.
+  GIOPRequest(std::string_view op, CORBA::DataDecoder* dc, GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version);
   ~GIOPRequest() override;
   GIOPRequest(const GIOPRequest&) = delete;
   GIOPRequest& operator=(const GIOPRequest&) = delete;
@@ -80,7 +82,10 @@ class GIOPRequest : public CORBA::ORBRequest {
   // The outcome's encoder, made with its buffer at the first use, standing where the body's octets go.
   CORBA::DataEncoder& begin_out();
 
-  std::string op_;
+  // The operation's name: in short_op_ when it fits, which most do, else in long_op_.
+  std::array<char, 32> short_op_;
+  std::string long_op_;
+  const char* op_ = nullptr;
   std::unique_ptr<CORBA::DataDecoder> in_;
   CORBA::ULong in_start_;
   // Made when an outcome is first written: a reply without a body needs neither.
