@@ -64,6 +64,19 @@ CurrentEntry POACurrent_impl::pop() {
   return entry;
 }
 
+void POACurrent_impl::drop() {
+  if (ZORV::Logger::IsLogged(ZORV::Logger::POA)) [[unlikely]]
+    log_pop();
+  auto& entries = stack();
+  ZORV_ASSERT(!entries.empty());
+  // Only what may run a destructor leaves the stack first; the rest goes with the entry.
+  CurrentEntry& entry = entries.back();
+  const PortableServer::POA_var poa = entry.held_poa._retn();
+  const CORBA::Object_var reference = entry.reference._retn();
+  const ServantHold servant = std::move(entry.servant);
+  entries.pop_back();
+}
+
 const CurrentEntry* POACurrent_impl::top() {
   const auto& entries = stack();
   return entries.empty() ? nullptr : &entries.back();

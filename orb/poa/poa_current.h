@@ -63,6 +63,8 @@ class POACurrent_impl : public PortableServer::Current {
   // until the upcall returns, and takes over reference and servant.
   static void push(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant);
   static CurrentEntry pop();
+  // Pops the innermost entry and lets go of what it holds, as pop and dropping its result would.
+  static void drop();
   // The innermost entry of the calling thread, or null.
   static const CurrentEntry* top();
   // Whether the calling thread serves an upcall of poa.
@@ -81,7 +83,7 @@ class CurrentScope {
   CurrentScope(POA_impl* poa, const ObjectId& id, CORBA::Object_ptr reference, ServantHold&& servant) {
     POACurrent_impl::push(poa, id, reference, std::move(servant));
   }
-  ~CurrentScope() { POACurrent_impl::pop(); }
+  ~CurrentScope() { POACurrent_impl::drop(); }
   CurrentScope(const CurrentScope&) = delete;
   CurrentScope& operator=(const CurrentScope&) = delete;
 };
