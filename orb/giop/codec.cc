@@ -110,6 +110,27 @@ class ByteOrderSwitch {
   CORBA::ByteOrder saved_ = CORBA::BigEndian;
 };
 
+// What a reply without service contexts holds before its body, in every version: the header with a zero size, then
+// the empty context list, the request id and the status before 1.2, or the id, the status and the empty list in 1.2,
+// whose body starts at this multiple of 8.
+constexpr ULong plain_reply_head_size = header_size + 12;
+
+std::array<Octet, plain_reply_head_size> plain_reply_head(UShort version, CORBA::ByteOrder order, ULong req_id,
+                                                          GIOP::ReplyStatusType_1_2 status) {
+  std::array<Octet, plain_reply_head_size> head{};
+  const std::array<Octet, 8> start = header_start(version, order, GIOP::Reply);
+  std::copy(start.begin(), start.end(), head.begin());
+  const bool swap = swaps(order);
+  const auto store = [&](ULong at, ULong value) {
+    if (swap) value = __builtin_bswap32(value);
+    std::memcpy(head.data() + at, &value, sizeof value);
+  };
+  const ULong id_at = version < giop_1_2 ? header_size + 4 : header_size;
+  store(id_at, req_id);
+  store(id_at + 4, static_cast<ULong>(status));
+  return head;
+}
+
 // The reply to a plain request (one without service contexts) whose outcome it holds, written through the CDR
 // encoder's inline calls into message, which ec writes and which holds nothing yet; a 1.0 or 1.1 outcome must lie
 // where a reply without contexts puts it. FALSE, having written nothing, for any other reply, which the general
@@ -117,8 +138,8 @@ class ByteOrderSwitch {
 bool put_plain_reply(CDREncoder& ec, std::unique_ptr<CORBA::Buffer>& message, ULong req_id,
                      GIOP::ReplyStatusType_1_2 status, GIOPRequest& req, bool& ok) {
   const UShort v = req.giop_version();
-  // 1.0 and 1.1 put the body right after the header's 24 octets.
-  constexpr ULong body_1_0 = header_size + 12;
+  // 1.0 and 1.1 put the body right after the head.
+  constexpr ULong body_1_0 = plain_reply_head_size;
   if (message == nullptr || ec.buffer() != message.get() || message->rpos() != 0 || message->wpos() != 0 ||
       req.context()->length() != 0 || ec.failed() ||
       (v < giop_1_2 && req.out_length() != 0 && req.out_offset() % 8 != body_1_0 % 8))
@@ -126,19 +147,8 @@ bool put_plain_reply(CDREncoder& ec, std::unique_ptr<CORBA::Buffer>& message, UL
   // A request's outcome is encoded for its own message's version and byte order.
   ByteOrderSwitch order(ec);
   if (ec.byteorder() != req.output_byteorder()) order.set(req.output_byteorder());
-  const std::array<Octet, 8> start = header_start(v, ec.byteorder(), GIOP::Reply);
-  message->put(start.data(), static_cast<ULong>(start.size()));
-  ec.put_ulong(0);
-  if (v < giop_1_2) {
-    ec.put_ulong(0);
-    ec.put_ulong(req_id);
-    ec.put_ulong(status);
-  } else {
-    ec.put_ulong(req_id);
-    ec.put_ulong(status);
-    ec.put_ulong(0);
-    message->walign(8);
-  }
+  const std::array<Octet, plain_reply_head_size> head = plain_reply_head(v, ec.byteorder(), req_id, status);
+  message->put(head.data(), static_cast<ULong>(head.size()));
   // The outcome lies where the body begins: the header goes in front of it, and its buffer is the message.
   if (std::unique_ptr<CORBA::Buffer> whole =
           ec.failed() ? nullptr : req.outcome_as_message(message->data(), message->length())) {
