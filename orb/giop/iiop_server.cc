@@ -496,7 +496,8 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   }
   if (Logger::IsLogged(Logger::GIOP)) [[unlikely]]
     log_message(conn, "incoming Request from", "with", request_id);
-  if (std::strcmp(request->op_name(), "_bind") == 0) [[unlikely]] {
+  const char* const operation = request->op_name();
+  if (operation[0] == '_' && std::strcmp(operation, "_bind") == 0) [[unlikely]] {
     handle_bind(conn, in, request_id, request, target.in(), principal.in());
     return;
   }
