@@ -31,8 +31,9 @@ class ObjectId {
   explicit ObjectId(std::string octets) : octets_(std::move(octets)) {}
   ObjectId(const CORBA::Octet* data, CORBA::ULong length) : octets_(reinterpret_cast<const char*>(data), length) {}
 
-  // Takes the octets of text in place of its own, keeping the room it has.
-  void assign(std::string_view text) { octets_.assign(text); }
+  // Takes the octets of text in place of its own. Made whole and moved in, since every request takes its id so and
+  // that stays inline where an assignment would call out of line.
+  void assign(std::string_view text) { octets_ = std::string(text.begin(), text.end()); }
 
   const std::string& octets() const { return octets_; }
   const CORBA::Octet* data() const { return reinterpret_cast<const CORBA::Octet*>(octets_.data()); }
