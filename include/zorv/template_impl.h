@@ -8,6 +8,7 @@
 #include <zorv/base/scope_exit.h>
 #include <zorv/base/string_hash.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/cdr/flat_run.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/static_request.h>
 #include <zorv/generated/ir.h>
@@ -43,6 +44,36 @@ CORBA::Boolean get_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   };
   if (CDRDecoder* cdr = dc.cdr()) return each(*cdr);
   return each(dc);
+}
+
+// The same for a struct whose members are all of the basic types, strings and enumerations: when the stream is CDR,
+// the run moves them straight in the buffer (see flat_run.h).
+template <class Marshaller, class T>
+void put_flat_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
+  CDREncoder* cdr = ec.cdr();
+  if (n == 0 || cdr == nullptr || !FlatWriter::usable(*cdr)) {
+    put_run<Marshaller>(ec, first, n);
+    return;
+  }
+  FlatWriter run(*cdr);
+  const CORBA::ULong start = run.position();
+  // One call of put, which then compiles inline with the run's state in registers.
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    Marshaller::put(run, first[i]);
+    // Room for the others from what the first one took, as put_each makes it.
+    if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr->buffer(), run.position() - start, n - 1); });
+  }
+}
+
+template <class Marshaller, class T>
+CORBA::Boolean get_flat_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
+  CDRDecoder* cdr = dc.cdr();
+  if (cdr == nullptr || !FlatReader::usable(*cdr)) return get_run<Marshaller>(dc, first, n);
+  FlatReader run(*cdr);
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    if (!Marshaller::get(run, first[i])) return FALSE;
+  }
+  return TRUE;
 }
 
 }  // namespace ZORV

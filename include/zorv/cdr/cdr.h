@@ -122,6 +122,8 @@ class CDREncoder final : public CORBA::DataEncoder {
     if (swap_) value = byte_swapped(value);
     std::memcpy(buf_->claim<sizeof(T)>(sizeof(T)), &value, sizeof(T));
   }
+  friend class FlatWriter;
+
   void put_string_coded(const char* s);
   [[noreturn]] static void string_too_long();
   template <class T>
@@ -221,6 +223,8 @@ class CDRDecoder final : public CORBA::DataDecoder {
     value = swap_ ? byte_swapped(raw) : raw;
     return TRUE;
   }
+  friend class FlatReader;
+
   template <class T>
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
   CORBA::Boolean get_string_coded(CORBA::String_out s);
