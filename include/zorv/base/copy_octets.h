@@ -7,26 +7,29 @@
 
 namespace ZORV {
 
+// The n octets, W <= n <= 2 W, as two loads and two stores of W octets that overlap in the middle.
+template <std::size_t W>
+[[gnu::always_inline]] inline void copy_overlapping(unsigned char* to, const unsigned char* from, std::size_t n) {
+  unsigned char head[W], tail[W];
+  std::memcpy(head, from, W);
+  std::memcpy(tail, from + n - W, W);
+  std::memcpy(to, head, W);
+  std::memcpy(to + n - W, tail, W);
+}
+
 // Copies n octets from from to to, which do not overlap. Up to 32 octets take two loads and two stores of a width
-// that covers them, overlapping in the middle; more go to memcpy.
+// that covers them; more go to memcpy.
 [[gnu::always_inline]] inline void copy_octets(void* to, const void* from, std::size_t n) {
   auto* d = static_cast<unsigned char*>(to);
   const auto* s = static_cast<const unsigned char*>(from);
-  const auto pair = [&]<std::size_t W>() {
-    unsigned char head[W], tail[W];
-    std::memcpy(head, s, W);
-    std::memcpy(tail, s + n - W, W);
-    std::memcpy(d, head, W);
-    std::memcpy(d + n - W, tail, W);
-  };
   if (n > 32) {
     std::memcpy(d, s, n);
   } else if (n >= 16) {
-    pair.template operator()<16>();
+    copy_overlapping<16>(d, s, n);
   } else if (n >= 8) {
-    pair.template operator()<8>();
+    copy_overlapping<8>(d, s, n);
   } else if (n >= 4) {
-    pair.template operator()<4>();
+    copy_overlapping<4>(d, s, n);
   } else if (n != 0) {
     d[0] = s[0];
     d[n / 2] = s[n / 2];
