@@ -46,34 +46,43 @@ CORBA::Boolean get_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   return each(dc);
 }
 
-// The same for a struct whose members are all of the basic types, strings and enumerations: when the stream is CDR,
-// the run moves them straight in the buffer (see flat_run.h).
+// The same for a struct whose members are all of the basic types, strings and enumerations: when the stream is CDR
+// with strings as they are, the run moves them straight in the buffer (see flat_run.h), with the byte order settled
+// once for the whole run.
 template <class Marshaller, class T>
 void put_flat_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
   CDREncoder* cdr = ec.cdr();
-  if (n == 0 || cdr == nullptr || !FlatWriter::usable(*cdr)) {
+  const auto each = [&]<bool Swap>() {
+    FlatWriter<Swap> run(*cdr);
+    const CORBA::ULong start = run.position();
+    // One call of put, which then compiles inline with the run's state in registers.
+    for (CORBA::ULong i = 0; i < n; ++i) {
+      Marshaller::put(run, first[i]);
+      // Room for the others from what the first one took, as put_each makes it.
+      if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr->buffer(), run.position() - start, n - 1); });
+    }
+  };
+  if (n != 0 && cdr != nullptr && FlatWriter<false>::usable(*cdr))
+    each.template operator()<false>();
+  else if (n != 0 && cdr != nullptr && FlatWriter<true>::usable(*cdr))
+    each.template operator()<true>();
+  else
     put_run<Marshaller>(ec, first, n);
-    return;
-  }
-  FlatWriter run(*cdr);
-  const CORBA::ULong start = run.position();
-  // One call of put, which then compiles inline with the run's state in registers.
-  for (CORBA::ULong i = 0; i < n; ++i) {
-    Marshaller::put(run, first[i]);
-    // Room for the others from what the first one took, as put_each makes it.
-    if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr->buffer(), run.position() - start, n - 1); });
-  }
 }
 
 template <class Marshaller, class T>
 CORBA::Boolean get_flat_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   CDRDecoder* cdr = dc.cdr();
-  if (cdr == nullptr || !FlatReader::usable(*cdr)) return get_run<Marshaller>(dc, first, n);
-  FlatReader run(*cdr);
-  for (CORBA::ULong i = 0; i < n; ++i) {
-    if (!Marshaller::get(run, first[i])) return FALSE;
-  }
-  return TRUE;
+  const auto each = [&]<bool Swap>() {
+    FlatReader<Swap> run(*cdr);
+    for (CORBA::ULong i = 0; i < n; ++i) {
+      if (!Marshaller::get(run, first[i])) return FALSE;
+    }
+    return TRUE;
+  };
+  if (cdr != nullptr && FlatReader<false>::usable(*cdr)) return each.template operator()<false>();
+  if (cdr != nullptr && FlatReader<true>::usable(*cdr)) return each.template operator()<true>();
+  return get_run<Marshaller>(dc, first, n);
 }
 
 }  // namespace ZORV

@@ -1,7 +1,6 @@
 #include "cdr/ieee_float.h"
 
 #include <zorv/cdr/cdr.h>
-#include <zorv/cdr/flat_run.h>
 #include <zorv/mapping/exception.h>
 
 #include <algorithm>
@@ -471,15 +470,6 @@ Boolean CDRDecoder::get_wchars(WChar* values, ULong n) {
   if (!get_block(units.data(), 2 * n)) return FALSE;
   for (ULong i = 0; i < n; ++i) values[i] = static_cast<WChar>(units[i]);
   return TRUE;
-}
-
-// --- Runs of flat structs
-// ---------------------------------------------------------------------------------------------
-
-void FlatWriter::grow(ULong n) {
-  put_back();
-  ec_.buf_->doresize(n);
-  pick_up();
 }
 
 }  // namespace ZORV

@@ -122,6 +122,7 @@ class CDREncoder final : public CORBA::DataEncoder {
     if (swap_) value = byte_swapped(value);
     std::memcpy(buf_->claim<sizeof(T)>(sizeof(T)), &value, sizeof(T));
   }
+  template <bool>
   friend class FlatWriter;
 
   void put_string_coded(const char* s);
@@ -223,6 +224,7 @@ class CDRDecoder final : public CORBA::DataDecoder {
     value = swap_ ? byte_swapped(raw) : raw;
     return TRUE;
   }
+  template <bool>
   friend class FlatReader;
 
   template <class T>

@@ -2,9 +2,11 @@
 // types, strings and enumerations only, which its generated marshaller moves with the coder's own operations; over a
 // sequence of them, a FlatReader or FlatWriter keeps the buffer's position, end and alignment base in registers from
 // the first struct to the last, where the coder would load and store them again for every member, since the values
-// it writes might lie anywhere. Each offers the operations that the generated marshaller calls; whatever it does not
-// move itself (characters and wide strings, which a code set coder may take, long doubles, strings through a code
-// set coder) goes through the coder, with the position handed back to the buffer before and taken up again after.
+// it writes might lie anywhere. A run is made for one byte order (Swap: the stream's differs from the machine's) and
+// serves a stream whose strings go as they are; a stream whose coder converts them is left to the coder. Each offers
+// the operations that the generated marshaller calls; whatever it does not move itself (characters and wide strings,
+// which a code set coder may take, and long doubles) goes through the coder, with the position handed back to the
+// buffer before and taken up again after.
 //
 // The octets written and the inputs refused are the coder's own: every value is aligned from the same base, a read
 // answers FALSE exactly where the decoder's would, and a run gives the buffer its position back when it ends,
@@ -18,11 +20,14 @@
 
 namespace ZORV {
 
+template <bool Swap>
 class FlatReader {
  public:
-  // Whether a run can read straight from the decoder's buffer: not inside a chunked value, whose chunks the decoder
-  // follows, nor from a read position below the read base, which the decoder refuses.
-  static bool usable(CDRDecoder& dc) { return !dc.chunking() && dc.buf_->rpos() >= dc.buf_->ralign_base(); }
+  // Whether a run can read straight from the decoder's buffer: with strings as they are, not inside a chunked value,
+  // whose chunks the decoder follows, nor from a read position below the read base, which the decoder refuses.
+  static bool usable(CDRDecoder& dc) {
+    return dc.swap_ == Swap && !dc.coded_strings() && !dc.chunking() && dc.buf_->rpos() >= dc.buf_->ralign_base();
+  }
 
   explicit FlatReader(CDRDecoder& dc) : dc_(dc) { pick_up(); }
   ~FlatReader() { put_back(); }
@@ -56,7 +61,6 @@ class FlatReader {
     return through([&] { return dc_.get_wstring(s); });
   }
   CORBA::Boolean get_string(CORBA::String_out s) {
-    if (coded_) return through([&] { return dc_.get_string(s); });
     CORBA::ULong n;
     if (!get_basic(n) || n == 0 || n > end_ - pos_) return FALSE;
     const auto* text = reinterpret_cast<const char*>(mem_ + pos_);
@@ -75,9 +79,7 @@ class FlatReader {
     T raw;
     std::memcpy(&raw, mem_ + pos_ + pad, size);
     pos_ += pad + size;
-    if constexpr (size > 1) {
-      if (swap_) raw = byte_swapped(raw);
-    }
+    if constexpr (Swap && size > 1) raw = byte_swapped(raw);
     value = raw;
     return TRUE;
   }
@@ -95,8 +97,6 @@ class FlatReader {
     pos_ = buf.rpos();
     end_ = buf.rpos() + buf.length();
     base_ = buf.ralign_base();
-    swap_ = dc_.swap_;
-    coded_ = dc_.coded_strings();
   }
 
   CDRDecoder& dc_;
@@ -104,15 +104,17 @@ class FlatReader {
   CORBA::ULong pos_;
   CORBA::ULong end_;
   CORBA::ULong base_;
-  bool swap_;
-  bool coded_;
 };
 
+template <bool Swap>
 class FlatWriter {
  public:
-  // Whether a run can write straight into the encoder's buffer: one that owns its memory, which is all that can be
-  // written.
-  static bool usable(CDREncoder& ec) { return ec.buf_->owns_memory() && ec.buf_->wpos() >= ec.buf_->walign_base(); }
+  // Whether a run can write straight into the encoder's buffer: with strings as they are, into a buffer that owns its
+  // memory, which is all that can be written.
+  static bool usable(CDREncoder& ec) {
+    return ec.swap_ == Swap && !ec.coded_strings() && ec.buf_->owns_memory() &&
+           ec.buf_->wpos() >= ec.buf_->walign_base();
+  }
 
   explicit FlatWriter(CDREncoder& ec) : ec_(ec) { pick_up(); }
   ~FlatWriter() { put_back(); }
@@ -147,7 +149,7 @@ class FlatWriter {
   }
   // Inline, so that the run's state stays in registers across the string.
   [[gnu::always_inline]] void put_string(const char* s) {
-    if (s == nullptr || coded_) {
+    if (s == nullptr) {
       through([&] { ec_.put_string(s); });
       return;
     }
@@ -155,7 +157,7 @@ class FlatWriter {
     if (len >= CORBA::Buffer::max_capacity) CDREncoder::string_too_long();
     const auto octets = static_cast<CORBA::ULong>(len + 1);
     CORBA::Octet* at = claim<4>(4 + octets);
-    const CORBA::ULong count = swap_ ? byte_swapped(octets) : octets;
+    const CORBA::ULong count = Swap ? byte_swapped(octets) : octets;
     std::memcpy(at, &count, 4);
     copy_octets(at + 4, s, octets);
   }
@@ -173,9 +175,7 @@ class FlatWriter {
  private:
   template <class T>
   void put_basic(T value) {
-    if constexpr (sizeof(T) > 1) {
-      if (swap_) value = byte_swapped(value);
-    }
+    if constexpr (Swap && sizeof(T) > 1) value = byte_swapped(value);
     std::memcpy(claim<sizeof(T)>(sizeof(T)), &value, sizeof(T));
   }
   // As the buffer's claim: the padding to Align, zeroed, and n octets after it, n being at least Align.
@@ -192,7 +192,11 @@ class FlatWriter {
     return at + pad;
   }
   // Makes room for n more octets after the position, as the buffer grows.
-  void grow(CORBA::ULong n);
+  [[gnu::noinline]] void grow(CORBA::ULong n) {
+    put_back();
+    ec_.buf_->doresize(n);
+    pick_up();
+  }
   void put_back() { ec_.buf_->wseek_beg(pos_); }
   void pick_up() {
     CORBA::Buffer& buf = *ec_.buf_;
@@ -200,8 +204,6 @@ class FlatWriter {
     pos_ = buf.wpos();
     room_ = buf.capacity();
     base_ = buf.walign_base();
-    swap_ = ec_.swap_;
-    coded_ = ec_.coded_strings();
   }
 
   CDREncoder& ec_;
@@ -209,8 +211,6 @@ class FlatWriter {
   CORBA::ULong pos_;
   CORBA::ULong room_;
   CORBA::ULong base_;
-  bool swap_;
-  bool coded_;
 };
 
 }  // namespace ZORV
