@@ -46,26 +46,38 @@ CORBA::Boolean get_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   return each(dc);
 }
 
-// The same for a struct whose members are all of the basic types, strings and enumerations: when the stream is CDR
-// with strings as they are, the run moves them straight in the buffer (see flat_run.h), with the byte order settled
-// once for the whole run.
+// The runs of a struct whose members are all of the basic types, strings and enumerations, in the CDR coder's
+// buffer itself (see flat_run.h), for one byte order.
+template <class Marshaller, bool Swap, class T>
+void write_flat_run(CDREncoder& cdr, T* first, CORBA::ULong n) {
+  FlatWriter<Swap> run(cdr);
+  const CORBA::ULong start = run.position();
+  // One call of put, which then compiles inline with the run's state in registers.
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    Marshaller::put(run, first[i]);
+    // Room for the others from what the first one took, as put_each makes it.
+    if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr.buffer(), run.position() - start, n - 1); });
+  }
+}
+
+template <class Marshaller, bool Swap, class T>
+CORBA::Boolean read_flat_run(CDRDecoder& cdr, T* first, CORBA::ULong n) {
+  FlatReader<Swap> run(cdr);
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    if (!Marshaller::get(run, first[i])) return FALSE;
+  }
+  return TRUE;
+}
+
+// put_run and get_run for such a struct: when the stream is CDR with strings as they are, the run moves the values
+// straight in the buffer, with the byte order settled once for the whole run.
 template <class Marshaller, class T>
 void put_flat_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
   CDREncoder* cdr = ec.cdr();
-  const auto each = [&]<bool Swap>() {
-    FlatWriter<Swap> run(*cdr);
-    const CORBA::ULong start = run.position();
-    // One call of put, which then compiles inline with the run's state in registers.
-    for (CORBA::ULong i = 0; i < n; ++i) {
-      Marshaller::put(run, first[i]);
-      // Room for the others from what the first one took, as put_each makes it.
-      if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr->buffer(), run.position() - start, n - 1); });
-    }
-  };
   if (n != 0 && cdr != nullptr && FlatWriter<false>::usable(*cdr))
-    each.template operator()<false>();
+    write_flat_run<Marshaller, false>(*cdr, first, n);
   else if (n != 0 && cdr != nullptr && FlatWriter<true>::usable(*cdr))
-    each.template operator()<true>();
+    write_flat_run<Marshaller, true>(*cdr, first, n);
   else
     put_run<Marshaller>(ec, first, n);
 }
@@ -73,15 +85,8 @@ void put_flat_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
 template <class Marshaller, class T>
 CORBA::Boolean get_flat_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   CDRDecoder* cdr = dc.cdr();
-  const auto each = [&]<bool Swap>() {
-    FlatReader<Swap> run(*cdr);
-    for (CORBA::ULong i = 0; i < n; ++i) {
-      if (!Marshaller::get(run, first[i])) return FALSE;
-    }
-    return TRUE;
-  };
-  if (cdr != nullptr && FlatReader<false>::usable(*cdr)) return each.template operator()<false>();
-  if (cdr != nullptr && FlatReader<true>::usable(*cdr)) return each.template operator()<true>();
+  if (cdr != nullptr && FlatReader<false>::usable(*cdr)) return read_flat_run<Marshaller, false>(*cdr, first, n);
+  if (cdr != nullptr && FlatReader<true>::usable(*cdr)) return read_flat_run<Marshaller, true>(*cdr, first, n);
   return get_run<Marshaller>(dc, first, n);
 }
 
