@@ -8,6 +8,7 @@
 #include <zorv/base/scope_exit.h>
 #include <zorv/base/string_hash.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/cdr/flat_run.h>
 #include <zorv/core/orb.h>
 #include <zorv/core/static_request.h>
 #include <zorv/generated/ir.h>
@@ -43,6 +44,50 @@ CORBA::Boolean get_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
   };
   if (CDRDecoder* cdr = dc.cdr()) return each(*cdr);
   return each(dc);
+}
+
+// The runs of a struct whose members are all of the basic types, strings and enumerations, in the CDR coder's
+// buffer itself (see flat_run.h), for one byte order.
+template <class Marshaller, bool Swap, class T>
+void write_flat_run(CDREncoder& cdr, T* first, CORBA::ULong n) {
+  FlatWriter<Swap> run(cdr);
+  const CORBA::ULong start = run.position();
+  // One call of put, which then compiles inline with the run's state in registers.
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    Marshaller::put(run, first[i]);
+    // Room for the others from what the first one took, as put_each makes it.
+    if (i == 0 && n > 1) run.through([&] { reserve_like(*cdr.buffer(), run.position() - start, n - 1); });
+  }
+}
+
+template <class Marshaller, bool Swap, class T>
+CORBA::Boolean read_flat_run(CDRDecoder& cdr, T* first, CORBA::ULong n) {
+  FlatReader<Swap> run(cdr);
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    if (!Marshaller::get(run, first[i])) return FALSE;
+  }
+  return TRUE;
+}
+
+// put_run and get_run for such a struct: when the stream is CDR with strings as they are, the run moves the values
+// straight in the buffer, with the byte order settled once for the whole run.
+template <class Marshaller, class T>
+void put_flat_run(CORBA::DataEncoder& ec, T* first, CORBA::ULong n) {
+  CDREncoder* cdr = ec.cdr();
+  if (n != 0 && cdr != nullptr && FlatWriter<false>::usable(*cdr))
+    write_flat_run<Marshaller, false>(*cdr, first, n);
+  else if (n != 0 && cdr != nullptr && FlatWriter<true>::usable(*cdr))
+    write_flat_run<Marshaller, true>(*cdr, first, n);
+  else
+    put_run<Marshaller>(ec, first, n);
+}
+
+template <class Marshaller, class T>
+CORBA::Boolean get_flat_run(CORBA::DataDecoder& dc, T* first, CORBA::ULong n) {
+  CDRDecoder* cdr = dc.cdr();
+  if (cdr != nullptr && FlatReader<false>::usable(*cdr)) return read_flat_run<Marshaller, false>(*cdr, first, n);
+  if (cdr != nullptr && FlatReader<true>::usable(*cdr)) return read_flat_run<Marshaller, true>(*cdr, first, n);
+  return get_run<Marshaller>(dc, first, n);
 }
 
 }  // namespace ZORV

@@ -359,6 +359,13 @@ Boolean CDRDecoder::get_string_coded(String_out s) {
   return through_coder([&] { return conv_->get_string(*this, s, 0); });
 }
 
+Boolean CDRDecoder::get_chunked_string(ULong n, String_out s) {
+  String_var text = string_alloc(n - 1);
+  if (!get_block(text.inout(), n) || text[n - 1] != '\0') return FALSE;
+  s = text._retn();
+  return TRUE;
+}
+
 Boolean CDRDecoder::get_wstring(WString_out s) {
   if (conv_) return through_coder([&] { return conv_->get_wstring(*this, s, 0); });
   ULong n;

@@ -1014,12 +1014,12 @@ void _Marshaller_IIOP_Version::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_IIOP_Version::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  ZORV::put_run<_Marshaller_IIOP_Version>( ec, (_ZORV_T *) v, n );
+  ZORV::put_flat_run<_Marshaller_IIOP_Version>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  return ZORV::get_run<_Marshaller_IIOP_Version>( dc, (_ZORV_T *) v, n );
+  return ZORV::get_flat_run<_Marshaller_IIOP_Version>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_IIOP_Version::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

@@ -14590,12 +14590,12 @@ void _Marshaller_CORBA_ModuleDescription::put( Encoder &ec, _ZORV_T &v )
 
 void _Marshaller_CORBA_ModuleDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  ZORV::put_run<_Marshaller_CORBA_ModuleDescription>( ec, (_ZORV_T *) v, n );
+  ZORV::put_flat_run<_Marshaller_CORBA_ModuleDescription>( ec, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  return ZORV::get_run<_Marshaller_CORBA_ModuleDescription>( dc, (_ZORV_T *) v, n );
+  return ZORV::get_flat_run<_Marshaller_CORBA_ModuleDescription>( dc, (_ZORV_T *) v, n );
 }
 
 CORBA::Boolean _Marshaller_CORBA_ModuleDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const

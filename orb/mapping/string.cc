@@ -1,5 +1,6 @@
 #include <malloc.h>
 #include <zorv/base/assert.h>
+#include <zorv/base/copy_octets.h>
 #include <zorv/base/wide_string.h>
 #include <zorv/mapping/string.h>
 #include <zorv/mapping/string_cache.h>
@@ -163,6 +164,13 @@ void give_string_block(void* memory) {
 
 }  // namespace
 
+char* string_copy(const char* s, CORBA::ULong len) {
+  auto* copy = static_cast<char*>(take_string_block(std::size_t{len} + 1));
+  copy_octets(copy, s, len);
+  copy[len] = '\0';
+  return copy;
+}
+
 bool strings_cached() { return kKeepBlocks; }
 
 std::size_t cached_string_octets() { return cache.octets; }
@@ -203,7 +211,7 @@ C* ndup(const C* s, std::size_t len) {
 template <class C>
 C* dup(const C* s, std::size_t len) {
   C* copy = raw<C>(len);
-  std::memcpy(copy, s, (len + 1) * sizeof(C));
+  ZORV::copy_octets(copy, s, (len + 1) * sizeof(C));
   return copy;
 }
 

@@ -70,6 +70,16 @@ module M {
     string text; Brief brief; wstring wide; Colour colour; S inner;
   };
   typedef sequence<Flat> Flats;
+
+  // Structs of direct members alone, whose sequences are moved in the coder's buffer itself.
+  struct Plain {
+    boolean yes; octet o; char ch; short sh; unsigned short us; long l; unsigned long ul;
+    long long ll; unsigned long long ull; float f; double d; long double ld; wchar w;
+    string text; Brief brief; wstring wide; Colour colour;
+  };
+  typedef sequence<Plain> Plains;
+  struct Record { long id; double value; string name; };
+  typedef sequence<Record> Records;
 };
 )";
 
@@ -447,6 +457,166 @@ TEST_F(CppMarshalTest, StructsWriteWhatTheirMembersMarshallersWriteInEveryOrderA
         }
       }
     }
+  )cc");
+}
+
+TEST_F(CppMarshalTest, RunsOfPlainStructsWriteAndRefuseWhatTheirMembersWouldOneByOne) {
+  run_checks(R"cc(
+    namespace id = ZORV::codeset_id;
+    const auto generic = [](CORBA::DataEncoder& ec, M::Plain& p) {
+      CORBA::_stc_boolean->marshal(ec, &p.yes);
+      CORBA::_stc_octet->marshal(ec, &p.o);
+      CORBA::_stc_char->marshal(ec, &p.ch);
+      CORBA::_stc_short->marshal(ec, &p.sh);
+      CORBA::_stc_ushort->marshal(ec, &p.us);
+      CORBA::_stc_long->marshal(ec, &p.l);
+      CORBA::_stc_ulong->marshal(ec, &p.ul);
+      CORBA::_stc_longlong->marshal(ec, &p.ll);
+      CORBA::_stc_ulonglong->marshal(ec, &p.ull);
+      CORBA::_stc_float->marshal(ec, &p.f);
+      CORBA::_stc_double->marshal(ec, &p.d);
+      CORBA::_stc_longdouble->marshal(ec, &p.ld);
+      CORBA::_stc_wchar->marshal(ec, &p.w);
+      CORBA::_stc_string->marshal(ec, &p.text.inout());
+      CORBA::_stc_string->marshal(ec, &p.brief.inout());
+      CORBA::_stc_wstring->marshal(ec, &p.wide.inout());
+      _marshaller_M_Colour->marshal(ec, &p.colour);
+    };
+    const auto same = [](const M::Plain& a, const M::Plain& b) {
+      return a.yes == b.yes && a.o == b.o && a.ch == b.ch && a.sh == b.sh && a.us == b.us && a.l == b.l &&
+             a.ul == b.ul && a.ll == b.ll && a.ull == b.ull && a.f == b.f && a.d == b.d && a.ld == b.ld && a.w == b.w &&
+             std::strcmp(a.text, b.text) == 0 && std::strcmp(a.brief, b.brief) == 0 &&
+             std::wcscmp(a.wide, b.wide) == 0 && a.colour == b.colour;
+    };
+    const auto plain = [](CORBA::ULong i, const std::string& text) {
+      M::Plain p;
+      p.yes = i % 2;
+      p.o = CORBA::Octet(0xF0 + i);
+      p.ch = char('a' + i % 26);
+      p.sh = CORBA::Short(-2 - i);
+      p.us = CORBA::UShort(0xFFF0 + i);
+      p.l = -3 - CORBA::Long(i);
+      p.ul = 0xFFFFFF00u + i;
+      p.ll = -4 - CORBA::LongLong(i);
+      p.ull = 0xFFFFFFFFFFFFFF00ull + i;
+      p.f = 1.5f + i;
+      p.d = -2.25 - i;
+      p.ld = 3.125L + i;
+      p.w = L'\x3a9';
+      p.text = text.c_str();
+      p.brief = "short";
+      p.wide = L"wide";
+      p.colour = M::Colour(i % 3);
+      return p;
+    };
+    struct Written {
+      std::string octets;
+      bool failed;
+    };
+    const auto written = [](CORBA::ByteOrder order, int offset, CORBA::CodeSetCoder* coder, auto write) {
+      ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, order, coder, FALSE);
+      for (int i = 0; i < offset; ++i) ec.put_octet(0xAA);
+      write(static_cast<CORBA::DataEncoder&>(ec));
+      const CORBA::Buffer& b = *ec.buffer();
+      return Written{std::string(reinterpret_cast<const char*>(b.data()), b.length()), ec.failed() != 0};
+    };
+    const auto read_back = [](CORBA::StaticTypeInfo* m, const std::string& wire, int offset, CORBA::ByteOrder order,
+                              CORBA::CodeSetCoder* coder, void* value) {
+      CORBA::Buffer b(wire.data(), wire.size());
+      ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
+      CORBA::Octet pad;
+      for (int i = 0; i < offset; ++i) dc.get_octet(pad);
+      return m->demarshal(dc, value) && b.length() == 0;
+    };
+
+    // Every order, every alignment of the start, the coders of GIOP 1.2 (one passing strings as they are, one
+    // converting them) and of GIOP 1.0 (which fails the stream for the wide members), and a first element far
+    // shorter or far longer than the others, from which the room for the rest is made.
+    ZORV::GIOP_1_2_CodeSetCoder latin(id::iso8859_1, id::utf16);
+    ZORV::GIOP_1_2_CodeSetCoder utf8(id::utf8, id::utf16);
+    ZORV::GIOP_1_0_CodeSetCoder first_giop;
+    const CORBA::ULong count = 40;
+    for (const std::size_t first : {std::size_t(0), std::size_t(5000)}) {
+      M::Plains run;
+      run.length(count);
+      for (CORBA::ULong i = 0; i < count; ++i)
+        run[i] = plain(i, std::string(i == 0 ? first : (i * 37) % 300, i == 1 ? '\xe9' : char('a' + i % 26)));
+      for (CORBA::CodeSetCoder* coder : std::initializer_list<CORBA::CodeSetCoder*>{nullptr, &latin, &utf8, &first_giop}) {
+        for (CORBA::ByteOrder order : {CORBA::BigEndian, CORBA::LittleEndian}) {
+          for (int offset = 0; offset < 8; ++offset) {
+            const Written fast = written(order, offset, coder,
+                                         [&](CORBA::DataEncoder& ec) { _marshaller__seq_M_Plain->marshal(ec, &run); });
+            const Written slow = written(order, offset, coder, [&](CORBA::DataEncoder& ec) {
+              ec.put_ulong(count);
+              for (CORBA::ULong i = 0; i < count; ++i) generic(ec, run[i]);
+            });
+            CHECK(fast.octets == slow.octets && fast.failed == slow.failed && fast.failed == (coder == &first_giop))
+            if (fast.failed) continue;
+            M::Plains back;
+            CHECK(read_back(_marshaller__seq_M_Plain, fast.octets, offset, order, coder, &back) &&
+                  back.length() == count && same(back[0], run[0]) && same(back[1], run[1]) &&
+                  same(back[count - 1], run[count - 1]))
+            for (std::size_t cut = offset; cut < fast.octets.size(); cut += 97)
+              CHECK(!read_back(_marshaller__seq_M_Plain, fast.octets.substr(0, cut), offset, order, coder, &back))
+          }
+        }
+      }
+    }
+
+    // The octets of a short run, literally, in both orders: each value aligned from the stream's start.
+    M::Records records;
+    records.length(2);
+    records[0].id = 1;
+    records[0].value = 0.5;
+    records[0].name = "ab";
+    records[1].id = -2;
+    records[1].value = 2.0;
+    records[1].name = "";
+    const std::string big(
+        "\0\0\0\2"
+        "\0\0\0\1"
+        "\x3f\xe0\0\0\0\0\0\0"
+        "\0\0\0\3"
+        "ab\0"
+        "\0"
+        "\xff\xff\xff\xfe"
+        "\0\0\0\0"
+        "\x40\0\0\0\0\0\0\0"
+        "\0\0\0\1"
+        "\0",
+        45);
+    const std::string little(
+        "\2\0\0\0"
+        "\1\0\0\0"
+        "\0\0\0\0\0\0\xe0\x3f"
+        "\3\0\0\0"
+        "ab\0"
+        "\0"
+        "\xfe\xff\xff\xff"
+        "\0\0\0\0"
+        "\0\0\0\0\0\0\0\x40"
+        "\1\0\0\0"
+        "\0",
+        45);
+    CHECK(written(CORBA::BigEndian, 0, nullptr, [&](CORBA::DataEncoder& ec) {
+            _marshaller__seq_M_Record->marshal(ec, &records);
+          }).octets == big)
+    CHECK(written(CORBA::LittleEndian, 0, nullptr, [&](CORBA::DataEncoder& ec) {
+            _marshaller__seq_M_Record->marshal(ec, &records);
+          }).octets == little)
+    M::Records back;
+    CHECK(read_back(_marshaller__seq_M_Record, little, 0, CORBA::LittleEndian, nullptr, &back) && back.length() == 2 &&
+          back[0].id == 1 && back[0].value == 0.5 && std::strcmp(back[0].name, "ab") == 0 && back[1].id == -2 &&
+          back[1].value == 2.0 && std::strcmp(back[1].name, "") == 0)
+
+    // What the decoder refuses, the run refuses: a string without its terminator, an empty count, a length past the
+    // end, and a count of structs that the octets cannot hold.
+    const auto with = [&](std::size_t at, const std::string& octets) {
+      return big.substr(0, at) + octets + big.substr(at + octets.size());
+    };
+    for (const std::string& hostile : {with(22, "x"), with(44, "y"), with(16, be(0)), with(40, be(2)),
+                                       with(16, be(0x7FFFFFF0)), with(0, be(0x7FFFFFFF)), with(0, be(3))})
+      CHECK(!read_back(_marshaller__seq_M_Record, hostile, 0, CORBA::BigEndian, nullptr, &back))
   )cc");
 }
 

@@ -128,6 +128,54 @@ TEST(BufferAlign, ReadAlignmentCountsFromTheReadBase) {
   }
 }
 
+TEST(BufferAlign, TakeAlignsAsRalignAndTakesTheOctetsAfterThePaddingOrNothing) {
+  struct Case {
+    ULong base, pos, n;
+    std::optional<ULong> at;  // none: refused
+  };
+  // Over twelve octets, with four-octet alignment; counts whose sum with the position wraps are refused too.
+  const Case cases[] = {
+      {0, 0, 4, 0},  {0, 1, 4, 4},  {1, 2, 4, 5},   {0, 5, 4, 8},  {0, 5, 5, {}},          {0, 8, 4, 8},
+      {0, 9, 4, {}}, {0, 9, 0, 12}, {0, 10, 3, {}}, {8, 4, 4, {}}, {0, 1, 0xfffffffc, {}}, {0, 0, 0xffffffff, {}},
+  };
+  const Octets twelve = counting(12);
+  for (const Case& c : cases) {
+    Buffer buffer;
+    put(buffer, twelve);
+    ASSERT_TRUE(buffer.rseek_beg(c.pos));
+    buffer.ralign_base(c.base);
+    const Octet* at = buffer.take<4>(c.n);
+    ASSERT_EQ(at != nullptr, c.at.has_value()) << c.base << " " << c.pos << " " << c.n;
+    EXPECT_EQ(buffer.rpos(), c.at ? *c.at + c.n : c.pos) << c.base << " " << c.pos << " " << c.n;
+    if (at) {
+      EXPECT_EQ(at, buffer.buffer() + *c.at);
+    }
+  }
+  Buffer buffer;
+  put(buffer, twelve);
+  ASSERT_TRUE(buffer.rseek_beg(1));
+  EXPECT_EQ(buffer.take<8>(4), buffer.buffer() + 8);
+  EXPECT_EQ(buffer.take<8>(1), nullptr);
+  EXPECT_EQ(buffer.rpos(), 12u);
+}
+
+TEST(BufferAlign, ClaimPadsWithZerosAsWalignAndGrowsForPaddingAndOctetsAlike) {
+  // From a base of 1, the padding at position 3 and at 123 is 6 octets; the claimed octets follow it, and the buffer
+  // holds exactly what walign and put would leave, also when the claim grows the memory past its first 128 octets.
+  for (const ULong pos : {ULong{3}, ULong{123}}) {
+    Buffer buffer;
+    put(buffer, Octets(pos, 0xff));
+    buffer.walign_base(1);
+    Octet* at = buffer.claim<8>(12);
+    std::memset(at, 0xee, 12);
+    EXPECT_EQ(at, buffer.buffer() + pos + 6);
+    Octets expected(pos, 0xff);
+    expected.resize(pos + 6, 0);
+    expected.resize(pos + 18, 0xee);
+    EXPECT_EQ(unread(buffer), expected) << pos;
+  }
+}
+
 TEST(BufferAlign, WriteAlignmentPadsWithZerosFromTheWriteBase) {
   struct Case {
     ULong base, pos, n, padding;

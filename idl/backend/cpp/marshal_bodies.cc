@@ -103,6 +103,17 @@ std::optional<std::string> direct_member(CORBA::IDLType_ptr type, const std::str
   }
 }
 
+// Whether every member of the struct moves straight through the coder, so that a run of such structs can be moved in
+// the coder's buffer itself.
+bool flat_struct(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::StructDef> s = CORBA::StructDef::_narrow(type);
+  CORBA::StructMemberSeq_var members = s->members();
+  for (CORBA::ULong i = 0; i < members->length(); ++i) {
+    if (!direct_member(members[i].type_def.in(), "m", true)) return false;
+  }
+  return true;
+}
+
 // The fewest octets that a value of the type takes on the wire when it is made of basic types, strings,
 // enumerations and structs of them alone; nothing for a type that holds anything else.
 std::optional<unsigned> least_flat_size(CORBA::TypeCode_ptr type) {
@@ -207,15 +218,16 @@ void CodeGenCPPStub::emit_struct_members(CORBA::IRObject_ptr type, const std::st
   o << indent;
   emit_member_chain(type, false, true);
   o << "ec.struct_end();" << std::endl << exdent << "}" << std::endl << std::endl;
-  print({{"C", marshaller_class}}, R"(
+  const std::string run = flat_struct(type) ? "flat_run" : "run";
+  print({{"C", marshaller_class}, {"R", run}}, R"(
     void $C$::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
     {
-      ZORV::put_run<$C$>( ec, (_ZORV_T *) v, n );
+      ZORV::put_$R$<$C$>( ec, (_ZORV_T *) v, n );
     }
 
     CORBA::Boolean $C$::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
     {
-      return ZORV::get_run<$C$>( dc, (_ZORV_T *) v, n );
+      return ZORV::get_$R$<$C$>( dc, (_ZORV_T *) v, n );
     }
 
   )");

@@ -153,6 +153,18 @@ class Buffer {
     wpos_ += pad;
   }
 
+  // Skips the padding to a multiple of Align from the read base and takes the n octets after it: answers where they
+  // begin, the read position past them. Null, nothing moved, when ralign and get would refuse them.
+  template <ULong Align>
+  const Octet* take(ULong n) {
+    if (rpos_ < rbase_) return nullptr;
+    const ULong pad = padding(rpos_ - rbase_, Align);
+    if (pad > length() || n > length() - pad) return nullptr;
+    const Octet* at = mem_ + rpos_ + pad;
+    rpos_ += pad + n;
+    return at;
+  }
+
   // Reading. Each answers FALSE, leaving the read position and the destination alone, when fewer octets are unread
   // than it takes.
   Boolean peek(void* dst, ULong n) const {
@@ -173,6 +185,28 @@ class Buffer {
   Boolean get4(void* dst) { return get_fixed<4>(dst); }
   Boolean get8(void* dst) { return get_fixed<8>(dst); }
   Boolean get16(void* dst) { return get_fixed<16>(dst); }
+
+  // Pads to a multiple of Align from the write base, as walign does, and claims the n octets after the padding, which
+  // the caller fills at once: answers where they begin. The room for both is made in one step. n stays below
+  // 2^32 - 8, so that the padding and n never wrap; beyond max_capacity in all, the buffer raises CORBA::NO_MEMORY.
+  template <ULong Align>
+  Octet* claim(ULong n) {
+    ZORV_ASSERT(wpos_ >= wbase_);
+    const ULong pad = padding(wpos_ - wbase_, Align);
+    if (pad + n > capacity_ - wpos_) doresize(pad + n);
+    Octet* at = mem_ + wpos_;
+    if constexpr (Align > 1) {
+      // The padding in one store of Align zero octets when the claim covers them; the claimed octets overwrite the
+      // rest.
+      static constexpr Octet zeros[Align] = {};
+      if (pad + n >= Align)
+        std::memcpy(at, zeros, Align);
+      else
+        std::memset(at, 0, pad);
+    }
+    wpos_ += pad + n;
+    return at + pad;
+  }
 
   // Writing, into an owning buffer only; the memory grows as needed.
   void put(const void* src, ULong n) {

@@ -7,6 +7,7 @@
 // The arrays of basic types move as one block, swapped in place when the orders differ.
 #pragma once
 
+#include <zorv/base/copy_octets.h>
 #include <zorv/cdr/codec.h>
 
 #include <cstdint>
@@ -87,8 +88,12 @@ class CDREncoder final : public CORBA::DataEncoder {
     }
     const std::size_t len = std::strlen(s);
     if (len >= CORBA::Buffer::max_capacity) string_too_long();
-    put_swapped(static_cast<CORBA::ULong>(len + 1));
-    buf_->put(s, static_cast<CORBA::ULong>(len + 1));
+    // The count and the characters with their terminator in one claim of the buffer.
+    const auto octets = static_cast<CORBA::ULong>(len + 1);
+    const CORBA::ULong count = swap_ ? byte_swapped(octets) : octets;
+    CORBA::Octet* at = buf_->claim<4>(4 + octets);
+    std::memcpy(at, &count, 4);
+    copy_octets(at + 4, s, octets);
   }
   void put_wstring(const CORBA::WChar* s) override;
   void put_fixed(const CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
@@ -114,12 +119,12 @@ class CDREncoder final : public CORBA::DataEncoder {
  private:
   template <class T>
   void put_swapped(T value) {
-    buf_->walign(sizeof(T));
     if (swap_) value = byte_swapped(value);
-    if constexpr (sizeof(T) == 2) buf_->put2(&value);
-    if constexpr (sizeof(T) == 4) buf_->put4(&value);
-    if constexpr (sizeof(T) == 8) buf_->put8(&value);
+    std::memcpy(buf_->claim<sizeof(T)>(sizeof(T)), &value, sizeof(T));
   }
+  template <bool>
+  friend class FlatWriter;
+
   void put_string_coded(const char* s);
   [[noreturn]] static void string_too_long();
   template <class T>
@@ -178,12 +183,12 @@ class CDRDecoder final : public CORBA::DataDecoder {
   CORBA::Boolean get_string_raw(CORBA::String_out s) override {
     CORBA::ULong n;
     if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
-    char* text = CORBA::string_alloc(n - 1);
-    if (!(chunking() ? get_block(text, n) : buf_->get(text, n)) || text[n - 1] != '\0') {
-      CORBA::string_free(text);
-      return FALSE;
-    }
-    s = text;
+    if (chunking()) return get_chunked_string(n, s);
+    // The characters are copied out of the buffer once their terminator is seen to be there.
+    const auto* text = reinterpret_cast<const char*>(buf_->data());
+    if (text[n - 1] != '\0') return FALSE;
+    s = string_copy(text, n - 1);
+    buf_->rseek_beg(buf_->rpos() + n);
     return TRUE;
   }
   CORBA::Boolean get_wstring(CORBA::WString_out s) override;
@@ -212,19 +217,21 @@ class CDRDecoder final : public CORBA::DataDecoder {
   CORBA::Boolean get_swapped(T& value) {
     constexpr CORBA::ULong size = sizeof(T);
     if (chunking() && !chunk_room(size, size)) return FALSE;
-    if (!buf_->ralign(size)) return FALSE;
+    const CORBA::Octet* at = buf_->take<size>(size);
+    if (at == nullptr) return FALSE;
     T raw;
-    CORBA::Boolean ok = FALSE;
-    if constexpr (size == 2) ok = buf_->get2(&raw);
-    if constexpr (size == 4) ok = buf_->get4(&raw);
-    if constexpr (size == 8) ok = buf_->get8(&raw);
-    if (!ok) return FALSE;
+    std::memcpy(&raw, at, size);
     value = swap_ ? byte_swapped(raw) : raw;
     return TRUE;
   }
+  template <bool>
+  friend class FlatReader;
+
   template <class T>
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
   CORBA::Boolean get_string_coded(CORBA::String_out s);
+  // The n octets of a string, its count read, inside a chunked value.
+  CORBA::Boolean get_chunked_string(CORBA::ULong n, CORBA::String_out s);
 
   CORBA::ByteOrder order_;
   bool swap_;

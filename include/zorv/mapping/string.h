@@ -32,6 +32,10 @@ namespace ZORV {
 // owns it and string_free leaves it alone; it is never written.
 extern char shared_empty_string[1];
 
+// A new string of the len characters at s, which need not be terminated, and a terminator: string_dup for a caller
+// that knows the length already, as a decoder does.
+char* string_copy(const char* s, CORBA::ULong len);
+
 }  // namespace ZORV
 
 namespace CORBA {
@@ -86,7 +90,12 @@ class String_var {
     s_ = nullptr;
     return s;
   }
-  char*& _for_demarshal() { return out(); }
+  // As out(), for a decoder; the shared empty string of a fresh holder is dropped without a call.
+  char*& _for_demarshal() {
+    if (s_ != ZORV::shared_empty_string) string_free(s_);
+    s_ = nullptr;
+    return s_;
+  }
 
  private:
   static char* copy(char* s) { return s == ZORV::shared_empty_string ? s : string_dup(s); }
