@@ -17,7 +17,7 @@ class Address;
 class Dispatcher;
 class ObjectAdapter;
 class ORBInvokeRec;
-class RecordTable;
+struct RecordLinks;
 
 // Told when a record is answered. notify runs in the answering thread, after the answer is published and the record's
 // waiters are woken, so an implementation that someone may destroy meanwhile keeps itself alive across it; the ORB
@@ -140,7 +140,7 @@ class ORBInvokeRec {
 
  private:
   friend class ORB;
-  friend class RecordTable;
+  friend struct RecordLinks;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
 
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
