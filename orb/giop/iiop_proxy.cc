@@ -525,16 +525,17 @@ void IIOPProxy::refuse(GIOPConn* conn) {
   conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
 }
 
-GIOPCoderRef IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
-  GIOPCoderRef coder = conn->codec()->converter();
-  if (!coder) [[unlikely]]
+CORBA::CodeSetCoder* IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
+  CORBA::CodeSetCoder* coder = conn->codec()->settled_coder();
+  if (coder == nullptr) [[unlikely]]
     coder = negotiate_codesets(conn, obj);
   // A coder left by a failed negotiation is never used to marshal anything.
-  if (!coder || !coder->isok()) return {};
+  if (coder == nullptr || !coder->isok()) [[unlikely]]
+    return nullptr;
   return coder;
 }
 
-GIOPCoderRef IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj) {
+CORBA::CodeSetCoder* IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj) {
   GIOPCodec* const codec = conn->codec();
   conn->get_exclusive();
   if (!codec->converter()) {
@@ -545,11 +546,11 @@ GIOPCoderRef IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj
     if (!codec->setup_codeset_ids(obj)) {
       conn->release_exclusive();
       log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
-      return {};
+      return nullptr;
     }
   }
   conn->release_exclusive();
-  return codec->converter();
+  return codec->settled_coder();
 }
 
 void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex) {
@@ -586,8 +587,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     const ActiveUse use(conn);
     if (!use) [[unlikely]]
       continue;
-    GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) [[unlikely]] {
+    CORBA::CodeSetCoder* const coder = codesets_ready(conn, obj);
+    if (coder == nullptr) [[unlikely]] {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -595,7 +596,7 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
+    GIOPOutContext out(conn->codec(), LentCoder{coder}, conn->take_spare());
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile, chosen.ior.get()))
         [[unlikely]] {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
@@ -650,12 +651,12 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) break;
+    CORBA::CodeSetCoder* const coder = codesets_ready(conn, obj);
+    if (coder == nullptr) break;
     const ULong id = rec->id();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder));
+    GIOPOutContext out(conn->codec(), LentCoder{coder}, nullptr);
     if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile, chosen.ior.get())) break;
     enter(rec, id, chosen.conn, resends);
     if (send(conn, out) || !retract(rec, conn)) return TRUE;
@@ -698,7 +699,7 @@ CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::
   CORBA::Boolean more = FALSE;
   {
     GIOPCodec* const codec = conn->codec();
-    GIOPInContext in(codec, message.get(), codec->converter(), FALSE);
+    GIOPInContext in(codec, message.get(), LentCoder{codec->settled_coder()});
     GIOP::MsgType_1_1 type;
     ULong size = 0;
     CORBA::Octet flags = 0;

@@ -171,10 +171,11 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   // gives the proxy's reference to the kill/close pool.
   void end_connection(Link link);
 
-  // The connection's code set coder, negotiated on its first use; null when it is not usable.
-  GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // The connection's code set coder, negotiated on its first use; null when it is not usable. It lives as long as
+  // the connection's codec.
+  static CORBA::CodeSetCoder* codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
   // The first use of a connection: negotiates its code sets, once of all the threads that try.
-  GIOPCoderRef negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj);
+  [[gnu::cold]] static CORBA::CodeSetCoder* negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj);
   // Writes a message, switching the connection's buffering first when buffered holds a mode; FALSE when nothing went
   // out because the connection is closing.
   static bool send(GIOPConn* conn, GIOPOutContext& out, std::optional<CORBA::Boolean> buffered = std::nullopt);
