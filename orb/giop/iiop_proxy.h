@@ -235,7 +235,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
   int cancels_waiting_ = 0;  // cancels that wait on completed_ for a record another thread completes
-  SentTable sent_;  // owns the records in it
+  SentTable sent_;           // owns the records in it
   // The records of requests completed, for the next ones entered: a request needs no allocation of its own, whether
   // the thread that reads its reply is the caller's or another.
   static constexpr std::size_t max_spare_nodes = 16;
