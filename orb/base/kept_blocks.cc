@@ -144,6 +144,10 @@ void release_stale_blocks(Clock::time_point now) {
   note_oldest();
 }
 
+void release_stale_blocks() {
+  if (store.octets.load(std::memory_order_relaxed) != 0) release_stale_blocks(Clock::now());
+}
+
 std::size_t kept_block_octets() { return store.octets.load(std::memory_order_relaxed); }
 
 }  // namespace ZORV

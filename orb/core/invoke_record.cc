@@ -77,7 +77,8 @@ inline bool ORBInvokeRec::reset(RequestType type, ORB_ptr orb, ORBCallback* cb, 
   cb_ = cb;
   oa_.store(oa, std::memory_order_release);
   target_ = Object::_nil();
-  addr_ = nullptr;
+  if (bind_ != nullptr) [[unlikely]]
+    bind_->addr = nullptr;
   ad_ = 0;
   driver_left_ = false;
   state_.store(Open, std::memory_order_release);
@@ -138,9 +139,16 @@ void ORBInvokeRec::init_bind(ORB_ptr orb, const char* repoid, const SequenceTmpl
   req_ = static_cast<ORBRequest*>(nullptr);
   principal_ = static_cast<Principal*>(nullptr);
   response_expected_ = TRUE;
-  repoid_ = repoid;
-  tag_ = tag;
-  if (reset(RequestTypeBind, orb, cb, oa)) addr_ = addr;
+  if (bind_ == nullptr) bind_ = std::make_unique<BindTarget>();
+  bind_->repoid = repoid;
+  bind_->tag = tag;
+  if (reset(RequestTypeBind, orb, cb, oa)) bind_->addr = addr;
+}
+
+const SequenceTmpl<Octet, ZORV_TID_OCTET>& ORBInvokeRec::tag() const {
+  // Never destroyed: a record may be asked while the process exits.
+  static const auto* const none = new SequenceTmpl<Octet, ZORV_TID_OCTET>;
+  return bind_ != nullptr ? bind_->tag : *none;
 }
 
 void ORBInvokeRec::init_locate(ORB_ptr orb, Object_ptr obj, ORBCallback* cb, ObjectAdapter* oa) {
@@ -311,16 +319,18 @@ Boolean ORBInvokeRec::set_answer_locate(LocateStatus status, Object_ptr target, 
 
 void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
   Dispatcher* driving;
+  bool sleepers;
   ORBCallback* cb;
   {
     ZORVMT::AutoLock lock(wait_mutex_);
     state_.store(Answered, std::memory_order_seq_cst);
     driving = waiting_in_.load(std::memory_order_seq_cst);
+    sleepers = sleepers_ != 0;
     cb = cb_;
     // Without a callback the answer is complete here; taking the lock once more would only make the waiter wait.
     if (cb == nullptr) notifying_.store(false, std::memory_order_relaxed);
   }
-  announce_answer(driving, cb, event);
+  announce_answer(driving, sleepers, cb, event);
 }
 
 namespace {
@@ -352,6 +362,7 @@ inline Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr targ
     return FALSE;
   }
   Dispatcher* driving;
+  bool sleepers;
   ORBCallback* cb;
   {
     ZORVMT::AutoLock lock(wait_mutex_);
@@ -362,13 +373,14 @@ inline Boolean ORBInvokeRec::answer_plainly(InvokeStatus status, Object_ptr targ
       store_redirect(status, target, ad);
     state_.store(Answered, std::memory_order_seq_cst);
     driving = waiting_in_.load(std::memory_order_seq_cst);
+    sleepers = sleepers_ != 0;
     cb = cb_;
     if (cb != nullptr) {
       notifying_.store(true, std::memory_order_relaxed);
       notifier_ = ZORVMT::Thread::self();
     }
   }
-  announce_answer(driving, cb, ORBCallback::EventInvoke);
+  announce_answer(driving, sleepers, cb, ORBCallback::EventInvoke);
   return TRUE;
 }
 
@@ -384,10 +396,10 @@ void ORB::answer_invoke(ORBInvokeRec* rec, InvokeStatus status, Object_ptr targe
   if (rec->set_answer_invoke(status, target, req, ad)) rec->finish_answer(ORBCallback::EventInvoke);
 }
 
-void ORBInvokeRec::announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event) {
+void ORBInvokeRec::announce_answer(Dispatcher* driving, bool sleepers, ORBCallback* cb, ORBCallback::Event event) {
   // Woken after the lock is given back, the waiter finds it free: woken under it, the waiter would wait for it at
   // once, and each side would make two more system calls. The record stays alive meanwhile: whoever answers holds it.
-  wait_changed_.broadcast();
+  if (sleepers) wait_changed_.broadcast();
   // A waiter that drives a dispatcher sleeps in it, not on the condition. When the waiter's own pass brought the
   // answer, it looks at the state as soon as that pass returns, and a wake-up would only cost it two system calls.
   if (driving != nullptr && !::pthread_equal(waiter_.load(std::memory_order_relaxed), ZORVMT::Thread::self()))
@@ -399,7 +411,7 @@ void ORBInvokeRec::announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCall
   notifying_.store(false, std::memory_order_seq_cst);
   if (notify_waiters_.load(std::memory_order_seq_cst) == 0) return;
   ZORVMT::AutoLock lock(wait_mutex_);
-  wait_changed_.broadcast();
+  if (sleepers_ != 0) wait_changed_.broadcast();
 }
 
 Boolean ORBInvokeRec::cancel() {
@@ -409,26 +421,33 @@ Boolean ORBInvokeRec::cancel() {
   const bool cancelled = state_.compare_exchange_strong(open, Cancelled, std::memory_order_acq_rel);
   if (cancelled) {
     cb_ = nullptr;
-    wait_changed_.broadcast();
+    if (sleepers_ != 0) wait_changed_.broadcast();
     if (Dispatcher* driving = waiting_in_.load(std::memory_order_seq_cst)) driving->wake();
     return TRUE;
   }
   // An answer in progress in another thread finishes first, so that its callback is never told after this returns.
   if (!::pthread_equal(notifier_, ZORVMT::Thread::self())) {
     notify_waiters_.fetch_add(1, std::memory_order_seq_cst);
-    while (notifying_.load(std::memory_order_seq_cst)) wait_changed_.wait();
+    while (notifying_.load(std::memory_order_seq_cst)) sleep_locked(-1);
     notify_waiters_.fetch_sub(1, std::memory_order_relaxed);
   }
   cb_ = nullptr;
   return FALSE;
 }
 
+Boolean ORBInvokeRec::sleep_locked(Long ms) {
+  ++sleepers_;
+  const Boolean woken = ms < 0 ? wait_changed_.wait() : wait_changed_.timedwait(static_cast<ULong>(ms));
+  --sleepers_;
+  return woken;
+}
+
 Boolean ORBInvokeRec::await(Long ms) {
   ZORVMT::AutoLock lock(wait_mutex_);
   while (state_.load(std::memory_order_acquire) < Answered) {
     if (ms < 0) {
-      wait_changed_.wait();
-    } else if (ms == 0 || !wait_changed_.timedwait(static_cast<ULong>(ms))) {
+      sleep_locked(-1);
+    } else if (ms == 0 || !sleep_locked(ms)) {
       return state_.load(std::memory_order_acquire) >= Answered;
     }
   }
@@ -471,8 +490,8 @@ Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
       while (state_.load(std::memory_order_acquire) < Answered && !driver_left_) {
         const Long wait_ms = remaining();
         if (wait_ms < 0) {
-          wait_changed_.wait();
-        } else if (wait_ms == 0 || !wait_changed_.timedwait(static_cast<ULong>(wait_ms))) {
+          sleep_locked(-1);
+        } else if (wait_ms == 0 || !sleep_locked(wait_ms)) {
           break;
         }
       }
@@ -485,7 +504,7 @@ Boolean ORBInvokeRec::await_driving(Dispatcher* d, Long ms) {
 void ORBInvokeRec::wake_waiter() {
   ZORVMT::AutoLock lock(wait_mutex_);
   driver_left_ = true;
-  wait_changed_.broadcast();
+  if (sleepers_ != 0) wait_changed_.broadcast();
 }
 
 Boolean ORBInvokeRec::get_answer_bind(LocateStatus& status, Object_ptr& target) {
@@ -512,7 +531,7 @@ void ORBInvokeRec::redo() {
       oa->invoke(this, obj_.in(), req_.in(), principal_.in(), response_expected_);
       break;
     case RequestTypeBind:
-      oa->bind(this, repoid_.in(), tag_, addr_);
+      oa->bind(this, bind_->repoid.in(), bind_->tag, bind_->addr);
       break;
     case RequestTypeLocate:
       oa->locate(this, obj_.in());

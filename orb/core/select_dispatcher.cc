@@ -27,7 +27,7 @@ using Clock = std::chrono::steady_clock;
 using CORBA::Dispatcher;
 using CORBA::DispatcherCallback;
 
-constexpr auto idle_wait = std::chrono::seconds(1);
+constexpr int idle_wait_ms = 1000;
 // Descriptors beyond this many are reported by the next pass; epoll hands them out in turn.
 constexpr int events_per_pass = 256;
 
@@ -177,7 +177,7 @@ class SelectDispatcher::Impl {
   ZORVMT::ThreadId driver_{};
   int depth_ = 0;  // the driver's nested passes and hand-overs
   bool waiting_ = false;
-  Clock::time_point wait_until_;
+  Clock::time_point wait_until_;  // when the waiting pass ends of itself; the latest time while no timer is set
   bool wake_pending_ = false;
   std::vector<CORBA::DriveWaiter*> drive_waiters_;  // told when the driver leaves
   std::vector<FileEvent*> spare_ready_;             // a pass's list of the events ready, kept for the next pass
@@ -419,9 +419,13 @@ void SelectDispatcher::Impl::pass() {
 void SelectDispatcher::Impl::pass_locked() {
   Pass in_pass(*this);
 
-  const Clock::time_point now = Clock::now();
-  wait_until_ = timers_.empty() ? now + idle_wait : timers_.begin()->first.first;
-  const int wait_ms = milliseconds_until(wait_until_, now);
+  // A pass without timers waits its idle time and reads no clock; a timer added meanwhile wakes it.
+  int wait_ms = idle_wait_ms;
+  wait_until_ = Clock::time_point::max();
+  if (!timers_.empty()) [[unlikely]] {
+    wait_until_ = timers_.begin()->first.first;
+    wait_ms = milliseconds_until(wait_until_, Clock::now());
+  }
   std::array<epoll_event, events_per_pass> reported;
   int count;
   int error;

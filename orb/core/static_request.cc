@@ -11,6 +11,7 @@
 #include <cstring>
 #include <iostream>
 #include <span>
+#include <utility>
 
 #include "core/request_support.h"
 
@@ -59,6 +60,22 @@ namespace {
 
 }  // namespace
 
+// Both inline, so that a call without interceptors passes them in a test each.
+inline void StaticRequest::make_info() {
+  interception_ = ZORV::client_interception();
+  if (interception_ != nullptr) [[unlikely]]
+    create_info();
+}
+
+inline void StaticRequest::drop_info() {
+  if (info_ != nullptr) [[unlikely]]
+    interception_->release(std::exchange(info_, nullptr));
+}
+
+void StaticRequest::create_info() {
+  info_ = interception_->create(target_.in(), operation_.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, TRUE);
+}
+
 StaticRequest::StaticRequest(Object_ptr target, const char* operation)
     : operation_(operation != nullptr ? operation : "") {
   if (CORBA::is_nil(target) || target->_ior() == nullptr) [[unlikely]]
@@ -74,18 +91,6 @@ StaticRequest::~StaticRequest() {
     ZORV::abandon_record(rec);
   }
   drop_info();
-}
-
-void StaticRequest::make_info() {
-  interception_ = ZORV::client_interception();
-  if (interception_ != nullptr) {
-    info_ = interception_->create(target_.in(), operation_.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, TRUE);
-  }
-}
-
-void StaticRequest::drop_info() {
-  if (info_ != nullptr) interception_->release(info_);
-  info_ = nullptr;
 }
 
 void StaticRequest::add_in_arg(StaticAny* arg) {

@@ -458,13 +458,8 @@ Boolean get_forward(CORBA::DataDecoder& dc, CORBA::Object_ptr& forward) {
 
 // -- contexts
 
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
-
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
-    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>(), version) {}
-
-GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, UShort version)
-    : buf_(std::move(buf)), coder_(std::move(coder)), version_(version != 0 ? version : codec->version()) {
+// Inline in both constructors: a client's call makes one context of each kind.
+[[gnu::always_inline]] inline void GIOPOutContext::start(GIOPCodec* codec, CORBA::CodeSetCoder* coder) {
   if (buf_) {
     buf_->reset(0);
   } else {
@@ -472,11 +467,38 @@ GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique
   }
   CORBA::DataEncoder* const proto = codec->ec_proto();
   if (const CDREncoder* const cdr = proto->cdr()) [[likely]] {
-    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
+    ec_ = &cdr_ec_.emplace(buf_.get(), FALSE, cdr->byteorder(), coder, FALSE, nullptr, TRUE);
   } else {
-    own_ec_.reset(proto->clone(buf_.get(), FALSE, coder_.get(), FALSE, nullptr, TRUE));
+    own_ec_.reset(proto->clone(buf_.get(), FALSE, coder, FALSE, nullptr, TRUE));
     ec_ = own_ec_.get();
   }
+}
+
+// Inline in both constructors, like the out-context's.
+[[gnu::always_inline]] inline void GIOPInContext::start(GIOPCodec* codec, CORBA::CodeSetCoder* coder) {
+  CORBA::DataDecoder* const proto = codec->dc_proto();
+  const CDRDecoder* const cdr = proto->cdr();
+  if (!owns_buf_ && cdr != nullptr) [[likely]] {
+    dc_ = &cdr_dc_.emplace(buf_, FALSE, cdr->byteorder(), coder, FALSE, nullptr, TRUE);
+  } else {
+    own_dc_.reset(proto->clone(buf_, FALSE, coder, FALSE, nullptr, TRUE));
+    dc_ = own_dc_.get();
+  }
+}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, UShort version) : GIOPOutContext(codec, codec->converter(), version) {}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, UShort version)
+    : GIOPOutContext(codec, std::move(coder), std::unique_ptr<CORBA::Buffer>(), version) {}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, UShort version)
+    : buf_(std::move(buf)), coder_(std::move(coder)), version_(version != 0 ? version : codec->version()) {
+  start(codec, coder_.get());
+}
+
+GIOPOutContext::GIOPOutContext(GIOPCodec* codec, LentCoder coder, std::unique_ptr<CORBA::Buffer> buf)
+    : buf_(std::move(buf)), version_(codec->version()) {
+  start(codec, coder.coder);
 }
 
 GIOPOutContext::GIOPOutContext(CORBA::DataEncoder* ec, UShort version) : ec_(ec), version_(version) {}
@@ -501,14 +523,11 @@ GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolea
 
 GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf)
     : buf_(buf), owns_buf_(owns_buf), coder_(std::move(coder)) {
-  CORBA::DataDecoder* const proto = codec->dc_proto();
-  const CDRDecoder* const cdr = proto->cdr();
-  if (!owns_buf && cdr != nullptr) [[likely]] {
-    dc_ = &cdr_dc_.emplace(buf_, FALSE, cdr->byteorder(), coder_.get(), FALSE, nullptr, TRUE);
-  } else {
-    own_dc_.reset(proto->clone(buf_, FALSE, coder_.get(), FALSE, nullptr, TRUE));
-    dc_ = own_dc_.get();
-  }
+  start(codec, coder_.get());
+}
+
+GIOPInContext::GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, LentCoder coder) : buf_(buf), owns_buf_(FALSE) {
+  start(codec, coder.coder);
 }
 
 GIOPInContext::~GIOPInContext() {

@@ -168,6 +168,7 @@ IIOPProxy::~IIOPProxy() {
     end_connection(std::move(link));
   }
   await_messages();
+  for (Sent* sent : sent_.take_all()) delete sent;
 }
 
 void IIOPProxy::register_profile_id(ULong tag) {
@@ -198,8 +199,9 @@ std::size_t IIOPProxy::connection_count() {
 std::size_t IIOPProxy::waiting_count() {
   ZORVMT::AutoLock lock(sent_mutex_);
   // A pulled request has its reply: its caller may be told of it before the entry leaves the table.
-  return static_cast<std::size_t>(
-      std::count_if(sent_.begin(), sent_.end(), [](const auto& entry) { return !entry.second.pulled; }));
+  std::size_t waiting = 0;
+  sent_.for_each([&waiting](const Sent* sent) { waiting += sent->pulled ? 0 : 1; });
+  return waiting;
 }
 
 CORBA::Boolean IIOPProxy::has_object(CORBA::Object_ptr obj) {
@@ -523,16 +525,17 @@ void IIOPProxy::refuse(GIOPConn* conn) {
   conn->output_last(std::unique_ptr<CORBA::Buffer>(out._retn()));
 }
 
-GIOPCoderRef IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
-  GIOPCoderRef coder = conn->codec()->converter();
-  if (!coder) [[unlikely]]
+CORBA::CodeSetCoder* IIOPProxy::codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj) {
+  CORBA::CodeSetCoder* coder = conn->codec()->settled_coder();
+  if (coder == nullptr) [[unlikely]]
     coder = negotiate_codesets(conn, obj);
   // A coder left by a failed negotiation is never used to marshal anything.
-  if (!coder || !coder->isok()) return {};
+  if (coder == nullptr || !coder->isok()) [[unlikely]]
+    return nullptr;
   return coder;
 }
 
-GIOPCoderRef IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj) {
+CORBA::CodeSetCoder* IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj) {
   GIOPCodec* const codec = conn->codec();
   conn->get_exclusive();
   if (!codec->converter()) {
@@ -543,11 +546,11 @@ GIOPCoderRef IIOPProxy::negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj
     if (!codec->setup_codeset_ids(obj)) {
       conn->release_exclusive();
       log_line(Logger::GIOP, [&] { return "GIOP: Codeset negotiation with " + peer_of(conn) + " has failed"; });
-      return {};
+      return nullptr;
     }
   }
   conn->release_exclusive();
-  return codec->converter();
+  return codec->settled_coder();
 }
 
 void IIOPProxy::fail(CORBA::ORBInvokeRec* rec, CORBA::ORBRequest* req, const CORBA::SystemException& ex) {
@@ -584,8 +587,8 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     const ActiveUse use(conn);
     if (!use) [[unlikely]]
       continue;
-    GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) [[unlikely]] {
+    CORBA::CodeSetCoder* const coder = codesets_ready(conn, obj);
+    if (coder == nullptr) [[unlikely]] {
       fail(rec, req, CORBA::DATA_CONVERSION(0, CORBA::COMPLETED_NO));
       return FALSE;
     }
@@ -593,7 +596,7 @@ CORBA::Boolean IIOPProxy::invoke(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (id == 0) id = orb_->new_msgid();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending Request to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder), conn->take_spare());
+    GIOPOutContext out(conn->codec(), LentCoder{coder}, conn->take_spare());
     if (!conn->codec()->put_invoke_request(out, id, response_expected, obj, req, pr, chosen.profile, chosen.ior.get()))
         [[unlikely]] {
       fail(rec, req, CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
@@ -648,12 +651,12 @@ CORBA::Boolean IIOPProxy::locate(CORBA::ORBInvokeRec* rec, CORBA::Object_ptr obj
     if (conn == nullptr) break;
     const ActiveUse use(conn);
     if (!use) continue;
-    GIOPCoderRef coder = codesets_ready(conn, obj);
-    if (!coder) break;
+    CORBA::CodeSetCoder* const coder = codesets_ready(conn, obj);
+    if (coder == nullptr) break;
     const ULong id = rec->id();
     log_line(Logger::GIOP,
              [&] { return "GIOP: sending LocateRequest to " + peer_of(conn) + " msgid is " + std::to_string(id); });
-    GIOPOutContext out(conn->codec(), std::move(coder));
+    GIOPOutContext out(conn->codec(), LentCoder{coder}, nullptr);
     if (!conn->codec()->put_locate_request(out, id, obj, chosen.profile, chosen.ior.get())) break;
     enter(rec, id, chosen.conn, resends);
     if (send(conn, out) || !retract(rec, conn)) return TRUE;
@@ -667,20 +670,20 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
   {
     ZORVMT::AutoLock lock(sent_mutex_);
     for (;;) {
-      const auto entry = sent_.find(rec->id());
-      if (entry == sent_.end() || entry->second.rec != rec) return;
-      if (!entry->second.pulled) {
+      Sent* const entry = sent_.find(rec->id());
+      if (entry == nullptr || entry->rec != rec) return;
+      if (!entry->pulled) {
         taken = remove_locked(entry);
         break;
       }
       // Completed in this thread (cancelled from its own answer's callback): nothing is left to wait for.
-      if (::pthread_equal(entry->second.completer, ZORVMT::Thread::self())) return;
+      if (::pthread_equal(entry->completer, ZORVMT::Thread::self())) return;
       ++cancels_waiting_;
       completed_.wait();
       --cancels_waiting_;
     }
   }
-  const Sent& sent = taken.mapped();
+  const Sent& sent = *taken;
   auto* conn = static_cast<GIOPConn*>(sent.conn.get());
   log_line(Logger::GIOP,
            [&] { return "GIOP: sending Cancel to " + peer_of(conn) + " msgid is " + std::to_string(sent.id); });
@@ -696,7 +699,7 @@ CORBA::Boolean IIOPProxy::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::
   CORBA::Boolean more = FALSE;
   {
     GIOPCodec* const codec = conn->codec();
-    GIOPInContext in(codec, message.get(), codec->converter(), FALSE);
+    GIOPInContext in(codec, message.get(), LentCoder{codec->settled_coder()});
     GIOP::MsgType_1_1 type;
     ULong size = 0;
     CORBA::Octet flags = 0;
@@ -872,56 +875,44 @@ void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& c
   SentNode replaced;
   ZORVMT::AutoLock lock(sent_mutex_);
   SentNode fresh;
-  if (!spare_nodes_.empty()) {
+  if (!spare_nodes_.empty()) [[likely]] {
     fresh = std::move(spare_nodes_.back());
     spare_nodes_.pop_back();
-  }
-  SentTable::iterator placed;
-  if (fresh.empty()) {
-    auto [entry, inserted] = sent_.try_emplace(id);
-    if (!inserted) {
-      replaced = remove_locked(entry);
-      entry = sent_.try_emplace(id).first;
-    }
-    placed = entry;
   } else {
-    fresh.key() = id;
-    auto result = sent_.insert(std::move(fresh));
-    if (!result.inserted) {
-      // A record entered under the same id before, which this one replaces: its node goes back to the table.
-      replaced = remove_locked(result.position);
-      result.position = sent_.insert(std::move(result.node)).position;
-    }
-    placed = result.position;
+    fresh = std::make_unique<Sent>();
   }
-  Sent& sent = placed->second;
-  sent.rec = CORBA::ORBInvokeRec::_duplicate(rec);
-  sent.conn = conn;
-  sent.id = id;
-  sent.resends = resends;
+  fresh->rec = CORBA::ORBInvokeRec::_duplicate(rec);
+  fresh->conn = conn;
+  fresh->id = id;
+  fresh->resends = resends;
+  // A record entered under the same id before, which this one replaces, leaves the table.
+  if (Sent* const held = sent_.put(fresh.release())) [[unlikely]] {
+    if (cancels_waiting_ != 0) completed_.broadcast();
+    replaced.reset(held);
+  }
 }
 
 bool IIOPProxy::retract(CORBA::ORBInvokeRec* rec, const GIOPConn* conn) {
   ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(rec->id());
-  if (entry == sent_.end()) return false;
-  Sent& sent = entry->second;
-  if (sent.rec != rec || sent.conn.get() != conn || sent.pulled) return false;
-  sent.pulled = true;
-  sent.completer = ZORVMT::Thread::self();
+  Sent* const sent = sent_.find(rec->id());
+  if (sent == nullptr || sent->rec != rec || sent->conn.get() != conn || sent->pulled) return false;
+  sent->pulled = true;
+  sent->completer = ZORVMT::Thread::self();
   return true;
 }
 
 IIOPProxy::Pull IIOPProxy::pull(const GIOPConn* conn, ULong id, bool locate_reply, Sent*& sent) {
   ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(id);
+  Sent* const entry = sent_.find(id);
   // Only the server the request went to answers it.
-  if (entry == sent_.end() || entry->second.conn.get() != conn || entry->second.pulled) return Pull::none;
-  const bool locating = CORBA::ORB::request_type(entry->second.rec) == CORBA::RequestTypeLocate;
-  if (locating != locate_reply) return Pull::wrong_kind;
-  entry->second.pulled = true;
-  entry->second.completer = ZORVMT::Thread::self();
-  sent = &entry->second;
+  if (entry == nullptr || entry->conn.get() != conn || entry->pulled) [[unlikely]]
+    return Pull::none;
+  const bool locating = CORBA::ORB::request_type(entry->rec) == CORBA::RequestTypeLocate;
+  if (locating != locate_reply) [[unlikely]]
+    return Pull::wrong_kind;
+  entry->pulled = true;
+  entry->completer = ZORVMT::Thread::self();
+  sent = entry;
   return Pull::taken;
 }
 
@@ -929,38 +920,44 @@ std::vector<IIOPProxy::Sent*> IIOPProxy::pull_all(const GIOPConn* conn) {
   std::vector<Sent*> pulled;
   ZORVMT::AutoLock lock(sent_mutex_);
   // Seldom: only when a connection ends, and the table holds the calls of every connection still in flight.
-  for (auto& [id, sent] : sent_) {
-    if (sent.conn.get() != conn || sent.pulled) continue;
-    sent.pulled = true;
-    sent.completer = ZORVMT::Thread::self();
-    pulled.push_back(&sent);
-  }
+  sent_.for_each([&](Sent* sent) {
+    if (sent->conn.get() != conn || sent->pulled) return;
+    sent->pulled = true;
+    sent->completer = ZORVMT::Thread::self();
+    pulled.push_back(sent);
+  });
   // In the order the requests went out, as far as their ids tell it.
   std::sort(pulled.begin(), pulled.end(), [](const Sent* a, const Sent* b) { return a->id < b->id; });
   return pulled;
 }
 
-IIOPProxy::SentNode IIOPProxy::remove_locked(SentTable::iterator entry) {
+IIOPProxy::SentNode IIOPProxy::remove_locked(Sent* sent) {
   if (cancels_waiting_ != 0) completed_.broadcast();
-  return sent_.extract(entry);
+  sent_.remove(sent);
+  return SentNode(sent);
 }
 
 void IIOPProxy::complete(Sent* sent) {
-  // The references go outside the lock; the node stays for the next request entered, whichever thread enters it.
+  // The references go outside the lock; the record stays for the next request entered, whichever thread enters it.
   CORBA::ORBInvokeRec* rec = nullptr;
   ConnectionRef conn;
+  SentNode surplus;
   {
     ZORVMT::AutoLock lock(sent_mutex_);
-    const auto entry = sent_.find(sent->id);
-    if (entry == sent_.end() || &entry->second != sent) return;
-    SentNode node = remove_locked(entry);
-    Sent& done = node.mapped();
-    rec = std::exchange(done.rec, nullptr);
-    conn = std::move(done.conn);
-    done.resends = 0;
-    done.pulled = false;
-    done.completer = {};
-    if (spare_nodes_.size() < max_spare_nodes) spare_nodes_.push_back(std::move(node));
+    if (!sent_.remove(sent)) [[unlikely]]
+      return;
+    if (cancels_waiting_ != 0) completed_.broadcast();
+    rec = std::exchange(sent->rec, nullptr);
+    conn = std::move(sent->conn);
+    sent->resends = 0;
+    sent->pulled = false;
+    sent->completer = {};
+    SentNode node(sent);
+    if (spare_nodes_.size() < max_spare_nodes) [[likely]] {
+      spare_nodes_.push_back(std::move(node));
+    } else {
+      surplus = std::move(node);
+    }
   }
   CORBA::ORBInvokeRec::_release(rec);
 }
@@ -968,10 +965,9 @@ void IIOPProxy::complete(Sent* sent) {
 void IIOPProxy::settle(CORBA::ORBInvokeRec* rec) {
   SentNode removed;
   ZORVMT::AutoLock lock(sent_mutex_);
-  const auto entry = sent_.find(rec->id());
-  if (entry != sent_.end() && entry->second.rec == rec && entry->second.pulled &&
-      ::pthread_equal(entry->second.completer, ZORVMT::Thread::self())) {
-    removed = remove_locked(entry);
+  Sent* const sent = sent_.find(rec->id());
+  if (sent != nullptr && sent->rec == rec && sent->pulled && ::pthread_equal(sent->completer, ZORVMT::Thread::self())) {
+    removed = remove_locked(sent);
   }
 }
 

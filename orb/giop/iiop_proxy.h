@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/id_table.h"
 #include "giop/conn_mgr.h"
 #include "giop/connection.h"
 
@@ -130,9 +131,15 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
     CORBA::ULong resends = 0;  // how often the record was sent again after a CloseConnection
     bool pulled = false;       // a thread completes it
     ZORVMT::ThreadId completer{};
+    Sent* next = nullptr;  // the next of its bucket in the table
   };
-  using SentTable = std::unordered_map<CORBA::ULong, Sent>;
-  using SentNode = SentTable::node_type;
+  struct SentLinks {
+    static CORBA::ULong id(const Sent& sent) { return sent.id; }
+    static Sent*& next(Sent& sent) { return sent.next; }
+  };
+  using SentTable = IdTable<Sent, SentLinks>;
+  // A record out of the table, whose references go when it does.
+  using SentNode = std::unique_ptr<Sent>;
 
   // A connection for a reference, with the profile it was chosen through, which lives in ior.
   struct Chosen {
@@ -164,10 +171,11 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   // gives the proxy's reference to the kill/close pool.
   void end_connection(Link link);
 
-  // The connection's code set coder, negotiated on its first use; null when it is not usable.
-  GIOPCoderRef codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
+  // The connection's code set coder, negotiated on its first use; null when it is not usable. It lives as long as
+  // the connection's codec.
+  static CORBA::CodeSetCoder* codesets_ready(GIOPConn* conn, CORBA::Object_ptr obj);
   // The first use of a connection: negotiates its code sets, once of all the threads that try.
-  GIOPCoderRef negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj);
+  [[gnu::cold]] static CORBA::CodeSetCoder* negotiate_codesets(GIOPConn* conn, CORBA::Object_ptr obj);
   // Writes a message, switching the connection's buffering first when buffered holds a mode; FALSE when nothing went
   // out because the connection is closing.
   static bool send(GIOPConn* conn, GIOPOutContext& out, std::optional<CORBA::Boolean> buffered = std::nullopt);
@@ -201,7 +209,7 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   void complete(Sent* sent);
   // Removes the record of rec if this thread holds it: after a re-send that did not enter it anew.
   void settle(CORBA::ORBInvokeRec* rec);
-  SentNode remove_locked(SentTable::iterator entry);
+  SentNode remove_locked(Sent* sent);
 
   // A connection ended before the answer came.
   void abort(Sent* sent);
@@ -227,8 +235,8 @@ class IIOPProxy final : public CORBA::ObjectAdapter, public GIOPConnCallback, pu
   ZORVMT::Mutex sent_mutex_;  // guards sent_
   ZORVMT::CondVar completed_{&sent_mutex_};
   int cancels_waiting_ = 0;  // cancels that wait on completed_ for a record another thread completes
-  SentTable sent_;
-  // The nodes of requests completed, for the next ones entered: a request needs no allocation of its own, whether
+  SentTable sent_;           // owns the records in it
+  // The records of requests completed, for the next ones entered: a request needs no allocation of its own, whether
   // the thread that reads its reply is the caller's or another.
   static constexpr std::size_t max_spare_nodes = 16;
   std::vector<SentNode> spare_nodes_;

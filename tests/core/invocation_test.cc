@@ -675,6 +675,62 @@ TEST_F(Invocation, AReactiveCallerTakesTheDispatcherOverWhenItsDriverLeaves) {
   }
 }
 
+// A waiter that begins to wait just as the answer comes is woken, however it waits and whichever way the answer is
+// stored: the answering thread leaves the record's condition alone only when nobody sleeps on it.
+TEST_F(Invocation, AnAnswerWakesAWaiterThatArrivesJustAsItComes) {
+  adapter("obj");  // takes each request and never answers
+  CORBA::Object_var obj = remote_object("obj");
+  const auto race = [&](const char* how) {
+    for (const bool through_copy : {false, true}) {
+      for (int round = 0; round < 150; ++round) {
+        // The answer through another request than the record's own takes the general way, with a copy of the outcome.
+        OutcomeRequest req;
+        OutcomeRequest other;
+        CORBA::ORBInvokeRec* rec = orb_->invoke_async(obj, &req, CORBA::Principal::_nil());
+        std::latch start{2};
+        std::thread answerer([&] {
+          start.arrive_and_wait();
+          orb_->answer_invoke(rec, CORBA::InvokeSucceeded, CORBA::Object::_nil(), through_copy ? &other : &req, 0);
+        });
+        start.arrive_and_wait();
+        EXPECT_TRUE(orb_->wait(rec, -1)) << how;
+        answerer.join();
+        CORBA::ORBRequest* answered;
+        CORBA::Short ad;
+        CORBA::Object_var target;
+        ASSERT_EQ(orb_->get_invoke_reply(rec, target.out(), answered, ad), CORBA::InvokeSucceeded)
+            << how << ", copied " << through_copy << ", round " << round;
+      }
+    }
+  };
+  race("on the record, threaded");
+  ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientReactive);
+  race("driving the dispatcher");
+
+  // While another thread drives the dispatcher, a reactive waiter sleeps on the record too.
+  struct Gate : CORBA::DispatcherCallback {
+    std::promise<void> entered;
+    std::promise<void> release;
+    void callback(CORBA::Dispatcher*, CORBA::Dispatcher::Event) override {
+      entered.set_value();
+      release.get_future().wait();
+    }
+  } gate;
+  orb_->dispatcher()->tm_event(&gate, 0);
+  OutcomeRequest driver_req;
+  CORBA::ORBInvokeRec* driven = orb_->invoke_async(obj, &driver_req, CORBA::Principal::_nil());
+  auto driver = std::async(std::launch::async, [&] { return orb_->wait(driven, -1); });
+  gate.entered.get_future().wait();
+  race("on the record, reactive");
+  orb_->answer_invoke(driven, CORBA::InvokeSucceeded, CORBA::Object::_nil(), &driver_req, 0);
+  gate.release.set_value();
+  EXPECT_TRUE(driver.get());
+  CORBA::ORBRequest* answered;
+  CORBA::Short ad;
+  CORBA::Object_var target;
+  EXPECT_EQ(orb_->get_invoke_reply(driven, target.out(), answered, ad), CORBA::InvokeSucceeded);
+}
+
 TEST_F(Invocation, AReactiveWaitOfZeroOnlyLooks) {
   ZORV::MTManager::client_concurrency_model(ZORV::MTManager::ClientReactive);
   adapter("obj");

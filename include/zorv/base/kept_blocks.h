@@ -50,7 +50,9 @@ void take_from_heap(std::size_t size);
 void free_block(void* memory, std::size_t size);
 
 // Frees the blocks that have lain unused for kept_block_life by now; cheap when nothing is kept.
-void release_stale_blocks(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
+void release_stale_blocks(std::chrono::steady_clock::time_point now);
+// The same by the clock's time, which it reads only when a block is kept.
+void release_stale_blocks();
 
 // The octets kept now.
 std::size_t kept_block_octets();

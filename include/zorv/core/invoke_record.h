@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
 
 namespace CORBA {
 
@@ -17,7 +18,7 @@ class Address;
 class Dispatcher;
 class ObjectAdapter;
 class ORBInvokeRec;
-class RecordTable;
+struct RecordLinks;
 
 // Told when a record is answered. notify runs in the answering thread, after the answer is published and the record's
 // waiters are woken, so an implementation that someone may destroy meanwhile keeps itself alive across it; the ORB
@@ -116,9 +117,10 @@ class ORBInvokeRec {
   Principal_ptr principal() const { return principal_.in(); }
   Object_ptr object() const { return obj_.in(); }
   Boolean response_expected() const { return response_expected_; }
-  const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag() const { return tag_; }
-  const char* repoid() const { return repoid_.in(); }
-  Address* address() const { return addr_; }
+  // What a bind asks for; an empty tag, a null repository id and address for any other record.
+  const SequenceTmpl<Octet, ZORV_TID_OCTET>& tag() const;
+  const char* repoid() const { return bind_ != nullptr ? bind_->repoid.in() : nullptr; }
+  Address* address() const { return bind_ != nullptr ? bind_->addr : nullptr; }
   ZORV::ServerRequestInfo* requestinfo() const { return requestinfo_; }
 
   // Slots of the IIOP proxy (its record of the sent request) and of the IIOP server (its record of the received
@@ -140,8 +142,15 @@ class ORBInvokeRec {
 
  private:
   friend class ORB;
-  friend class RecordTable;
+  friend struct RecordLinks;
   enum State : unsigned char { Open, Answering, Answered, Cancelled };
+
+  // What only a bind carries: made by the first init_bind of the record, so that no other record builds it.
+  struct BindTarget {
+    String_var repoid;
+    SequenceTmpl<Octet, ZORV_TID_OCTET> tag;
+    Address* addr = nullptr;  // not owned
+  };
 
   // Opens the record for a new request; FALSE when it was cancelled before it opened, and stays so.
   bool reset(RequestType type, ORB_ptr orb, ORBCallback* cb, ObjectAdapter* oa);
@@ -161,8 +170,9 @@ class ORBInvokeRec {
   Boolean answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
   // The part of a plain answer that a forward or a disposition adds: its target, or its addressing form.
   void store_redirect(InvokeStatus status, Object_ptr target, Short ad);
-  // What finish_answer does once the answer is published: wakes the waiters and tells the callback, if any.
-  void announce_answer(Dispatcher* driving, ORBCallback* cb, ORBCallback::Event event);
+  // What finish_answer does once the answer is published: wakes the waiters (the sleepers on the condition when
+  // the hold that published it saw any) and tells the callback, if any.
+  void announce_answer(Dispatcher* driving, bool sleepers, ORBCallback* cb, ORBCallback::Event event);
   // Cancels an open record; waits for a notify in progress in another thread. FALSE when it was answered first.
   Boolean cancel();
   // Waits until answered or cancelled, at most ms milliseconds (-1: no limit). TRUE unless the time ran out.
@@ -171,6 +181,9 @@ class ORBInvokeRec {
   Boolean await_driving(Dispatcher* d, Long ms);
   // Wakes a waiter that waits for the dispatcher's driver to leave.
   void wake_waiter();
+  // Sleeps on wait_changed_, with wait_mutex_ held, at most ms milliseconds (-1: no limit), counted in sleepers_ so
+  // that a change wakes the condition only when someone sleeps on it. FALSE when the time ran out.
+  Boolean sleep_locked(Long ms);
   // Lets go of the request once the caller has the outcome, or has given up.
   void drop_request() { req_ = static_cast<ORBRequest*>(nullptr); }
 
@@ -185,13 +198,11 @@ class ORBInvokeRec {
   ORB_ptr orb_ = nullptr;                    // not owned: the ORB outlives its records
   std::atomic<ObjectAdapter*> oa_{nullptr};  // read by a cancel in another thread
   ORBCallback* cb_ = nullptr;                // not owned; cut by cancel
-  Address* addr_ = nullptr;                  // not owned
   ObjVar<Object> target_;
   ObjVar<Object> obj_;
   ObjVar<Principal> principal_;
   ObjVar<ORBRequest> req_;
-  String_var repoid_;
-  SequenceTmpl<Octet, ZORV_TID_OCTET> tag_;
+  std::unique_ptr<BindTarget> bind_;
   ZORV::ServerRequestInfo* requestinfo_ = nullptr;  // owned; given back through interception_
   // The points that made requestinfo_: the ORB may uninstall them while the record still lives.
   ZORV::ServerInterception* interception_ = nullptr;
@@ -201,6 +212,10 @@ class ORBInvokeRec {
 
   ZORVMT::Mutex wait_mutex_;  // guards the waiting fields below
   ZORVMT::CondVar wait_changed_{&wait_mutex_};
+  // The threads asleep on wait_changed_. A change of the state is made under the lock, and whoever makes it reads
+  // this under the same hold: a thread that looked at the state before is counted, and one that looks after sees the
+  // change, so that skipping the wake-up when this is 0 loses none.
+  int sleepers_ = 0;
   // An answering thread is inside the callback's notify. Set under the lock; cleared after notify without it, then
   // the lock is taken only for a canceller counted in notify_waiters_, which counts itself under it.
   std::atomic<bool> notifying_{false};

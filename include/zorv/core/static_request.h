@@ -102,8 +102,10 @@ class StaticRequest : public ORBRequest {
   ORBInvokeRec* send(ORB_ptr orb);
   // Waits for rec and follows the answers until the call is done; pending_ tracks the record in flight.
   void collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred);
+  // The interception information of a (re)send, when client interceptors are installed; and its end.
   void make_info();
   void drop_info();
+  [[gnu::cold]] void create_info();
 
   ObjVar<Object> target_;
   std::string operation_;

@@ -57,6 +57,12 @@ constexpr CORBA::UShort giop_1_2 = 0x0102;
 constexpr CORBA::ULong codesets_context_id = 1;
 constexpr CORBA::ULong filler_context_id = 0x5A525600;
 
+// A coder that a context borrows for its whole life without a reference: the codec's settled one, which lives as long
+// as the codec and is never replaced (GIOPCodec::settled_coder). Null codes nothing.
+struct LentCoder {
+  CORBA::CodeSetCoder* coder;
+};
+
 // One outgoing message: an owned buffer and an encoder over it, or a lent encoder. The version is the one the
 // message is written in; 0 takes the codec's request version.
 class GIOPOutContext {
@@ -66,6 +72,8 @@ class GIOPOutContext {
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, CORBA::UShort version = 0);
   // The same, writing into buf (emptied first) when it is not null: a buffer kept from an earlier message.
   GIOPOutContext(GIOPCodec* codec, GIOPCoderRef coder, std::unique_ptr<CORBA::Buffer> buf, CORBA::UShort version = 0);
+  // The same with a lent coder, in the codec's request version: a request of the client side.
+  GIOPOutContext(GIOPCodec* codec, LentCoder coder, std::unique_ptr<CORBA::Buffer> buf);
   // Wraps ec and its buffer, owning neither.
   explicit GIOPOutContext(CORBA::DataEncoder* ec, CORBA::UShort version = giop_1_2);
   ~GIOPOutContext();
@@ -84,6 +92,9 @@ class GIOPOutContext {
 
  private:
   friend class GIOPCodec;
+  // Makes the encoder over buf_, with coder.
+  void start(GIOPCodec* codec, CORBA::CodeSetCoder* coder);
+
   std::unique_ptr<CORBA::Buffer> buf_;
   // The encoder, here when the codec's is CDR, so that a message costs no allocation for it; otherwise on the heap.
   std::optional<CDREncoder> cdr_ec_;
@@ -102,6 +113,8 @@ class GIOPInContext {
   GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, CORBA::Boolean owns_buf = TRUE);
   // Decodes with coder, which may be null: a server's message, whose request finds its own coder.
   GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, GIOPCoderRef coder, CORBA::Boolean owns_buf = TRUE);
+  // Decodes buf, which stays the caller's, with a lent coder: a reply on the client side. coder() is then null.
+  GIOPInContext(GIOPCodec* codec, CORBA::Buffer* buf, LentCoder coder);
   ~GIOPInContext();
   GIOPInContext(const GIOPInContext&) = delete;
   GIOPInContext& operator=(const GIOPInContext&) = delete;
@@ -122,6 +135,9 @@ class GIOPInContext {
 
  private:
   friend class GIOPCodec;
+  // Makes the decoder over buf_, with coder.
+  void start(GIOPCodec* codec, CORBA::CodeSetCoder* coder);
+
   CORBA::Buffer* buf_;
   CORBA::Boolean owns_buf_ = TRUE;
   GIOPCoderRef coder_;
@@ -151,6 +167,10 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::ULong header_length() const { return 12; }
   // The coder in force, or null before set-up.
   GIOPCoderRef converter() const;
+  // The coder for good, once negotiated or installed, else null; it lives as long as the codec (see LentCoder).
+  CORBA::CodeSetCoder* settled_coder() const {
+    return coder_settled_.load(std::memory_order_acquire) ? coder_.get() : nullptr;
+  }
   CORBA::CodesetId tcs_c() const;
   CORBA::CodesetId tcs_w() const;
   CORBA::DataDecoder* dc_proto() { return dc_proto_.get(); }
