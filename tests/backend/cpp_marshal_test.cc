@@ -120,6 +120,31 @@ template <class T>
   const char b[4] = {char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
   return std::string(b, 4);
 }
+
+struct Written {
+  std::string octets;
+  bool failed;
+};
+
+// What write puts after offset octets of padding into a stream of that order and coder.
+template <class Write>
+[[maybe_unused]] static Written written(CORBA::ByteOrder order, int offset, CORBA::CodeSetCoder* coder, Write write) {
+  ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, order, coder, FALSE);
+  for (int i = 0; i < offset; ++i) ec.put_octet(0xAA);
+  write(static_cast<CORBA::DataEncoder&>(ec));
+  const CORBA::Buffer& b = *ec.buffer();
+  return Written{std::string(reinterpret_cast<const char*>(b.data()), b.length()), ec.failed() != 0};
+}
+
+// Whether m reads value from all of wire after offset octets of padding.
+[[maybe_unused]] static bool read_back(CORBA::StaticTypeInfo* m, const std::string& wire, int offset,
+                                       CORBA::ByteOrder order, CORBA::CodeSetCoder* coder, void* value) {
+  CORBA::Buffer b(wire.data(), wire.size());
+  ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
+  CORBA::Octet pad;
+  for (int i = 0; i < offset; ++i) dc.get_octet(pad);
+  return m->demarshal(dc, value) && b.length() == 0;
+}
 )";
 
 class CppMarshalTest : public CppBackEndTest {
@@ -273,26 +298,6 @@ TEST_F(CppMarshalTest, StructsWriteWhatTheirMembersMarshallersWriteInEveryOrderA
       CORBA::_stc_octet->marshal(ec, &f.inner.a);
       CORBA::_stc_long->marshal(ec, &f.inner.b);
       CORBA::_stc_string->marshal(ec, &f.inner.c.inout());
-    };
-    struct Written {
-      std::string octets;
-      bool failed;
-    };
-    // What a writer puts after offset octets of padding into a stream of that order and coder.
-    const auto written = [](CORBA::ByteOrder order, int offset, CORBA::CodeSetCoder* coder, auto write) {
-      ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, order, coder, FALSE);
-      for (int i = 0; i < offset; ++i) ec.put_octet(0xAA);
-      write(static_cast<CORBA::DataEncoder&>(ec));
-      const CORBA::Buffer& b = *ec.buffer();
-      return Written{std::string(reinterpret_cast<const char*>(b.data()), b.length()), ec.failed() != 0};
-    };
-    const auto read_back = [](CORBA::StaticTypeInfo* m, const std::string& wire, int offset, CORBA::ByteOrder order,
-                              CORBA::CodeSetCoder* coder, void* value) {
-      CORBA::Buffer b(wire.data(), wire.size());
-      ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
-      CORBA::Octet pad;
-      for (int i = 0; i < offset; ++i) dc.get_octet(pad);
-      return m->demarshal(dc, value) && b.length() == 0;
     };
     const auto same = [](const M::Flat& a, const M::Flat& b) {
       return a.yes == b.yes && a.o == b.o && a.ch == b.ch && a.sh == b.sh && a.us == b.us && a.l == b.l &&
@@ -508,25 +513,6 @@ TEST_F(CppMarshalTest, RunsOfPlainStructsWriteAndRefuseWhatTheirMembersWouldOneB
       p.wide = L"wide";
       p.colour = M::Colour(i % 3);
       return p;
-    };
-    struct Written {
-      std::string octets;
-      bool failed;
-    };
-    const auto written = [](CORBA::ByteOrder order, int offset, CORBA::CodeSetCoder* coder, auto write) {
-      ZORV::CDREncoder ec(new CORBA::Buffer, TRUE, order, coder, FALSE);
-      for (int i = 0; i < offset; ++i) ec.put_octet(0xAA);
-      write(static_cast<CORBA::DataEncoder&>(ec));
-      const CORBA::Buffer& b = *ec.buffer();
-      return Written{std::string(reinterpret_cast<const char*>(b.data()), b.length()), ec.failed() != 0};
-    };
-    const auto read_back = [](CORBA::StaticTypeInfo* m, const std::string& wire, int offset, CORBA::ByteOrder order,
-                              CORBA::CodeSetCoder* coder, void* value) {
-      CORBA::Buffer b(wire.data(), wire.size());
-      ZORV::CDRDecoder dc(&b, FALSE, order, coder, FALSE);
-      CORBA::Octet pad;
-      for (int i = 0; i < offset; ++i) dc.get_octet(pad);
-      return m->demarshal(dc, value) && b.length() == 0;
     };
 
     // Every order, every alignment of the start, the coders of GIOP 1.2 (one passing strings as they are, one
