@@ -29,7 +29,7 @@ void ReadAlignedLongs(benchmark::State& state) {
     buffer.rseek_beg(0);
     CORBA::ULong sum = 0;
     for (int i = 0; i < kValues; ++i) {
-      CORBA::ULong value;
+      CORBA::ULong value = 0;
       buffer.ralign(4);
       buffer.get4(&value);
       sum += value;
