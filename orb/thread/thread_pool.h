@@ -90,8 +90,8 @@ class ThreadPool : public MsgChannel {
   explicit ThreadPool(unsigned max, unsigned start = 0);
   ~ThreadPool() override;
 
-  // The longest-idle worker, marked Assigned; else a new one while fewer than max live; else null. A thread the
-  // system refuses to create is not counted and gives null too.
+  // The worker that went idle last, marked Assigned; else a new one while fewer than max live; else null. A thread
+  // the system refuses to create is not counted and gives null too.
   WorkerThread* get_idle_thread();
   // The same worker, given msg and marked busy at once, for its giver to wake; null, with msg left in place, when
   // get_idle_thread would give none.
