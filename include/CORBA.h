@@ -1,4 +1,13 @@
-// The CORBA C++ mapping. Applications and generated code include this header and need no other.
+// The CORBA C++ mapping: the CORBA module with the ORB and every type its operations take, and PortableServer.
+// Generated code includes this header and needs no other. An application that uses a module it reaches through
+// CORBA::ORB::resolve_initial_references includes that module's header as well, so that the many programs that do
+// not use them do not compile them:
+//
+//   <DynamicAny.h>           the DynamicAny module ("DynAnyFactory")
+//   <PortableInterceptor.h>  the PortableInterceptor module with IOP's Codec ("CodecFactory", "PICurrent")
+//   <InterfaceRepository.h>  the interface repository's interfaces ("InterfaceRepository")
+//   <coss/CosNaming.h>       the naming service's module ("NameService"), and the other services' beside it, which
+//                            the services library holds
 #pragma once
 
 #include <zorv/base/assert.h>
@@ -43,3 +52,6 @@
 
 // The ORB, which applications reach through CORBA::ORB_init.
 #include <zorv/core/orb.h>
+
+// The interface repository's base types, among them the member records that the ORB's TypeCode factories take.
+#include <zorv/generated/ir_base.h>

@@ -1,5 +1,6 @@
 // The shell against the naming daemon: what it binds survives a restart, and its listings, references and URLs are
 // those of the daemon's graph and address.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -141,6 +142,30 @@ TEST_F(NmadminNamingService, TheInteractiveLoopWalksTheGraphWithStringifiedNames
             "AlreadyBound: obj\n"
             "NotFound: a.b/c/d\nMissing Node (Rest of name: d)\n\n"
             "InvalidName: a.b.c\n");
+  EXPECT_EQ(daemon->stop(), 0) << daemon->err();
+}
+
+// A binding whose object cannot be reached fails the command that reaches for it, with one line naming the exception,
+// and the shell goes on with the rest of the graph; as one command on its own it ends with status 1.
+TEST_F(NmadminNamingService, AnEntryThatCannotBeReachedFailsOnlyItsCommand) {
+  auto daemon = start();
+  const Nmadmin shell("corbaloc::127.0.0.1:" + std::to_string(daemon->port(orb())) + "/NameService");
+  ASSERT_EQ(shell.run({"mkdir", "dir"}).status, 0);
+  ASSERT_EQ(shell.run({"bind", "dir/dead", stringified("k")}).status, 0);
+  const std::string unreachable = "(COMM_FAILURE|TRANSIENT): dir/dead\n";
+
+  const Outcome run = shell.interact("ls dir/dead\ncd dir/dead\npwd\ncd dir\nls\nexit\n");
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_EQ(run.out, "nmadmin> nmadmin> nmadmin> /\nnmadmin> nmadmin> \tdead\nnmadmin> ");
+  EXPECT_THAT(run.err,
+              testing::MatchesRegex("CosNaming administration tool for ZORV\\(tm\\)\n" + unreachable + unreachable));
+
+  for (const char* command : {"ls", "cd"}) {
+    const Outcome one = shell.run({command, "dir/dead"});
+    EXPECT_EQ(one.status, 1) << command << "\n" << one;
+    EXPECT_EQ(one.out, "") << command;
+    EXPECT_THAT(one.err, testing::MatchesRegex(unreachable)) << command;
+  }
   EXPECT_EQ(daemon->stop(), 0) << daemon->err();
 }
 

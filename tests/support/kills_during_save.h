@@ -17,9 +17,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
-#include <system_error>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -58,17 +58,11 @@ bool kill_during_stop(Daemon& daemon, Clock::duration delay) {
   return daemon.stop(SIGKILL) == 256 + SIGKILL;
 }
 
-// Removes the temporary files that a save into file (file + "." and six characters) left in its directory and
-// answers how many there were.
-inline int remove_temporaries(const std::filesystem::path& file) {
-  const std::string prefix = file.filename().string() + ".";
-  int found = 0;
+// The files in the database's directory besides the database, each with the time it was last written.
+inline std::map<std::string, std::filesystem::file_time_type> beside(const std::filesystem::path& file) {
+  std::map<std::string, std::filesystem::file_time_type> found;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
-    std::error_code ignored;
-    std::filesystem::remove(entry.path(), ignored);
-    ++found;
+    if (entry.path().filename() != file.filename()) found[entry.path().filename().string()] = entry.last_write_time();
   }
   return found;
 }
@@ -76,16 +70,16 @@ inline int remove_temporaries(const std::filesystem::path& file) {
 // Where the kills landed, by what they left.
 struct Tally {
   int before = 0;  // the old database and no temporary file: the save had not begun, or had not yet made its file
-  int inside = 0;  // the old database and a temporary file: killed while writing or syncing the new one
+  int inside = 0;  // the old database and a temporary file written by this save: killed while writing or syncing
   int after = 0;   // the new database: the rename was done
   int missed = 0;  // the daemon had ended before the kill
 
-  void count(bool killed, bool replaced, int temporaries) {
+  void count(bool killed, bool replaced, bool written) {
     if (!killed)
       ++missed;
     else if (replaced)
       ++after;
-    else if (temporaries > 0)
+    else if (written)
       ++inside;
     else
       ++before;
@@ -105,7 +99,8 @@ inline std::string read(const std::string& file) {
 // The whole check over the database file. start_and_toggle(has_extra) starts the daemon on the database as it is,
 // adds one entry when has_extra is false or removes it when true, and answers the daemon (a std::unique_ptr). Two
 // whole stops first write the two databases the runs go between and say how long a stop takes; then each point
-// starts the daemon, toggles the entry and kills the daemon during its stop.
+// starts the daemon, toggles the entry and kills the daemon during its stop. What the kills leave beside the database
+// stays there, so that the next saves must cope with it.
 template <class StartAndToggle>
 void check_kills(const std::string& file, StartAndToggle start_and_toggle) {
   Clock::duration stop_length{}, second_length{};
@@ -122,12 +117,16 @@ void check_kills(const std::string& file, StartAndToggle start_and_toggle) {
   const int count = points();
   for (int point = 0; point < count && !testing::Test::HasFailure(); ++point) {
     const bool had_extra = read(file) == with_extra;
+    const auto before = beside(file);
     daemon = start_and_toggle(had_extra);
     const bool killed = kill_during_stop(*daemon, delay(point, count, stop_length));
     const std::string now = read(file);
     ASSERT_TRUE(now == with_extra || now == without_extra)
         << "point " << point << " left " << now.size() << " bytes: " << now.substr(0, 200);
-    tally.count(killed, (now == with_extra) != had_extra, remove_temporaries(file));
+    const auto after = beside(file);
+    ASSERT_LE(after.size(), 1u) << "point " << point << " left " << after.size() << " files beside the database, "
+                                << after.begin()->first << " and " << std::next(after.begin())->first << " among them";
+    tally.count(killed, (now == with_extra) != had_extra, !after.empty() && after != before);
   }
   // The last file read back whole.
   daemon = start_and_toggle(read(file) == with_extra);

@@ -1,8 +1,8 @@
 #include "naming/daemon/database.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zorv/base/read_file.h>
 #include <zorv/base/replace_file.h>
 #include <zorv/base/text.h>
 
@@ -114,27 +114,6 @@ bool keep_aside(const std::string& file, std::string& kept) {
 
 // ---- Reading ----
 
-// The whole file; errno of the failure otherwise.
-int read_file(const std::string& file, std::string& text) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  char buffer[65536];
-  int error = 0;
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n > 0) {
-      text.append(buffer, static_cast<std::size_t>(n));
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      error = errno;
-      break;
-    }
-  }
-  ::close(fd);
-  return error;
-}
-
 // Turns what the file holds into contexts and bindings. Nothing is served yet, and no lock is contended.
 class Restorer {
  public:
@@ -214,7 +193,7 @@ class Restorer {
 
 bool restore_database(const std::string& file) {
   std::string text;
-  const int error = read_file(file, text);
+  const int error = ZORV::read_file(file, text);
   if (error == ENOENT) {
     std::cerr << "warning: database " << file << " does not exist." << std::endl;
     return true;

@@ -197,6 +197,12 @@ const char* reason(CosNaming::NamingContext::NotFoundReason why) {
   return "";
 }
 
+// "COMM_FAILURE" of "IDL:omg.org/CORBA/COMM_FAILURE:1.0".
+std::string_view exception_name(std::string_view repoid) {
+  repoid = repoid.substr(0, repoid.rfind(':'));
+  return repoid.substr(repoid.rfind('/') + 1);
+}
+
 void ignore_interrupts() {
   struct sigaction action {};
   action.sa_handler = SIG_IGN;
@@ -261,6 +267,10 @@ CommandResult run_shell_command(NamingClient& client, CORBA::ORB_ptr orb, const 
     std::cerr << "InvalidName: " << argument << std::endl;
   } catch (const CosNaming::NamingContext::AlreadyBound&) {
     std::cerr << "AlreadyBound: " << argument << std::endl;
+  } catch (const CORBA::SystemException& e) {
+    // An entry bound to an object that cannot be reached, or a naming service that has gone away: one dead entry
+    // must not end a shell that is walking the rest of the graph.
+    std::cerr << exception_name(e._repoid()) << ": " << argument << std::endl;
   }
   return CommandResult::failed;
 }

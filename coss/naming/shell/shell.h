@@ -14,7 +14,8 @@ namespace nmadmin {
 enum class CommandResult { done, failed, exit };
 
 // Runs one command line, already cut into words: the command and up to two arguments (more are ignored). A naming
-// exception is printed with the command's first argument and makes the command failed; other exceptions leave.
+// exception or a system exception (an entry whose object cannot be reached, a service that has gone away) is printed
+// as one message with the command's first argument and makes the command failed; other exceptions leave.
 CommandResult run_shell_command(NamingClient& client, CORBA::ORB_ptr orb, const std::vector<std::string>& words);
 
 // The words of a line, separated by blanks and tabs.

@@ -1,6 +1,8 @@
 #include "daemon/database.h"
 
 #include <unistd.h>
+#include <zorv/base/read_file.h>
+#include <zorv/base/replace_file.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -27,13 +29,14 @@ namespace {
   std::exit(1);
 }
 
-// A second name of the file as it was before the save, which becomes the backup when the save leaves something
-// out and goes otherwise; empty when there was no file. A hard link costs nothing and keeps the old bytes whatever
-// the save does to the name.
-std::string hold_previous(const std::string& file) {
-  const std::string held = file + ".bak.new";
-  if (::unlink(held.c_str()) != 0 && errno != ENOENT) return {};
-  return ::link(file.c_str(), held.c_str()) == 0 ? held : std::string();
+// The bytes of the file as it was before the save, which become the backup when the save leaves something out;
+// nothing when there was no file or it cannot be read. They are held in memory rather than under a second name, so
+// that a save killed part-way leaves no file of its own beside the database but the one temporary file of the
+// replacement, which the next save takes over.
+std::optional<std::string> hold_previous(const std::string& file) {
+  std::string bytes;
+  if (ZORV::read_file(file, bytes) != 0) return std::nullopt;
+  return bytes;
 }
 
 // Writes the repository to name + ".idl" through the IDL back end, keeping the ids that clients chose; answers the
@@ -83,17 +86,16 @@ void load_database(CORBA::Repository_ptr repository, const std::string& file) {
 bool save_database(CORBA::Repository_ptr repository, const std::string& db_name) {
   const std::string file = db_name + ".idl";
   std::cerr << "saving database " << file << " ... " << std::flush;
-  const std::string previous = hold_previous(file);
+  const std::optional<std::string> previous = hold_previous(file);
   std::ostringstream report;
   const std::optional<std::set<std::string>> left_out = write_database(repository, db_name, report);
   if (!report.str().empty()) std::cerr << std::endl << report.str();
   if (!left_out || left_out->empty()) {
-    if (!previous.empty()) ::unlink(previous.c_str());
     std::cerr << (left_out ? "done." : "error: cannot save database " + file) << std::endl;
     return left_out.has_value();
   }
   for (const std::string& name : *left_out) std::cerr << "warning: cannot save " << name << std::endl;
-  if (!previous.empty() && ::rename(previous.c_str(), (file + ".bak").c_str()) != 0)
+  if (previous && !ZORV::replace_file(file + ".bak", *previous))
     std::cerr << "error: cannot keep " << file << " as " << file << ".bak: " << std::strerror(errno) << std::endl;
   return false;
 }
