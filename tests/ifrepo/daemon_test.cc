@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend_idl/definition_order.h"
 #include "ifrepo/daemon.h"
 #include "support/run_program.h"
 #include "support/same_repository.h"
@@ -136,6 +137,53 @@ TEST_F(IfrepoDaemon, ARestartServesTheSameIdsTypeCodesAndValues) {
   EXPECT_STREQ(members[2].name.in(), "component");
   EXPECT_STREQ(members[3].name.in(), "linux");
   EXPECT_EQ(saved->stop(SIGINT), 0) << saved->err();
+  EXPECT_EQ(original->stop(SIGTERM), 0) << original->err();
+}
+
+// A struct used through a typedef of its sequence by a union, an exception and operations, beside a recursive struct
+// and a value that holds itself. The first save declares the interfaces first, so the second meets the operations
+// before the struct.
+constexpr const char* kPlant = R"(module Plant {
+  enum Unit { celsius, kelvin, pascal };
+  typedef double Samples[4];
+  typedef sequence<short, 8> Flags;
+  struct Reading { Unit unit; Samples samples; Flags flags; };
+  typedef sequence<Reading> Readings;
+  union Report switch (Unit) { case celsius: Readings readings; case kelvin: Reading last; default: long code; };
+  exception Overrun { Readings kept; };
+  struct Tree { string label; sequence<Tree> children; };
+  valuetype History { public Readings past; public History older; };
+  interface Sensor { Readings read(in Unit unit) raises (Overrun); void store(in Readings batch, in Report report); };
+  interface Logger : Sensor { Tree layout(); History history(in Readings since) raises (Overrun); };
+};
+)";
+
+// Each run loads what the one before saved: after two restarts every definition is there as the user's file
+// gives it, and each saved file defines a struct before it is used outside the struct's own recursion.
+TEST_F(IfrepoDaemon, TwoRestartsKeepEveryDefinition) {
+  write("db.idl", std::string(kDatabase) + kPlant);
+  write("copy.idl", std::string(kDatabase) + kPlant);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    auto daemon = start({"--db", "db"});
+    ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+    EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+    const std::string saved = read("db.idl");
+    EXPECT_EQ(idltest::DefinitionOrder::faults(saved), std::vector<std::string>{}) << saved;
+  }
+  auto restarted = start({"--db", "db"});
+  auto original = start({"--db", "copy"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  ASSERT_FALSE(original->reference().empty()) << original->err();
+  CORBA::Repository_var kept = restarted->repository(orb()), loaded = original->repository(orb());
+  std::set<std::string> ids, their_ids;
+  repotest::expect_same(loaded.in(), kept.in(), ids);
+  repotest::expect_same(kept.in(), loaded.in(), their_ids);
+  EXPECT_EQ(ids, their_ids);
+  for (const char* id : {"IDL:x.org/Plant/Reading:1.0", "IDL:x.org/Plant/Readings:1.0", "IDL:x.org/Plant/Report:1.0",
+                         "IDL:x.org/Plant/Overrun:1.0", "IDL:x.org/Plant/Logger/history:1.0", "IDL:x.org/M/I:2.1"})
+    EXPECT_TRUE(ids.count(id)) << id;
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
   EXPECT_EQ(original->stop(SIGTERM), 0) << original->err();
 }
 
