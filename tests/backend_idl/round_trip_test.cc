@@ -283,6 +283,9 @@ TEST_F(RoundTrip, IdlWrittenBackTwiceDefinesEachStructBeforeItsUsesAndBuilds) {
   EXPECT_EQ(DefinitionOrder::faults(once), Faults{}) << once;
   EXPECT_EQ(DefinitionOrder::faults(twice), Faults{}) << twice;
   EXPECT_EQ(body(write_back("twice.idl", "thrice")), body(twice));
+  // Only where something outside a definition needs it before the definition is it declared forward.
+  EXPECT_EQ(once.find("valuetype History;"), std::string::npos) << once;
+  EXPECT_EQ(once.find("struct Tree;"), std::string::npos) << once;
   expect_equal_repositories("plant.idl", "twice.idl", 18);
 
   cpptest::Workspace cpp;
