@@ -91,27 +91,34 @@ void IDLDep::traverse_container(CORBA::Container_ptr c) {
   // One frame per container being walked: modules nest as deeply as the input says.
   struct Frame {
     ObjVar<CORBA::Contained> definition;  // whose dependencies end after the contents; nil for modules
+    CORBA::DefinitionKind kind = CORBA::dk_none;
     std::unique_ptr<CORBA::ContainedSeq> contents;
     CORBA::ULong next = 0;
     ObjVar<CORBA::Container> outer;  // the enclosing definition to restore
   };
   std::vector<Frame> frames;
-  frames.push_back(
-      {{}, std::unique_ptr<CORBA::ContainedSeq>(c->contents(CORBA::dk_all, TRUE)), 0, get_current_iface()});
+  frames.push_back({{},
+                    CORBA::dk_none,
+                    std::unique_ptr<CORBA::ContainedSeq>(c->contents(CORBA::dk_all, TRUE)),
+                    0,
+                    get_current_iface()});
   while (!frames.empty()) {
     Frame& top = frames.back();
     if (top.next == top.contents->length()) {
       const ObjVar<CORBA::Contained> done = top.definition;
+      const CORBA::DefinitionKind kind = top.kind;
       set_current_iface(top.outer.in());
       frames.pop_back();
-      if (!CORBA::is_nil(done)) leave(done.in());
+      if (!CORBA::is_nil(done)) leave(done.in(), kind);
       continue;
     }
     CORBA::Contained_ptr def = (*top.contents)[top.next++];
-    const ObjVar<CORBA::Container> inner = enter(def);
+    const CORBA::DefinitionKind kind = def->def_kind();
+    const ObjVar<CORBA::Container> inner = enter(def, kind);
     if (CORBA::is_nil(inner)) continue;
-    Frame frame{{}, std::unique_ptr<CORBA::ContainedSeq>(inner->contents(CORBA::dk_all, TRUE)), 0, get_current_iface()};
-    if (def->def_kind() != CORBA::dk_Module) {
+    Frame frame{
+        {}, kind, std::unique_ptr<CORBA::ContainedSeq>(inner->contents(CORBA::dk_all, TRUE)), 0, get_current_iface()};
+    if (kind != CORBA::dk_Module) {
       frame.definition = CORBA::Contained::_duplicate(def);
       set_current_iface(inner.in());
     }
@@ -119,8 +126,8 @@ void IDLDep::traverse_container(CORBA::Container_ptr c) {
   }
 }
 
-ObjVar<CORBA::Container> IDLDep::enter(CORBA::Contained_ptr def) {
-  switch (def->def_kind()) {
+ObjVar<CORBA::Container> IDLDep::enter(CORBA::Contained_ptr def, CORBA::DefinitionKind kind) {
+  switch (kind) {
     case CORBA::dk_Module:
       return CORBA::Container::_narrow(def);
     case CORBA::dk_Interface:
@@ -129,8 +136,6 @@ ObjVar<CORBA::Container> IDLDep::enter(CORBA::Contained_ptr def) {
       dep_Interface(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(def)));
       return CORBA::Container::_narrow(def);
     case CORBA::dk_Value:
-      create_iface_dep(locate_dep(def, true, true));
-      return CORBA::Container::_narrow(def);
     case CORBA::dk_Struct:
     case CORBA::dk_Union:
       create_iface_dep(locate_dep(def, true, true));
@@ -153,14 +158,14 @@ ObjVar<CORBA::Container> IDLDep::enter(CORBA::Contained_ptr def) {
 #undef ZORV_DEP
     default:
       // A repository filled elsewhere may hold kinds that this compiler does not write (components and the like).
-      IDLError::at(nullptr, absolute_name(def) + " is a definition of kind " + std::to_string(def->def_kind()) +
+      IDLError::at(nullptr, absolute_name(def) + " is a definition of kind " + std::to_string(kind) +
                                 ", which cannot be generated")
           .report();
   }
 }
 
-void IDLDep::leave(CORBA::Contained_ptr def) {
-  switch (def->def_kind()) {
+void IDLDep::leave(CORBA::Contained_ptr def, CORBA::DefinitionKind kind) {
+  switch (kind) {
     case CORBA::dk_Value:
       return dep_Value(CORBA::ValueDef_var(CORBA::ValueDef::_narrow(def)));
     case CORBA::dk_Struct:

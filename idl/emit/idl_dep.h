@@ -99,9 +99,9 @@ class IDLDep {
   void traverse_container(CORBA::Container_ptr c);
   // What the walk does on meeting def: the dependencies of a definition that holds none, or the part of a
   // container's that comes before its contents. Answers the container whose contents are to be walked next, if any.
-  ObjVar<CORBA::Container> enter(CORBA::Contained_ptr def);
+  ObjVar<CORBA::Container> enter(CORBA::Contained_ptr def, CORBA::DefinitionKind kind);
   // The part of a container's dependencies that comes after its contents.
-  void leave(CORBA::Contained_ptr def);
+  void leave(CORBA::Contained_ptr def, CORBA::DefinitionKind kind);
   void dep_Interface(CORBA::InterfaceDef_ptr i);
   void dep_Value(CORBA::ValueDef_ptr v);
   void dep_Struct(CORBA::StructDef_ptr s);
