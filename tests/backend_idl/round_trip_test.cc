@@ -14,6 +14,7 @@
 
 #include "backend/cpp_support.h"
 #include "backend_idl/definition_order.h"
+#include "backend_idl/plant_idl.h"
 #include "idl/program_support.h"
 #include "support/same_repository.h"
 #include "syntax/idl_param.h"
@@ -24,6 +25,7 @@
 namespace {
 
 using idltest::DefinitionOrder;
+using idltest::kPlant;
 using idltest::ProgramTest;
 using Faults = std::vector<std::string>;
 using repotest::expect_same;
@@ -87,35 +89,6 @@ module M {
   native Handle;
 };
 module M { module Inner { typedef M::T T; struct S2 { T t; ::T u; M::T v; }; }; };
-)";
-
-// A struct whose members are an enum, an array and a bounded sequence, used through a typedef of its sequence by a
-// union, an exception and operations of an interface and of one derived from it, beside a recursive struct and a
-// value that holds itself. Written back once, the interfaces are declared first, so the walk of a second write-back
-// meets the operations before the struct.
-constexpr const char* kPlant = R"(module Plant {
-  enum Unit { celsius, kelvin, pascal };
-  typedef double Samples[4];
-  typedef sequence<short, 8> Flags;
-  struct Reading { Unit unit; Samples samples; Flags flags; };
-  typedef sequence<Reading> Readings;
-  union Report switch (Unit) {
-    case celsius: Readings readings;
-    case kelvin: Reading last;
-    default: long code;
-  };
-  exception Overrun { Readings kept; };
-  struct Tree { string label; sequence<Tree> children; };
-  valuetype History { public Readings past; public History older; };
-  interface Sensor {
-    Readings read(in Unit unit) raises (Overrun);
-    void store(in Readings batch, in Report report);
-  };
-  interface Logger : Sensor {
-    Tree layout();
-    History history(in Readings since) raises (Overrun);
-  };
-};
 )";
 
 // A repository of this process filled from one file as the compiler preprocesses it.
