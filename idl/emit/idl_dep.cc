@@ -2,6 +2,7 @@
 
 #include <zorv/reference/ior.h>
 
+#include <algorithm>
 #include <iostream>
 #include <string_view>
 
@@ -60,6 +61,7 @@ IDLDep::~IDLDep() = default;
 
 IDLDep::Dep* IDLDep::new_node(CORBA::IRObject_ptr object, CORBA::DefinitionKind kind, bool forward) {
   auto& node = nodes_.emplace_back(std::make_unique<Dep>());
+  node->index = nodes_.size() - 1;
   node->forward = forward;
   node->kind = kind;
   if (!CORBA::is_nil(object)) {
@@ -86,49 +88,95 @@ void IDLDep::set_current_iface(CORBA::Container_ptr c) { current_ = CORBA::Conta
 CORBA::Container_ptr IDLDep::get_current_iface() { return CORBA::Container::_duplicate(current_.in()); }
 
 void IDLDep::traverse_container(CORBA::Container_ptr c) {
-  CORBA::ContainedSeq_var contents = c->contents(CORBA::dk_all, TRUE);
-  for (CORBA::ULong i = 0; i < contents->length(); ++i) {
-    CORBA::Contained_ptr def = contents[i];
-    switch (def->def_kind()) {
-      case CORBA::dk_Module:
-        traverse_container(CORBA::ModuleDef_var(CORBA::ModuleDef::_narrow(def)));
-        break;
-      case CORBA::dk_Interface:
-      case CORBA::dk_AbstractInterface:
-      case CORBA::dk_LocalInterface:
-        dep_Interface(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(def)));
-        break;
-#define ZORV_DEP(kind, Type)                                  \
-  case CORBA::dk_##kind:                                      \
-    dep_##kind(CORBA::Type##_var(CORBA::Type::_narrow(def))); \
-    break;
-        ZORV_DEP(Value, ValueDef)
-        ZORV_DEP(Struct, StructDef)
-        ZORV_DEP(Union, UnionDef)
-        ZORV_DEP(Exception, ExceptionDef)
-        ZORV_DEP(Constant, ConstantDef)
-        ZORV_DEP(Enum, EnumDef)
-        ZORV_DEP(Alias, AliasDef)
-        ZORV_DEP(ValueBox, ValueBoxDef)
-        ZORV_DEP(Native, NativeDef)
-        ZORV_DEP(Operation, OperationDef)
-        ZORV_DEP(Attribute, AttributeDef)
-        ZORV_DEP(ValueMember, ValueMemberDef)
-#undef ZORV_DEP
-      default:
-        // A repository filled elsewhere may hold kinds that this compiler does not write (components and the like).
-        IDLError::at(nullptr, absolute_name(def) + " is a definition of kind " + std::to_string(def->def_kind()) +
-                                  ", which cannot be generated")
-            .report();
+  // One frame per container being walked: modules nest as deeply as the input says.
+  struct Frame {
+    ObjVar<CORBA::Contained> definition;  // whose dependencies end after the contents; nil for modules
+    CORBA::DefinitionKind kind = CORBA::dk_none;
+    std::unique_ptr<CORBA::ContainedSeq> contents;
+    CORBA::ULong next = 0;
+    ObjVar<CORBA::Container> outer;  // the enclosing definition to restore
+  };
+  std::vector<Frame> frames;
+  frames.push_back({{},
+                    CORBA::dk_none,
+                    std::unique_ptr<CORBA::ContainedSeq>(c->contents(CORBA::dk_all, TRUE)),
+                    0,
+                    get_current_iface()});
+  while (!frames.empty()) {
+    Frame& top = frames.back();
+    if (top.next == top.contents->length()) {
+      const ObjVar<CORBA::Contained> done = top.definition;
+      const CORBA::DefinitionKind kind = top.kind;
+      set_current_iface(top.outer.in());
+      frames.pop_back();
+      if (!CORBA::is_nil(done)) leave(done.in(), kind);
+      continue;
     }
+    CORBA::Contained_ptr def = (*top.contents)[top.next++];
+    const CORBA::DefinitionKind kind = def->def_kind();
+    const ObjVar<CORBA::Container> inner = enter(def, kind);
+    if (CORBA::is_nil(inner)) continue;
+    Frame frame{
+        {}, kind, std::unique_ptr<CORBA::ContainedSeq>(inner->contents(CORBA::dk_all, TRUE)), 0, get_current_iface()};
+    if (kind != CORBA::dk_Module) {
+      frame.definition = CORBA::Contained::_duplicate(def);
+      set_current_iface(inner.in());
+    }
+    frames.push_back(std::move(frame));
   }
 }
 
-void IDLDep::traverse_nested(CORBA::Container_ptr c) {
-  ObjVar<CORBA::Container> saved = get_current_iface();
-  set_current_iface(c);
-  traverse_container(c);
-  set_current_iface(saved.in());
+ObjVar<CORBA::Container> IDLDep::enter(CORBA::Contained_ptr def, CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Module:
+      return CORBA::Container::_narrow(def);
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_LocalInterface:
+      dep_Interface(CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(def)));
+      return CORBA::Container::_narrow(def);
+    case CORBA::dk_Value:
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+      create_iface_dep(locate_dep(def, true, true));
+      return CORBA::Container::_narrow(def);
+    case CORBA::dk_Exception:
+      create_iface_dep(locate_dep(def, false, false));
+      return CORBA::Container::_narrow(def);
+#define ZORV_DEP(kind, Type)                                  \
+  case CORBA::dk_##kind:                                      \
+    dep_##kind(CORBA::Type##_var(CORBA::Type::_narrow(def))); \
+    return {};
+      ZORV_DEP(Constant, ConstantDef)
+      ZORV_DEP(Enum, EnumDef)
+      ZORV_DEP(Alias, AliasDef)
+      ZORV_DEP(ValueBox, ValueBoxDef)
+      ZORV_DEP(Native, NativeDef)
+      ZORV_DEP(Operation, OperationDef)
+      ZORV_DEP(Attribute, AttributeDef)
+      ZORV_DEP(ValueMember, ValueMemberDef)
+#undef ZORV_DEP
+    default:
+      // A repository filled elsewhere may hold kinds that this compiler does not write (components and the like).
+      IDLError::at(nullptr, absolute_name(def) + " is a definition of kind " + std::to_string(kind) +
+                                ", which cannot be generated")
+          .report();
+  }
+}
+
+void IDLDep::leave(CORBA::Contained_ptr def, CORBA::DefinitionKind kind) {
+  switch (kind) {
+    case CORBA::dk_Value:
+      return dep_Value(CORBA::ValueDef_var(CORBA::ValueDef::_narrow(def)));
+    case CORBA::dk_Struct:
+      return dep_Struct(CORBA::StructDef_var(CORBA::StructDef::_narrow(def)));
+    case CORBA::dk_Union:
+      return dep_Union(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(def)));
+    case CORBA::dk_Exception:
+      return dep_Exception(CORBA::ExceptionDef_var(CORBA::ExceptionDef::_narrow(def)));
+    default:
+      return;  // an interface's dependencies are all known before its contents
+  }
 }
 
 void IDLDep::depend_on(Dep* node, CORBA::IRObject_ptr t) { create_dep(node, locate_dep(t, true, false), false); }
@@ -137,18 +185,19 @@ void IDLDep::depend_on_exceptions(Dep* node, const CORBA::ExceptionDefSeq& excep
   for (CORBA::ULong i = 0; i < exceptions.length(); ++i) depend_on(node, exceptions[i]);
 }
 
+void IDLDep::depend_on_members(Dep* node, const CORBA::StructMemberSeq& members) {
+  for (CORBA::ULong i = 0; i < members.length(); ++i) depend_on(node, members[i].type_def);
+}
+
 void IDLDep::dep_Interface(CORBA::InterfaceDef_ptr i) {
   Dep* node = locate_dep(i, true, true);
   // Bases are never tested for cycles: the repository keeps inheritance acyclic.
   CORBA::InterfaceDefSeq_var bases = i->base_interfaces();
   for (CORBA::ULong b = 0; b < bases->length(); ++b) create_dep(node, locate_dep(bases[b], true, true), true);
-  traverse_nested(i);
 }
 
 void IDLDep::dep_Value(CORBA::ValueDef_ptr v) {
   Dep* node = locate_dep(v, true, true);
-  create_iface_dep(node);
-  traverse_nested(v);
   CORBA::InterfaceDefSeq_var supported = v->supported_interfaces();
   for (CORBA::ULong i = 0; i < supported->length(); ++i) create_dep(node, locate_dep(supported[i], true, true), true);
   CORBA::ValueDef_var base = v->base_value();
@@ -165,28 +214,18 @@ void IDLDep::dep_Value(CORBA::ValueDef_ptr v) {
 }
 
 void IDLDep::dep_Struct(CORBA::StructDef_ptr s) {
-  Dep* node = locate_dep(s, true, true);
-  create_iface_dep(node);
-  traverse_nested(s);
-  CORBA::StructMemberSeq_var members = s->members();
-  for (CORBA::ULong i = 0; i < members->length(); ++i) depend_on(node, members[i].type_def);
+  depend_on_members(locate_dep(s, true, true), CORBA::StructMemberSeq_var(s->members()).in());
 }
 
 void IDLDep::dep_Union(CORBA::UnionDef_ptr u) {
   Dep* node = locate_dep(u, true, true);
-  create_iface_dep(node);
-  traverse_nested(u);
   CORBA::UnionMemberSeq_var members = u->members();
   for (CORBA::ULong i = 0; i < members->length(); ++i) depend_on(node, members[i].type_def);
   depend_on(node, CORBA::IDLType_var(u->discriminator_type_def()));
 }
 
 void IDLDep::dep_Exception(CORBA::ExceptionDef_ptr e) {
-  Dep* node = locate_dep(e, false, false);
-  create_iface_dep(node);
-  traverse_nested(e);
-  CORBA::StructMemberSeq_var members = e->members();
-  for (CORBA::ULong i = 0; i < members->length(); ++i) depend_on(node, members[i].type_def);
+  depend_on_members(locate_dep(e, false, false), CORBA::StructMemberSeq_var(e->members()).in());
 }
 
 void IDLDep::dep_Constant(CORBA::ConstantDef_ptr c) {
@@ -237,6 +276,29 @@ void IDLDep::dep_Enum(CORBA::EnumDef_ptr e) { create_iface_dep(locate_dep(e, fal
 void IDLDep::dep_Native(CORBA::NativeDef_ptr n) { create_iface_dep(locate_dep(n, false, false)); }
 
 IDLDep::Dep* IDLDep::locate_dep(CORBA::IRObject_ptr object, bool full_struct, bool full_iface) {
+  Dep* made = nullptr;
+  Dep* node = locate_one(object, full_struct, full_iface, made);
+  // A new sequence or array gets its element, which may be a new sequence or array in turn.
+  while (made) {
+    Dep* outer = made;
+    made = nullptr;
+    if (outer->kind == CORBA::dk_Sequence) {
+      // The element is declared only, for now: whether the sequence needs it complete is known once every
+      // definition is walked.
+      CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(outer->object.in());
+      Dep* element = locate_one(CORBA::IDLType_var(s->element_type_def()), false, false, made);
+      if (element->forward && is_struct_like(element->kind)) sequences_of_structs_.emplace_back(outer, element);
+      create_dep(outer, element, false);
+    } else {
+      // An array's element must be complete, a struct or union too; an interface needs only be declared.
+      CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(outer->object.in());
+      create_dep(outer, locate_one(CORBA::IDLType_var(a->element_type_def()), true, false, made), false);
+    }
+  }
+  return node;
+}
+
+IDLDep::Dep* IDLDep::locate_one(CORBA::IRObject_ptr object, bool full_struct, bool full_iface, Dep*& made) {
   const auto full = full_.find(object);
   const CORBA::DefinitionKind kind = full != full_.end() ? full->second->kind : object->def_kind();
   if ((is_interface_like(kind) && !full_iface) || (is_struct_like(kind) && !full_struct))
@@ -246,15 +308,7 @@ IDLDep::Dep* IDLDep::locate_dep(CORBA::IRObject_ptr object, bool full_struct, bo
   Dep* node = new_node(object, kind, false);
   full_.emplace(node->object.in(), node);
   create_dep(root_, node, false);
-  if (kind == CORBA::dk_Sequence) {
-    // A sequence may hold a struct that holds the sequence: its element needs only be declared.
-    CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(object);
-    create_dep(node, locate_dep(CORBA::IDLType_var(s->element_type_def()), false, false), false);
-  } else if (kind == CORBA::dk_Array) {
-    // An array's element must be complete, a struct or union too; an interface needs only be declared.
-    CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(object);
-    create_dep(node, locate_dep(CORBA::IDLType_var(a->element_type_def()), true, false), false);
-  }
+  if (kind == CORBA::dk_Sequence || kind == CORBA::dk_Array) made = node;
   return node;
 }
 
@@ -309,16 +363,21 @@ void IDLDep::create_dep(Dep* from, Dep* to, bool force) {
     }
   }
   from->dependencies.push_back(to);
+  if (from != root_) to->depended_on = true;
 }
 
 bool IDLDep::is_circular_dep(Dep* a, Dep* b) {
-  if (a->identity < 0 || b->identity < 0) return false;
+  // A forward node needs nothing, so no path goes on from it.
+  if (a->identity < 0 || b->identity < 0 || b->forward) return false;
+  if (b->identity == a->identity) return true;
+  // Nothing leads to a node that nothing depends on: so a chain built in order costs one step a link.
+  if (!a->depended_on) return false;
   const unsigned walk = ++walks_;
   std::vector<Dep*> pending{b};
   while (!pending.empty()) {
     Dep* d = pending.back();
     pending.pop_back();
-    if (d->walk == walk || d->identity < 0) continue;
+    if (d->walk == walk || d->identity < 0 || d->forward) continue;
     if (d->identity == a->identity) return true;
     d->walk = walk;
     pending.insert(pending.end(), d->dependencies.begin(), d->dependencies.end());
@@ -326,15 +385,96 @@ bool IDLDep::is_circular_dep(Dep* a, Dep* b) {
   return false;
 }
 
+void IDLDep::complete_sequence_elements() {
+  if (sequences_of_structs_.empty()) return;
+  // Every such sequence is first made to need its element complete. The graph was acyclic before, so each cycle
+  // now runs through one of these edges at least, and all its nodes share a component: there the element stays
+  // declared forward, and everywhere else the edge stands.
+  std::vector<Dep*> full_elements;
+  for (auto& [sequence, forward] : sequences_of_structs_) {
+    Dep* full = locate_dep(forward->object.in(), true, true);
+    std::ranges::replace(sequence->dependencies, forward, full);
+    full->depended_on = true;
+    full_elements.push_back(full);
+  }
+  const std::vector<size_t> component = components();
+  for (size_t i = 0; i < sequences_of_structs_.size(); ++i) {
+    auto [sequence, forward] = sequences_of_structs_[i];
+    if (component[sequence->index] == component[full_elements[i]->index])
+      std::ranges::replace(sequence->dependencies, full_elements[i], forward);
+  }
+}
+
+std::vector<size_t> IDLDep::components() const {
+  // Tarjan's algorithm, with a stack of its own in place of the recursion.
+  constexpr size_t unseen = static_cast<size_t>(-1);
+  const size_t n = nodes_.size();
+  std::vector<size_t> order(n, unseen), low(n, 0), component(n, unseen);
+  std::vector<Dep*> open;
+  std::vector<std::pair<Dep*, size_t>> path;  // a node and the next of its dependencies to follow
+  size_t counter = 0, components = 0;
+  for (const auto& start : nodes_) {
+    if (order[start->index] != unseen) continue;
+    path.emplace_back(start.get(), 0);
+    order[start->index] = low[start->index] = counter++;
+    open.push_back(start.get());
+    while (!path.empty()) {
+      auto& [d, next] = path.back();
+      if (next < d->dependencies.size()) {
+        Dep* to = d->dependencies[next++];
+        if (order[to->index] == unseen) {
+          order[to->index] = low[to->index] = counter++;
+          open.push_back(to);
+          path.emplace_back(to, 0);
+        } else if (component[to->index] == unseen) {
+          low[d->index] = std::min(low[d->index], order[to->index]);
+        }
+        continue;
+      }
+      Dep* done = d;
+      path.pop_back();
+      if (!path.empty()) low[path.back().first->index] = std::min(low[path.back().first->index], low[done->index]);
+      if (low[done->index] != order[done->index]) continue;
+      Dep* member = nullptr;
+      do {
+        member = open.back();
+        open.pop_back();
+        component[member->index] = components;
+      } while (member != done);
+      ++components;
+    }
+  }
+  return component;
+}
+
 void IDLDep::compute_dependencies() {
+  complete_sequence_elements();
   traverse_dep(root_, ++walks_);
   add_anonymous_types(root_, ++walks_);
 }
 
-void IDLDep::traverse_dep(Dep* d, unsigned walk) {
-  if (d->walk == walk) return;  // listed already, or in progress on a cycle
-  d->walk = walk;
-  for (Dep* next : d->dependencies) traverse_dep(next, walk);
+void IDLDep::traverse_dep(Dep* root, unsigned walk) {
+  // Post-order: a node is listed once all its dependencies are. A node met again while in progress closes a cycle,
+  // which the forward nodes have already broken.
+  std::vector<std::pair<Dep*, size_t>> path{{root, 0}};
+  root->walk = walk;
+  while (!path.empty()) {
+    auto& [d, next] = path.back();
+    if (next < d->dependencies.size()) {
+      Dep* to = d->dependencies[next++];
+      if (to->walk != walk) {
+        to->walk = walk;
+        path.emplace_back(to, 0);
+      }
+      continue;
+    }
+    Dep* done = d;
+    path.pop_back();
+    list_named(done);
+  }
+}
+
+void IDLDep::list_named(Dep* d) {
   if (!is_named(d)) return;
   if (d->forward && listed_.contains(d->identity)) return;
   // A forward declaration right before the full one merges with it.
@@ -351,11 +491,17 @@ void IDLDep::traverse_dep(Dep* d, unsigned walk) {
   append(d, std::move(scope));
 }
 
-void IDLDep::add_anonymous_types(Dep* d, unsigned walk) {
-  if (d->walk == walk) return;
-  d->walk = walk;
-  if (d->identity >= 0 && is_anonymous(d->kind)) append(d, std::string());
-  for (Dep* next : d->dependencies) add_anonymous_types(next, walk);
+void IDLDep::add_anonymous_types(Dep* root, unsigned walk) {
+  // Pre-order, dependencies in the order added.
+  std::vector<Dep*> pending{root};
+  while (!pending.empty()) {
+    Dep* d = pending.back();
+    pending.pop_back();
+    if (d->walk == walk) continue;
+    d->walk = walk;
+    if (d->identity >= 0 && is_anonymous(d->kind)) append(d, std::string());
+    pending.insert(pending.end(), d->dependencies.rbegin(), d->dependencies.rend());
+  }
 }
 
 void IDLDep::append(Dep* d, std::string scope) {
@@ -366,20 +512,24 @@ void IDLDep::append(Dep* d, std::string scope) {
   last_listed_ = d->identity;
 }
 
-void IDLDep::print(std::ostream& out, Dep* d) { print_node(out, d ? d : root_, ++walks_); }
-
-void IDLDep::print_node(std::ostream& out, Dep* d, unsigned walk) {
-  if (d->walk == walk) return;
-  d->walk = walk;
-  if (is_named(d))
-    out << "Dependencies for " << name_of(d) << ":\n";
-  else
-    out << "Dependencies for (anonymous type):\n";
-  for (Dep* next : d->dependencies) {
-    if (!is_named(next)) continue;
-    out << "  ... " << name_of(next) << (next->forward ? "  (forward decl)" : "") << '\n';
+void IDLDep::print(std::ostream& out, Dep* d) {
+  const unsigned walk = ++walks_;
+  std::vector<Dep*> pending{d ? d : root_};
+  while (!pending.empty()) {
+    Dep* node = pending.back();
+    pending.pop_back();
+    if (node->walk == walk) continue;
+    node->walk = walk;
+    if (is_named(node))
+      out << "Dependencies for " << name_of(node) << ":\n";
+    else
+      out << "Dependencies for (anonymous type):\n";
+    for (Dep* next : node->dependencies) {
+      if (!is_named(next)) continue;
+      out << "  ... " << name_of(next) << (next->forward ? "  (forward decl)" : "") << '\n';
+    }
+    out << '\n';
+    for (auto next = node->dependencies.rbegin(); next != node->dependencies.rend(); ++next)
+      if (!(*next)->forward) pending.push_back(*next);
   }
-  out << '\n';
-  for (Dep* next : d->dependencies)
-    if (!next->forward) print_node(out, next, walk);
 }

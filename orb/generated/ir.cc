@@ -995,6 +995,160 @@ CORBA::TypeCodeConst _tc_ValueDefSeq(
 
 
 namespace CORBA {
+CORBA::TypeCodeConst _tc_Initializer(
+"010000000f00000000020000010000002200000049444c3a6f6d672e6f72"
+"672f434f5242412f496e697469616c697a65723a312e300000000c000000"
+"496e697469616c697a65720002000000080000006d656d62657273001500"
+"000054010000010000002600000049444c3a6f6d672e6f72672f434f5242"
+"412f5374727563744d656d6265725365713a312e30000000100000005374"
+"727563744d656d626572536571001300000008010000010000000f000000"
+"f8000000010000002300000049444c3a6f6d672e6f72672f434f5242412f"
+"5374727563744d656d6265723a312e3000000d0000005374727563744d65"
+"6d6265720000000003000000050000006e616d6500000000150000004400"
+"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
+"656e7469666965723a312e30000000000b0000004964656e746966696572"
+"000012000000000000000500000074797065000000000c00000009000000"
+"747970655f646566000000000e00000034000000010000001e0000004944"
+"4c3a6f6d672e6f72672f434f5242412f49444c547970653a312e30000000"
+"0800000049444c547970650000000000050000006e616d65000000001500"
+"000044000000010000002100000049444c3a6f6d672e6f72672f434f5242"
+"412f4964656e7469666965723a312e30000000000b0000004964656e7469"
+"6669657200001200000000000000");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::Initializer::Initializer()
+{
+}
+
+CORBA::Initializer::Initializer( const Initializer& _s )
+{
+  members = ((Initializer&)_s).members;
+  name = ((Initializer&)_s).name;
+}
+
+CORBA::Initializer::~Initializer()
+{
+}
+
+CORBA::Initializer&
+CORBA::Initializer::operator=( const Initializer& _s )
+{
+  members = ((Initializer&)_s).members;
+  name = ((Initializer&)_s).name;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::Initializer _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_Initializer::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_Initializer::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_Initializer::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_Initializer::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_Initializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_Initializer>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_Initializer>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_Initializer::typecode()
+{
+  return CORBA::_tc_Initializer;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
+
+void operator<<=( CORBA::Any &_a, const CORBA::Initializer &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_Initializer, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::Initializer *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::Initializer &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_Initializer, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::Initializer *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_Initializer, (void *&)_s);
+}
+
+namespace CORBA {
 CORBA::TypeCodeConst _tc_InitializerSeq(
 "01000000150000005c020000010000002500000049444c3a6f6d672e6f72"
 "672f434f5242412f496e697469616c697a65725365713a312e3000000000"
@@ -1019,6 +1173,393 @@ CORBA::TypeCodeConst _tc_InitializerSeq(
 "65720000120000000000000000000000");
 }
 
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ExceptionDefSeq(
+"01000000150000009c000000010000002600000049444c3a6f6d672e6f72"
+"672f434f5242412f457863657074696f6e4465665365713a312e30000000"
+"10000000457863657074696f6e4465665365710013000000500000000100"
+"00000e0000003d000000010000002300000049444c3a6f6d672e6f72672f"
+"434f5242412f457863657074696f6e4465663a312e3000000d0000004578"
+"63657074696f6e4465660000000000000000");
+}
+
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ExceptionDescription(
+"010000000f000000cc010000010000002b00000049444c3a6f6d672e6f72"
+"672f434f5242412f457863657074696f6e4465736372697074696f6e3a31"
+"2e30000015000000457863657074696f6e4465736372697074696f6e0000"
+"000005000000050000006e616d6500000000150000004400000001000000"
+"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
+"65723a312e30000000000b0000004964656e746966696572000012000000"
+"000000000300000069640000150000004800000001000000230000004944"
+"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
+"2e3000000d0000005265706f7369746f7279496400000000120000000000"
+"00000b000000646566696e65645f696e0000150000004800000001000000"
+"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
+"727949643a312e3000000d0000005265706f7369746f7279496400000000"
+"12000000000000000800000076657273696f6e0015000000440000000100"
+"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
+"6e537065633a312e300000000c00000056657273696f6e53706563001200"
+"0000000000000500000074797065000000000c000000");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::ExceptionDescription::ExceptionDescription()
+{
+}
+
+CORBA::ExceptionDescription::ExceptionDescription( const ExceptionDescription& _s )
+{
+  name = ((ExceptionDescription&)_s).name;
+  id = ((ExceptionDescription&)_s).id;
+  defined_in = ((ExceptionDescription&)_s).defined_in;
+  version = ((ExceptionDescription&)_s).version;
+  type = ((ExceptionDescription&)_s).type;
+}
+
+CORBA::ExceptionDescription::~ExceptionDescription()
+{
+}
+
+CORBA::ExceptionDescription&
+CORBA::ExceptionDescription::operator=( const ExceptionDescription& _s )
+{
+  name = ((ExceptionDescription&)_s).name;
+  id = ((ExceptionDescription&)_s).id;
+  defined_in = ((ExceptionDescription&)_s).defined_in;
+  version = ((ExceptionDescription&)_s).version;
+  type = ((ExceptionDescription&)_s).type;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::ExceptionDescription _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_ExceptionDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_ExceptionDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_ExceptionDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExceptionDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExceptionDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExceptionDescription>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_ExceptionDescription::typecode()
+{
+  return CORBA::_tc_ExceptionDescription;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
+
+void operator<<=( CORBA::Any &_a, const CORBA::ExceptionDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::ExceptionDescription *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExceptionDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExceptionDescription *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_ExceptionDescription, (void *&)_s);
+}
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ExcDescriptionSeq(
+"01000000150000002c020000010000002800000049444c3a6f6d672e6f72"
+"672f434f5242412f4578634465736372697074696f6e5365713a312e3000"
+"120000004578634465736372697074696f6e53657100000013000000dc01"
+"0000010000000f000000cc010000010000002b00000049444c3a6f6d672e"
+"6f72672f434f5242412f457863657074696f6e4465736372697074696f6e"
+"3a312e30000015000000457863657074696f6e4465736372697074696f6e"
+"0000000005000000050000006e616d650000000015000000440000000100"
+"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
+"666965723a312e30000000000b0000004964656e74696669657200001200"
+"000000000000030000006964000015000000480000000100000023000000"
+"49444c3a6f6d672e6f72672f434f5242412f5265706f7369746f72794964"
+"3a312e3000000d0000005265706f7369746f727949640000000012000000"
+"000000000b000000646566696e65645f696e000015000000480000000100"
+"00002300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369"
+"746f727949643a312e3000000d0000005265706f7369746f727949640000"
+"000012000000000000000800000076657273696f6e001500000044000000"
+"010000002200000049444c3a6f6d672e6f72672f434f5242412f56657273"
+"696f6e537065633a312e300000000c00000056657273696f6e5370656300"
+"12000000000000000500000074797065000000000c00000000000000");
+}
+
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ExtInitializer(
+"010000000f00000004050000010000002500000049444c3a6f6d672e6f72"
+"672f434f5242412f457874496e697469616c697a65723a312e3000000000"
+"0f000000457874496e697469616c697a6572000004000000080000006d65"
+"6d62657273001500000054010000010000002600000049444c3a6f6d672e"
+"6f72672f434f5242412f5374727563744d656d6265725365713a312e3000"
+"0000100000005374727563744d656d626572536571001300000008010000"
+"010000000f000000f8000000010000002300000049444c3a6f6d672e6f72"
+"672f434f5242412f5374727563744d656d6265723a312e3000000d000000"
+"5374727563744d656d6265720000000003000000050000006e616d650000"
+"00001500000044000000010000002100000049444c3a6f6d672e6f72672f"
+"434f5242412f4964656e7469666965723a312e30000000000b0000004964"
+"656e74696669657200001200000000000000050000007479706500000000"
+"0c00000009000000747970655f646566000000000e000000340000000100"
+"00001e00000049444c3a6f6d672e6f72672f434f5242412f49444c547970"
+"653a312e300000000800000049444c5479706500000000000f0000006578"
+"63657074696f6e735f6465660000150000009c0000000100000026000000"
+"49444c3a6f6d672e6f72672f434f5242412f457863657074696f6e446566"
+"5365713a312e3000000010000000457863657074696f6e44656653657100"
+"1300000050000000010000000e0000003d00000001000000230000004944"
+"4c3a6f6d672e6f72672f434f5242412f457863657074696f6e4465663a31"
+"2e3000000d000000457863657074696f6e44656600000000000000000b00"
+"0000657863657074696f6e730000150000002c0200000100000028000000"
+"49444c3a6f6d672e6f72672f434f5242412f457863446573637269707469"
+"6f6e5365713a312e3000120000004578634465736372697074696f6e5365"
+"7100000013000000dc010000010000000f000000cc010000010000002b00"
+"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
+"65736372697074696f6e3a312e30000015000000457863657074696f6e44"
+"65736372697074696f6e0000000005000000050000006e616d6500000000"
+"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
+"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
+"746966696572000012000000000000000300000069640000150000004800"
+"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
+"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
+"49640000000012000000000000000b000000646566696e65645f696e0000"
+"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
+"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
+"7369746f727949640000000012000000000000000800000076657273696f"
+"6e001500000044000000010000002200000049444c3a6f6d672e6f72672f"
+"434f5242412f56657273696f6e537065633a312e300000000c0000005665"
+"7273696f6e53706563001200000000000000050000007479706500000000"
+"0c00000000000000050000006e616d650000000015000000440000000100"
+"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
+"666965723a312e30000000000b0000004964656e74696669657200001200"
+"000000000000");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::ExtInitializer::ExtInitializer()
+{
+}
+
+CORBA::ExtInitializer::ExtInitializer( const ExtInitializer& _s )
+{
+  members = ((ExtInitializer&)_s).members;
+  exceptions_def = ((ExtInitializer&)_s).exceptions_def;
+  exceptions = ((ExtInitializer&)_s).exceptions;
+  name = ((ExtInitializer&)_s).name;
+}
+
+CORBA::ExtInitializer::~ExtInitializer()
+{
+}
+
+CORBA::ExtInitializer&
+CORBA::ExtInitializer::operator=( const ExtInitializer& _s )
+{
+  members = ((ExtInitializer&)_s).members;
+  exceptions_def = ((ExtInitializer&)_s).exceptions_def;
+  exceptions = ((ExtInitializer&)_s).exceptions;
+  name = ((ExtInitializer&)_s).name;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::ExtInitializer _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_ExtInitializer::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_ExtInitializer::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_ExtInitializer::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
+    _marshaller__seq_CORBA_ExceptionDef->demarshal( dc, &v.exceptions_def ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
+  _marshaller__seq_CORBA_ExceptionDef->marshal( ec, &v.exceptions_def );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtInitializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExtInitializer>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExtInitializer>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_ExtInitializer::typecode()
+{
+  return CORBA::_tc_ExtInitializer;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
+
+void operator<<=( CORBA::Any &_a, const CORBA::ExtInitializer &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExtInitializer, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::ExtInitializer *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExtInitializer &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExtInitializer, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExtInitializer *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_ExtInitializer, (void *&)_s);
+}
 
 namespace CORBA {
 CORBA::TypeCodeConst _tc_ExtInitializerSeq(
@@ -5894,6 +6435,584 @@ CORBA::AliasDef_stub_clp::original_type_def( ::CORBA::IDLType_ptr _par__value )
 #endif // ZORV_CONF_NO_POA
 
 namespace CORBA {
+CORBA::TypeCodeConst _tc_OperationMode(
+"010000001100000062000000010000002400000049444c3a6f6d672e6f72"
+"672f434f5242412f4f7065726174696f6e4d6f64653a312e30000e000000"
+"4f7065726174696f6e4d6f6465000000020000000a0000004f505f4e4f52"
+"4d414c0000000a0000004f505f4f4e4557415900");
+}
+
+void operator<<=( CORBA::Any &_a, const CORBA::OperationMode &_e )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_OperationMode, &_e);
+  _a.from_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::OperationMode &_e )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_OperationMode, &_e);
+  return _a.to_static_any (_sa);
+}
+
+namespace {
+
+class _Marshaller_CORBA_OperationMode : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::OperationMode _ZORV_T;
+public:
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_OperationMode::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_OperationMode::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_OperationMode::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationMode::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  CORBA::ULong ul;
+  if( !dc.enumeration( ul ) )
+    return FALSE;
+  *(_ZORV_T*) v = (_ZORV_T) ul;
+  return TRUE;
+}
+
+void _Marshaller_CORBA_OperationMode::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_OperationMode::typecode()
+{
+  return CORBA::_tc_OperationMode;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_OperationMode;
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ContextIdentifier(
+"010000001500000094000000010000002800000049444c3a6f6d672e6f72"
+"672f434f5242412f436f6e746578744964656e7469666965723a312e3000"
+"12000000436f6e746578744964656e746966696572000000150000004400"
+"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
+"656e7469666965723a312e30000000000b0000004964656e746966696572"
+"00001200000000000000");
+}
+
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ContextIdSeq(
+"0100000015000000ec000000010000002300000049444c3a6f6d672e6f72"
+"672f434f5242412f436f6e7465787449645365713a312e3000000d000000"
+"436f6e7465787449645365710000000013000000a4000000010000001500"
+"000094000000010000002800000049444c3a6f6d672e6f72672f434f5242"
+"412f436f6e746578744964656e7469666965723a312e300012000000436f"
+"6e746578744964656e746966696572000000150000004400000001000000"
+"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
+"65723a312e30000000000b0000004964656e746966696572000012000000"
+"0000000000000000");
+}
+
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ParameterMode(
+"010000001100000074000000010000002400000049444c3a6f6d672e6f72"
+"672f434f5242412f506172616d657465724d6f64653a312e30000e000000"
+"506172616d657465724d6f64650000000300000009000000504152414d5f"
+"494e000000000a000000504152414d5f4f55540000000c00000050415241"
+"4d5f494e4f555400");
+}
+
+void operator<<=( CORBA::Any &_a, const CORBA::ParameterMode &_e )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterMode, &_e);
+  _a.from_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ParameterMode &_e )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterMode, &_e);
+  return _a.to_static_any (_sa);
+}
+
+namespace {
+
+class _Marshaller_CORBA_ParameterMode : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::ParameterMode _ZORV_T;
+public:
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_ParameterMode::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_ParameterMode::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_ParameterMode::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterMode::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  CORBA::ULong ul;
+  if( !dc.enumeration( ul ) )
+    return FALSE;
+  *(_ZORV_T*) v = (_ZORV_T) ul;
+  return TRUE;
+}
+
+void _Marshaller_CORBA_ParameterMode::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_ParameterMode::typecode()
+{
+  return CORBA::_tc_ParameterMode;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ParameterDescription(
+"010000000f00000090010000010000002b00000049444c3a6f6d672e6f72"
+"672f434f5242412f506172616d657465724465736372697074696f6e3a31"
+"2e30000015000000506172616d657465724465736372697074696f6e0000"
+"000004000000050000006e616d6500000000150000004400000001000000"
+"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
+"65723a312e30000000000b0000004964656e746966696572000012000000"
+"000000000500000074797065000000000c00000009000000747970655f64"
+"6566000000000e00000034000000010000001e00000049444c3a6f6d672e"
+"6f72672f434f5242412f49444c547970653a312e30000000080000004944"
+"4c5479706500050000006d6f646500000000110000007400000001000000"
+"2400000049444c3a6f6d672e6f72672f434f5242412f506172616d657465"
+"724d6f64653a312e30000e000000506172616d657465724d6f6465000000"
+"0300000009000000504152414d5f494e000000000a000000504152414d5f"
+"4f55540000000c000000504152414d5f494e4f555400");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::ParameterDescription::ParameterDescription()
+{
+}
+
+CORBA::ParameterDescription::ParameterDescription( const ParameterDescription& _s )
+{
+  name = ((ParameterDescription&)_s).name;
+  type = ((ParameterDescription&)_s).type;
+  type_def = ((ParameterDescription&)_s).type_def;
+  mode = ((ParameterDescription&)_s).mode;
+}
+
+CORBA::ParameterDescription::~ParameterDescription()
+{
+}
+
+CORBA::ParameterDescription&
+CORBA::ParameterDescription::operator=( const ParameterDescription& _s )
+{
+  name = ((ParameterDescription&)_s).name;
+  type = ((ParameterDescription&)_s).type;
+  type_def = ((ParameterDescription&)_s).type_def;
+  mode = ((ParameterDescription&)_s).mode;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::ParameterDescription _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_ParameterDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_ParameterDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_ParameterDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_ParameterDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ParameterDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ParameterDescription>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_ParameterDescription::typecode()
+{
+  return CORBA::_tc_ParameterDescription;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
+
+void operator<<=( CORBA::Any &_a, const CORBA::ParameterDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::ParameterDescription *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ParameterDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ParameterDescription *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_ParameterDescription, (void *&)_s);
+}
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ParDescriptionSeq(
+"0100000015000000f0010000010000002800000049444c3a6f6d672e6f72"
+"672f434f5242412f5061724465736372697074696f6e5365713a312e3000"
+"120000005061724465736372697074696f6e53657100000013000000a001"
+"0000010000000f00000090010000010000002b00000049444c3a6f6d672e"
+"6f72672f434f5242412f506172616d657465724465736372697074696f6e"
+"3a312e30000015000000506172616d657465724465736372697074696f6e"
+"0000000004000000050000006e616d650000000015000000440000000100"
+"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
+"666965723a312e30000000000b0000004964656e74696669657200001200"
+"0000000000000500000074797065000000000c0000000900000074797065"
+"5f646566000000000e00000034000000010000001e00000049444c3a6f6d"
+"672e6f72672f434f5242412f49444c547970653a312e3000000008000000"
+"49444c5479706500050000006d6f64650000000011000000740000000100"
+"00002400000049444c3a6f6d672e6f72672f434f5242412f506172616d65"
+"7465724d6f64653a312e30000e000000506172616d657465724d6f646500"
+"00000300000009000000504152414d5f494e000000000a00000050415241"
+"4d5f4f55540000000c000000504152414d5f494e4f55540000000000");
+}
+
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_OperationDescription(
+"010000000f00000094070000010000002b00000049444c3a6f6d672e6f72"
+"672f434f5242412f4f7065726174696f6e4465736372697074696f6e3a31"
+"2e300000150000004f7065726174696f6e4465736372697074696f6e0000"
+"000009000000050000006e616d6500000000150000004400000001000000"
+"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
+"65723a312e30000000000b0000004964656e746966696572000012000000"
+"000000000300000069640000150000004800000001000000230000004944"
+"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
+"2e3000000d0000005265706f7369746f7279496400000000120000000000"
+"00000b000000646566696e65645f696e0000150000004800000001000000"
+"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
+"727949643a312e3000000d0000005265706f7369746f7279496400000000"
+"12000000000000000800000076657273696f6e0015000000440000000100"
+"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
+"6e537065633a312e300000000c00000056657273696f6e53706563001200"
+"00000000000007000000726573756c7400000c000000050000006d6f6465"
+"000000001100000062000000010000002400000049444c3a6f6d672e6f72"
+"672f434f5242412f4f7065726174696f6e4d6f64653a312e30000e000000"
+"4f7065726174696f6e4d6f6465000000020000000a0000004f505f4e4f52"
+"4d414c0000000a0000004f505f4f4e4557415900000009000000636f6e74"
+"657874730000000015000000ec000000010000002300000049444c3a6f6d"
+"672e6f72672f434f5242412f436f6e7465787449645365713a312e300000"
+"0d000000436f6e7465787449645365710000000013000000a40000000100"
+"00001500000094000000010000002800000049444c3a6f6d672e6f72672f"
+"434f5242412f436f6e746578744964656e7469666965723a312e30001200"
+"0000436f6e746578744964656e7469666965720000001500000044000000"
+"010000002100000049444c3a6f6d672e6f72672f434f5242412f4964656e"
+"7469666965723a312e30000000000b0000004964656e7469666965720000"
+"1200000000000000000000000b000000706172616d657465727300001500"
+"0000f0010000010000002800000049444c3a6f6d672e6f72672f434f5242"
+"412f5061724465736372697074696f6e5365713a312e3000120000005061"
+"724465736372697074696f6e53657100000013000000a001000001000000"
+"0f00000090010000010000002b00000049444c3a6f6d672e6f72672f434f"
+"5242412f506172616d657465724465736372697074696f6e3a312e300000"
+"15000000506172616d657465724465736372697074696f6e000000000400"
+"0000050000006e616d650000000015000000440000000100000021000000"
+"49444c3a6f6d672e6f72672f434f5242412f4964656e7469666965723a31"
+"2e30000000000b0000004964656e74696669657200001200000000000000"
+"0500000074797065000000000c00000009000000747970655f6465660000"
+"00000e00000034000000010000001e00000049444c3a6f6d672e6f72672f"
+"434f5242412f49444c547970653a312e300000000800000049444c547970"
+"6500050000006d6f64650000000011000000740000000100000024000000"
+"49444c3a6f6d672e6f72672f434f5242412f506172616d657465724d6f64"
+"653a312e30000e000000506172616d657465724d6f646500000003000000"
+"09000000504152414d5f494e000000000a000000504152414d5f4f555400"
+"00000c000000504152414d5f494e4f555400000000000b00000065786365"
+"7074696f6e730000150000002c020000010000002800000049444c3a6f6d"
+"672e6f72672f434f5242412f4578634465736372697074696f6e5365713a"
+"312e3000120000004578634465736372697074696f6e5365710000001300"
+"0000dc010000010000000f000000cc010000010000002b00000049444c3a"
+"6f6d672e6f72672f434f5242412f457863657074696f6e44657363726970"
+"74696f6e3a312e30000015000000457863657074696f6e44657363726970"
+"74696f6e0000000005000000050000006e616d6500000000150000004400"
+"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
+"656e7469666965723a312e30000000000b0000004964656e746966696572"
+"000012000000000000000300000069640000150000004800000001000000"
+"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
+"727949643a312e3000000d0000005265706f7369746f7279496400000000"
+"12000000000000000b000000646566696e65645f696e0000150000004800"
+"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
+"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
+"49640000000012000000000000000800000076657273696f6e0015000000"
+"44000000010000002200000049444c3a6f6d672e6f72672f434f5242412f"
+"56657273696f6e537065633a312e300000000c00000056657273696f6e53"
+"7065630012000000000000000500000074797065000000000c0000000000"
+"0000");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::OperationDescription::OperationDescription()
+{
+}
+
+CORBA::OperationDescription::OperationDescription( const OperationDescription& _s )
+{
+  name = ((OperationDescription&)_s).name;
+  id = ((OperationDescription&)_s).id;
+  defined_in = ((OperationDescription&)_s).defined_in;
+  version = ((OperationDescription&)_s).version;
+  result = ((OperationDescription&)_s).result;
+  mode = ((OperationDescription&)_s).mode;
+  contexts = ((OperationDescription&)_s).contexts;
+  parameters = ((OperationDescription&)_s).parameters;
+  exceptions = ((OperationDescription&)_s).exceptions;
+}
+
+CORBA::OperationDescription::~OperationDescription()
+{
+}
+
+CORBA::OperationDescription&
+CORBA::OperationDescription::operator=( const OperationDescription& _s )
+{
+  name = ((OperationDescription&)_s).name;
+  id = ((OperationDescription&)_s).id;
+  defined_in = ((OperationDescription&)_s).defined_in;
+  version = ((OperationDescription&)_s).version;
+  result = ((OperationDescription&)_s).result;
+  mode = ((OperationDescription&)_s).mode;
+  contexts = ((OperationDescription&)_s).contexts;
+  parameters = ((OperationDescription&)_s).parameters;
+  exceptions = ((OperationDescription&)_s).exceptions;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::OperationDescription _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_OperationDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_OperationDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_OperationDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.result._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    CORBA::_stcseq_string->demarshal( dc, &v.contexts ) &&
+    _marshaller__seq_CORBA_ParameterDescription->demarshal( dc, &v.parameters ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.result.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  CORBA::_stcseq_string->marshal( ec, &v.contexts );
+  _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &v.parameters );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_OperationDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_OperationDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_OperationDescription>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_OperationDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_OperationDescription::typecode()
+{
+  return CORBA::_tc_OperationDescription;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
+
+void operator<<=( CORBA::Any &_a, const CORBA::OperationDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_OperationDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::OperationDescription *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::OperationDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_OperationDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::OperationDescription *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_OperationDescription, (void *&)_s);
+}
+
+namespace CORBA {
 CORBA::TypeCodeConst _tc_OpDescriptionSeq(
 "0100000015000000f4070000010000002700000049444c3a6f6d672e6f72"
 "672f434f5242412f4f704465736372697074696f6e5365713a312e300000"
@@ -5964,46 +7083,6 @@ CORBA::TypeCodeConst _tc_OpDescriptionSeq(
 "412f56657273696f6e537065633a312e300000000c00000056657273696f"
 "6e537065630012000000000000000500000074797065000000000c000000"
 "0000000000000000");
-}
-
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_AttrDescriptionSeq(
-"0100000015000000ac020000010000002900000049444c3a6f6d672e6f72"
-"672f434f5242412f417474724465736372697074696f6e5365713a312e30"
-"0000000013000000417474724465736372697074696f6e53657100001300"
-"000058020000010000000f00000046020000010000002b00000049444c3a"
-"6f6d672e6f72672f434f5242412f41747472696275746544657363726970"
-"74696f6e3a312e3000001500000041747472696275746544657363726970"
-"74696f6e0000000006000000050000006e616d6500000000150000004400"
-"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
-"656e7469666965723a312e30000000000b0000004964656e746966696572"
-"000012000000000000000300000069640000150000004800000001000000"
-"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
-"727949643a312e3000000d0000005265706f7369746f7279496400000000"
-"12000000000000000b000000646566696e65645f696e0000150000004800"
-"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
-"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
-"49640000000012000000000000000800000076657273696f6e0015000000"
-"44000000010000002200000049444c3a6f6d672e6f72672f434f5242412f"
-"56657273696f6e537065633a312e300000000c00000056657273696f6e53"
-"7065630012000000000000000500000074797065000000000c0000000500"
-"00006d6f6465000000001100000066000000010000002400000049444c3a"
-"6f6d672e6f72672f434f5242412f4174747269627574654d6f64653a312e"
-"30000e0000004174747269627574654d6f6465000000020000000c000000"
-"415454525f4e4f524d414c000e000000415454525f524541444f4e4c5900"
-"000000000000");
-}
-
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_RepositoryIdSeq(
-"0100000015000000a4000000010000002600000049444c3a6f6d672e6f72"
-"672f434f5242412f5265706f7369746f727949645365713a312e30000000"
-"100000005265706f7369746f727949645365710013000000580000000100"
-"00001500000048000000010000002300000049444c3a6f6d672e6f72672f"
-"434f5242412f5265706f7369746f727949643a312e3000000d0000005265"
-"706f7369746f7279496400000000120000000000000000000000");
 }
 
 
@@ -6079,131 +7158,214 @@ CORBA::TypeCode_ptr _Marshaller_CORBA_AttributeMode::typecode()
 CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeMode;
 
 namespace CORBA {
-CORBA::TypeCodeConst _tc_OperationMode(
-"010000001100000062000000010000002400000049444c3a6f6d672e6f72"
-"672f434f5242412f4f7065726174696f6e4d6f64653a312e30000e000000"
-"4f7065726174696f6e4d6f6465000000020000000a0000004f505f4e4f52"
-"4d414c0000000a0000004f505f4f4e4557415900");
+CORBA::TypeCodeConst _tc_AttributeDescription(
+"010000000f00000046020000010000002b00000049444c3a6f6d672e6f72"
+"672f434f5242412f4174747269627574654465736372697074696f6e3a31"
+"2e300000150000004174747269627574654465736372697074696f6e0000"
+"000006000000050000006e616d6500000000150000004400000001000000"
+"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
+"65723a312e30000000000b0000004964656e746966696572000012000000"
+"000000000300000069640000150000004800000001000000230000004944"
+"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
+"2e3000000d0000005265706f7369746f7279496400000000120000000000"
+"00000b000000646566696e65645f696e0000150000004800000001000000"
+"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
+"727949643a312e3000000d0000005265706f7369746f7279496400000000"
+"12000000000000000800000076657273696f6e0015000000440000000100"
+"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
+"6e537065633a312e300000000c00000056657273696f6e53706563001200"
+"0000000000000500000074797065000000000c000000050000006d6f6465"
+"000000001100000066000000010000002400000049444c3a6f6d672e6f72"
+"672f434f5242412f4174747269627574654d6f64653a312e30000e000000"
+"4174747269627574654d6f6465000000020000000c000000415454525f4e"
+"4f524d414c000e000000415454525f524541444f4e4c5900");
 }
 
-void operator<<=( CORBA::Any &_a, const CORBA::OperationMode &_e )
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::AttributeDescription::AttributeDescription()
 {
-  CORBA::StaticAny _sa (_marshaller_CORBA_OperationMode, &_e);
-  _a.from_static_any (_sa);
 }
 
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::OperationMode &_e )
+CORBA::AttributeDescription::AttributeDescription( const AttributeDescription& _s )
 {
-  CORBA::StaticAny _sa (_marshaller_CORBA_OperationMode, &_e);
-  return _a.to_static_any (_sa);
+  name = ((AttributeDescription&)_s).name;
+  id = ((AttributeDescription&)_s).id;
+  defined_in = ((AttributeDescription&)_s).defined_in;
+  version = ((AttributeDescription&)_s).version;
+  type = ((AttributeDescription&)_s).type;
+  mode = ((AttributeDescription&)_s).mode;
 }
+
+CORBA::AttributeDescription::~AttributeDescription()
+{
+}
+
+CORBA::AttributeDescription&
+CORBA::AttributeDescription::operator=( const AttributeDescription& _s )
+{
+  name = ((AttributeDescription&)_s).name;
+  id = ((AttributeDescription&)_s).id;
+  defined_in = ((AttributeDescription&)_s).defined_in;
+  version = ((AttributeDescription&)_s).version;
+  type = ((AttributeDescription&)_s).type;
+  mode = ((AttributeDescription&)_s).mode;
+  return *this;
+}
+#endif
 
 namespace {
 
-class _Marshaller_CORBA_OperationMode : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::OperationMode _ZORV_T;
+class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::AttributeDescription _ZORV_T;
 public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
   CORBA::StaticValueType create() const override;
   void assign( CORBA::StaticValueType dst, const void* src ) const override;
   void free( CORBA::StaticValueType v ) const override;
   CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
   void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
   CORBA::TypeCode_ptr typecode() override;
 };
 
-CORBA::StaticValueType _Marshaller_CORBA_OperationMode::create() const
+CORBA::StaticValueType _Marshaller_CORBA_AttributeDescription::create() const
 {
   return (CORBA::StaticValueType) new _ZORV_T();
 }
 
-void _Marshaller_CORBA_OperationMode::assign( CORBA::StaticValueType d, const void* s ) const
+void _Marshaller_CORBA_AttributeDescription::assign( CORBA::StaticValueType d, const void* s ) const
 {
   *(_ZORV_T*) d = *(const _ZORV_T*) s;
 }
 
-void _Marshaller_CORBA_OperationMode::free( CORBA::StaticValueType v ) const
+void _Marshaller_CORBA_AttributeDescription::free( CORBA::StaticValueType v ) const
 {
   delete (_ZORV_T*) v;
 }
 
-CORBA::Boolean _Marshaller_CORBA_OperationMode::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::get( Decoder &dc, _ZORV_T &v )
 {
-  CORBA::ULong ul;
-  if( !dc.enumeration( ul ) )
-    return FALSE;
-  *(_ZORV_T*) v = (_ZORV_T) ul;
-  return TRUE;
+  return
+    dc.struct_begin() &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    dc.struct_end();
 }
 
-void _Marshaller_CORBA_OperationMode::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+template <class Encoder>
+void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
 {
-  ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  ec.struct_end();
 }
 
-CORBA::TypeCode_ptr _Marshaller_CORBA_OperationMode::typecode()
+void _Marshaller_CORBA_AttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
 {
-  return CORBA::_tc_OperationMode;
+  ZORV::put_run<_Marshaller_CORBA_AttributeDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_AttributeDescription>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_AttributeDescription::typecode()
+{
+  return CORBA::_tc_AttributeDescription;
 }
 
 }  // namespace
 
-CORBA::StaticTypeInfo *_marshaller_CORBA_OperationMode;
+CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
 
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ParDescriptionSeq(
-"0100000015000000f0010000010000002800000049444c3a6f6d672e6f72"
-"672f434f5242412f5061724465736372697074696f6e5365713a312e3000"
-"120000005061724465736372697074696f6e53657100000013000000a001"
-"0000010000000f00000090010000010000002b00000049444c3a6f6d672e"
-"6f72672f434f5242412f506172616d657465724465736372697074696f6e"
-"3a312e30000015000000506172616d657465724465736372697074696f6e"
-"0000000004000000050000006e616d650000000015000000440000000100"
-"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
-"666965723a312e30000000000b0000004964656e74696669657200001200"
-"0000000000000500000074797065000000000c0000000900000074797065"
-"5f646566000000000e00000034000000010000001e00000049444c3a6f6d"
-"672e6f72672f434f5242412f49444c547970653a312e3000000008000000"
-"49444c5479706500050000006d6f64650000000011000000740000000100"
-"00002400000049444c3a6f6d672e6f72672f434f5242412f506172616d65"
-"7465724d6f64653a312e30000e000000506172616d657465724d6f646500"
-"00000300000009000000504152414d5f494e000000000a00000050415241"
-"4d5f4f55540000000c000000504152414d5f494e4f55540000000000");
+void operator<<=( CORBA::Any &_a, const CORBA::AttributeDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDescription, &_s);
+  _a.from_static_any (_sa);
 }
 
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ExceptionDefSeq(
-"01000000150000009c000000010000002600000049444c3a6f6d672e6f72"
-"672f434f5242412f457863657074696f6e4465665365713a312e30000000"
-"10000000457863657074696f6e4465665365710013000000500000000100"
-"00000e0000003d000000010000002300000049444c3a6f6d672e6f72672f"
-"434f5242412f457863657074696f6e4465663a312e3000000d0000004578"
-"63657074696f6e4465660000000000000000");
+void operator<<=( CORBA::Any &_a, CORBA::AttributeDescription *_s )
+{
+  _a <<= *_s;
+  delete _s;
 }
 
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::AttributeDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::AttributeDescription *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_AttributeDescription, (void *&)_s);
+}
 
 namespace CORBA {
-CORBA::TypeCodeConst _tc_ContextIdentifier(
-"010000001500000094000000010000002800000049444c3a6f6d672e6f72"
-"672f434f5242412f436f6e746578744964656e7469666965723a312e3000"
-"12000000436f6e746578744964656e746966696572000000150000004400"
+CORBA::TypeCodeConst _tc_AttrDescriptionSeq(
+"0100000015000000ac020000010000002900000049444c3a6f6d672e6f72"
+"672f434f5242412f417474724465736372697074696f6e5365713a312e30"
+"0000000013000000417474724465736372697074696f6e53657100001300"
+"000058020000010000000f00000046020000010000002b00000049444c3a"
+"6f6d672e6f72672f434f5242412f41747472696275746544657363726970"
+"74696f6e3a312e3000001500000041747472696275746544657363726970"
+"74696f6e0000000006000000050000006e616d6500000000150000004400"
 "0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
 "656e7469666965723a312e30000000000b0000004964656e746966696572"
-"00001200000000000000");
+"000012000000000000000300000069640000150000004800000001000000"
+"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
+"727949643a312e3000000d0000005265706f7369746f7279496400000000"
+"12000000000000000b000000646566696e65645f696e0000150000004800"
+"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
+"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
+"49640000000012000000000000000800000076657273696f6e0015000000"
+"44000000010000002200000049444c3a6f6d672e6f72672f434f5242412f"
+"56657273696f6e537065633a312e300000000c00000056657273696f6e53"
+"7065630012000000000000000500000074797065000000000c0000000500"
+"00006d6f6465000000001100000066000000010000002400000049444c3a"
+"6f6d672e6f72672f434f5242412f4174747269627574654d6f64653a312e"
+"30000e0000004174747269627574654d6f6465000000020000000c000000"
+"415454525f4e4f524d414c000e000000415454525f524541444f4e4c5900"
+"000000000000");
 }
 
 
 namespace CORBA {
-CORBA::TypeCodeConst _tc_ContextIdSeq(
-"0100000015000000ec000000010000002300000049444c3a6f6d672e6f72"
-"672f434f5242412f436f6e7465787449645365713a312e3000000d000000"
-"436f6e7465787449645365710000000013000000a4000000010000001500"
-"000094000000010000002800000049444c3a6f6d672e6f72672f434f5242"
-"412f436f6e746578744964656e7469666965723a312e300012000000436f"
-"6e746578744964656e746966696572000000150000004400000001000000"
-"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
-"65723a312e30000000000b0000004964656e746966696572000012000000"
-"0000000000000000");
+CORBA::TypeCodeConst _tc_RepositoryIdSeq(
+"0100000015000000a4000000010000002600000049444c3a6f6d672e6f72"
+"672f434f5242412f5265706f7369746f727949645365713a312e30000000"
+"100000005265706f7369746f727949645365710013000000580000000100"
+"00001500000048000000010000002300000049444c3a6f6d672e6f72672f"
+"434f5242412f5265706f7369746f727949643a312e3000000d0000005265"
+"706f7369746f7279496400000000120000000000000000000000");
 }
 
 
@@ -7452,6 +8614,225 @@ CORBA::LocalInterfaceDef_stub_clp::~LocalInterfaceDef_stub_clp ()
 }
 
 #endif // ZORV_CONF_NO_POA
+
+namespace CORBA {
+CORBA::TypeCodeConst _tc_ExtAttributeDescription(
+"010000000f000000dc060000010000002e00000049444c3a6f6d672e6f72"
+"672f434f5242412f4578744174747269627574654465736372697074696f"
+"6e3a312e3000000018000000457874417474726962757465446573637269"
+"7074696f6e0008000000050000006e616d65000000001500000044000000"
+"010000002100000049444c3a6f6d672e6f72672f434f5242412f4964656e"
+"7469666965723a312e30000000000b0000004964656e7469666965720000"
+"120000000000000003000000696400001500000048000000010000002300"
+"000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f7279"
+"49643a312e3000000d0000005265706f7369746f72794964000000001200"
+"0000000000000b000000646566696e65645f696e00001500000048000000"
+"010000002300000049444c3a6f6d672e6f72672f434f5242412f5265706f"
+"7369746f727949643a312e3000000d0000005265706f7369746f72794964"
+"0000000012000000000000000800000076657273696f6e00150000004400"
+"0000010000002200000049444c3a6f6d672e6f72672f434f5242412f5665"
+"7273696f6e537065633a312e300000000c00000056657273696f6e537065"
+"630012000000000000000500000074797065000000000c00000005000000"
+"6d6f6465000000001100000066000000010000002400000049444c3a6f6d"
+"672e6f72672f434f5242412f4174747269627574654d6f64653a312e3000"
+"0e0000004174747269627574654d6f6465000000020000000c0000004154"
+"54525f4e4f524d414c000e000000415454525f524541444f4e4c59000000"
+"0f0000006765745f657863657074696f6e730000150000002c0200000100"
+"00002800000049444c3a6f6d672e6f72672f434f5242412f457863446573"
+"6372697074696f6e5365713a312e30001200000045786344657363726970"
+"74696f6e53657100000013000000dc010000010000000f000000cc010000"
+"010000002b00000049444c3a6f6d672e6f72672f434f5242412f45786365"
+"7074696f6e4465736372697074696f6e3a312e3000001500000045786365"
+"7074696f6e4465736372697074696f6e0000000005000000050000006e61"
+"6d65000000001500000044000000010000002100000049444c3a6f6d672e"
+"6f72672f434f5242412f4964656e7469666965723a312e30000000000b00"
+"00004964656e746966696572000012000000000000000300000069640000"
+"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
+"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
+"7369746f727949640000000012000000000000000b000000646566696e65"
+"645f696e00001500000048000000010000002300000049444c3a6f6d672e"
+"6f72672f434f5242412f5265706f7369746f727949643a312e3000000d00"
+"00005265706f7369746f7279496400000000120000000000000008000000"
+"76657273696f6e001500000044000000010000002200000049444c3a6f6d"
+"672e6f72672f434f5242412f56657273696f6e537065633a312e30000000"
+"0c00000056657273696f6e53706563001200000000000000050000007479"
+"7065000000000c000000000000000f0000007365745f657863657074696f"
+"6e730000150000002c020000010000002800000049444c3a6f6d672e6f72"
+"672f434f5242412f4578634465736372697074696f6e5365713a312e3000"
+"120000004578634465736372697074696f6e53657100000013000000dc01"
+"0000010000000f000000cc010000010000002b00000049444c3a6f6d672e"
+"6f72672f434f5242412f457863657074696f6e4465736372697074696f6e"
+"3a312e30000015000000457863657074696f6e4465736372697074696f6e"
+"0000000005000000050000006e616d650000000015000000440000000100"
+"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
+"666965723a312e30000000000b0000004964656e74696669657200001200"
+"000000000000030000006964000015000000480000000100000023000000"
+"49444c3a6f6d672e6f72672f434f5242412f5265706f7369746f72794964"
+"3a312e3000000d0000005265706f7369746f727949640000000012000000"
+"000000000b000000646566696e65645f696e000015000000480000000100"
+"00002300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369"
+"746f727949643a312e3000000d0000005265706f7369746f727949640000"
+"000012000000000000000800000076657273696f6e001500000044000000"
+"010000002200000049444c3a6f6d672e6f72672f434f5242412f56657273"
+"696f6e537065633a312e300000000c00000056657273696f6e5370656300"
+"12000000000000000500000074797065000000000c00000000000000");
+}
+
+#ifdef HAVE_EXPLICIT_STRUCT_OPS
+CORBA::ExtAttributeDescription::ExtAttributeDescription()
+{
+}
+
+CORBA::ExtAttributeDescription::ExtAttributeDescription( const ExtAttributeDescription& _s )
+{
+  name = ((ExtAttributeDescription&)_s).name;
+  id = ((ExtAttributeDescription&)_s).id;
+  defined_in = ((ExtAttributeDescription&)_s).defined_in;
+  version = ((ExtAttributeDescription&)_s).version;
+  type = ((ExtAttributeDescription&)_s).type;
+  mode = ((ExtAttributeDescription&)_s).mode;
+  get_exceptions = ((ExtAttributeDescription&)_s).get_exceptions;
+  set_exceptions = ((ExtAttributeDescription&)_s).set_exceptions;
+}
+
+CORBA::ExtAttributeDescription::~ExtAttributeDescription()
+{
+}
+
+CORBA::ExtAttributeDescription&
+CORBA::ExtAttributeDescription::operator=( const ExtAttributeDescription& _s )
+{
+  name = ((ExtAttributeDescription&)_s).name;
+  id = ((ExtAttributeDescription&)_s).id;
+  defined_in = ((ExtAttributeDescription&)_s).defined_in;
+  version = ((ExtAttributeDescription&)_s).version;
+  type = ((ExtAttributeDescription&)_s).type;
+  mode = ((ExtAttributeDescription&)_s).mode;
+  get_exceptions = ((ExtAttributeDescription&)_s).get_exceptions;
+  set_exceptions = ((ExtAttributeDescription&)_s).set_exceptions;
+  return *this;
+}
+#endif
+
+namespace {
+
+class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
+  typedef ::CORBA::ExtAttributeDescription _ZORV_T;
+public:
+  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
+  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller_CORBA_ExtAttributeDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+template <class Decoder>
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::get( Decoder &dc, _ZORV_T &v )
+{
+  return
+    dc.struct_begin() &&
+    dc.get_string( v.name._for_demarshal() ) &&
+    dc.get_string( v.id._for_demarshal() ) &&
+    dc.get_string( v.defined_in._for_demarshal() ) &&
+    dc.get_string( v.version._for_demarshal() ) &&
+    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
+    ZORV::get_enumeration( dc, v.mode ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.get_exceptions ) &&
+    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.set_exceptions ) &&
+    dc.struct_end();
+}
+
+template <class Encoder>
+void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
+{
+  ec.struct_begin();
+  ec.put_string( ZORV::wire_text( v.name.in() ) );
+  ec.put_string( ZORV::wire_text( v.id.in() ) );
+  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
+  ec.put_string( ZORV::wire_text( v.version.in() ) );
+  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
+  ec.enumeration( (CORBA::ULong) v.mode );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.get_exceptions );
+  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.set_exceptions );
+  ec.struct_end();
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  ZORV::put_run<_Marshaller_CORBA_ExtAttributeDescription>( ec, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
+{
+  return ZORV::get_run<_Marshaller_CORBA_ExtAttributeDescription>( dc, (_ZORV_T *) v, n );
+}
+
+CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDRDecoder *cdr = dc.cdr() )
+    return get( *cdr, *(_ZORV_T *) v );
+  return get( dc, *(_ZORV_T *) v );
+}
+
+void _Marshaller_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  if( ZORV::CDREncoder *cdr = ec.cdr() )
+    put( *cdr, *(_ZORV_T *) v );
+  else
+    put( ec, *(_ZORV_T *) v );
+}
+
+CORBA::TypeCode_ptr _Marshaller_CORBA_ExtAttributeDescription::typecode()
+{
+  return CORBA::_tc_ExtAttributeDescription;
+}
+
+}  // namespace
+
+CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
+
+void operator<<=( CORBA::Any &_a, const CORBA::ExtAttributeDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+void operator<<=( CORBA::Any &_a, CORBA::ExtAttributeDescription *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExtAttributeDescription &_s )
+{
+  CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExtAttributeDescription *&_s )
+{
+  return _a.to_static_any (_marshaller_CORBA_ExtAttributeDescription, (void *&)_s);
+}
 
 namespace CORBA {
 CORBA::TypeCodeConst _tc_ExtAttrDescriptionSeq(
@@ -13957,536 +15338,6 @@ CORBA::TypeCodeConst _tc_LocalInterfaceDefSeq(
 
 
 namespace CORBA {
-CORBA::TypeCodeConst _tc_ExceptionDescription(
-"010000000f000000cc010000010000002b00000049444c3a6f6d672e6f72"
-"672f434f5242412f457863657074696f6e4465736372697074696f6e3a31"
-"2e30000015000000457863657074696f6e4465736372697074696f6e0000"
-"000005000000050000006e616d6500000000150000004400000001000000"
-"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
-"65723a312e30000000000b0000004964656e746966696572000012000000"
-"000000000300000069640000150000004800000001000000230000004944"
-"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
-"2e3000000d0000005265706f7369746f7279496400000000120000000000"
-"00000b000000646566696e65645f696e0000150000004800000001000000"
-"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
-"727949643a312e3000000d0000005265706f7369746f7279496400000000"
-"12000000000000000800000076657273696f6e0015000000440000000100"
-"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
-"6e537065633a312e300000000c00000056657273696f6e53706563001200"
-"0000000000000500000074797065000000000c000000");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::ExceptionDescription::ExceptionDescription()
-{
-}
-
-CORBA::ExceptionDescription::ExceptionDescription( const ExceptionDescription& _s )
-{
-  name = ((ExceptionDescription&)_s).name;
-  id = ((ExceptionDescription&)_s).id;
-  defined_in = ((ExceptionDescription&)_s).defined_in;
-  version = ((ExceptionDescription&)_s).version;
-  type = ((ExceptionDescription&)_s).type;
-}
-
-CORBA::ExceptionDescription::~ExceptionDescription()
-{
-}
-
-CORBA::ExceptionDescription&
-CORBA::ExceptionDescription::operator=( const ExceptionDescription& _s )
-{
-  name = ((ExceptionDescription&)_s).name;
-  id = ((ExceptionDescription&)_s).id;
-  defined_in = ((ExceptionDescription&)_s).defined_in;
-  version = ((ExceptionDescription&)_s).version;
-  type = ((ExceptionDescription&)_s).type;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::ExceptionDescription _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_ExceptionDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_ExceptionDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_ExceptionDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.get_string( v.id._for_demarshal() ) &&
-    dc.get_string( v.defined_in._for_demarshal() ) &&
-    dc.get_string( v.version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_ExceptionDescription::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.put_string( ZORV::wire_text( v.id.in() ) );
-  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
-  ec.put_string( ZORV::wire_text( v.version.in() ) );
-  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_ExceptionDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_ExceptionDescription>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_ExceptionDescription>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_ExceptionDescription::typecode()
-{
-  return CORBA::_tc_ExceptionDescription;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
-
-void operator<<=( CORBA::Any &_a, const CORBA::ExceptionDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::ExceptionDescription *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExceptionDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExceptionDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExceptionDescription *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_ExceptionDescription, (void *&)_s);
-}
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ExcDescriptionSeq(
-"01000000150000002c020000010000002800000049444c3a6f6d672e6f72"
-"672f434f5242412f4578634465736372697074696f6e5365713a312e3000"
-"120000004578634465736372697074696f6e53657100000013000000dc01"
-"0000010000000f000000cc010000010000002b00000049444c3a6f6d672e"
-"6f72672f434f5242412f457863657074696f6e4465736372697074696f6e"
-"3a312e30000015000000457863657074696f6e4465736372697074696f6e"
-"0000000005000000050000006e616d650000000015000000440000000100"
-"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
-"666965723a312e30000000000b0000004964656e74696669657200001200"
-"000000000000030000006964000015000000480000000100000023000000"
-"49444c3a6f6d672e6f72672f434f5242412f5265706f7369746f72794964"
-"3a312e3000000d0000005265706f7369746f727949640000000012000000"
-"000000000b000000646566696e65645f696e000015000000480000000100"
-"00002300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369"
-"746f727949643a312e3000000d0000005265706f7369746f727949640000"
-"000012000000000000000800000076657273696f6e001500000044000000"
-"010000002200000049444c3a6f6d672e6f72672f434f5242412f56657273"
-"696f6e537065633a312e300000000c00000056657273696f6e5370656300"
-"12000000000000000500000074797065000000000c00000000000000");
-}
-
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_Initializer(
-"010000000f00000000020000010000002200000049444c3a6f6d672e6f72"
-"672f434f5242412f496e697469616c697a65723a312e300000000c000000"
-"496e697469616c697a65720002000000080000006d656d62657273001500"
-"000054010000010000002600000049444c3a6f6d672e6f72672f434f5242"
-"412f5374727563744d656d6265725365713a312e30000000100000005374"
-"727563744d656d626572536571001300000008010000010000000f000000"
-"f8000000010000002300000049444c3a6f6d672e6f72672f434f5242412f"
-"5374727563744d656d6265723a312e3000000d0000005374727563744d65"
-"6d6265720000000003000000050000006e616d6500000000150000004400"
-"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
-"656e7469666965723a312e30000000000b0000004964656e746966696572"
-"000012000000000000000500000074797065000000000c00000009000000"
-"747970655f646566000000000e00000034000000010000001e0000004944"
-"4c3a6f6d672e6f72672f434f5242412f49444c547970653a312e30000000"
-"0800000049444c547970650000000000050000006e616d65000000001500"
-"000044000000010000002100000049444c3a6f6d672e6f72672f434f5242"
-"412f4964656e7469666965723a312e30000000000b0000004964656e7469"
-"6669657200001200000000000000");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::Initializer::Initializer()
-{
-}
-
-CORBA::Initializer::Initializer( const Initializer& _s )
-{
-  members = ((Initializer&)_s).members;
-  name = ((Initializer&)_s).name;
-}
-
-CORBA::Initializer::~Initializer()
-{
-}
-
-CORBA::Initializer&
-CORBA::Initializer::operator=( const Initializer& _s )
-{
-  members = ((Initializer&)_s).members;
-  name = ((Initializer&)_s).name;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_Initializer : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::Initializer _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_Initializer::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_Initializer::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_Initializer::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_Initializer::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_Initializer::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_Initializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_Initializer>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_Initializer>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_Initializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_Initializer::typecode()
-{
-  return CORBA::_tc_Initializer;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
-
-void operator<<=( CORBA::Any &_a, const CORBA::Initializer &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_Initializer, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::Initializer *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::Initializer &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_Initializer, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::Initializer *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_Initializer, (void *&)_s);
-}
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ExtInitializer(
-"010000000f00000004050000010000002500000049444c3a6f6d672e6f72"
-"672f434f5242412f457874496e697469616c697a65723a312e3000000000"
-"0f000000457874496e697469616c697a6572000004000000080000006d65"
-"6d62657273001500000054010000010000002600000049444c3a6f6d672e"
-"6f72672f434f5242412f5374727563744d656d6265725365713a312e3000"
-"0000100000005374727563744d656d626572536571001300000008010000"
-"010000000f000000f8000000010000002300000049444c3a6f6d672e6f72"
-"672f434f5242412f5374727563744d656d6265723a312e3000000d000000"
-"5374727563744d656d6265720000000003000000050000006e616d650000"
-"00001500000044000000010000002100000049444c3a6f6d672e6f72672f"
-"434f5242412f4964656e7469666965723a312e30000000000b0000004964"
-"656e74696669657200001200000000000000050000007479706500000000"
-"0c00000009000000747970655f646566000000000e000000340000000100"
-"00001e00000049444c3a6f6d672e6f72672f434f5242412f49444c547970"
-"653a312e300000000800000049444c5479706500000000000f0000006578"
-"63657074696f6e735f6465660000150000009c0000000100000026000000"
-"49444c3a6f6d672e6f72672f434f5242412f457863657074696f6e446566"
-"5365713a312e3000000010000000457863657074696f6e44656653657100"
-"1300000050000000010000000e0000003d00000001000000230000004944"
-"4c3a6f6d672e6f72672f434f5242412f457863657074696f6e4465663a31"
-"2e3000000d000000457863657074696f6e44656600000000000000000b00"
-"0000657863657074696f6e730000150000002c0200000100000028000000"
-"49444c3a6f6d672e6f72672f434f5242412f457863446573637269707469"
-"6f6e5365713a312e3000120000004578634465736372697074696f6e5365"
-"7100000013000000dc010000010000000f000000cc010000010000002b00"
-"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
-"65736372697074696f6e3a312e30000015000000457863657074696f6e44"
-"65736372697074696f6e0000000005000000050000006e616d6500000000"
-"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
-"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
-"746966696572000012000000000000000300000069640000150000004800"
-"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
-"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
-"49640000000012000000000000000b000000646566696e65645f696e0000"
-"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
-"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
-"7369746f727949640000000012000000000000000800000076657273696f"
-"6e001500000044000000010000002200000049444c3a6f6d672e6f72672f"
-"434f5242412f56657273696f6e537065633a312e300000000c0000005665"
-"7273696f6e53706563001200000000000000050000007479706500000000"
-"0c00000000000000050000006e616d650000000015000000440000000100"
-"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
-"666965723a312e30000000000b0000004964656e74696669657200001200"
-"000000000000");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::ExtInitializer::ExtInitializer()
-{
-}
-
-CORBA::ExtInitializer::ExtInitializer( const ExtInitializer& _s )
-{
-  members = ((ExtInitializer&)_s).members;
-  exceptions_def = ((ExtInitializer&)_s).exceptions_def;
-  exceptions = ((ExtInitializer&)_s).exceptions;
-  name = ((ExtInitializer&)_s).name;
-}
-
-CORBA::ExtInitializer::~ExtInitializer()
-{
-}
-
-CORBA::ExtInitializer&
-CORBA::ExtInitializer::operator=( const ExtInitializer& _s )
-{
-  members = ((ExtInitializer&)_s).members;
-  exceptions_def = ((ExtInitializer&)_s).exceptions_def;
-  exceptions = ((ExtInitializer&)_s).exceptions;
-  name = ((ExtInitializer&)_s).name;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_ExtInitializer : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::ExtInitializer _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_ExtInitializer::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_ExtInitializer::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_ExtInitializer::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_ExtInitializer::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    _marshaller__seq_CORBA_StructMember->demarshal( dc, &v.members ) &&
-    _marshaller__seq_CORBA_ExceptionDef->demarshal( dc, &v.exceptions_def ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_ExtInitializer::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  _marshaller__seq_CORBA_StructMember->marshal( ec, &v.members );
-  _marshaller__seq_CORBA_ExceptionDef->marshal( ec, &v.exceptions_def );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_ExtInitializer::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_ExtInitializer>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_ExtInitializer>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExtInitializer::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_ExtInitializer::typecode()
-{
-  return CORBA::_tc_ExtInitializer;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
-
-void operator<<=( CORBA::Any &_a, const CORBA::ExtInitializer &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExtInitializer, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::ExtInitializer *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExtInitializer &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExtInitializer, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExtInitializer *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_ExtInitializer, (void *&)_s);
-}
-
-namespace CORBA {
 CORBA::TypeCodeConst _tc_ModuleDescription(
 "010000000f000000b4010000010000002800000049444c3a6f6d672e6f72"
 "672f434f5242412f4d6f64756c654465736372697074696f6e3a312e3000"
@@ -15436,397 +16287,6 @@ CORBA::AttributeDef_stub_clp::mode( ::CORBA::AttributeMode _par__value )
 
 #endif // ZORV_CONF_NO_POA
 
-namespace CORBA {
-CORBA::TypeCodeConst _tc_AttributeDescription(
-"010000000f00000046020000010000002b00000049444c3a6f6d672e6f72"
-"672f434f5242412f4174747269627574654465736372697074696f6e3a31"
-"2e300000150000004174747269627574654465736372697074696f6e0000"
-"000006000000050000006e616d6500000000150000004400000001000000"
-"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
-"65723a312e30000000000b0000004964656e746966696572000012000000"
-"000000000300000069640000150000004800000001000000230000004944"
-"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
-"2e3000000d0000005265706f7369746f7279496400000000120000000000"
-"00000b000000646566696e65645f696e0000150000004800000001000000"
-"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
-"727949643a312e3000000d0000005265706f7369746f7279496400000000"
-"12000000000000000800000076657273696f6e0015000000440000000100"
-"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
-"6e537065633a312e300000000c00000056657273696f6e53706563001200"
-"0000000000000500000074797065000000000c000000050000006d6f6465"
-"000000001100000066000000010000002400000049444c3a6f6d672e6f72"
-"672f434f5242412f4174747269627574654d6f64653a312e30000e000000"
-"4174747269627574654d6f6465000000020000000c000000415454525f4e"
-"4f524d414c000e000000415454525f524541444f4e4c5900");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::AttributeDescription::AttributeDescription()
-{
-}
-
-CORBA::AttributeDescription::AttributeDescription( const AttributeDescription& _s )
-{
-  name = ((AttributeDescription&)_s).name;
-  id = ((AttributeDescription&)_s).id;
-  defined_in = ((AttributeDescription&)_s).defined_in;
-  version = ((AttributeDescription&)_s).version;
-  type = ((AttributeDescription&)_s).type;
-  mode = ((AttributeDescription&)_s).mode;
-}
-
-CORBA::AttributeDescription::~AttributeDescription()
-{
-}
-
-CORBA::AttributeDescription&
-CORBA::AttributeDescription::operator=( const AttributeDescription& _s )
-{
-  name = ((AttributeDescription&)_s).name;
-  id = ((AttributeDescription&)_s).id;
-  defined_in = ((AttributeDescription&)_s).defined_in;
-  version = ((AttributeDescription&)_s).version;
-  type = ((AttributeDescription&)_s).type;
-  mode = ((AttributeDescription&)_s).mode;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::AttributeDescription _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_AttributeDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_AttributeDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_AttributeDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_AttributeDescription::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.get_string( v.id._for_demarshal() ) &&
-    dc.get_string( v.defined_in._for_demarshal() ) &&
-    dc.get_string( v.version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
-    ZORV::get_enumeration( dc, v.mode ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_AttributeDescription::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.put_string( ZORV::wire_text( v.id.in() ) );
-  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
-  ec.put_string( ZORV::wire_text( v.version.in() ) );
-  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
-  ec.enumeration( (CORBA::ULong) v.mode );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_AttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_AttributeDescription>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_AttributeDescription>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_AttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_AttributeDescription::typecode()
-{
-  return CORBA::_tc_AttributeDescription;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
-
-void operator<<=( CORBA::Any &_a, const CORBA::AttributeDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::AttributeDescription *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::AttributeDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_AttributeDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::AttributeDescription *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_AttributeDescription, (void *&)_s);
-}
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ExtAttributeDescription(
-"010000000f000000dc060000010000002e00000049444c3a6f6d672e6f72"
-"672f434f5242412f4578744174747269627574654465736372697074696f"
-"6e3a312e3000000018000000457874417474726962757465446573637269"
-"7074696f6e0008000000050000006e616d65000000001500000044000000"
-"010000002100000049444c3a6f6d672e6f72672f434f5242412f4964656e"
-"7469666965723a312e30000000000b0000004964656e7469666965720000"
-"120000000000000003000000696400001500000048000000010000002300"
-"000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f7279"
-"49643a312e3000000d0000005265706f7369746f72794964000000001200"
-"0000000000000b000000646566696e65645f696e00001500000048000000"
-"010000002300000049444c3a6f6d672e6f72672f434f5242412f5265706f"
-"7369746f727949643a312e3000000d0000005265706f7369746f72794964"
-"0000000012000000000000000800000076657273696f6e00150000004400"
-"0000010000002200000049444c3a6f6d672e6f72672f434f5242412f5665"
-"7273696f6e537065633a312e300000000c00000056657273696f6e537065"
-"630012000000000000000500000074797065000000000c00000005000000"
-"6d6f6465000000001100000066000000010000002400000049444c3a6f6d"
-"672e6f72672f434f5242412f4174747269627574654d6f64653a312e3000"
-"0e0000004174747269627574654d6f6465000000020000000c0000004154"
-"54525f4e4f524d414c000e000000415454525f524541444f4e4c59000000"
-"0f0000006765745f657863657074696f6e730000150000002c0200000100"
-"00002800000049444c3a6f6d672e6f72672f434f5242412f457863446573"
-"6372697074696f6e5365713a312e30001200000045786344657363726970"
-"74696f6e53657100000013000000dc010000010000000f000000cc010000"
-"010000002b00000049444c3a6f6d672e6f72672f434f5242412f45786365"
-"7074696f6e4465736372697074696f6e3a312e3000001500000045786365"
-"7074696f6e4465736372697074696f6e0000000005000000050000006e61"
-"6d65000000001500000044000000010000002100000049444c3a6f6d672e"
-"6f72672f434f5242412f4964656e7469666965723a312e30000000000b00"
-"00004964656e746966696572000012000000000000000300000069640000"
-"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
-"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
-"7369746f727949640000000012000000000000000b000000646566696e65"
-"645f696e00001500000048000000010000002300000049444c3a6f6d672e"
-"6f72672f434f5242412f5265706f7369746f727949643a312e3000000d00"
-"00005265706f7369746f7279496400000000120000000000000008000000"
-"76657273696f6e001500000044000000010000002200000049444c3a6f6d"
-"672e6f72672f434f5242412f56657273696f6e537065633a312e30000000"
-"0c00000056657273696f6e53706563001200000000000000050000007479"
-"7065000000000c000000000000000f0000007365745f657863657074696f"
-"6e730000150000002c020000010000002800000049444c3a6f6d672e6f72"
-"672f434f5242412f4578634465736372697074696f6e5365713a312e3000"
-"120000004578634465736372697074696f6e53657100000013000000dc01"
-"0000010000000f000000cc010000010000002b00000049444c3a6f6d672e"
-"6f72672f434f5242412f457863657074696f6e4465736372697074696f6e"
-"3a312e30000015000000457863657074696f6e4465736372697074696f6e"
-"0000000005000000050000006e616d650000000015000000440000000100"
-"00002100000049444c3a6f6d672e6f72672f434f5242412f4964656e7469"
-"666965723a312e30000000000b0000004964656e74696669657200001200"
-"000000000000030000006964000015000000480000000100000023000000"
-"49444c3a6f6d672e6f72672f434f5242412f5265706f7369746f72794964"
-"3a312e3000000d0000005265706f7369746f727949640000000012000000"
-"000000000b000000646566696e65645f696e000015000000480000000100"
-"00002300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369"
-"746f727949643a312e3000000d0000005265706f7369746f727949640000"
-"000012000000000000000800000076657273696f6e001500000044000000"
-"010000002200000049444c3a6f6d672e6f72672f434f5242412f56657273"
-"696f6e537065633a312e300000000c00000056657273696f6e5370656300"
-"12000000000000000500000074797065000000000c00000000000000");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::ExtAttributeDescription::ExtAttributeDescription()
-{
-}
-
-CORBA::ExtAttributeDescription::ExtAttributeDescription( const ExtAttributeDescription& _s )
-{
-  name = ((ExtAttributeDescription&)_s).name;
-  id = ((ExtAttributeDescription&)_s).id;
-  defined_in = ((ExtAttributeDescription&)_s).defined_in;
-  version = ((ExtAttributeDescription&)_s).version;
-  type = ((ExtAttributeDescription&)_s).type;
-  mode = ((ExtAttributeDescription&)_s).mode;
-  get_exceptions = ((ExtAttributeDescription&)_s).get_exceptions;
-  set_exceptions = ((ExtAttributeDescription&)_s).set_exceptions;
-}
-
-CORBA::ExtAttributeDescription::~ExtAttributeDescription()
-{
-}
-
-CORBA::ExtAttributeDescription&
-CORBA::ExtAttributeDescription::operator=( const ExtAttributeDescription& _s )
-{
-  name = ((ExtAttributeDescription&)_s).name;
-  id = ((ExtAttributeDescription&)_s).id;
-  defined_in = ((ExtAttributeDescription&)_s).defined_in;
-  version = ((ExtAttributeDescription&)_s).version;
-  type = ((ExtAttributeDescription&)_s).type;
-  mode = ((ExtAttributeDescription&)_s).mode;
-  get_exceptions = ((ExtAttributeDescription&)_s).get_exceptions;
-  set_exceptions = ((ExtAttributeDescription&)_s).set_exceptions;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_ExtAttributeDescription : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::ExtAttributeDescription _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_ExtAttributeDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_ExtAttributeDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_ExtAttributeDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.get_string( v.id._for_demarshal() ) &&
-    dc.get_string( v.defined_in._for_demarshal() ) &&
-    dc.get_string( v.version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
-    ZORV::get_enumeration( dc, v.mode ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.get_exceptions ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.set_exceptions ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_ExtAttributeDescription::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.put_string( ZORV::wire_text( v.id.in() ) );
-  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
-  ec.put_string( ZORV::wire_text( v.version.in() ) );
-  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
-  ec.enumeration( (CORBA::ULong) v.mode );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.get_exceptions );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.set_exceptions );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_ExtAttributeDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_ExtAttributeDescription>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_ExtAttributeDescription>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ExtAttributeDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_ExtAttributeDescription::typecode()
-{
-  return CORBA::_tc_ExtAttributeDescription;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
-
-void operator<<=( CORBA::Any &_a, const CORBA::ExtAttributeDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::ExtAttributeDescription *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ExtAttributeDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ExtAttributeDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ExtAttributeDescription *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_ExtAttributeDescription, (void *&)_s);
-}
-
 
 /*
  * Base interface for class ExtAttributeDef
@@ -16281,236 +16741,6 @@ CORBA::ExtAttributeDef_stub_clp::describe_attribute()
 }
 
 #endif // ZORV_CONF_NO_POA
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ParameterMode(
-"010000001100000074000000010000002400000049444c3a6f6d672e6f72"
-"672f434f5242412f506172616d657465724d6f64653a312e30000e000000"
-"506172616d657465724d6f64650000000300000009000000504152414d5f"
-"494e000000000a000000504152414d5f4f55540000000c00000050415241"
-"4d5f494e4f555400");
-}
-
-void operator<<=( CORBA::Any &_a, const CORBA::ParameterMode &_e )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterMode, &_e);
-  _a.from_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ParameterMode &_e )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterMode, &_e);
-  return _a.to_static_any (_sa);
-}
-
-namespace {
-
-class _Marshaller_CORBA_ParameterMode : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::ParameterMode _ZORV_T;
-public:
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_ParameterMode::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_ParameterMode::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_ParameterMode::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-CORBA::Boolean _Marshaller_CORBA_ParameterMode::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  CORBA::ULong ul;
-  if( !dc.enumeration( ul ) )
-    return FALSE;
-  *(_ZORV_T*) v = (_ZORV_T) ul;
-  return TRUE;
-}
-
-void _Marshaller_CORBA_ParameterMode::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  ec.enumeration( (CORBA::ULong) *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_ParameterMode::typecode()
-{
-  return CORBA::_tc_ParameterMode;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_ParameterDescription(
-"010000000f00000090010000010000002b00000049444c3a6f6d672e6f72"
-"672f434f5242412f506172616d657465724465736372697074696f6e3a31"
-"2e30000015000000506172616d657465724465736372697074696f6e0000"
-"000004000000050000006e616d6500000000150000004400000001000000"
-"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
-"65723a312e30000000000b0000004964656e746966696572000012000000"
-"000000000500000074797065000000000c00000009000000747970655f64"
-"6566000000000e00000034000000010000001e00000049444c3a6f6d672e"
-"6f72672f434f5242412f49444c547970653a312e30000000080000004944"
-"4c5479706500050000006d6f646500000000110000007400000001000000"
-"2400000049444c3a6f6d672e6f72672f434f5242412f506172616d657465"
-"724d6f64653a312e30000e000000506172616d657465724d6f6465000000"
-"0300000009000000504152414d5f494e000000000a000000504152414d5f"
-"4f55540000000c000000504152414d5f494e4f555400");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::ParameterDescription::ParameterDescription()
-{
-}
-
-CORBA::ParameterDescription::ParameterDescription( const ParameterDescription& _s )
-{
-  name = ((ParameterDescription&)_s).name;
-  type = ((ParameterDescription&)_s).type;
-  type_def = ((ParameterDescription&)_s).type_def;
-  mode = ((ParameterDescription&)_s).mode;
-}
-
-CORBA::ParameterDescription::~ParameterDescription()
-{
-}
-
-CORBA::ParameterDescription&
-CORBA::ParameterDescription::operator=( const ParameterDescription& _s )
-{
-  name = ((ParameterDescription&)_s).name;
-  type = ((ParameterDescription&)_s).type;
-  type_def = ((ParameterDescription&)_s).type_def;
-  mode = ((ParameterDescription&)_s).mode;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::ParameterDescription _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_ParameterDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_ParameterDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_ParameterDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_ParameterDescription::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &v.type._for_demarshal() ) &&
-    _marshaller_CORBA_IDLType->demarshal( dc, &v.type_def._for_demarshal() ) &&
-    ZORV::get_enumeration( dc, v.mode ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_ParameterDescription::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  CORBA::_stc_TypeCode->marshal( ec, &v.type.inout() );
-  _marshaller_CORBA_IDLType->marshal( ec, &v.type_def.inout() );
-  ec.enumeration( (CORBA::ULong) v.mode );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_ParameterDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_ParameterDescription>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_ParameterDescription>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_ParameterDescription::typecode()
-{
-  return CORBA::_tc_ParameterDescription;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
-
-void operator<<=( CORBA::Any &_a, const CORBA::ParameterDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::ParameterDescription *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::ParameterDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_ParameterDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::ParameterDescription *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_ParameterDescription, (void *&)_s);
-}
 
 
 /*
@@ -17266,236 +17496,6 @@ CORBA::OperationDef_stub_clp::exceptions( const ::CORBA::ExceptionDefSeq& _par__
 }
 
 #endif // ZORV_CONF_NO_POA
-
-namespace CORBA {
-CORBA::TypeCodeConst _tc_OperationDescription(
-"010000000f00000094070000010000002b00000049444c3a6f6d672e6f72"
-"672f434f5242412f4f7065726174696f6e4465736372697074696f6e3a31"
-"2e300000150000004f7065726174696f6e4465736372697074696f6e0000"
-"000009000000050000006e616d6500000000150000004400000001000000"
-"2100000049444c3a6f6d672e6f72672f434f5242412f4964656e74696669"
-"65723a312e30000000000b0000004964656e746966696572000012000000"
-"000000000300000069640000150000004800000001000000230000004944"
-"4c3a6f6d672e6f72672f434f5242412f5265706f7369746f727949643a31"
-"2e3000000d0000005265706f7369746f7279496400000000120000000000"
-"00000b000000646566696e65645f696e0000150000004800000001000000"
-"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
-"727949643a312e3000000d0000005265706f7369746f7279496400000000"
-"12000000000000000800000076657273696f6e0015000000440000000100"
-"00002200000049444c3a6f6d672e6f72672f434f5242412f56657273696f"
-"6e537065633a312e300000000c00000056657273696f6e53706563001200"
-"00000000000007000000726573756c7400000c000000050000006d6f6465"
-"000000001100000062000000010000002400000049444c3a6f6d672e6f72"
-"672f434f5242412f4f7065726174696f6e4d6f64653a312e30000e000000"
-"4f7065726174696f6e4d6f6465000000020000000a0000004f505f4e4f52"
-"4d414c0000000a0000004f505f4f4e4557415900000009000000636f6e74"
-"657874730000000015000000ec000000010000002300000049444c3a6f6d"
-"672e6f72672f434f5242412f436f6e7465787449645365713a312e300000"
-"0d000000436f6e7465787449645365710000000013000000a40000000100"
-"00001500000094000000010000002800000049444c3a6f6d672e6f72672f"
-"434f5242412f436f6e746578744964656e7469666965723a312e30001200"
-"0000436f6e746578744964656e7469666965720000001500000044000000"
-"010000002100000049444c3a6f6d672e6f72672f434f5242412f4964656e"
-"7469666965723a312e30000000000b0000004964656e7469666965720000"
-"1200000000000000000000000b000000706172616d657465727300001500"
-"0000f0010000010000002800000049444c3a6f6d672e6f72672f434f5242"
-"412f5061724465736372697074696f6e5365713a312e3000120000005061"
-"724465736372697074696f6e53657100000013000000a001000001000000"
-"0f00000090010000010000002b00000049444c3a6f6d672e6f72672f434f"
-"5242412f506172616d657465724465736372697074696f6e3a312e300000"
-"15000000506172616d657465724465736372697074696f6e000000000400"
-"0000050000006e616d650000000015000000440000000100000021000000"
-"49444c3a6f6d672e6f72672f434f5242412f4964656e7469666965723a31"
-"2e30000000000b0000004964656e74696669657200001200000000000000"
-"0500000074797065000000000c00000009000000747970655f6465660000"
-"00000e00000034000000010000001e00000049444c3a6f6d672e6f72672f"
-"434f5242412f49444c547970653a312e300000000800000049444c547970"
-"6500050000006d6f64650000000011000000740000000100000024000000"
-"49444c3a6f6d672e6f72672f434f5242412f506172616d657465724d6f64"
-"653a312e30000e000000506172616d657465724d6f646500000003000000"
-"09000000504152414d5f494e000000000a000000504152414d5f4f555400"
-"00000c000000504152414d5f494e4f555400000000000b00000065786365"
-"7074696f6e730000150000002c020000010000002800000049444c3a6f6d"
-"672e6f72672f434f5242412f4578634465736372697074696f6e5365713a"
-"312e3000120000004578634465736372697074696f6e5365710000001300"
-"0000dc010000010000000f000000cc010000010000002b00000049444c3a"
-"6f6d672e6f72672f434f5242412f457863657074696f6e44657363726970"
-"74696f6e3a312e30000015000000457863657074696f6e44657363726970"
-"74696f6e0000000005000000050000006e616d6500000000150000004400"
-"0000010000002100000049444c3a6f6d672e6f72672f434f5242412f4964"
-"656e7469666965723a312e30000000000b0000004964656e746966696572"
-"000012000000000000000300000069640000150000004800000001000000"
-"2300000049444c3a6f6d672e6f72672f434f5242412f5265706f7369746f"
-"727949643a312e3000000d0000005265706f7369746f7279496400000000"
-"12000000000000000b000000646566696e65645f696e0000150000004800"
-"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
-"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
-"49640000000012000000000000000800000076657273696f6e0015000000"
-"44000000010000002200000049444c3a6f6d672e6f72672f434f5242412f"
-"56657273696f6e537065633a312e300000000c00000056657273696f6e53"
-"7065630012000000000000000500000074797065000000000c0000000000"
-"0000");
-}
-
-#ifdef HAVE_EXPLICIT_STRUCT_OPS
-CORBA::OperationDescription::OperationDescription()
-{
-}
-
-CORBA::OperationDescription::OperationDescription( const OperationDescription& _s )
-{
-  name = ((OperationDescription&)_s).name;
-  id = ((OperationDescription&)_s).id;
-  defined_in = ((OperationDescription&)_s).defined_in;
-  version = ((OperationDescription&)_s).version;
-  result = ((OperationDescription&)_s).result;
-  mode = ((OperationDescription&)_s).mode;
-  contexts = ((OperationDescription&)_s).contexts;
-  parameters = ((OperationDescription&)_s).parameters;
-  exceptions = ((OperationDescription&)_s).exceptions;
-}
-
-CORBA::OperationDescription::~OperationDescription()
-{
-}
-
-CORBA::OperationDescription&
-CORBA::OperationDescription::operator=( const OperationDescription& _s )
-{
-  name = ((OperationDescription&)_s).name;
-  id = ((OperationDescription&)_s).id;
-  defined_in = ((OperationDescription&)_s).defined_in;
-  version = ((OperationDescription&)_s).version;
-  result = ((OperationDescription&)_s).result;
-  mode = ((OperationDescription&)_s).mode;
-  contexts = ((OperationDescription&)_s).contexts;
-  parameters = ((OperationDescription&)_s).parameters;
-  exceptions = ((OperationDescription&)_s).exceptions;
-  return *this;
-}
-#endif
-
-namespace {
-
-class _Marshaller_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
-  typedef ::CORBA::OperationDescription _ZORV_T;
-public:
-  template <class Decoder> static CORBA::Boolean get( Decoder &dc, _ZORV_T &v );
-  template <class Encoder> static void put( Encoder &ec, _ZORV_T &v );
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  void marshal_each( CORBA::DataEncoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::Boolean demarshal_each( CORBA::DataDecoder &, CORBA::StaticValueType first, CORBA::ULong n, std::size_t ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller_CORBA_OperationDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller_CORBA_OperationDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller_CORBA_OperationDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-template <class Decoder>
-CORBA::Boolean _Marshaller_CORBA_OperationDescription::get( Decoder &dc, _ZORV_T &v )
-{
-  return
-    dc.struct_begin() &&
-    dc.get_string( v.name._for_demarshal() ) &&
-    dc.get_string( v.id._for_demarshal() ) &&
-    dc.get_string( v.defined_in._for_demarshal() ) &&
-    dc.get_string( v.version._for_demarshal() ) &&
-    CORBA::_stc_TypeCode->demarshal( dc, &v.result._for_demarshal() ) &&
-    ZORV::get_enumeration( dc, v.mode ) &&
-    CORBA::_stcseq_string->demarshal( dc, &v.contexts ) &&
-    _marshaller__seq_CORBA_ParameterDescription->demarshal( dc, &v.parameters ) &&
-    _marshaller__seq_CORBA_ExceptionDescription->demarshal( dc, &v.exceptions ) &&
-    dc.struct_end();
-}
-
-template <class Encoder>
-void _Marshaller_CORBA_OperationDescription::put( Encoder &ec, _ZORV_T &v )
-{
-  ec.struct_begin();
-  ec.put_string( ZORV::wire_text( v.name.in() ) );
-  ec.put_string( ZORV::wire_text( v.id.in() ) );
-  ec.put_string( ZORV::wire_text( v.defined_in.in() ) );
-  ec.put_string( ZORV::wire_text( v.version.in() ) );
-  CORBA::_stc_TypeCode->marshal( ec, &v.result.inout() );
-  ec.enumeration( (CORBA::ULong) v.mode );
-  CORBA::_stcseq_string->marshal( ec, &v.contexts );
-  _marshaller__seq_CORBA_ParameterDescription->marshal( ec, &v.parameters );
-  _marshaller__seq_CORBA_ExceptionDescription->marshal( ec, &v.exceptions );
-  ec.struct_end();
-}
-
-void _Marshaller_CORBA_OperationDescription::marshal_each( CORBA::DataEncoder &ec, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  ZORV::put_run<_Marshaller_CORBA_OperationDescription>( ec, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal_each( CORBA::DataDecoder &dc, CORBA::StaticValueType v, CORBA::ULong n, std::size_t ) const
-{
-  return ZORV::get_run<_Marshaller_CORBA_OperationDescription>( dc, (_ZORV_T *) v, n );
-}
-
-CORBA::Boolean _Marshaller_CORBA_OperationDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDRDecoder *cdr = dc.cdr() )
-    return get( *cdr, *(_ZORV_T *) v );
-  return get( dc, *(_ZORV_T *) v );
-}
-
-void _Marshaller_CORBA_OperationDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  if( ZORV::CDREncoder *cdr = ec.cdr() )
-    put( *cdr, *(_ZORV_T *) v );
-  else
-    put( ec, *(_ZORV_T *) v );
-}
-
-CORBA::TypeCode_ptr _Marshaller_CORBA_OperationDescription::typecode()
-{
-  return CORBA::_tc_OperationDescription;
-}
-
-}  // namespace
-
-CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
-
-void operator<<=( CORBA::Any &_a, const CORBA::OperationDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_OperationDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-void operator<<=( CORBA::Any &_a, CORBA::OperationDescription *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, CORBA::OperationDescription &_s )
-{
-  CORBA::StaticAny _sa (_marshaller_CORBA_OperationDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const CORBA::OperationDescription *&_s )
-{
-  return _a.to_static_any (_marshaller_CORBA_OperationDescription, (void *&)_s);
-}
 
 namespace CORBA {
 CORBA::TypeCodeConst _tc_InterfaceDescription(
@@ -19052,6 +19052,203 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 
 namespace {
 
+class _Marshaller__seq_CORBA_ExceptionDef : public CORBA::StaticTypeInfo {
+  typedef IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> _ZORV_T;
+public:
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller__seq_CORBA_ExceptionDef::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller__seq_CORBA_ExceptionDef::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller__seq_CORBA_ExceptionDef::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  CORBA::DataDecoder::DepthGuard guard( dc );
+  if( !guard )
+    return FALSE;
+  CORBA::ULong len;
+  if( !dc.seq_begin( len ) )
+    return FALSE;
+  ((_ZORV_T *) v)->length( 0 );
+  for( CORBA::ULong i = 0; i < len; i++ ) {
+    ((_ZORV_T *) v)->length( i + 1 );
+    if( !_marshaller_CORBA_ExceptionDef->demarshal( dc, &(*(_ZORV_T*)v)[i]._for_demarshal() ) )
+      return FALSE;
+  }
+  return dc.seq_end();
+}
+
+void _Marshaller__seq_CORBA_ExceptionDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  CORBA::ULong len = ((_ZORV_T *) v)->length();
+  ec.seq_begin( len );
+  for( CORBA::ULong i = 0; i < len; i++ )
+    _marshaller_CORBA_ExceptionDef->marshal( ec, &(*(_ZORV_T*)v)[i].inout() );
+  ec.seq_end();
+}
+
+CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDef::typecode()
+{
+  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
+    "010000001300000050000000010000000e0000003d000000010000002300"
+"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
+"65663a312e3000000d000000457863657074696f6e446566000000000000"
+"0000"))->mk_constant();
+  return _tc;
+}
+
+}  // namespace
+
+__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
+  _a.from_static_any (_sa);
+}
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
+  return _a.to_static_any (_sa);
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s )
+{
+  return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDef, (void *&)_s);
+}
+
+
+namespace {
+
+class _Marshaller__seq_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
+  typedef SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> _ZORV_T;
+public:
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller__seq_CORBA_ExceptionDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller__seq_CORBA_ExceptionDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller__seq_CORBA_ExceptionDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  CORBA::DataDecoder::DepthGuard guard( dc );
+  if( !guard )
+    return FALSE;
+  CORBA::ULong len;
+  if( !dc.seq_begin( len ) )
+    return FALSE;
+  ((_ZORV_T *) v)->length( 0 );
+  for( CORBA::ULong i = 0; i < len; i++ ) {
+    ((_ZORV_T *) v)->length( i + 1 );
+    if( !_marshaller_CORBA_ExceptionDescription->demarshal( dc, &(*(_ZORV_T*)v)[i] ) )
+      return FALSE;
+  }
+  return dc.seq_end();
+}
+
+void _Marshaller__seq_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  CORBA::ULong len = ((_ZORV_T *) v)->length();
+  ec.seq_begin( len );
+  if( len > 0 )
+    _marshaller_CORBA_ExceptionDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
+  ec.seq_end();
+}
+
+CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDescription::typecode()
+{
+  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
+    "0100000013000000dc010000010000000f000000cc010000010000002b00"
+"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
+"65736372697074696f6e3a312e30000015000000457863657074696f6e44"
+"65736372697074696f6e0000000005000000050000006e616d6500000000"
+"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
+"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
+"746966696572000012000000000000000300000069640000150000004800"
+"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
+"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
+"49640000000012000000000000000b000000646566696e65645f696e0000"
+"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
+"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
+"7369746f727949640000000012000000000000000800000076657273696f"
+"6e001500000044000000010000002200000049444c3a6f6d672e6f72672f"
+"434f5242412f56657273696f6e537065633a312e300000000c0000005665"
+"7273696f6e53706563001200000000000000050000007479706500000000"
+"0c00000000000000"))->mk_constant();
+  return _tc;
+}
+
+}  // namespace
+
+__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s )
+{
+  return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDescription, (void *&)_s);
+}
+
+
+namespace {
+
 class _Marshaller__seq_CORBA_OperationDescription : public CORBA::StaticTypeInfo {
   typedef SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> _ZORV_T;
 public:
@@ -19206,6 +19403,109 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const Se
 
 namespace {
 
+class _Marshaller__seq_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
+  typedef SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> _ZORV_T;
+public:
+  CORBA::StaticValueType create() const override;
+  void assign( CORBA::StaticValueType dst, const void* src ) const override;
+  void free( CORBA::StaticValueType v ) const override;
+  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
+  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
+  CORBA::TypeCode_ptr typecode() override;
+};
+
+CORBA::StaticValueType _Marshaller__seq_CORBA_ParameterDescription::create() const
+{
+  return (CORBA::StaticValueType) new _ZORV_T();
+}
+
+void _Marshaller__seq_CORBA_ParameterDescription::assign( CORBA::StaticValueType d, const void* s ) const
+{
+  *(_ZORV_T*) d = *(const _ZORV_T*) s;
+}
+
+void _Marshaller__seq_CORBA_ParameterDescription::free( CORBA::StaticValueType v ) const
+{
+  delete (_ZORV_T*) v;
+}
+
+CORBA::Boolean _Marshaller__seq_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
+{
+  CORBA::DataDecoder::DepthGuard guard( dc );
+  if( !guard )
+    return FALSE;
+  CORBA::ULong len;
+  if( !dc.seq_begin( len ) )
+    return FALSE;
+  ((_ZORV_T *) v)->length( 0 );
+  for( CORBA::ULong i = 0; i < len; i++ ) {
+    ((_ZORV_T *) v)->length( i + 1 );
+    if( !_marshaller_CORBA_ParameterDescription->demarshal( dc, &(*(_ZORV_T*)v)[i] ) )
+      return FALSE;
+  }
+  return dc.seq_end();
+}
+
+void _Marshaller__seq_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
+{
+  CORBA::ULong len = ((_ZORV_T *) v)->length();
+  ec.seq_begin( len );
+  if( len > 0 )
+    _marshaller_CORBA_ParameterDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
+  ec.seq_end();
+}
+
+CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ParameterDescription::typecode()
+{
+  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
+    "0100000013000000a0010000010000000f00000090010000010000002b00"
+"000049444c3a6f6d672e6f72672f434f5242412f506172616d6574657244"
+"65736372697074696f6e3a312e30000015000000506172616d6574657244"
+"65736372697074696f6e0000000004000000050000006e616d6500000000"
+"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
+"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
+"746966696572000012000000000000000500000074797065000000000c00"
+"000009000000747970655f646566000000000e0000003400000001000000"
+"1e00000049444c3a6f6d672e6f72672f434f5242412f49444c547970653a"
+"312e300000000800000049444c5479706500050000006d6f646500000000"
+"1100000074000000010000002400000049444c3a6f6d672e6f72672f434f"
+"5242412f506172616d657465724d6f64653a312e30000e00000050617261"
+"6d657465724d6f64650000000300000009000000504152414d5f494e0000"
+"00000a000000504152414d5f4f55540000000c000000504152414d5f494e"
+"4f55540000000000"))->mk_constant();
+  return _tc;
+}
+
+}  // namespace
+
+__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
+  _a.from_static_any (_sa);
+}
+
+__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *_s )
+{
+  _a <<= *_s;
+  delete _s;
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
+{
+  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
+  return _a.to_static_any (_sa);
+}
+
+__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *&_s )
+{
+  return _a.to_static_any (_marshaller__seq_CORBA_ParameterDescription, (void *&)_s);
+}
+
+
+namespace {
+
 class _Marshaller__seq_CORBA_AttributeDescription : public CORBA::StaticTypeInfo {
   typedef SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> _ZORV_T;
 public:
@@ -19310,201 +19610,6 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, Sequence
 __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *&_s )
 {
   return _a.to_static_any (_marshaller__seq_CORBA_AttributeDescription, (void *&)_s);
-}
-
-
-namespace {
-
-class _Marshaller__seq_CORBA_ParameterDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> _ZORV_T;
-public:
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller__seq_CORBA_ParameterDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller__seq_CORBA_ParameterDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller__seq_CORBA_ParameterDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-CORBA::Boolean _Marshaller__seq_CORBA_ParameterDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  CORBA::DataDecoder::DepthGuard guard( dc );
-  if( !guard )
-    return FALSE;
-  CORBA::ULong len;
-  if( !dc.seq_begin( len ) )
-    return FALSE;
-  ((_ZORV_T *) v)->length( 0 );
-  for( CORBA::ULong i = 0; i < len; i++ ) {
-    ((_ZORV_T *) v)->length( i + 1 );
-    if( !_marshaller_CORBA_ParameterDescription->demarshal( dc, &(*(_ZORV_T*)v)[i] ) )
-      return FALSE;
-  }
-  return dc.seq_end();
-}
-
-void _Marshaller__seq_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  CORBA::ULong len = ((_ZORV_T *) v)->length();
-  ec.seq_begin( len );
-  if( len > 0 )
-    _marshaller_CORBA_ParameterDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
-  ec.seq_end();
-}
-
-CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ParameterDescription::typecode()
-{
-  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
-    "0100000013000000a0010000010000000f00000090010000010000002b00"
-"000049444c3a6f6d672e6f72672f434f5242412f506172616d6574657244"
-"65736372697074696f6e3a312e30000015000000506172616d6574657244"
-"65736372697074696f6e0000000004000000050000006e616d6500000000"
-"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
-"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
-"746966696572000012000000000000000500000074797065000000000c00"
-"000009000000747970655f646566000000000e0000003400000001000000"
-"1e00000049444c3a6f6d672e6f72672f434f5242412f49444c547970653a"
-"312e300000000800000049444c5479706500050000006d6f646500000000"
-"1100000074000000010000002400000049444c3a6f6d672e6f72672f434f"
-"5242412f506172616d657465724d6f64653a312e30000e00000050617261"
-"6d657465724d6f64650000000300000009000000504152414d5f494e0000"
-"00000a000000504152414d5f4f55540000000c000000504152414d5f494e"
-"4f55540000000000"))->mk_constant();
-  return _tc;
-}
-
-}  // namespace
-
-__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ParameterDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *&_s )
-{
-  return _a.to_static_any (_marshaller__seq_CORBA_ParameterDescription, (void *&)_s);
-}
-
-
-namespace {
-
-class _Marshaller__seq_CORBA_ExceptionDef : public CORBA::StaticTypeInfo {
-  typedef IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> _ZORV_T;
-public:
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller__seq_CORBA_ExceptionDef::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller__seq_CORBA_ExceptionDef::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller__seq_CORBA_ExceptionDef::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDef::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  CORBA::DataDecoder::DepthGuard guard( dc );
-  if( !guard )
-    return FALSE;
-  CORBA::ULong len;
-  if( !dc.seq_begin( len ) )
-    return FALSE;
-  ((_ZORV_T *) v)->length( 0 );
-  for( CORBA::ULong i = 0; i < len; i++ ) {
-    ((_ZORV_T *) v)->length( i + 1 );
-    if( !_marshaller_CORBA_ExceptionDef->demarshal( dc, &(*(_ZORV_T*)v)[i]._for_demarshal() ) )
-      return FALSE;
-  }
-  return dc.seq_end();
-}
-
-void _Marshaller__seq_CORBA_ExceptionDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  CORBA::ULong len = ((_ZORV_T *) v)->length();
-  ec.seq_begin( len );
-  for( CORBA::ULong i = 0; i < len; i++ )
-    _marshaller_CORBA_ExceptionDef->marshal( ec, &(*(_ZORV_T*)v)[i].inout() );
-  ec.seq_end();
-}
-
-CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDef::typecode()
-{
-  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
-    "010000001300000050000000010000000e0000003d000000010000002300"
-"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
-"65663a312e3000000d000000457863657074696f6e446566000000000000"
-"0000"))->mk_constant();
-  return _tc;
-}
-
-}  // namespace
-
-__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
-  _a.from_static_any (_sa);
-}
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDef, &_s);
-  return _a.to_static_any (_sa);
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s )
-{
-  return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDef, (void *&)_s);
 }
 
 
@@ -19750,116 +19855,14 @@ __attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const If
 
 namespace {
 
-class _Marshaller__seq_CORBA_ExceptionDescription : public CORBA::StaticTypeInfo {
-  typedef SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> _ZORV_T;
-public:
-  CORBA::StaticValueType create() const override;
-  void assign( CORBA::StaticValueType dst, const void* src ) const override;
-  void free( CORBA::StaticValueType v ) const override;
-  CORBA::Boolean demarshal( CORBA::DataDecoder&, CORBA::StaticValueType v ) const override;
-  void marshal( CORBA::DataEncoder &, CORBA::StaticValueType v ) const override;
-  CORBA::TypeCode_ptr typecode() override;
-};
-
-CORBA::StaticValueType _Marshaller__seq_CORBA_ExceptionDescription::create() const
-{
-  return (CORBA::StaticValueType) new _ZORV_T();
-}
-
-void _Marshaller__seq_CORBA_ExceptionDescription::assign( CORBA::StaticValueType d, const void* s ) const
-{
-  *(_ZORV_T*) d = *(const _ZORV_T*) s;
-}
-
-void _Marshaller__seq_CORBA_ExceptionDescription::free( CORBA::StaticValueType v ) const
-{
-  delete (_ZORV_T*) v;
-}
-
-CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDescription::demarshal( CORBA::DataDecoder &dc, CORBA::StaticValueType v ) const
-{
-  CORBA::DataDecoder::DepthGuard guard( dc );
-  if( !guard )
-    return FALSE;
-  CORBA::ULong len;
-  if( !dc.seq_begin( len ) )
-    return FALSE;
-  ((_ZORV_T *) v)->length( 0 );
-  for( CORBA::ULong i = 0; i < len; i++ ) {
-    ((_ZORV_T *) v)->length( i + 1 );
-    if( !_marshaller_CORBA_ExceptionDescription->demarshal( dc, &(*(_ZORV_T*)v)[i] ) )
-      return FALSE;
-  }
-  return dc.seq_end();
-}
-
-void _Marshaller__seq_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
-{
-  CORBA::ULong len = ((_ZORV_T *) v)->length();
-  ec.seq_begin( len );
-  if( len > 0 )
-    _marshaller_CORBA_ExceptionDescription->marshal_each( ec, &(*(_ZORV_T*)v)[0], len, sizeof( (*(_ZORV_T*)v)[0] ) );
-  ec.seq_end();
-}
-
-CORBA::TypeCode_ptr _Marshaller__seq_CORBA_ExceptionDescription::typecode()
-{
-  static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (
-    "0100000013000000dc010000010000000f000000cc010000010000002b00"
-"000049444c3a6f6d672e6f72672f434f5242412f457863657074696f6e44"
-"65736372697074696f6e3a312e30000015000000457863657074696f6e44"
-"65736372697074696f6e0000000005000000050000006e616d6500000000"
-"1500000044000000010000002100000049444c3a6f6d672e6f72672f434f"
-"5242412f4964656e7469666965723a312e30000000000b0000004964656e"
-"746966696572000012000000000000000300000069640000150000004800"
-"0000010000002300000049444c3a6f6d672e6f72672f434f5242412f5265"
-"706f7369746f727949643a312e3000000d0000005265706f7369746f7279"
-"49640000000012000000000000000b000000646566696e65645f696e0000"
-"1500000048000000010000002300000049444c3a6f6d672e6f72672f434f"
-"5242412f5265706f7369746f727949643a312e3000000d0000005265706f"
-"7369746f727949640000000012000000000000000800000076657273696f"
-"6e001500000044000000010000002200000049444c3a6f6d672e6f72672f"
-"434f5242412f56657273696f6e537065633a312e300000000c0000005665"
-"7273696f6e53706563001200000000000000050000007479706500000000"
-"0c00000000000000"))->mk_constant();
-  return _tc;
-}
-
-}  // namespace
-
-__attribute__((weak)) CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
-  _a.from_static_any (_sa);
-}
-
-__attribute__((weak)) void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s )
-{
-  _a <<= *_s;
-  delete _s;
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s )
-{
-  CORBA::StaticAny _sa (_marshaller__seq_CORBA_ExceptionDescription, &_s);
-  return _a.to_static_any (_sa);
-}
-
-__attribute__((weak)) CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s )
-{
-  return _a.to_static_any (_marshaller__seq_CORBA_ExceptionDescription, (void *&)_s);
-}
-
-
-namespace {
-
 struct __tc_init_IR {
   __tc_init_IR()
   {
     _marshaller_CORBA_Contained_Description = new _Marshaller_CORBA_Contained_Description;
     _marshaller_CORBA_Contained = new _Marshaller_CORBA_Contained;
+    _marshaller_CORBA_Initializer = new _Marshaller_CORBA_Initializer;
+    _marshaller_CORBA_ExceptionDescription = new _Marshaller_CORBA_ExceptionDescription;
+    _marshaller_CORBA_ExtInitializer = new _Marshaller_CORBA_ExtInitializer;
     _marshaller_CORBA_Container_Description = new _Marshaller_CORBA_Container_Description;
     _marshaller_CORBA_Container = new _Marshaller_CORBA_Container;
     _marshaller_CORBA_PrimitiveKind = new _Marshaller_CORBA_PrimitiveKind;
@@ -19872,12 +19875,17 @@ struct __tc_init_IR {
     _marshaller_CORBA_UnionDef = new _Marshaller_CORBA_UnionDef;
     _marshaller_CORBA_EnumDef = new _Marshaller_CORBA_EnumDef;
     _marshaller_CORBA_AliasDef = new _Marshaller_CORBA_AliasDef;
-    _marshaller_CORBA_AttributeMode = new _Marshaller_CORBA_AttributeMode;
     _marshaller_CORBA_OperationMode = new _Marshaller_CORBA_OperationMode;
+    _marshaller_CORBA_ParameterMode = new _Marshaller_CORBA_ParameterMode;
+    _marshaller_CORBA_ParameterDescription = new _Marshaller_CORBA_ParameterDescription;
+    _marshaller_CORBA_OperationDescription = new _Marshaller_CORBA_OperationDescription;
+    _marshaller_CORBA_AttributeMode = new _Marshaller_CORBA_AttributeMode;
+    _marshaller_CORBA_AttributeDescription = new _Marshaller_CORBA_AttributeDescription;
     _marshaller_CORBA_InterfaceDef_FullInterfaceDescription = new _Marshaller_CORBA_InterfaceDef_FullInterfaceDescription;
     _marshaller_CORBA_InterfaceDef = new _Marshaller_CORBA_InterfaceDef;
     _marshaller_CORBA_AbstractInterfaceDef = new _Marshaller_CORBA_AbstractInterfaceDef;
     _marshaller_CORBA_LocalInterfaceDef = new _Marshaller_CORBA_LocalInterfaceDef;
+    _marshaller_CORBA_ExtAttributeDescription = new _Marshaller_CORBA_ExtAttributeDescription;
     _marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription = new _Marshaller_CORBA_InterfaceAttrExtension_ExtFullInterfaceDescription;
     _marshaller_CORBA_InterfaceAttrExtension = new _Marshaller_CORBA_InterfaceAttrExtension;
     _marshaller_CORBA_ExtInterfaceDef = new _Marshaller_CORBA_ExtInterfaceDef;
@@ -19895,20 +19903,12 @@ struct __tc_init_IR {
     _marshaller_CORBA_SequenceDef = new _Marshaller_CORBA_SequenceDef;
     _marshaller_CORBA_ArrayDef = new _Marshaller_CORBA_ArrayDef;
     _marshaller_CORBA_FixedDef = new _Marshaller_CORBA_FixedDef;
-    _marshaller_CORBA_ExceptionDescription = new _Marshaller_CORBA_ExceptionDescription;
-    _marshaller_CORBA_Initializer = new _Marshaller_CORBA_Initializer;
-    _marshaller_CORBA_ExtInitializer = new _Marshaller_CORBA_ExtInitializer;
     _marshaller_CORBA_ModuleDescription = new _Marshaller_CORBA_ModuleDescription;
     _marshaller_CORBA_ConstantDescription = new _Marshaller_CORBA_ConstantDescription;
     _marshaller_CORBA_TypeDescription = new _Marshaller_CORBA_TypeDescription;
     _marshaller_CORBA_AttributeDef = new _Marshaller_CORBA_AttributeDef;
-    _marshaller_CORBA_AttributeDescription = new _Marshaller_CORBA_AttributeDescription;
-    _marshaller_CORBA_ExtAttributeDescription = new _Marshaller_CORBA_ExtAttributeDescription;
     _marshaller_CORBA_ExtAttributeDef = new _Marshaller_CORBA_ExtAttributeDef;
-    _marshaller_CORBA_ParameterMode = new _Marshaller_CORBA_ParameterMode;
-    _marshaller_CORBA_ParameterDescription = new _Marshaller_CORBA_ParameterDescription;
     _marshaller_CORBA_OperationDef = new _Marshaller_CORBA_OperationDef;
-    _marshaller_CORBA_OperationDescription = new _Marshaller_CORBA_OperationDescription;
     _marshaller_CORBA_InterfaceDescription = new _Marshaller_CORBA_InterfaceDescription;
     _marshaller_CORBA_ValueMemberDef = new _Marshaller_CORBA_ValueMemberDef;
     _marshaller_CORBA_ValueDescription = new _Marshaller_CORBA_ValueDescription;
@@ -19926,20 +19926,20 @@ struct __tc_init_IR {
       _marshaller__seq_CORBA_Initializer = new _Marshaller__seq_CORBA_Initializer;
     if (!_marshaller__seq_CORBA_ExtInitializer)
       _marshaller__seq_CORBA_ExtInitializer = new _Marshaller__seq_CORBA_ExtInitializer;
-    if (!_marshaller__seq_CORBA_OperationDescription)
-      _marshaller__seq_CORBA_OperationDescription = new _Marshaller__seq_CORBA_OperationDescription;
-    if (!_marshaller__seq_CORBA_AttributeDescription)
-      _marshaller__seq_CORBA_AttributeDescription = new _Marshaller__seq_CORBA_AttributeDescription;
-    if (!_marshaller__seq_CORBA_ParameterDescription)
-      _marshaller__seq_CORBA_ParameterDescription = new _Marshaller__seq_CORBA_ParameterDescription;
     if (!_marshaller__seq_CORBA_ExceptionDef)
       _marshaller__seq_CORBA_ExceptionDef = new _Marshaller__seq_CORBA_ExceptionDef;
+    if (!_marshaller__seq_CORBA_ExceptionDescription)
+      _marshaller__seq_CORBA_ExceptionDescription = new _Marshaller__seq_CORBA_ExceptionDescription;
+    if (!_marshaller__seq_CORBA_OperationDescription)
+      _marshaller__seq_CORBA_OperationDescription = new _Marshaller__seq_CORBA_OperationDescription;
+    if (!_marshaller__seq_CORBA_ParameterDescription)
+      _marshaller__seq_CORBA_ParameterDescription = new _Marshaller__seq_CORBA_ParameterDescription;
+    if (!_marshaller__seq_CORBA_AttributeDescription)
+      _marshaller__seq_CORBA_AttributeDescription = new _Marshaller__seq_CORBA_AttributeDescription;
     if (!_marshaller__seq_CORBA_ExtAttributeDescription)
       _marshaller__seq_CORBA_ExtAttributeDescription = new _Marshaller__seq_CORBA_ExtAttributeDescription;
     if (!_marshaller__seq_CORBA_LocalInterfaceDef)
       _marshaller__seq_CORBA_LocalInterfaceDef = new _Marshaller__seq_CORBA_LocalInterfaceDef;
-    if (!_marshaller__seq_CORBA_ExceptionDescription)
-      _marshaller__seq_CORBA_ExceptionDescription = new _Marshaller__seq_CORBA_ExceptionDescription;
   }
 };
 

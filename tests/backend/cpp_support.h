@@ -79,9 +79,10 @@ class Workspace {
     }
   }
 
-  // Compiles and links the sources as build_and_run does, into the program that run_built runs. The tests' support
-  // headers are on the include path, as "support/...". The sources compile at once, each in a process of its own.
-  Outcome build(const std::vector<std::string>& sources, const char* standard = "c++20") const {
+  // Compiles and links the sources as build_and_run does, into the program that run_built runs; without link, only
+  // compiles them. The tests' support headers are on the include path, as "support/...". The sources compile at
+  // once, each in a process of its own.
+  Outcome build(const std::vector<std::string>& sources, const char* standard = "c++20", bool link = true) const {
     std::vector<std::string> flags{std::string("-std=") + standard,
                                    "-Wall",
                                    "-Wextra",
@@ -100,15 +101,15 @@ class Workspace {
     for (std::string flag; sanitize >> flag;) sanitize_flags.push_back(flag);
     flags.insert(flags.end(), sanitize_flags.begin(), sanitize_flags.end());
 
-    std::vector<std::string> link{CXX};
-    link.insert(link.end(), sanitize_flags.begin(), sanitize_flags.end());
+    std::vector<std::string> linking{CXX};
+    linking.insert(linking.end(), sanitize_flags.begin(), sanitize_flags.end());
     std::vector<std::future<Outcome>> compiles;
     for (std::size_t i = 0; i < sources.size(); ++i) {
       const std::string object = scratch_.path("object" + std::to_string(i) + ".o");
       std::vector<std::string> words{CXX};
       words.insert(words.end(), flags.begin(), flags.end());
       words.insert(words.end(), {"-c", path(sources[i]), "-o", object});
-      link.push_back(object);
+      linking.push_back(object);
       compiles.push_back(std::async(std::launch::async, [this, words, i] {
         const std::string stream = "compile" + std::to_string(i);
         return run_program(words, work_, scratch_.path(stream + ".out"), scratch_.path(stream + ".err"));
@@ -119,9 +120,10 @@ class Workspace {
       const Outcome one = compile.get();
       if (one.status != 0 && compiled.status == 0) compiled = one;
     }
-    if (compiled.status == 0) {
-      link.insert(link.end(), {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", built_program()});
-      compiled = run(link);
+    if (compiled.status == 0 && link) {
+      linking.insert(linking.end(),
+                     {ZORV_LIBRARY, std::string("-Wl,-rpath,") + ZORV_LIBRARY_DIR, "-o", built_program()});
+      compiled = run(linking);
     }
     if (compiled.status != 0) ADD_FAILURE() << "the generated code does not compile:\n" << compiled;
     return compiled;

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "backend/cpp_support.h"
+#include "backend_idl/definition_order.h"
+#include "backend_idl/plant_idl.h"
 #include "idl/program_support.h"
 #include "support/same_repository.h"
 #include "syntax/idl_param.h"
@@ -21,7 +24,10 @@
 
 namespace {
 
+using idltest::DefinitionOrder;
+using idltest::kPlant;
 using idltest::ProgramTest;
+using Faults = std::vector<std::string>;
 using repotest::expect_same;
 
 // Every construct whose text the back end must get exactly right to be read back the same.
@@ -114,6 +120,13 @@ class RoundTrip : public ProgramTest {
     translator.collect(into.repository.in(), into.parser->getRootNode());
     into.db.set_repoids(into.repository.in());
     std::fclose(input);
+  }
+
+  // Writes the IDL of file back as name.idl, with the ids in pragmas; the text written.
+  std::string write_back(const std::string& file, const std::string& name) {
+    const Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", name, file});
+    EXPECT_EQ(written.status, 0) << written;
+    return read(name + ".idl");
   }
 
   // Both ways: every definition of each repository is in the other, the same; at least `least` of them.
@@ -213,14 +226,111 @@ std::vector<std::string> project_idl_files() {
   return files;
 }
 
+// The text after the include guard's lines, which carry the file's name.
+std::string body(const std::string& text) { return text.substr(text.find('\n', text.find("#define"))); }
+
+TEST(DefinitionOrder, AStructIsUsedBeforeItsDefinitionOnlyInItsOwnRecursion) {
+  const struct {
+    const char* idl;
+    Faults faults;
+  } cases[] = {
+      {"struct R; typedef sequence<R> Rs; exception E { Rs r; }; struct R { long v; };",
+       {"Rs used in E outside its recursion before R is defined"}},
+      {"struct R; interface I { void f(in R r); }; struct R { long v; };",
+       {"R used in I not as a sequence element before R is defined"}},
+      {"struct R; union U switch (long) { case 1: sequence<R> r; }; struct R { long v; };",
+       {"R used in U outside its recursion before R is defined"}},
+      {"struct N; typedef sequence<N> Ns; struct N { Ns kids; };", {}},
+      {"struct B; struct A { sequence<B> bs; }; struct B { sequence<A> as; };", {}},
+      {"module M { struct R { long v; }; typedef sequence<M::R> Rs; interface I { M::Rs f(); }; };", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DefinitionOrder::faults(c.idl), c.faults) << c.idl;
+}
+
+// Written back, and that written back again: each struct is defined before it is used outside its own recursion,
+// the ids stay, a third write-back changes nothing, and the C++ of the second builds and runs.
+TEST_F(RoundTrip, IdlWrittenBackTwiceDefinesEachStructBeforeItsUsesAndBuilds) {
+  write("work/plant.idl", kPlant);
+  const std::string once = write_back("plant.idl", "once");
+  const std::string twice = write_back("once.idl", "twice");
+  EXPECT_EQ(DefinitionOrder::faults(once), Faults{}) << once;
+  EXPECT_EQ(DefinitionOrder::faults(twice), Faults{}) << twice;
+  EXPECT_EQ(body(write_back("twice.idl", "thrice")), body(twice));
+  // Only where something outside a definition needs it before the definition is it declared forward.
+  EXPECT_EQ(once.find("valuetype History;"), std::string::npos) << once;
+  EXPECT_EQ(once.find("struct Tree;"), std::string::npos) << once;
+  expect_equal_repositories("plant.idl", "twice.idl", 18);
+
+  cpptest::Workspace cpp;
+  cpp.write("twice.idl", twice);
+  const Outcome generated = cpp.idl({"twice.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  cpp.write("main.cc", R"(#include "twice.h"
+int main() {
+  Plant::Readings readings;
+  readings.length(2);
+  readings[1].unit = Plant::kelvin;
+  Plant::Report report;
+  report.readings(readings);
+  Plant::Overrun overrun;
+  overrun.kept = readings;
+  return report.readings().length() == 2 && overrun.kept[1].unit == Plant::kelvin ? 0 : 1;
+}
+)");
+  const Outcome ran = cpp.build_and_run({"twice.cc", "main.cc"});
+  EXPECT_EQ(ran.status, 0) << ran;
+}
+
 TEST_F(RoundTrip, EveryIdlFileOfTheProjectReadsBackTheSame) {
   const std::vector<std::string> files = project_idl_files();
   ASSERT_GE(files.size(), 5u);
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", "out", file});
-    ASSERT_EQ(written.status, 0) << written;
-    expect_equal_repositories(file, "out.idl", 1);
+    const std::string once = write_back(file, "once");
+    const std::string twice = write_back("once.idl", "twice");
+    EXPECT_EQ(DefinitionOrder::faults(once), Faults{});
+    EXPECT_EQ(DefinitionOrder::faults(twice), Faults{});
+    expect_equal_repositories(file, "once.idl", 1);
+    expect_equal_repositories(file, "twice.idl", 1);
+  }
+}
+
+// The ORB's and the services' IDL written back twice compiles to C++ with the options their own build uses. The
+// generated headers stand where the committed ones would be found, so each unit builds against the others as
+// they are.
+TEST_F(RoundTrip, TheOrbAndServiceIdlWrittenBackTwiceCompilesToCpp) {
+  const std::string orb_idl = std::string(ZORV_INCLUDE) + "/zorv/idl/", coss_idl = std::string(ZORV_INCLUDE) + "/coss/";
+  const struct {
+    std::string file;
+    const char* prefix;
+    std::vector<std::string> options;
+  } units[] = {
+      {orb_idl + "ioptypes.idl", "zorv/generated", {"--any", "-I" + orb_idl, "--include-prefix", "zorv/generated"}},
+      {orb_idl + "ir_base.idl", "zorv/generated", {"--any", "-I" + orb_idl, "--include-prefix", "zorv/generated"}},
+      {orb_idl + "ir.idl", "zorv/generated", {"--any", "-I" + orb_idl, "--include-prefix", "zorv/generated"}},
+      {orb_idl + "imr.idl", "zorv/generated", {"--any", "-I" + orb_idl, "--include-prefix", "zorv/generated"}},
+      {orb_idl + "reflection.idl", "zorv/generated", {}},
+      {coss_idl + "CosNaming.idl", "coss", {}},
+      {coss_idl + "CosEventComm.idl", "coss", {}},
+      {coss_idl + "CosEventChannelAdmin.idl", "coss", {}},
+      {coss_idl + "PropertyService.idl", "coss", {"--any"}},
+      {coss_idl + "CosTime.idl", "coss", {}},
+  };
+  for (const auto& unit : units) {
+    SCOPED_TRACE(unit.file);
+    write_back(unit.file, "once");
+    const std::string twice = write_back("once.idl", "twice");
+    const std::string stem = std::filesystem::path(unit.file).stem();
+    cpptest::Workspace cpp;
+    std::filesystem::create_directories(cpp.path(unit.prefix));
+    cpp.write(stem + ".idl", twice);
+    std::vector<std::string> arguments = unit.options;
+    arguments.insert(arguments.end(), {"--hh-prefix", unit.prefix, "-I" + std::string(ZORV_BUILD_INCLUDE),
+                                       "--output-dir", cpp.path(unit.prefix) + "/", stem + ".idl"});
+    const Outcome generated = cpp.idl(arguments);
+    ASSERT_EQ(generated.status, 0) << generated;
+    const Outcome compiled = cpp.build({std::string(unit.prefix) + "/" + stem + ".cc"}, "c++20", false);
+    EXPECT_EQ(compiled.status, 0) << compiled;
   }
 }
 

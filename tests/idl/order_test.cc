@@ -1,5 +1,8 @@
 // The order in which back ends write a repository's definitions, for repositories built through the client interface.
+#include <pthread.h>
+
 #include <chrono>
+#include <functional>
 #include <sstream>
 
 #include "emit/idl_dep.h"
@@ -161,11 +164,121 @@ TEST_F(OrderTest, SharedDependenciesAreWalkedOncePerWalk) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
+// Runs f in a thread of its own with a small stack, so that a walk whose depth follows the input would overflow it.
+void on_small_stack(const std::function<void()>& f) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 128 << 10), 0);
+  pthread_t thread;
+  auto run = [](void* f) -> void* {
+    (*static_cast<const std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&f)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// Chains as long as a repository's clients like, each walked from its far end: the order takes no more stack for
+// them than for one definition, and a step a link.
+TEST_F(OrderTest, DeeplyNestedInputIsOrderedWithoutRecursion) {
+  constexpr int depth = 100000;
+  auto named = [](const char* stem, int i) { return std::string(stem) + std::to_string(i); };
+  CORBA::PrimitiveDef_var l = prim(CORBA::pk_long);
+  const struct {
+    const char* shape;  // also the name of the module that holds the case
+    std::function<void(CORBA::ModuleDef_ptr)> build;
+    size_t entries;
+    std::string first, last;
+  } cases[] = {
+      {"Modules",
+       [&](CORBA::ModuleDef_ptr into) {
+         CORBA::Container_var in = CORBA::Container::_duplicate(into);
+         for (int i = 0; i < depth; ++i) {
+           const std::string id = "IDL:" + named("M", i) + ":1.0";
+           in = CORBA::ModuleDef_var(in->create_module(id.c_str(), i % 2 ? "A" : "B", "1.0"))._retn();
+         }
+         CORBA::AliasDef_var(in->create_alias("IDL:Innermost:1.0", "T", "1.0", l));
+       },
+       1, "T", "T"},
+      // The repository checks each new sequence against all it holds, so this chain is shorter.
+      {"Sequences",
+       [&](CORBA::ModuleDef_ptr into) {
+         CORBA::IDLType_var element = CORBA::IDLType::_duplicate(l);
+         for (int i = 0; i < depth / 40; ++i) element = repo->create_sequence(0, element);
+         CORBA::AliasDef_var(into->create_alias("IDL:Deep:1.0", "Deep", "1.0", element));
+       },
+       depth / 40 + 1, "Deep", "(sequence)"},
+      // T0 is walked first and names T1, which names T2, and so on.
+      {"Typedefs",
+       [&](CORBA::ModuleDef_ptr into) {
+         std::vector<CORBA::AliasDef_var> chain(depth);
+         for (int i = 0; i < depth; ++i) {
+           const std::string name = named("T", i), id = "IDL:" + name + ":1.0";
+           chain[i] = into->create_alias(id.c_str(), name.c_str(), "1.0", l);
+         }
+         for (int i = 0; i + 1 < depth; ++i) chain[i]->original_type_def(chain[i + 1]);
+       },
+       depth, named("T", depth - 1), "T0"},
+      // Defined last first, each deriving from the one defined after it.
+      {"Bases",
+       [&](CORBA::ModuleDef_ptr into) {
+         std::vector<CORBA::InterfaceDef_var> chain(depth);
+         for (int i = depth - 1; i >= 0; --i) chain[i] = iface(into, named("I", i));
+         for (int i = depth - 1; i > 0; --i) {
+           CORBA::InterfaceDefSeq bases;
+           bases.length(1);
+           bases[0] = CORBA::InterfaceDef::_duplicate(chain[i - 1].in());
+           chain[i]->base_interfaces(bases);
+         }
+       },
+       depth, "I0", named("I", depth - 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    CORBA::ModuleDef_var into = module(repo, c.shape);
+    c.build(into.in());
+    const auto start = std::chrono::steady_clock::now();
+    Order order;
+    on_small_stack([&] { order = order_of(into); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    ASSERT_EQ(order.size(), c.entries);
+    EXPECT_EQ(order.front(), c.first);
+    EXPECT_EQ(order.back(), c.last);
+  }
+}
+
 class OrderOfIdlTest : public idltest::TranslateTest {};
 
 TEST_F(OrderOfIdlTest, TranslatedInterfacesUsingEachOtherGetOneForwardDeclaration) {
   translate("module M { interface B; interface A { void f(in B b); }; interface B { void g(in A a); }; };");
   EXPECT_EQ(order_of(repo), (Order{"A (forward)", "g in ::M::B", "B", "f in ::M::A", "A"}));
+}
+
+// A sequence of a struct or union needs the element's definition, except inside the element's own recursion.
+TEST_F(OrderOfIdlTest, ASequenceNeedsItsElementDefinedOutsideTheElementsRecursion) {
+  const struct {
+    const char* idl;
+    Order order;
+  } cases[] = {
+      // The interface, declared first, is walked before the struct that its operation needs through the typedef.
+      {"interface Sensor; struct Reading { long v; }; typedef sequence<Reading> Readings;"
+       "exception Overrun { Readings kept; }; interface Sensor { Readings read() raises (Overrun); };",
+       {"Reading", "Readings", "Overrun", "read in ::C0::Sensor", "Sensor", "(sequence)"}},
+      {"struct Node; typedef sequence<Node> Nodes; struct Node { long v; Nodes children; };",
+       {"Node (forward)", "Nodes", "Node", "(sequence)"}},
+      {"struct B; struct A { sequence<B> bs; }; struct B { sequence<A> as; };",
+       {"A (forward)", "B", "A", "(sequence)", "(sequence)"}},
+      {"union U switch (long) { case 1: sequence<U> kids; case 2: long v; };", {"U", "(sequence)"}},
+  };
+  // Each case in a module of its own, whose order is that of the case.
+  std::string idl;
+  for (size_t i = 0; i < std::size(cases); ++i) idl += "module C" + std::to_string(i) + " { " + cases[i].idl + " };\n";
+  translate(idl);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    CORBA::Contained_var m = repo->lookup(("C" + std::to_string(i)).c_str());
+    EXPECT_EQ(order_of(CORBA::ModuleDef_var(CORBA::ModuleDef::_narrow(m.in()))), cases[i].order) << cases[i].idl;
+  }
 }
 
 TEST_F(OrderOfIdlTest, FortyStructsHoldingThePreviousTwiceAreOrderedAtOnce) {

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "backend_idl/definition_order.h"
+#include "backend_idl/plant_idl.h"
 #include "ifrepo/daemon.h"
 #include "support/run_program.h"
 #include "support/same_repository.h"
@@ -88,6 +90,15 @@ class IfrepoDaemon : public testing::Test {
   int runs_ = 0;
 };
 
+// The ids of the definitions of a, having checked that b holds each the same, and a each of b's.
+std::set<std::string> same_both_ways(CORBA::Repository_ptr a, CORBA::Repository_ptr b) {
+  std::set<std::string> ids, their_ids;
+  repotest::expect_same(a, b, ids);
+  repotest::expect_same(b, a, their_ids);
+  EXPECT_EQ(ids, their_ids);
+  return ids;
+}
+
 CORBA::Any_var constant_value(CORBA::Repository_ptr repository, const char* id) {
   CORBA::Contained_var found = repository->lookup_id(id);
   CORBA::ConstantDef_var constant = CORBA::ConstantDef::_narrow(found.in());
@@ -110,10 +121,7 @@ TEST_F(IfrepoDaemon, ARestartServesTheSameIdsTypeCodesAndValues) {
   ASSERT_FALSE(saved->reference().empty()) << saved->err();
   ASSERT_FALSE(original->reference().empty()) << original->err();
   CORBA::Repository_var restarted = saved->repository(orb()), loaded = original->repository(orb());
-  std::set<std::string> ids, their_ids;
-  repotest::expect_same(loaded.in(), restarted.in(), ids);
-  repotest::expect_same(restarted.in(), loaded.in(), their_ids);
-  EXPECT_EQ(ids, their_ids);
+  const std::set<std::string> ids = same_both_ways(loaded.in(), restarted.in());
   for (const char* id : {"IDL:x.org/M/S:1.0", "IDL:x.org/M/I:2.1", "IDL:x.org/M/I/Node:1.0", "IDL:x.org/M/I/walk:1.0",
                          "IDL:x.org/M/other:1.0"})
     EXPECT_TRUE(ids.count(id)) << id;
@@ -136,6 +144,32 @@ TEST_F(IfrepoDaemon, ARestartServesTheSameIdsTypeCodesAndValues) {
   EXPECT_STREQ(members[2].name.in(), "component");
   EXPECT_STREQ(members[3].name.in(), "linux");
   EXPECT_EQ(saved->stop(SIGINT), 0) << saved->err();
+  EXPECT_EQ(original->stop(SIGTERM), 0) << original->err();
+}
+
+// Each run loads what the one before saved: after two restarts every definition is there as the user's file
+// gives it, and each saved file defines a struct before it is used outside the struct's own recursion.
+TEST_F(IfrepoDaemon, TwoRestartsKeepEveryDefinition) {
+  write("db.idl", std::string(kDatabase) + idltest::kPlant);
+  write("copy.idl", std::string(kDatabase) + idltest::kPlant);
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    auto daemon = start({"--db", "db"});
+    ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+    EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+    const std::string saved = read("db.idl");
+    EXPECT_EQ(idltest::DefinitionOrder::faults(saved), std::vector<std::string>{}) << saved;
+  }
+  auto restarted = start({"--db", "db"});
+  auto original = start({"--db", "copy"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  ASSERT_FALSE(original->reference().empty()) << original->err();
+  CORBA::Repository_var kept = restarted->repository(orb()), loaded = original->repository(orb());
+  const std::set<std::string> ids = same_both_ways(loaded.in(), kept.in());
+  for (const char* id : {"IDL:x.org/Plant/Reading:1.0", "IDL:x.org/Plant/Readings:1.0", "IDL:x.org/Plant/Report:1.0",
+                         "IDL:x.org/Plant/Overrun:1.0", "IDL:x.org/Plant/Logger/history:1.0", "IDL:x.org/M/I:2.1"})
+    EXPECT_TRUE(ids.count(id)) << id;
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
   EXPECT_EQ(original->stop(SIGTERM), 0) << original->err();
 }
 

@@ -47,7 +47,16 @@ bool is_pragma_text(const std::string& id) {
 
 CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
     : CodeGen(container), db(db), param(param) {
-  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) by_scope_[idl_objs[i]->scope].push_back(&idl_objs[i].in());
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
+    const IRObj& entry = idl_objs[i].in();
+    std::vector<const IRObj*>& scope = by_scope_[entry.scope];
+    // A forward declaration right before the definition it declares adds nothing: only what is nested in the
+    // definition came between them, and that is written inside it.
+    if (!scope.empty() && scope.back()->forward && !entry.forward &&
+        scope.back()->object->_is_equivalent(entry.object.in()))
+      scope.pop_back();
+    scope.push_back(&entry);
+  }
 }
 
 CodeGenIDL::~CodeGenIDL() = default;

@@ -386,16 +386,89 @@ typedef TVarVar< Initializer > Initializer_var;
 typedef TVarOut< Initializer > Initializer_out;
 
 
+struct Initializer {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef Initializer_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  Initializer();
+  ~Initializer();
+  Initializer( const Initializer& s );
+  Initializer& operator=( const Initializer& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  StructMemberSeq members;
+  Identifier_var name;
+};
+
+extern CORBA::TypeCodeConst _tc_Initializer;
+
 typedef SequenceTmpl< Initializer,ZORV_TID_DEF> InitializerSeq;
 typedef TSeqVar< SequenceTmpl< Initializer,ZORV_TID_DEF> > InitializerSeq_var;
 typedef TSeqOut< SequenceTmpl< Initializer,ZORV_TID_DEF> > InitializerSeq_out;
 
 extern CORBA::TypeCodeConst _tc_InitializerSeq;
 
+typedef IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> ExceptionDefSeq;
+typedef TSeqVar< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_var;
+typedef TSeqOut< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ExceptionDefSeq;
+
+struct ExceptionDescription;
+typedef TVarVar< ExceptionDescription > ExceptionDescription_var;
+typedef TVarOut< ExceptionDescription > ExceptionDescription_out;
+
+
+struct ExceptionDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ExceptionDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExceptionDescription();
+  ~ExceptionDescription();
+  ExceptionDescription( const ExceptionDescription& s );
+  ExceptionDescription& operator=( const ExceptionDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  CORBA::TypeCode_var type;
+};
+
+extern CORBA::TypeCodeConst _tc_ExceptionDescription;
+
+typedef SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> ExcDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ExcDescriptionSeq;
+
 struct ExtInitializer;
 typedef TVarVar< ExtInitializer > ExtInitializer_var;
 typedef TVarOut< ExtInitializer > ExtInitializer_out;
 
+
+struct ExtInitializer {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ExtInitializer_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExtInitializer();
+  ~ExtInitializer();
+  ExtInitializer( const ExtInitializer& s );
+  ExtInitializer& operator=( const ExtInitializer& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  StructMemberSeq members;
+  ExceptionDefSeq exceptions_def;
+  ExcDescriptionSeq exceptions;
+  Identifier_var name;
+};
+
+extern CORBA::TypeCodeConst _tc_ExtInitializer;
 
 typedef SequenceTmpl< ExtInitializer,ZORV_TID_DEF> ExtInitializerSeq;
 typedef TSeqVar< SequenceTmpl< ExtInitializer,ZORV_TID_DEF> > ExtInitializerSeq_var;
@@ -1312,43 +1385,6 @@ class AliasDef_stub_clp :
 
 #endif // ZORV_CONF_NO_POA
 
-struct OperationDescription;
-typedef TVarVar< OperationDescription > OperationDescription_var;
-typedef TVarOut< OperationDescription > OperationDescription_out;
-
-
-typedef SequenceTmpl< OperationDescription,ZORV_TID_DEF> OpDescriptionSeq;
-typedef TSeqVar< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_var;
-typedef TSeqOut< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_OpDescriptionSeq;
-
-struct AttributeDescription;
-typedef TVarVar< AttributeDescription > AttributeDescription_var;
-typedef TVarOut< AttributeDescription > AttributeDescription_out;
-
-
-typedef SequenceTmpl< AttributeDescription,ZORV_TID_DEF> AttrDescriptionSeq;
-typedef TSeqVar< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_var;
-typedef TSeqOut< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_AttrDescriptionSeq;
-
-typedef StringSequenceTmpl<CORBA::String_var> RepositoryIdSeq;
-typedef TSeqVar< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_var;
-typedef TSeqOut< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_out;
-
-extern CORBA::TypeCodeConst _tc_RepositoryIdSeq;
-
-enum AttributeMode : CORBA::ULong {
-  ATTR_NORMAL = 0,
-  ATTR_READONLY
-};
-
-typedef AttributeMode& AttributeMode_out;
-
-extern CORBA::TypeCodeConst _tc_AttributeMode;
-
 enum OperationMode : CORBA::ULong {
   OP_NORMAL = 0,
   OP_ONEWAY
@@ -1357,23 +1393,6 @@ enum OperationMode : CORBA::ULong {
 typedef OperationMode& OperationMode_out;
 
 extern CORBA::TypeCodeConst _tc_OperationMode;
-
-struct ParameterDescription;
-typedef TVarVar< ParameterDescription > ParameterDescription_var;
-typedef TVarOut< ParameterDescription > ParameterDescription_out;
-
-
-typedef SequenceTmpl< ParameterDescription,ZORV_TID_DEF> ParDescriptionSeq;
-typedef TSeqVar< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_var;
-typedef TSeqOut< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ParDescriptionSeq;
-
-typedef IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> ExceptionDefSeq;
-typedef TSeqVar< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_var;
-typedef TSeqOut< IfaceSequenceTmpl< ExceptionDef_var,ExceptionDef_ptr> > ExceptionDefSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ExceptionDefSeq;
 
 typedef char* ContextIdentifier;
 typedef CORBA::String_var ContextIdentifier_var;
@@ -1386,6 +1405,128 @@ typedef TSeqVar< StringSequenceTmpl<CORBA::String_var> > ContextIdSeq_var;
 typedef TSeqOut< StringSequenceTmpl<CORBA::String_var> > ContextIdSeq_out;
 
 extern CORBA::TypeCodeConst _tc_ContextIdSeq;
+
+enum ParameterMode : CORBA::ULong {
+  PARAM_IN = 0,
+  PARAM_OUT,
+  PARAM_INOUT
+};
+
+typedef ParameterMode& ParameterMode_out;
+
+extern CORBA::TypeCodeConst _tc_ParameterMode;
+
+struct ParameterDescription;
+typedef TVarVar< ParameterDescription > ParameterDescription_var;
+typedef TVarOut< ParameterDescription > ParameterDescription_out;
+
+
+struct ParameterDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ParameterDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ParameterDescription();
+  ~ParameterDescription();
+  ParameterDescription( const ParameterDescription& s );
+  ParameterDescription& operator=( const ParameterDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  CORBA::TypeCode_var type;
+  IDLType_var type_def;
+  ParameterMode mode;
+};
+
+extern CORBA::TypeCodeConst _tc_ParameterDescription;
+
+typedef SequenceTmpl< ParameterDescription,ZORV_TID_DEF> ParDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< ParameterDescription,ZORV_TID_DEF> > ParDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_ParDescriptionSeq;
+
+struct OperationDescription;
+typedef TVarVar< OperationDescription > OperationDescription_var;
+typedef TVarOut< OperationDescription > OperationDescription_out;
+
+
+struct OperationDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef OperationDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  OperationDescription();
+  ~OperationDescription();
+  OperationDescription( const OperationDescription& s );
+  OperationDescription& operator=( const OperationDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  CORBA::TypeCode_var result;
+  OperationMode mode;
+  ContextIdSeq contexts;
+  ParDescriptionSeq parameters;
+  ExcDescriptionSeq exceptions;
+};
+
+extern CORBA::TypeCodeConst _tc_OperationDescription;
+
+typedef SequenceTmpl< OperationDescription,ZORV_TID_DEF> OpDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< OperationDescription,ZORV_TID_DEF> > OpDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_OpDescriptionSeq;
+
+enum AttributeMode : CORBA::ULong {
+  ATTR_NORMAL = 0,
+  ATTR_READONLY
+};
+
+typedef AttributeMode& AttributeMode_out;
+
+extern CORBA::TypeCodeConst _tc_AttributeMode;
+
+struct AttributeDescription;
+typedef TVarVar< AttributeDescription > AttributeDescription_var;
+typedef TVarOut< AttributeDescription > AttributeDescription_out;
+
+
+struct AttributeDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef AttributeDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  AttributeDescription();
+  ~AttributeDescription();
+  AttributeDescription( const AttributeDescription& s );
+  AttributeDescription& operator=( const AttributeDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  CORBA::TypeCode_var type;
+  AttributeMode mode;
+};
+
+extern CORBA::TypeCodeConst _tc_AttributeDescription;
+
+typedef SequenceTmpl< AttributeDescription,ZORV_TID_DEF> AttrDescriptionSeq;
+typedef TSeqVar< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_var;
+typedef TSeqOut< SequenceTmpl< AttributeDescription,ZORV_TID_DEF> > AttrDescriptionSeq_out;
+
+extern CORBA::TypeCodeConst _tc_AttrDescriptionSeq;
+
+typedef StringSequenceTmpl<CORBA::String_var> RepositoryIdSeq;
+typedef TSeqVar< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_var;
+typedef TSeqOut< StringSequenceTmpl<CORBA::String_var> > RepositoryIdSeq_out;
+
+extern CORBA::TypeCodeConst _tc_RepositoryIdSeq;
 
 
 /*
@@ -1653,6 +1794,29 @@ struct ExtAttributeDescription;
 typedef TVarVar< ExtAttributeDescription > ExtAttributeDescription_var;
 typedef TVarOut< ExtAttributeDescription > ExtAttributeDescription_out;
 
+
+struct ExtAttributeDescription {
+  #ifdef HAVE_TYPEDEF_OVERLOAD
+  typedef ExtAttributeDescription_var _var_type;
+  #endif
+  #ifdef HAVE_EXPLICIT_STRUCT_OPS
+  ExtAttributeDescription();
+  ~ExtAttributeDescription();
+  ExtAttributeDescription( const ExtAttributeDescription& s );
+  ExtAttributeDescription& operator=( const ExtAttributeDescription& s );
+  #endif //HAVE_EXPLICIT_STRUCT_OPS
+
+  Identifier_var name;
+  RepositoryId_var id;
+  RepositoryId_var defined_in;
+  VersionSpec_var version;
+  CORBA::TypeCode_var type;
+  AttributeMode mode;
+  ExcDescriptionSeq get_exceptions;
+  ExcDescriptionSeq set_exceptions;
+};
+
+extern CORBA::TypeCodeConst _tc_ExtAttributeDescription;
 
 typedef SequenceTmpl< ExtAttributeDescription,ZORV_TID_DEF> ExtAttrDescriptionSeq;
 typedef TSeqVar< SequenceTmpl< ExtAttributeDescription,ZORV_TID_DEF> > ExtAttrDescriptionSeq_var;
@@ -2910,73 +3074,6 @@ typedef TSeqOut< IfaceSequenceTmpl< LocalInterfaceDef_var,LocalInterfaceDef_ptr>
 
 extern CORBA::TypeCodeConst _tc_LocalInterfaceDefSeq;
 
-struct ExceptionDescription;
-typedef TVarVar< ExceptionDescription > ExceptionDescription_var;
-typedef TVarOut< ExceptionDescription > ExceptionDescription_out;
-
-
-struct ExceptionDescription {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef ExceptionDescription_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  ExceptionDescription();
-  ~ExceptionDescription();
-  ExceptionDescription( const ExceptionDescription& s );
-  ExceptionDescription& operator=( const ExceptionDescription& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  Identifier_var name;
-  RepositoryId_var id;
-  RepositoryId_var defined_in;
-  VersionSpec_var version;
-  CORBA::TypeCode_var type;
-};
-
-extern CORBA::TypeCodeConst _tc_ExceptionDescription;
-
-typedef SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> ExcDescriptionSeq;
-typedef TSeqVar< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_var;
-typedef TSeqOut< SequenceTmpl< ExceptionDescription,ZORV_TID_DEF> > ExcDescriptionSeq_out;
-
-extern CORBA::TypeCodeConst _tc_ExcDescriptionSeq;
-
-struct Initializer {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef Initializer_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  Initializer();
-  ~Initializer();
-  Initializer( const Initializer& s );
-  Initializer& operator=( const Initializer& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  StructMemberSeq members;
-  Identifier_var name;
-};
-
-extern CORBA::TypeCodeConst _tc_Initializer;
-
-struct ExtInitializer {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef ExtInitializer_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  ExtInitializer();
-  ~ExtInitializer();
-  ExtInitializer( const ExtInitializer& s );
-  ExtInitializer& operator=( const ExtInitializer& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  StructMemberSeq members;
-  ExceptionDefSeq exceptions_def;
-  ExcDescriptionSeq exceptions;
-  Identifier_var name;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtInitializer;
-
 struct ModuleDescription;
 typedef TVarVar< ModuleDescription > ModuleDescription_var;
 typedef TVarOut< ModuleDescription > ModuleDescription_out;
@@ -3138,50 +3235,6 @@ class AttributeDef_stub_clp :
 
 #endif // ZORV_CONF_NO_POA
 
-struct AttributeDescription {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef AttributeDescription_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  AttributeDescription();
-  ~AttributeDescription();
-  AttributeDescription( const AttributeDescription& s );
-  AttributeDescription& operator=( const AttributeDescription& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  Identifier_var name;
-  RepositoryId_var id;
-  RepositoryId_var defined_in;
-  VersionSpec_var version;
-  CORBA::TypeCode_var type;
-  AttributeMode mode;
-};
-
-extern CORBA::TypeCodeConst _tc_AttributeDescription;
-
-struct ExtAttributeDescription {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef ExtAttributeDescription_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  ExtAttributeDescription();
-  ~ExtAttributeDescription();
-  ExtAttributeDescription( const ExtAttributeDescription& s );
-  ExtAttributeDescription& operator=( const ExtAttributeDescription& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  Identifier_var name;
-  RepositoryId_var id;
-  RepositoryId_var defined_in;
-  VersionSpec_var version;
-  CORBA::TypeCode_var type;
-  AttributeMode mode;
-  ExcDescriptionSeq get_exceptions;
-  ExcDescriptionSeq set_exceptions;
-};
-
-extern CORBA::TypeCodeConst _tc_ExtAttributeDescription;
-
 
 /*
  * Base class and common definitions for interface ExtAttributeDef
@@ -3270,35 +3323,6 @@ class ExtAttributeDef_stub_clp :
 };
 
 #endif // ZORV_CONF_NO_POA
-
-enum ParameterMode : CORBA::ULong {
-  PARAM_IN = 0,
-  PARAM_OUT,
-  PARAM_INOUT
-};
-
-typedef ParameterMode& ParameterMode_out;
-
-extern CORBA::TypeCodeConst _tc_ParameterMode;
-
-struct ParameterDescription {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef ParameterDescription_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  ParameterDescription();
-  ~ParameterDescription();
-  ParameterDescription( const ParameterDescription& s );
-  ParameterDescription& operator=( const ParameterDescription& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  Identifier_var name;
-  CORBA::TypeCode_var type;
-  IDLType_var type_def;
-  ParameterMode mode;
-};
-
-extern CORBA::TypeCodeConst _tc_ParameterDescription;
 
 
 /*
@@ -3403,30 +3427,6 @@ class OperationDef_stub_clp :
 };
 
 #endif // ZORV_CONF_NO_POA
-
-struct OperationDescription {
-  #ifdef HAVE_TYPEDEF_OVERLOAD
-  typedef OperationDescription_var _var_type;
-  #endif
-  #ifdef HAVE_EXPLICIT_STRUCT_OPS
-  OperationDescription();
-  ~OperationDescription();
-  OperationDescription( const OperationDescription& s );
-  OperationDescription& operator=( const OperationDescription& s );
-  #endif //HAVE_EXPLICIT_STRUCT_OPS
-
-  Identifier_var name;
-  RepositoryId_var id;
-  RepositoryId_var defined_in;
-  VersionSpec_var version;
-  CORBA::TypeCode_var result;
-  OperationMode mode;
-  ContextIdSeq contexts;
-  ParDescriptionSeq parameters;
-  ExcDescriptionSeq exceptions;
-};
-
-extern CORBA::TypeCodeConst _tc_OperationDescription;
 
 struct InterfaceDescription;
 typedef TVarVar< InterfaceDescription > InterfaceDescription_var;
@@ -4540,6 +4540,27 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::Contained_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_Contained;
 
+void operator<<=( CORBA::Any &_a, const ::CORBA::Initializer &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::Initializer *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Initializer &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Initializer *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExceptionDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExceptionDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExceptionDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExceptionDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExtInitializer &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExtInitializer *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtInitializer &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtInitializer *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
+
 void operator<<=( CORBA::Any &_a, const ::CORBA::Container::Description &_s );
 void operator<<=( CORBA::Any &_a, ::CORBA::Container::Description *_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Container::Description &_s );
@@ -4613,17 +4634,44 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AliasDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AliasDef;
 
+void operator<<=( CORBA::Any &a, const ::CORBA::OperationMode &e );
+
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::OperationMode &e );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationMode;
+
+void operator<<=( CORBA::Any &a, const ::CORBA::ParameterMode &e );
+
+CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ParameterMode &e );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ParameterDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ParameterDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ParameterDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ParameterDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::OperationDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::OperationDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::OperationDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::OperationDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
+
 void operator<<=( CORBA::Any &a, const ::CORBA::AttributeMode &e );
 
 CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AttributeMode &e );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeMode;
 
-void operator<<=( CORBA::Any &a, const ::CORBA::OperationMode &e );
+void operator<<=( CORBA::Any &_a, const ::CORBA::AttributeDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::AttributeDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::AttributeDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::AttributeDescription *&_s );
 
-CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::OperationMode &e );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationMode;
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
 
 void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceDef::FullInterfaceDescription &_s );
 void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceDef::FullInterfaceDescription *_s );
@@ -4649,6 +4697,13 @@ void operator<<=( CORBA::Any &a, ::CORBA::LocalInterfaceDef_ptr* obj_ptr );
 CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::LocalInterfaceDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_LocalInterfaceDef;
+
+void operator<<=( CORBA::Any &_a, const ::CORBA::ExtAttributeDescription &_s );
+void operator<<=( CORBA::Any &_a, ::CORBA::ExtAttributeDescription *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtAttributeDescription &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtAttributeDescription *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
 
 void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription &_s );
 void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceAttrExtension::ExtFullInterfaceDescription *_s );
@@ -4755,27 +4810,6 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::FixedDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_FixedDef;
 
-void operator<<=( CORBA::Any &_a, const ::CORBA::ExceptionDescription &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::ExceptionDescription *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExceptionDescription &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExceptionDescription *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExceptionDescription;
-
-void operator<<=( CORBA::Any &_a, const ::CORBA::Initializer &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::Initializer *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::Initializer &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::Initializer *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_Initializer;
-
-void operator<<=( CORBA::Any &_a, const ::CORBA::ExtInitializer &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::ExtInitializer *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtInitializer &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtInitializer *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtInitializer;
-
 void operator<<=( CORBA::Any &_a, const ::CORBA::ModuleDescription &_s );
 void operator<<=( CORBA::Any &_a, ::CORBA::ModuleDescription *_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ModuleDescription &_s );
@@ -4803,51 +4837,17 @@ CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::AttributeDef_ptr &obj 
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDef;
 
-void operator<<=( CORBA::Any &_a, const ::CORBA::AttributeDescription &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::AttributeDescription *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::AttributeDescription &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::AttributeDescription *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_AttributeDescription;
-
-void operator<<=( CORBA::Any &_a, const ::CORBA::ExtAttributeDescription &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::ExtAttributeDescription *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ExtAttributeDescription &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ExtAttributeDescription *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDescription;
-
 void operator<<=( CORBA::Any &a, const ::CORBA::ExtAttributeDef_ptr obj );
 void operator<<=( CORBA::Any &a, ::CORBA::ExtAttributeDef_ptr* obj_ptr );
 CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ExtAttributeDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_ExtAttributeDef;
 
-void operator<<=( CORBA::Any &a, const ::CORBA::ParameterMode &e );
-
-CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::ParameterMode &e );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterMode;
-
-void operator<<=( CORBA::Any &_a, const ::CORBA::ParameterDescription &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::ParameterDescription *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::ParameterDescription &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::ParameterDescription *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_ParameterDescription;
-
 void operator<<=( CORBA::Any &a, const ::CORBA::OperationDef_ptr obj );
 void operator<<=( CORBA::Any &a, ::CORBA::OperationDef_ptr* obj_ptr );
 CORBA::Boolean operator>>=( const CORBA::Any &a, ::CORBA::OperationDef_ptr &obj );
 
 extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDef;
-
-void operator<<=( CORBA::Any &_a, const ::CORBA::OperationDescription &_s );
-void operator<<=( CORBA::Any &_a, ::CORBA::OperationDescription *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, ::CORBA::OperationDescription &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const ::CORBA::OperationDescription *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller_CORBA_OperationDescription;
 
 void operator<<=( CORBA::Any &_a, const ::CORBA::InterfaceDescription &_s );
 void operator<<=( CORBA::Any &_a, ::CORBA::InterfaceDescription *_s );
@@ -4918,19 +4918,26 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::E
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExtInitializer;
 
+void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
+void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
+
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s );
+
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
+
 void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s );
 void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> &_s );
 CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::OperationDescription,ZORV_TID_DEF> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_OperationDescription;
-
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AttributeDescription;
 
 void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> &_s );
 void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ParameterDescription,ZORV_TID_DEF> *_s );
@@ -4939,12 +4946,12 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::P
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ParameterDescription;
 
-void operator<<=( CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
-void operator<<=( CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::ExceptionDef_var,::CORBA::ExceptionDef_ptr> *&_s );
+void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> &_s );
+CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::AttributeDescription,ZORV_TID_DEF> *&_s );
 
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDef;
+extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_AttributeDescription;
 
 void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> &_s );
 void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExtAttributeDescription,ZORV_TID_DEF> *_s );
@@ -4959,12 +4966,5 @@ CORBA::Boolean operator>>=( const CORBA::Any &_a, IfaceSequenceTmpl< ::CORBA::Lo
 CORBA::Boolean operator>>=( const CORBA::Any &_a, const IfaceSequenceTmpl< ::CORBA::LocalInterfaceDef_var,::CORBA::LocalInterfaceDef_ptr> *&_s );
 
 extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_LocalInterfaceDef;
-
-void operator<<=( CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
-void operator<<=( CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> &_s );
-CORBA::Boolean operator>>=( const CORBA::Any &_a, const SequenceTmpl< ::CORBA::ExceptionDescription,ZORV_TID_DEF> *&_s );
-
-extern CORBA::StaticTypeInfo *_marshaller__seq_CORBA_ExceptionDescription;
 
 #endif
