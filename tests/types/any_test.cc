@@ -157,17 +157,20 @@ TEST(AnyInsertion, ALikeShapedStructOfAnotherIdReplacesTheType) {
   TypeCode_var tc = any.type();
   EXPECT_STREQ(tc->id(), "IDL:B:1.0");
 
-  // Extraction ignores the id; the value is decoded once into the any's own storage.
+  // The id decides what the value is extracted as; the value is decoded once into the any's own storage.
   CORBA::StaticValueType first = nullptr;
   CORBA::StaticValueType second = nullptr;
-  ASSERT_TRUE(any.to_static_any(&a_info, first));
+  EXPECT_FALSE(any.to_static_any(&a_info, first));
+  ASSERT_TRUE(any.to_static_any(&b_info, first));
   EXPECT_EQ(static_cast<LongStruct*>(first)->a, 7);
-  ASSERT_TRUE(any.to_static_any(&a_info, second));
+  ASSERT_TRUE(any.to_static_any(&b_info, second));
   EXPECT_EQ(first, second);
   LongStruct out;
   CORBA::StaticAny sa(&b_info, &out);
   ASSERT_TRUE(any.to_static_any(sa));
   EXPECT_EQ(out.a, 7);
+  CORBA::StaticAny as_a(&a_info, &out);
+  EXPECT_FALSE(any.to_static_any(as_a));
 }
 
 TEST(AnyInsertion, StringsByBoundAndByPointer) {
