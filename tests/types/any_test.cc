@@ -423,6 +423,42 @@ TEST(AnyWire, HostileInputIsAnsweredAtOnce) {
   }
 }
 
+TEST(AnyWire, AValueBeyondItsBoundIsRefused) {
+  struct Case {
+    const char* what;
+    const char* octets;
+    bool decodes;
+  };
+  const Case cases[] = {
+      // string<4>
+      {"four characters", "12000000 04000000 05000000 666f7572 00", true},
+      {"five characters", "12000000 04000000 06000000 6669766573 00", false},
+      // wstring<2>, in units of two octets
+      {"two wide characters", "1b000000 02000000 03000000 6100 6200 0000", true},
+      {"three wide characters", "1b000000 02000000 04000000 6100 6200 6300 0000", false},
+      // sequence<long, 2>
+      {"two elements", "13000000 0c000000 01000000 03000000 02000000 02000000 01000000 02000000", true},
+      {"three elements", "13000000 0c000000 01000000 03000000 02000000 03000000 01000000 02000000 03000000", false},
+      // struct { string<3> s; }, without ids or names
+      {"a member at its bound",
+       "0f000000 28000000 01000000 01000000 00000000 01000000 00000000 01000000 01000000 00000000 12000000 03000000"
+       " 04000000 61626300",
+       true},
+      {"a member beyond its bound",
+       "0f000000 28000000 01000000 01000000 00000000 01000000 00000000 01000000 01000000 00000000 12000000 03000000"
+       " 05000000 61626364 00",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string digits;
+    for (const char* at = c.octets; *at; ++at)
+      if (*at != ' ') digits += *at;
+    Any a;
+    EXPECT_EQ(get_any(from_hex(digits), a), c.decodes);
+  }
+}
+
 TEST(AnyWire, EveryTruncationAndOneOctetChangeIsAnAnswer) {
   // struct { string s; sequence<long> q; union switch (short) { case 1: double d; } u; any x; fixed<5,2> f; }
   TypeCode_var u =
