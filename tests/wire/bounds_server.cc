@@ -4,7 +4,6 @@
 #include <bounds.h>
 
 #include <atomic>
-#include <iostream>
 
 #include "support/serve_until_input_closes.h"
 
@@ -44,16 +43,8 @@ class Keeper : public virtual POA_Bounds::Keeper {
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
-  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
   Keeper keeper;
-  PortableServer::ObjectId_var id = poa->activate_object(&keeper);
-  CORBA::Object_var obj = poa->id_to_reference(id.in());
-  PortableServer::POAManager_var(poa->the_POAManager())->activate();
-  CORBA::String_var ior = orb->object_to_string(obj.in());
-  std::cout << ior.in() << std::endl;
-  serve_until_input_closes(orb.in());
-  poa->destroy(TRUE, TRUE);
+  serve_until_input_closes(orb.in(), &keeper);
   orb->destroy();
   return 0;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/child_server.h"
+#include "support/client_orb.h"
 
 namespace {
 
@@ -40,15 +41,6 @@ class BoundsServer {
   ChildServer child_;
   std::string ior_;
 };
-
-CORBA::ORB_ptr init(std::vector<std::string> words) {
-  words.insert(words.begin(), "client");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(words.size());
-  return CORBA::ORB_init(argc, argv.data());
-}
 
 // Each test makes the process ORB and takes it down again.
 class BoundsTest : public testing::Test {
@@ -76,7 +68,7 @@ void refused(const char* what, Call call) {
 }
 
 TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
-  orb_ = init({"-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2", GetParam()});
+  orb_ = orb_with_options({"-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2", GetParam()});
   BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   Bounds::Keeper_var keeper = Bounds::Keeper::_narrow(obj.in());
@@ -115,7 +107,7 @@ TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
 // A dynamic request knows no signature: its anys carry their own types, which cannot hold a value beyond a bound.
 // What it sends beyond the operation's bound, in an unbounded any, the server refuses.
 TEST_P(SenderBounds, ADynamicRequestIsHeldToTheBoundsOfItsTypes) {
-  orb_ = init({"-ORBNoIIOPServer", GetParam()});
+  orb_ = orb_with_options({"-ORBNoIIOPServer", GetParam()});
   BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   CORBA::TypeCode_var word = CORBA::TypeCode::create_string_tc(4);
@@ -222,7 +214,7 @@ std::string reply_to(std::uint32_t id, const Octets& reply) {
 }
 
 TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
-  orb_ = init({"-ORBNoIIOPServer"});
+  orb_ = orb_with_options({"-ORBNoIIOPServer"});
   BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   const auto* profile =
