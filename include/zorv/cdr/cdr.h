@@ -226,7 +226,7 @@ class CDRDecoder final : public CORBA::DataDecoder {
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
   // The largest length a string may have, for the readers of unbounded strings.
   static constexpr CORBA::ULong max_length = ~CORBA::ULong{0};
-  // A string of at most most characters as it lies on the wire, its count first.
+  // A string as it lies on the wire, its count first, of no more characters than most.
   CORBA::Boolean get_plain_string(CORBA::String_out s, CORBA::ULong most) {
     CORBA::ULong n;
     if (!get_ulong(n) || n == 0 || n > buf_->length() || n - 1 > most) return FALSE;
