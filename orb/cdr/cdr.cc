@@ -355,8 +355,8 @@ Boolean CDRDecoder::get_wchar(WChar& value) {
   return TRUE;
 }
 
-Boolean CDRDecoder::get_string_coded(String_out s) {
-  return through_coder([&] { return conv_->get_string(*this, s, 0); });
+Boolean CDRDecoder::get_string_coded(String_out s, ULong bound) {
+  return through_coder([&] { return conv_->get_string(*this, s, bound); });
 }
 
 Boolean CDRDecoder::get_chunked_string(ULong n, String_out s) {
@@ -366,8 +366,8 @@ Boolean CDRDecoder::get_chunked_string(ULong n, String_out s) {
   return TRUE;
 }
 
-Boolean CDRDecoder::get_wstring(WString_out s) {
-  if (conv_) return through_coder([&] { return conv_->get_wstring(*this, s, 0); });
+Boolean CDRDecoder::get_bounded_wstring(WString_out s, ULong bound) {
+  if (conv_) return through_coder([&] { return conv_->get_wstring(*this, s, bound); });
   ULong n;
   if (!get_ulong(n) || n == 0 || 2 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
   std::vector<UShort> units(n);
@@ -385,6 +385,8 @@ Boolean CDRDecoder::get_wstring(WString_out s) {
     }
   }
   *at = 0;
+  // A pair of units is one character, so the bound is known only once they are put together.
+  if (bound != 0 && static_cast<ULong>(at - text.in()) > bound) return FALSE;
   s = text._retn();
   return TRUE;
 }

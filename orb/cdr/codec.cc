@@ -4,6 +4,8 @@
 #include <zorv/cdr/codec.h>
 
 #include <cstdint>
+#include <cstring>
+#include <cwchar>
 #include <ostream>
 
 namespace CORBA {
@@ -290,6 +292,20 @@ void DataDecoder::valuestate(ValueState* state, Boolean owns) {
 DataDecoder::ValueState* DataDecoder::own_valuestate() {
   if (!vstate_) valuestate(new ValueState, TRUE);
   return vstate_;
+}
+
+Boolean DataDecoder::get_bounded_string(String_out s, ULong bound) {
+  String_var value;
+  if (!get_string(value.out()) || (bound != 0 && std::strlen(value.in()) > bound)) return FALSE;
+  s = value._retn();
+  return TRUE;
+}
+
+Boolean DataDecoder::get_bounded_wstring(WString_out s, ULong bound) {
+  WString_var value;
+  if (!get_wstring(value.out()) || (bound != 0 && std::wcslen(value.in()) > bound)) return FALSE;
+  s = value._retn();
+  return TRUE;
 }
 
 Boolean DataDecoder::get_string_stl(std::string& s) {

@@ -29,7 +29,13 @@ void ConstantDef_impl::type_def(CORBA::IDLType_ptr value) {
 
 CORBA::Any* ConstantDef_impl::value() {
   IfrLock lock;
-  return new CORBA::Any(_value);
+  return new CORBA::Any(current_value());
+}
+
+CORBA::Any ConstantDef_impl::current_value() const {
+  CORBA::Any value(_value);
+  if (!CORBA::is_nil(_type_def)) retype_value(value, CORBA::TypeCode_var(type_of(_type_def.in())).in());
+  return value;
 }
 
 void ConstantDef_impl::value(const CORBA::Any& value) {
@@ -48,7 +54,7 @@ CORBA::Contained::Description* ConstantDef_impl::describe() {
   constant.defined_in = CORBA::string_dup(container_id().c_str());
   constant.version = CORBA::string_dup(_version.c_str());
   constant.type = type_of(_type_def.in());
-  constant.value = _value;
+  constant.value = current_value();
   auto* description = new CORBA::Contained::Description;
   description->kind = CORBA::dk_Constant;
   description->value <<= constant;

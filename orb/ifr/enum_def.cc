@@ -3,6 +3,7 @@
 #include <zorv/throw.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ifr/ir_servants.h"
@@ -17,7 +18,31 @@ std::vector<std::string> names_of(const CORBA::EnumMemberSeq& seq) {
   return names;
 }
 
+// Whether two enums list the same enumerators, whatever their ids.
+bool same_enumerators(const CORBA::TypeCode& a, const CORBA::TypeCode& b) {
+  if (a.member_count() != b.member_count()) return false;
+  for (CORBA::ULong i = 0; i < a.member_count(); i++) {
+    if (std::string_view(a.member_name(i)) != b.member_name(i)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void retype_value(CORBA::Any& value, CORBA::TypeCode_ptr current) {
+  CORBA::TypeCode_var type = value.type();
+  const CORBA::TypeCode* was = type->unalias();
+  const CORBA::TypeCode* now = current->unalias();
+  if (was->kind() != CORBA::tk_enum || now->kind() != CORBA::tk_enum) {
+    if (type->equivalent(current)) value.type(current);
+    return;
+  }
+  CORBA::ULong ordinal = 0;
+  if (!same_enumerators(*was, *now) || !value.enum_get(ordinal)) return;
+  CORBA::Any retyped;
+  retyped.set_type(current);
+  if (retyped.enum_put(ordinal)) value = retyped;
+}
 
 EnumDef_impl::EnumDef_impl(Container_impl* container, Repository_impl* repository, const char* id, const char* name,
                            const char* version)

@@ -475,6 +475,11 @@ std::vector<std::string> member_names(const CORBA::StructMemberSeq& members);
 CORBA::ExcDescriptionSeq describe_exceptions(const CORBA::ExceptionDefSeq& exceptions);
 // The current TypeCode of a type definition; BAD_INV_ORDER minor 0 for nil.
 CORBA::TypeCode_ptr type_of(CORBA::IDLType_ptr type);
+// Gives value, a union label or a constant's value, the current TypeCode of its type. A value of an enum was made
+// with the enum's TypeCode of its day, and once the enum's id has changed that TypeCode names another type: such a
+// value becomes the same enumerator of the enum as it is now, while the enumerators are the same. A value of any
+// other type takes the TypeCode when the two are equivalent. Anything else stays as it was.
+void retype_value(CORBA::Any& value, CORBA::TypeCode_ptr current);
 
 // Raises INTF_REPOS 105 when type, about to become part of owner, would make owner contain itself along one of two
 // walks: through aliases, struct members and array elements (contain), or through aliases, sequences and arrays
@@ -590,6 +595,9 @@ class ConstantDef_impl : public virtual Contained_impl, public virtual POA_CORBA
   CORBA::ConstantDef_ptr _this() { return POA_CORBA::ConstantDef::_this(); }
 
  private:
+  // The value with its type's TypeCode as it is now.
+  CORBA::Any current_value() const;
+
   CORBA::IDLType_var _type_def;
   CORBA::Any _value;
 };

@@ -138,10 +138,7 @@ CORBA::TypeCode_ptr UnionDef_impl::type() {
     CORBA::UnionMemberSeq members = _members;
     for (CORBA::ULong i = 0; i < members.length(); i++) {
       members[i].type = type_of(members[i].type_def.in());
-      // A label of the discriminator's enum takes the enum's current TypeCode.
-      CORBA::TypeCode_var label = members[i].label.type();
-      if (label->kind() != CORBA::tk_octet && label->equivalent(discriminator.in()))
-        members[i].label.type(discriminator.in());
+      retype_value(members[i].label, discriminator.in());
     }
     CORBA::ORB_var orb = ZORV::ProcessOrb::get();
     if (CORBA::is_nil(orb)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));

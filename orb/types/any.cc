@@ -396,7 +396,12 @@ Boolean Any::from_static_any(const StaticAny& sa, TypeCode_ptr tc) {
   TypeCode_var held = TypeCode::_duplicate(tc);
   return AnyOps::insert(*this, held, [&sa](DataEncoder& enc) {
     StaticAny copy(sa.type(), sa.value());
-    return copy.marshal(enc) != FALSE;
+    // A value its type does not allow (a string beyond its bound) is refused like one that cannot be written.
+    try {
+      return copy.marshal(enc) != FALSE;
+    } catch (const BAD_PARAM&) {
+      return false;
+    }
   });
 }
 

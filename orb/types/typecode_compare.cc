@@ -126,14 +126,10 @@ Boolean TypeCode::equivalent(TypeCode_ptr other) const { return equaltype(other,
 
 namespace {
 
-// Equivalence of two kinds without parts, unaliased and of the same kind.
+// Equivalence of two kinds without parts, unaliased, of the same kind and not told apart by their ids. A reference
+// kind has nothing but its id and name, so one without an id matches every reference of its kind.
 Boolean equivalent_plain(const TypeCode& a, const TypeCode& b) {
   switch (Access::kind(a)) {
-    case tk_objref:
-    case tk_native:
-    case tk_abstract_interface:
-    case tk_local_interface:
-      return Access::id(a) == Access::id(b);
     case tk_enum:
       return same_enumerators(a, b);
     case tk_string:
@@ -190,6 +186,10 @@ Boolean TypeCode::equaltype(TypeCode_ptr other, ZORV::TypeCodePairs* assumed) co
   const TypeCode* b = resolved_unalias(other);
   if (a == b) return TRUE;
   if (a->kind_ != b->kind_) return FALSE;
+  // The OMG rule: where both sides name their type, the names decide, so that two exceptions or structs of one shape
+  // stay apart. A TypeCode without an id (a peer may send them so) is compared by its structure. Only the kinds that
+  // carry an id ever hold one.
+  if (!a->id_.empty() && !b->id_.empty()) return a->id_ == b->id_;
   if (!ZORV::is_constructed(a->kind_)) return equivalent_plain(*a, *b);
 
   ZORV::TypeCodePairs own;

@@ -80,6 +80,12 @@ module M {
   typedef sequence<Plain> Plains;
   struct Record { long id; double value; string name; };
   typedef sequence<Record> Records;
+
+  // Bounded strings wherever a type may hold one.
+  typedef wstring<3> Tiny;
+  typedef Brief Briefs[2];
+  exception Late { Brief when; };
+  union Word switch (long) { case 1: Brief text; };
 };
 )";
 
@@ -637,6 +643,92 @@ TEST_F(CppMarshalTest, DataBeyondABoundOrTooDeepIsRefused) {
     M::SSeq many;
     CHECK(!decode(_marshaller__seq_M_S, be(60) + std::string(60, '\0'), &many))
   )");
+}
+
+TEST_F(CppMarshalTest, BoundedStringsAreKeptToTheirBoundBySenderAndReceiver) {
+  run_checks(R"cc(
+    const auto raises_bad_param = [](auto write) {
+      try {
+        write();
+      } catch (const CORBA::BAD_PARAM& e) {
+        return e.completed() == CORBA::COMPLETED_NO;
+      }
+      return false;
+    };
+    const std::string nul(1, '\0');
+    const std::string ten = be(11) + "0123456789" + nul;
+    const std::string eleven = be(12) + "0123456789A" + nul;
+
+    // string<10> on its own, and wstring<3>, whose bound counts characters, not the units of a pair.
+    char* text = nullptr;
+    CHECK(decode(ZORV::bounded_string<10>(), ten, &text) && std::strcmp(text, "0123456789") == 0)
+    CHECK(!decode(ZORV::bounded_string<10>(), eleven, &text) && std::strcmp(text, "0123456789") == 0)
+    CORBA::string_free(text);
+    const char* long_text = "0123456789A";
+    CHECK(raises_bad_param([&] { octets(ZORV::bounded_string<10>(), &long_text); }))
+    CORBA::WChar* wide = nullptr;
+    const auto units = [](std::initializer_list<int> list) {
+      std::string data = be(CORBA::ULong(list.size()));
+      for (int u : list) data += std::string{char(u >> 8), char(u)};
+      return data;
+    };
+    CHECK(decode(ZORV::bounded_wstring<3>(), units({0xD83D, 0xDE00, 'a', 'b', 0}), &wide) && std::wcslen(wide) == 3)
+    CHECK(!decode(ZORV::bounded_wstring<3>(), units({'a', 'b', 'c', 'd', 0}), &wide))
+    CORBA::wstring_free(wide);
+    const CORBA::WChar* long_wide = L"abcd";
+    CHECK(raises_bad_param([&] { octets(ZORV::bounded_wstring<3>(), &long_wide); }))
+    CHECK(ZORV::bounded_string<10>()->typecode()->length() == 10 &&
+          ZORV::bounded_string<10>() == ZORV::bounded_string<10>())
+
+    // Members of structs, exceptions and unions, and elements of arrays.
+    M::Second second;
+    second.name = CORBA::string_dup("0123456789A");
+    CHECK(raises_bad_param([&] { octets(_marshaller_M_Second, &second); }))
+    CHECK(!decode(_marshaller_M_Second, be(0) + be(0) + eleven, &second))
+    CHECK(decode(_marshaller_M_Second, be(0) + be(0) + ten, &second) && std::strcmp(second.name, "0123456789") == 0)
+    M::Late late;
+    late.when = CORBA::string_dup("0123456789A");
+    CHECK(raises_bad_param([&] { octets(_marshaller_M_Late, &late); }))
+    const std::string late_id = be(15) + "IDL:M/Late:1.0" + nul + nul;
+    CHECK(!decode(_marshaller_M_Late, late_id + eleven, &late))
+    CHECK(decode(_marshaller_M_Late, late_id + ten, &late))
+    M::Word word;
+    CHECK(!decode(_marshaller_M_Word, be(1) + eleven, &word))
+    CHECK(decode(_marshaller_M_Word, be(1) + ten, &word) && std::strcmp(word.text(), "0123456789") == 0)
+    word.text("0123456789A");
+    CHECK(raises_bad_param([&] { octets(_marshaller_M_Word, &word); }))
+    M::Briefs briefs;
+    CHECK(!decode(_marshaller__a2_string_b10, ten + nul + eleven, &briefs))
+    CHECK(decode(_marshaller__a2_string_b10, ten + nul + ten, &briefs))
+
+    // A run of flat structs: the bounded member refused where an unbounded one of the same length is read.
+    M::Plains plains;
+    plains.length(2);
+    for (CORBA::ULong i = 0; i < 2; ++i) {
+      plains[i].text = CORBA::string_dup("0123456789");
+      plains[i].brief = CORBA::string_dup("0123456789");
+      plains[i].wide = CORBA::wstring_dup(L"w");
+      plains[i].colour = M::green;
+    }
+    const std::string fine = octets(_marshaller__seq_M_Plain, &plains);
+    // Eight characters more keep every later member where its alignment has it.
+    const auto longer = [&](std::size_t which) {
+      std::string data = fine;
+      const std::size_t at = data.find(ten, which == 0 ? 0 : data.find(ten) + ten.size());
+      return data.replace(at, ten.size(), be(19) + "0123456789ABCDEFGH" + nul);
+    };
+    M::Plains back;
+    CHECK(decode(_marshaller__seq_M_Plain, fine, &back) && back.length() == 2)
+    CHECK(decode(_marshaller__seq_M_Plain, longer(0), &back) && std::strlen(back[0].text) == 18)
+    CHECK(!decode(_marshaller__seq_M_Plain, longer(1), &back))
+
+    // An any does not take a value its type does not allow.
+    CORBA::Any any;
+    second.name = CORBA::string_dup("0123456789A");
+    any <<= second;
+    const M::Second* held = nullptr;
+    CHECK(!(any >>= held))
+  )cc");
 }
 
 TEST_F(CppMarshalTest, AnysCarryAnonymousTypesThroughTheirMarshallers) {

@@ -210,6 +210,11 @@ TEST_F(DynAnyTest, StringBoundsAndStrayValues) {
   d->insert_string("12345");
   EXPECT_THROW(d->insert_string("123456"), InvalidValue);
   EXPECT_STREQ(CORBA::String_var(d->get_string()).in(), "12345");
+  TypeCode_var three = TypeCode::create_wstring_tc(3);
+  DynAny_ptr w = from_type(three);
+  w->insert_wstring(L"abc");
+  EXPECT_THROW(w->insert_wstring(L"abcd"), InvalidValue);
+  EXPECT_EQ(std::wstring(CORBA::WString_var(w->get_wstring()).in()), L"abc");
 
   // A DynAny has no IOR, so it cannot be stored as a reference.
   TypeCode_var iface = TypeCode::create_interface_tc("IDL:I:1.0", "I");

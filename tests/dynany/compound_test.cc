@@ -3,6 +3,7 @@
 #include <zorv/types/value_standard.h>
 
 #include <string>
+#include <vector>
 
 #include "dynany_fixture.h"
 
@@ -53,6 +54,24 @@ TEST_F(DynAnyTest, StructMembersByNameAndPosition) {
   auto empty = as<DynamicAny::DynStruct>(from_type(TypeCode_var(TypeCode::create_exception_tc("IDL:E:1.0", "E", {}))));
   EXPECT_THROW(empty->current_member_name(), TypeMismatch);
   EXPECT_THROW(empty->current_component(), TypeMismatch);
+}
+
+// Two structs of one shape are different types when their ids differ; without an id, the shape decides.
+TEST_F(DynAnyTest, StructsOfOneShapeAreToldApartByTheirIds) {
+  Types t;
+  const std::vector<ZORV::TypeCodeMember> shape = {{"x", CORBA::_tc_long}, {"label", CORBA::_tc_string}};
+  TypeCode_var place = TypeCode::create_struct_tc("IDL:Place:1.0", "Place", shape);
+  TypeCode_var anonymous = TypeCode::create_struct_tc("", "Point", shape);
+  DynAny_ptr point = from_type(t.point);
+  DynAny_ptr same_point = from_type(t.point);
+  DynAny_ptr other = from_type(place);
+  DynAny_ptr unnamed = from_type(anonymous);
+  EXPECT_TRUE(point->equal(same_point));
+  EXPECT_FALSE(point->equal(other));
+  EXPECT_THROW(point->assign(other), TypeMismatch);
+  EXPECT_THROW(other->from_any(CORBA::Any_var(point->to_any()).in()), TypeMismatch);
+  EXPECT_TRUE(point->equal(unnamed));
+  point->assign(unnamed);
 }
 
 // A reference member takes a reference of another interface, and the struct still composes.

@@ -12,9 +12,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/child_server.h"
+#include "support/client_orb.h"
 
 namespace iiop_test {
 
@@ -108,13 +110,6 @@ inline std::vector<unsigned char> string_octets(CORBA::Object_ptr obj, const cha
 }
 
 // ORB_init with the words given after the program's name.
-inline CORBA::ORB_ptr init(std::vector<std::string> words) {
-  words.insert(words.begin(), "client");
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  int argc = static_cast<int>(words.size());
-  return CORBA::ORB_init(argc, argv.data());
-}
+inline CORBA::ORB_ptr init(std::vector<std::string> words) { return orb_with_options(std::move(words)); }
 
 }  // namespace iiop_test

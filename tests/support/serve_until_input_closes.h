@@ -4,6 +4,7 @@
 #include <CORBA.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <thread>
 
 // Runs orb until the standard input closes, then shuts it down; a servant may have shut it down already, even before
@@ -25,4 +26,18 @@ inline void serve_until_input_closes(CORBA::ORB_ptr orb) {
   } catch (const CORBA::BAD_INV_ORDER&) {
   }
   stopper.join();
+}
+
+// The whole life of a server program of the tests with one servant in the root POA: writes the object's reference on
+// a line of the standard output, serves until the standard input closes, then takes the POA down.
+inline void serve_until_input_closes(CORBA::ORB_ptr orb, PortableServer::Servant servant) {
+  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
+  PortableServer::ObjectId_var id = poa->activate_object(servant);
+  CORBA::Object_var obj = poa->id_to_reference(id.in());
+  PortableServer::POAManager_var(poa->the_POAManager())->activate();
+  CORBA::String_var ior = orb->object_to_string(obj.in());
+  std::cout << ior.in() << std::endl;
+  serve_until_input_closes(orb);
+  poa->destroy(TRUE, TRUE);
 }

@@ -157,17 +157,20 @@ TEST(AnyInsertion, ALikeShapedStructOfAnotherIdReplacesTheType) {
   TypeCode_var tc = any.type();
   EXPECT_STREQ(tc->id(), "IDL:B:1.0");
 
-  // Extraction ignores the id; the value is decoded once into the any's own storage.
+  // The id decides what the value is extracted as; the value is decoded once into the any's own storage.
   CORBA::StaticValueType first = nullptr;
   CORBA::StaticValueType second = nullptr;
-  ASSERT_TRUE(any.to_static_any(&a_info, first));
+  EXPECT_FALSE(any.to_static_any(&a_info, first));
+  ASSERT_TRUE(any.to_static_any(&b_info, first));
   EXPECT_EQ(static_cast<LongStruct*>(first)->a, 7);
-  ASSERT_TRUE(any.to_static_any(&a_info, second));
+  ASSERT_TRUE(any.to_static_any(&b_info, second));
   EXPECT_EQ(first, second);
   LongStruct out;
   CORBA::StaticAny sa(&b_info, &out);
   ASSERT_TRUE(any.to_static_any(sa));
   EXPECT_EQ(out.a, 7);
+  CORBA::StaticAny as_a(&a_info, &out);
+  EXPECT_FALSE(any.to_static_any(as_a));
 }
 
 TEST(AnyInsertion, StringsByBoundAndByPointer) {
@@ -417,6 +420,42 @@ TEST(AnyWire, HostileInputIsAnsweredAtOnce) {
     Any a;
     EXPECT_EQ(get_any(c.octets, a), c.decodes);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  }
+}
+
+TEST(AnyWire, AValueBeyondItsBoundIsRefused) {
+  struct Case {
+    const char* what;
+    const char* octets;
+    bool decodes;
+  };
+  const Case cases[] = {
+      // string<4>
+      {"four characters", "12000000 04000000 05000000 666f7572 00", true},
+      {"five characters", "12000000 04000000 06000000 6669766573 00", false},
+      // wstring<2>, in units of two octets
+      {"two wide characters", "1b000000 02000000 03000000 6100 6200 0000", true},
+      {"three wide characters", "1b000000 02000000 04000000 6100 6200 6300 0000", false},
+      // sequence<long, 2>
+      {"two elements", "13000000 0c000000 01000000 03000000 02000000 02000000 01000000 02000000", true},
+      {"three elements", "13000000 0c000000 01000000 03000000 02000000 03000000 01000000 02000000 03000000", false},
+      // struct { string<3> s; }, without ids or names
+      {"a member at its bound",
+       "0f000000 28000000 01000000 01000000 00000000 01000000 00000000 01000000 01000000 00000000 12000000 03000000"
+       " 04000000 61626300",
+       true},
+      {"a member beyond its bound",
+       "0f000000 28000000 01000000 01000000 00000000 01000000 00000000 01000000 01000000 00000000 12000000 03000000"
+       " 05000000 61626364 00",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string digits;
+    for (const char* at = c.octets; *at; ++at)
+      if (*at != ' ') digits += *at;
+    Any a;
+    EXPECT_EQ(get_any(from_hex(digits), a), c.decodes);
   }
 }
 

@@ -176,6 +176,10 @@ TEST(TypeCode, EqualityAndEquivalence) {
   TypeCode_var e3 = TypeCode::create_enum_tc("IDL:E2:1.0", "E", {"p", "r"});
   TypeCode_var o1 = TypeCode::create_interface_tc("IDL:O1:1.0", "O");
   TypeCode_var o2 = TypeCode::create_interface_tc("IDL:O2:1.0", "O");
+  // What a peer may send: the same types without their ids, which compare by their structure.
+  TypeCode_var b_anonymous = TypeCode::create_struct_tc("", "B", {{"x", CORBA::_tc_long}});
+  TypeCode_var e_anonymous = TypeCode::create_enum_tc("", "E", {"p", "q"});
+  TypeCode_var o_anonymous = TypeCode::create_interface_tc("", "O");
 
   struct Case {
     TypeCode* x;
@@ -186,10 +190,18 @@ TEST(TypeCode, EqualityAndEquivalence) {
       {alias, CORBA::_tc_long, false, true, false, true},
       {bounded, CORBA::_tc_string, false, false, true, false},
       {a, a_renamed, true, true, true, true},
-      {a, b, false, false, false, true},
-      {e1, e2, false, false, false, true},
-      {e2, e3, false, false, false, false},
+      {a, b, false, false, false, false},
+      {a, b_anonymous, false, false, false, true},
+      {b, b_anonymous, false, false, false, true},
+      {e1, e2, false, false, false, false},
+      {e1, e_anonymous, false, false, false, true},
+      // One id is one type, whatever else the TypeCodes say; without an id the enumerators decide.
+      {e2, e3, false, false, false, true},
+      {e3, e_anonymous, false, false, false, false},
       {o1, o2, false, false, false, false},
+      {o1, o_anonymous, false, false, false, true},
+      // Every system exception has the same members; only the id tells them apart.
+      {CORBA::_tc_TRANSIENT, CORBA::_tc_COMM_FAILURE, false, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x->kind() << " " << c.y->kind());
@@ -199,10 +211,16 @@ TEST(TypeCode, EqualityAndEquivalence) {
     EXPECT_EQ(bool(c.x->equivalent(c.y)), c.equivalent);
   }
 
-  // Two recursive structs built apart compare, and the comparison ends.
+  // Two recursive structs built apart compare, and the comparison ends, also when one lacks its id and its structure
+  // is walked.
   TypeCode_var r1 = recursive_struct(false, "IDL:R1:1.0");
+  TypeCode_var r1_again = recursive_struct(true, "IDL:R1:1.0");
   TypeCode_var r2 = recursive_struct(true, "IDL:R2:1.0");
-  EXPECT_TRUE(r1->equivalent(r2));
+  TypeCode_var r_anonymous = recursive_struct(false, "");
+  EXPECT_TRUE(r1->equivalent(r1_again));
+  EXPECT_FALSE(r1->equivalent(r2));
+  EXPECT_TRUE(r_anonymous->equivalent(r2));
+  EXPECT_TRUE(r2->equivalent(r_anonymous));
   EXPECT_FALSE(r1->equal(r2));
 }
 

@@ -4,8 +4,6 @@
 #include <CORBA.h>
 #include <judge.h>
 
-#include <iostream>
-
 #include "support/serve_until_input_closes.h"
 
 namespace {
@@ -22,16 +20,8 @@ class Counter : public virtual POA_Judge::Counter {
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
-  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
   Counter counter;
-  PortableServer::ObjectId_var id = poa->activate_object(&counter);
-  CORBA::Object_var obj = poa->id_to_reference(id.in());
-  PortableServer::POAManager_var(poa->the_POAManager())->activate();
-  CORBA::String_var ior = orb->object_to_string(obj.in());
-  std::cout << ior.in() << std::endl;
-  serve_until_input_closes(orb.in());
-  poa->destroy(TRUE, TRUE);
+  serve_until_input_closes(orb.in(), &counter);
   orb->destroy();
   return 0;
 }

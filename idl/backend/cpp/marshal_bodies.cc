@@ -93,6 +93,11 @@ std::optional<std::string> direct_member(CORBA::IDLType_ptr type, const std::str
     case CORBA::tk_string:
     case CORBA::tk_wstring: {
       const std::string name = kind == CORBA::tk_string ? "string" : "wstring";
+      if (const CORBA::ULong bound = tc->unalias()->length()) {
+        const std::string b = std::to_string(bound);
+        return demarshal ? "dc.get_bounded_" + name + "( " + m + "._for_demarshal(), " + b + " )"
+                         : "ZORV::put_bounded( ec, " + m + ".in(), " + b + " );";
+      }
       return demarshal ? "dc.get_" + name + "( " + m + "._for_demarshal() )"
                        : "ec.put_" + name + "( ZORV::wire_text( " + m + ".in() ) );";
     }

@@ -70,6 +70,12 @@ const char* primitive_name(CORBA::PrimitiveKind kind) {
   }
 }
 
+// The bound of a string or wide string definition; 0 for an unbounded one.
+CORBA::ULong string_bound(CORBA::IRObject_ptr type) {
+  if (type->def_kind() == CORBA::dk_String) return ObjVar<CORBA::StringDef>(CORBA::StringDef::_narrow(type))->bound();
+  return ObjVar<CORBA::WstringDef>(CORBA::WstringDef::_narrow(type))->bound();
+}
+
 bool is_native_abstract_base(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::Contained> native = CORBA::Contained::_narrow(type);
   if (CORBA::is_nil(native.in()) || native->def_kind() != CORBA::dk_Native) return false;
@@ -103,9 +109,17 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
       ZORV_ASSERT(is_native_abstract_base(t.in()));
       return builtin("AbstractBase");
     case CORBA::dk_String:
-      return builtin("string");
-    case CORBA::dk_Wstring:
-      return builtin("wstring");
+    case CORBA::dk_Wstring: {
+      const bool wide = t->def_kind() == CORBA::dk_Wstring;
+      // A bounded string has a marshaller of its own in the library, which keeps the bound; inside the name of a
+      // sequence or an array it is a string like any other, since they hold the same C++ type.
+      if (const CORBA::ULong bound = string_bound(t.in()); bound != 0 && prefix) {
+        ZORV_ASSERT(pointer);
+        name += std::string(wide ? "ZORV::bounded_wstring<" : "ZORV::bounded_string<") + std::to_string(bound) + ">()";
+        return;
+      }
+      return builtin(wide ? "wstring" : "string");
+    }
     case CORBA::dk_Sequence: {
       ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(t.in());
       ObjVar<CORBA::IDLType> element = seq->element_type_def();
@@ -125,7 +139,14 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
       ObjVar<CORBA::IDLType> element = array->element_type_def();
       if (prefix) name += generated + "_";
       name += "_a" + std::to_string(array->length()) + "_";
-      return mangle(name, element.in(), pointer, false);
+      mangle(name, element.in(), pointer, false);
+      // Arrays of strings differ by the bound their elements keep; they are never named by their C++ type.
+      ObjVar<CORBA::IRObject> held = resolved(element.in());
+      const CORBA::DefinitionKind kind = held->def_kind();
+      if (kind == CORBA::dk_String || kind == CORBA::dk_Wstring) {
+        if (const CORBA::ULong bound = string_bound(held.in())) name += "_b" + std::to_string(bound);
+      }
+      return;
     }
     case CORBA::dk_Fixed: {
       ObjVar<CORBA::FixedDef> fixed = CORBA::FixedDef::_narrow(t.in());

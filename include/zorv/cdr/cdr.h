@@ -177,21 +177,16 @@ class CDRDecoder final : public CORBA::DataDecoder {
   // A coder that passes strings as they are is left out, except inside a chunked value, where it decides how a
   // string may lie across chunks.
   CORBA::Boolean get_string(CORBA::String_out s) override {
-    if (coded_strings() || (chunking() && conv_)) return get_string_coded(s);
+    if (coded_strings() || (chunking() && conv_)) return get_string_coded(s, 0);
     return get_string_raw(s);
   }
-  CORBA::Boolean get_string_raw(CORBA::String_out s) override {
-    CORBA::ULong n;
-    if (!get_ulong(n) || n == 0 || n > buf_->length()) return FALSE;
-    if (chunking()) return get_chunked_string(n, s);
-    // The characters are copied out of the buffer once their terminator is seen to be there.
-    const auto* text = reinterpret_cast<const char*>(buf_->data());
-    if (text[n - 1] != '\0') return FALSE;
-    s = string_copy(text, n - 1);
-    buf_->rseek_beg(buf_->rpos() + n);
-    return TRUE;
+  CORBA::Boolean get_string_raw(CORBA::String_out s) override { return get_plain_string(s, max_length); }
+  CORBA::Boolean get_bounded_string(CORBA::String_out s, CORBA::ULong bound) override {
+    if (coded_strings() || (chunking() && conv_)) return get_string_coded(s, bound);
+    return get_plain_string(s, bound != 0 ? bound : max_length);
   }
-  CORBA::Boolean get_wstring(CORBA::WString_out s) override;
+  CORBA::Boolean get_wstring(CORBA::WString_out s) override { return get_bounded_wstring(s, 0); }
+  CORBA::Boolean get_bounded_wstring(CORBA::WString_out s, CORBA::ULong bound) override;
   CORBA::Boolean get_fixed(CORBA::FixedDigits& digits, CORBA::UShort digit_count, CORBA::Short scale) override;
 
   CORBA::Boolean get_shorts(CORBA::Short* values, CORBA::ULong n) override;
@@ -229,7 +224,21 @@ class CDRDecoder final : public CORBA::DataDecoder {
 
   template <class T>
   CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
-  CORBA::Boolean get_string_coded(CORBA::String_out s);
+  // The largest length a string may have, for the readers of unbounded strings.
+  static constexpr CORBA::ULong max_length = ~CORBA::ULong{0};
+  // A string as it lies on the wire, its count first, of no more characters than most.
+  CORBA::Boolean get_plain_string(CORBA::String_out s, CORBA::ULong most) {
+    CORBA::ULong n;
+    if (!get_ulong(n) || n == 0 || n > buf_->length() || n - 1 > most) return FALSE;
+    if (chunking()) return get_chunked_string(n, s);
+    // The characters are copied out of the buffer once their terminator is seen to be there.
+    const auto* text = reinterpret_cast<const char*>(buf_->data());
+    if (text[n - 1] != '\0') return FALSE;
+    s = string_copy(text, n - 1);
+    buf_->rseek_beg(buf_->rpos() + n);
+    return TRUE;
+  }
+  CORBA::Boolean get_string_coded(CORBA::String_out s, CORBA::ULong bound);
   // The n octets of a string, its count read, inside a chunked value.
   CORBA::Boolean get_chunked_string(CORBA::ULong n, CORBA::String_out s);
 

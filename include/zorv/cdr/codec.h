@@ -376,6 +376,11 @@ class DataDecoder {
   virtual Boolean get_string(String_out s) = 0;
   virtual Boolean get_string_raw(String_out s) = 0;
   virtual Boolean get_wstring(WString_out s) = 0;
+  // A string<bound> or wstring<bound>: one of more characters than bound is refused as malformed data, before its
+  // characters are copied where the encoding shows their number first. A bound of 0 is none. The unbounded readers
+  // cost nothing for it.
+  virtual Boolean get_bounded_string(String_out s, ULong bound);
+  virtual Boolean get_bounded_wstring(WString_out s, ULong bound);
   // Sets digits to digit_count digits and the sign; a digit above 9 answers FALSE.
   virtual Boolean get_fixed(FixedDigits& digits, UShort digit_count, Short scale) = 0;
 

@@ -60,9 +60,14 @@ class FlatReader {
   CORBA::Boolean get_wstring(CORBA::WString_out s) {
     return through([&] { return dc_.get_wstring(s); });
   }
-  CORBA::Boolean get_string(CORBA::String_out s) {
+  CORBA::Boolean get_bounded_wstring(CORBA::WString_out s, CORBA::ULong bound) {
+    return through([&] { return dc_.get_bounded_wstring(s, bound); });
+  }
+  CORBA::Boolean get_string(CORBA::String_out s) { return get_bounded_string(s, 0); }
+  // Strings go as they are here, so the count of octets on the wire is the count of characters.
+  CORBA::Boolean get_bounded_string(CORBA::String_out s, CORBA::ULong bound) {
     CORBA::ULong n;
-    if (!get_basic(n) || n == 0 || n > end_ - pos_) return FALSE;
+    if (!get_basic(n) || n == 0 || n > end_ - pos_ || (bound != 0 && n - 1 > bound)) return FALSE;
     const auto* text = reinterpret_cast<const char*>(mem_ + pos_);
     if (text[n - 1] != '\0') return FALSE;
     s = string_copy(text, n - 1);

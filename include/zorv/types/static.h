@@ -149,6 +149,63 @@ namespace ZORV {
 inline const char* wire_text(const char* s) { return s ? s : ""; }
 inline const CORBA::WChar* wire_text(const CORBA::WChar* s) { return s ? s : L""; }
 
+// The sender's part of a bounded string, as the C++ mapping has it: a string of more characters than bound (a null
+// string counts as the empty one) raises CORBA::BAD_PARAM, before anything of it is written.
+void check_bound(const char* s, CORBA::ULong bound);
+void check_bound(const CORBA::WChar* s, CORBA::ULong bound);
+
+// Writes a string<bound> or wstring<bound> member straight through the encoder, as its marshaller does.
+template <class Encoder>
+void put_bounded(Encoder& ec, const char* s, CORBA::ULong bound) {
+  check_bound(s, bound);
+  ec.put_string(wire_text(s));
+}
+template <class Encoder>
+void put_bounded(Encoder& ec, const CORBA::WChar* s, CORBA::ULong bound) {
+  check_bound(s, bound);
+  ec.put_wstring(wire_text(s));
+}
+
+// The marshaller of string<bound> (Char char) or wstring<bound> (Char CORBA::WChar): the value and the wire form of
+// the unbounded string, with the bound kept both ways. A sender raises CORBA::BAD_PARAM for a longer string; a
+// receiver refuses one as malformed data, which fails its message with CORBA::MARSHAL.
+template <class Char>
+class BoundedStringInfo final : public CORBA::StaticTypeInfo {
+ public:
+  explicit BoundedStringInfo(CORBA::ULong bound);
+
+  CORBA::StaticValueType create() const override;
+  CORBA::StaticValueType copy(const void* v) const override;
+  void assign(CORBA::StaticValueType dst, const void* src) const override;
+  void free(CORBA::StaticValueType v) const override;
+  void release(CORBA::StaticValueType v) const override;
+  CORBA::Boolean demarshal(CORBA::DataDecoder& dec, CORBA::StaticValueType v) const override;
+  void marshal(CORBA::DataEncoder& enc, CORBA::StaticValueType v) const override;
+  // string<bound> or wstring<bound>, made with the marshaller and never freed.
+  CORBA::TypeCode_ptr typecode() override { return tc_; }
+
+ private:
+  CORBA::StaticTypeInfo* unbounded() const;
+
+  CORBA::ULong bound_;
+  CORBA::TypeCode_ptr tc_;
+};
+extern template class BoundedStringInfo<char>;
+extern template class BoundedStringInfo<CORBA::WChar>;
+
+// The one marshaller of string<N> and of wstring<N>, through which generated code reaches them: made on first use and
+// never destroyed.
+template <CORBA::ULong N>
+CORBA::StaticTypeInfo* bounded_string() {
+  static CORBA::StaticTypeInfo* const made = new BoundedStringInfo<char>(N);
+  return made;
+}
+template <CORBA::ULong N>
+CORBA::StaticTypeInfo* bounded_wstring() {
+  static CORBA::StaticTypeInfo* const made = new BoundedStringInfo<CORBA::WChar>(N);
+  return made;
+}
+
 // Makes room in buf for count more values like one that took size octets, up to a bound beyond which the buffer
 // grows by doubling as before: a sequence of composed values sizes its message once instead of growing it by steps.
 void reserve_like(CORBA::Buffer& buf, CORBA::ULong size, CORBA::ULong count);

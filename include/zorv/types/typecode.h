@@ -248,7 +248,8 @@ class TypeCode : public ServerlessObject {
   // Structural equality: names never count; remove_aliases compares what the aliases stand for, ignore_bounds
   // lets string bounds differ.
   Boolean equal(TypeCode_ptr other, Boolean remove_aliases = FALSE, Boolean ignore_bounds = FALSE) const;
-  // Equality of the values the two describe: aliases, names and the ids of constructed types do not count.
+  // Whether the two describe the same type, aliases resolved and names ignored: two TypeCodes that both carry a
+  // repository id are equivalent exactly when the ids are equal; only where either lacks one is the structure compared.
   Boolean equivalent(TypeCode_ptr other) const;
   Boolean equaltype(TypeCode_ptr other, ZORV::TypeCodePairs* assumed = nullptr) const;
   // A copy without names and member names.
