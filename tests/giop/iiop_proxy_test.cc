@@ -591,6 +591,65 @@ TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   server.join();
 }
 
+// Whether a GIOP 1.2 Request carries the CodeSets service context.
+bool carries_codesets(const Octets& m) {
+  const bool little = (m[6] & 1) != 0;
+  std::size_t at = 20;
+  const auto align = [&](std::size_t n) { at = (at + n - 1) / n * n; };
+  const auto ulong = [&]() -> CORBA::ULong {
+    align(4);
+    if (at + 4 > m.size()) return 0;
+    CORBA::ULong v = 0;
+    for (int i = 0; i < 4; ++i) v |= CORBA::ULong{m[at + i]} << (little ? 8 * i : 24 - 8 * i);
+    at += 4;
+    return v;
+  };
+  at += 2;        // the target's disposition: by key
+  at += ulong();  // the key
+  at += ulong();  // the operation
+  for (CORBA::ULong n = ulong(); n != 0 && at < m.size(); --n) {
+    if (ulong() == 1) return true;
+    at += ulong();
+  }
+  return false;
+}
+
+TEST_F(IIOPProxyTest, OfEightThreadsThatCallAtOnceOnANewConnectionOneSendsTheCodeSets) {
+  constexpr int threads = 8, rounds = 5;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(round);
+    ScriptedServer server;
+    int carrying = 0;
+    server.run([&](ScriptedServer& s) {
+      auto peer = s.accept();
+      for (int i = 0; i < threads; ++i) {
+        const Octets request = peer->next();
+        ASSERT_GT(request.size(), 16u);
+        carrying += carries_codesets(request) ? 1 : 0;
+        peer->send(reply12(Peer::id_of(request), 0));
+      }
+      EXPECT_TRUE(peer->closed_by_client());
+    });
+    CORBA::Object_var target = server.object();
+    std::promise<void> go;
+    const std::shared_future<void> started = go.get_future().share();
+    std::vector<std::future<Outcome>> calls;
+    for (int t = 0; t < threads; ++t) {
+      calls.push_back(std::async(std::launch::async, [&] {
+        started.wait();
+        return call(target.in());
+      }));
+    }
+    go.set_value();
+    for (auto& c : calls) EXPECT_EQ(c.get().status, CORBA::InvokeSucceeded);
+    EXPECT_EQ(proxy_->connection_count(), 1u);
+    proxy_.reset();
+    server.join();
+    EXPECT_EQ(carrying, 1);
+    proxy_ = std::make_unique<ZORV::IIOPProxy>(orb_, ZORV::giop_1_2, 0);
+  }
+}
+
 // Each thread alternates calls with oneways, so that the connection's writers keep asking for both modes of writing.
 TEST_F(IIOPProxyTest, ThreadsCallingAndSendingOnewaysAtOnceShareOneConnection) {
   constexpr int threads = 8, calls = 20;
