@@ -43,12 +43,6 @@ constexpr int flush_patience_ms = 5000;
 // The largest buffer a client connection keeps for its next message; larger ones go back to the allocator.
 constexpr ULong spare_capacity = 16 * 1024;
 
-void log_giop(const std::string& line) {
-  if (!Logger::IsLogged(Logger::GIOP)) return;
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(Logger::GIOP) << line << std::endl;
-}
-
 void put_to_pool(int op_id, std::unique_ptr<msg_type> msg) {
   ThreadPoolManager* const pools = MTManager::thread_pool_manager();
   ZORV_ASSERT(pools != nullptr);
@@ -352,7 +346,7 @@ void GIOPConn::read_messages() {
 
 void GIOPConn::stop_reading(GIOPFramer::Framed framed) {
   if (framed.kind == GIOPFramer::Kind::close) {
-    log_giop(framed.reason);
+    log_line(Logger::GIOP, framed.reason);
     read_failed();
     return;
   }
@@ -390,7 +384,8 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
     return owner_->input_callback(this, std::move(message));
   } catch (const CORBA::Exception& ex) {
     // A peer's message must not end the thread that reads for every connection.
-    log_giop(std::string("GIOP: closing a connection whose message raised ") + ex._repoid());
+    log_line(Logger::GIOP,
+             [&] { return std::string("GIOP: closing a connection whose message raised ") + ex._repoid(); });
     close_connection();
     return false;
   }

@@ -21,6 +21,7 @@ void wire_trace_detail::dump(const char* label, const CORBA::Buffer& message) {
   CORBA::Buffer flat(message.pending());
   for (int i = 0; i < filled; ++i) flat.put(parts[i].iov_base, static_cast<CORBA::ULong>(parts[i].iov_len));
   ZORVMT::AutoDebugLock lock;
+  if (!Logger::IsLogged(Logger::Transport)) return;
   std::ostream& out = Logger::Stream(Logger::Transport);
   flat.dump(label, out);
   out.flush();
@@ -31,7 +32,7 @@ void wire_trace_detail::deref(const ConnectionBase* conn) {
                            ", refcnt: " + std::to_string(conn->holders() - 1) +
                            ", activerefs: " + std::to_string(conn->active_refs());
   ZORVMT::AutoDebugLock lock;
-  Logger::Stream(Logger::GIOP) << line << std::endl;
+  if (Logger::IsLogged(Logger::GIOP)) Logger::Stream(Logger::GIOP) << line << std::endl;
 }
 
 std::string trace_address(const void* p) {
