@@ -28,6 +28,7 @@ void wire_trace_detail::dump(const char* label, const CORBA::Buffer& message) {
 }
 
 void wire_trace_detail::deref(const ConnectionBase* conn) {
+  if (conn == nullptr) return;
   const std::string line = "GIOPConn::deref: " + trace_address(conn) +
                            ", refcnt: " + std::to_string(conn->holders() - 1) +
                            ", activerefs: " + std::to_string(conn->active_refs());
