@@ -159,7 +159,7 @@ void IIOPServer::Served::clear() {
   if (request != nullptr) CORBA::release(std::exchange(request, nullptr));
   target = CORBA::Object::_nil();
   principal = CORBA::Principal::_nil();
-  if (conn) trace_deref(conn.get());
+  trace_deref(conn.get());
   let_go(std::move(conn));
 }
 
