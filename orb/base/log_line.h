@@ -13,17 +13,19 @@ namespace ZORV {
 
 namespace log_detail {
 
-// The writing of a line, kept out of the callers' code: they only test whether the line is wanted.
+// The writing of a line, kept out of the callers' code: they only test whether the line is wanted. The level is
+// tested again under the debug lock, which switching a level takes: a level switched off meanwhile (a test that
+// traces a while, say) loses the line.
 [[gnu::cold, gnu::noinline]] inline void write_line(Logger::MessageType level, std::string_view line) {
   ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << line << std::endl;
+  if (Logger::IsLogged(level)) Logger::Stream(level) << line << std::endl;
 }
 
 template <class MakeText>
 [[gnu::cold, gnu::noinline]] void make_and_write_line(Logger::MessageType level, MakeText& make_text) {
   const auto text = make_text();
   ZORVMT::AutoDebugLock lock;
-  Logger::Stream(level) << text << std::endl;
+  if (Logger::IsLogged(level)) Logger::Stream(level) << text << std::endl;
 }
 
 }  // namespace log_detail

@@ -10,6 +10,8 @@
 
 namespace ZORV {
 
+constinit std::atomic<std::ostream*> logger_detail::streams[Logger::All] = {};
+
 namespace {
 
 constexpr int kind_count = Logger::All;
@@ -19,16 +21,10 @@ constexpr const char* kind_names[] = {"Info", "Warning", "Error",   "GIOP", "IIO
                                       "POA",  "ORB",     "Support", "PI",   "Security", "Exception", "All"};
 static_assert(std::size(kind_names) == Logger::All + 1);
 
-// Where each kind of message goes: null, the error stream, or a file stream that the logger owns; every slot is null
-// while there is no logger. The table is constant-initialised and never destroyed, so lines may be logged while the
-// process exits. IsLogged and Stream read the slots without a lock; the logger changes them while it holds the debug
-// lock, so that no line being written loses its stream.
-struct Table {
-  std::atomic<std::ostream*> slots[kind_count] = {};
-  Logger* instance = nullptr;  // guarded by the debug lock
-};
-
-constinit Table table;
+// The process's logger; guarded by the debug lock. The streams (logger_detail::streams) are constant-initialised
+// and never destroyed, so lines may be logged while the process exits. IsLogged and Stream read them without a lock;
+// the logger changes them while it holds the debug lock, so that no line being written loses its stream.
+constinit Logger* the_logger = nullptr;
 
 bool valid_kind(Logger::MessageType t) { return t >= 0 && t < kind_count; }
 
@@ -36,27 +32,22 @@ bool valid_kind(Logger::MessageType t) { return t >= 0 && t < kind_count; }
 void switch_kind(int t, bool on, const char* file) {
   std::ostream* next = nullptr;
   if (on) next = file ? new std::ofstream(file, std::ios::app) : &std::cerr;
-  std::ostream* previous = table.slots[t].exchange(next, std::memory_order_acq_rel);
+  std::ostream* previous = logger_detail::streams[t].exchange(next, std::memory_order_acq_rel);
   if (previous != &std::cerr) delete previous;
 }
 
 // Called with the debug lock held.
 void become_the_logger(Logger* logger) {
-  ZORV_ASSERT(table.instance == nullptr);
-  table.instance = logger;
+  ZORV_ASSERT(the_logger == nullptr);
+  the_logger = logger;
   switch_kind(Logger::Error, true, nullptr);
 }
 
 }  // namespace
 
-bool Logger::IsLogged(MessageType t) {
-  ZORV_ASSERT(valid_kind(t));
-  return table.slots[t].load(std::memory_order_acquire) != nullptr;
-}
-
 std::ostream& Logger::Stream(MessageType t) {
   ZORV_ASSERT(valid_kind(t));
-  std::ostream* stream = table.slots[t].load(std::memory_order_acquire);
+  std::ostream* stream = logger_detail::streams[t].load(std::memory_order_acquire);
   ZORV_ASSERT(stream != nullptr);
   return *stream;
 }
@@ -71,14 +62,14 @@ Logger::Logger(DebugLockHeld) { become_the_logger(this); }
 Logger::~Logger() {
   ZORVMT::AutoDebugLock lock;
   for (int kind = 0; kind < kind_count; ++kind) switch_kind(kind, false, nullptr);
-  table.instance = nullptr;
+  the_logger = nullptr;
 }
 
 void Logger::Log(MessageType t, bool on, const char* file) {
   ZORV_ASSERT(valid_kind(t) || t == All);
   ZORVMT::AutoDebugLock lock;
   // Made on first use and never destroyed: a line may be logged while the process exits.
-  if (table.instance == nullptr) new Logger(DebugLockHeld{});
+  if (the_logger == nullptr) new Logger(DebugLockHeld{});
   if (t != All) {
     switch_kind(t, on, file);
     return;

@@ -175,6 +175,7 @@ void Request::send_deferred(RequestCallback* cb) {
     return;
   }
   ORB_var orb = ZORV::request_orb(target_.in());
+  resends_ = 0;
   start(orb.in(), cb);
   if (cb == nullptr) {
     if (!Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
@@ -313,6 +314,11 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
     env_->exception(new MARSHAL(0, COMPLETED_MAYBE));
     status = InvokeSystemException;
   }
+  const bool may_resend = resends_ < ZORV::max_call_resends;
+  if (!may_resend && (status == InvokeForwarded || status == InvokeAddressingMode)) [[unlikely]] {
+    env_->exception(new TRANSIENT(0, COMPLETED_NO));
+    status = InvokeSystemException;
+  }
   if (status == InvokeUserException && !decode_user_exception()) status = InvokeSystemException;
 
   switch (status) {
@@ -329,7 +335,7 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
       Exception* outcome = ZORV::system_outcome(held);
       if (outcome != held) env_->exception(outcome);
       intercept([&] { interception_->receive_exception(info_, 1, outcome, replied); });
-      if (target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
+      if (may_resend && target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
         target_->_unforward();
         resend(orb);
       }
@@ -350,6 +356,7 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
 }
 
 void Request::resend(ORB_ptr orb) {
+  ++resends_;
   drop_info();
   make_info();
   start(orb, nullptr);

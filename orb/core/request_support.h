@@ -103,6 +103,11 @@ CORBA::Exception* system_outcome(CORBA::Exception* ex);
 // CORBA::COMM_FAILURE, TRANSIENT or OBJECT_NOT_EXIST that did not complete.
 bool returns_from_forward(const CORBA::Exception* ex);
 
+// How often one call is sent again because of its answers (a forward, an addressing mode, a return from a forward
+// after a failure there). A server that forwards a call in a circle, or to itself, would otherwise keep the caller
+// for ever; past the bound a forward or an addressing mode ends the call with CORBA::TRANSIENT (0, COMPLETED_NO).
+constexpr int max_call_resends = 10;
+
 // A forward target that a reference can talk to: not nil, and with an IOR.
 bool usable_forward(CORBA::Object_ptr target);
 // A GIOP addressing disposition: KEY_ADDR, PROFILE_ADDR or REFERENCE_ADDR.

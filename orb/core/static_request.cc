@@ -161,7 +161,7 @@ void StaticRequest::get_response() {
 }
 
 void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
-  for (;;) {
+  for (int resends = 0;; ++resends) {
     const Boolean answered = orb->wait(rec, -1);
     ZORV_ASSERT(answered);
     Object_var forward;
@@ -175,6 +175,11 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
     if ((status == InvokeForwarded && !ZORV::usable_forward(forward.in())) ||
         (status == InvokeAddressingMode && !ZORV::usable_disposition(ad))) {
       exception(new MARSHAL(0, COMPLETED_MAYBE));
+      status = InvokeSystemException;
+    }
+    const bool may_resend = resends < ZORV::max_call_resends;
+    if (!may_resend && (status == InvokeForwarded || status == InvokeAddressingMode)) [[unlikely]] {
+      exception(new TRANSIENT(0, COMPLETED_NO));
       status = InvokeSystemException;
     }
 
@@ -198,7 +203,7 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
         Exception* outcome = ZORV::system_outcome(held);
         if (outcome != held) exception(outcome);
         if (info_ != nullptr) interception_->receive_exception(info_, 1, outcome, replied);
-        if (target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
+        if (may_resend && target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
           target_->_unforward();
           again = true;
         }

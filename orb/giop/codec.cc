@@ -504,13 +504,20 @@ GIOPOutContext::GIOPOutContext(GIOPCodec* codec, LentCoder coder, std::unique_pt
 GIOPOutContext::GIOPOutContext(CORBA::DataEncoder* ec, UShort version) : ec_(ec), version_(version) {}
 
 GIOPOutContext::~GIOPOutContext() {
+  if (codesets_taken_from_ != nullptr) [[unlikely]]
+    drop_codesets();
   // The encoder refers to the buffer: it goes first.
   own_ec_.reset();
 }
 
 void GIOPOutContext::reset() {
   ec_->buffer()->reset(0);
+  drop_codesets();
+}
+
+void GIOPOutContext::drop_codesets() {
   carries_codesets_ = FALSE;
+  if (GIOPCodec* const codec = std::exchange(codesets_taken_from_, nullptr)) codec->give_back_codesets(*this);
 }
 
 CORBA::Buffer* GIOPOutContext::_retn() {
@@ -609,9 +616,43 @@ Boolean GIOPCodec::setup_codeset_ids(CORBA::Object_ptr target) {
   return coder_->isok();
 }
 
-void GIOPCodec::note_handed_over(const GIOPOutContext& out) {
+void GIOPCodec::note_handed_over(GIOPOutContext& out) {
   if (!out.carries_codesets()) return;
+  out.codesets_taken_from_ = nullptr;
+  std::lock_guard lock(cs_mutex_);
   codesets_sent_.store(true, std::memory_order_release);
+  codesets_holder_ = nullptr;
+  codesets_settled_.notify_all();
+}
+
+bool GIOPCodec::take_codesets(GIOPOutContext& out, CORBA::CodesetId& cs, CORBA::CodesetId& wcs) {
+  std::unique_lock lock(cs_mutex_);
+  for (;;) {
+    if (codesets_sent_.load(std::memory_order_relaxed) || (coder_ == nullptr && provisional_coder_ == nullptr)) {
+      return false;
+    }
+    const std::thread::id self = std::this_thread::get_id();
+    if (codesets_holder_ == nullptr || codesets_holder_thread_ == self) {
+      // A request that the holder's own thread makes meanwhile may go out first: it carries the context as well.
+      if (codesets_holder_ == nullptr) {
+        codesets_holder_ = &out;
+        codesets_holder_thread_ = self;
+        out.codesets_taken_from_ = this;
+      }
+      out.carries_codesets_ = TRUE;
+      cs = tcs_c_;
+      wcs = tcs_w_;
+      return true;
+    }
+    codesets_settled_.wait(lock);
+  }
+}
+
+void GIOPCodec::give_back_codesets(const GIOPOutContext& out) {
+  std::lock_guard lock(cs_mutex_);
+  if (codesets_holder_ != &out) return;
+  codesets_holder_ = nullptr;
+  codesets_settled_.notify_all();
 }
 
 // -- the head of a request
@@ -751,15 +792,9 @@ Boolean GIOPCodec::put_invoke_request(GIOPOutContext& out, ULong req_id, Boolean
   head.operation = req->op_name();
   head.contexts = req->context();
   head.principal = pr;
-  out.carries_codesets_ = FALSE;
-  if (v >= giop_1_1 && !codesets_sent_.load(std::memory_order_acquire) && !CORBA::Codeset::disabled()) {
-    std::lock_guard lock(cs_mutex_);
-    if (!codesets_sent_.load(std::memory_order_relaxed) && (coder_ != nullptr || provisional_coder_ != nullptr)) {
-      out.carries_codesets_ = TRUE;
-      head.codesets = true;
-      head.tcs_c = tcs_c_;
-      head.tcs_w = tcs_w_;
-    }
+  out.drop_codesets();
+  if (v >= giop_1_1 && !codesets_sent_.load(std::memory_order_acquire) && !CORBA::Codeset::disabled()) [[unlikely]] {
+    head.codesets = take_codesets(out, head.tcs_c, head.tcs_w);
   }
   const ULong size_pos = ec.buffer()->wpos() + 8;
   if (!put_plain_request_head(ec, v, head) && !put_request_head(ec, v, head)) return FALSE;

@@ -18,6 +18,8 @@
 #include <ostream>
 
 #include "base/handed_block.h"
+#include "base/log_line.h"
+#include "giop/wire_trace.h"
 #include "thread/mt_dispatcher.h"
 #include "thread/mt_manager.h"
 #include "thread/thread_pool.h"
@@ -40,12 +42,6 @@ constexpr int reads_per_turn = 16;
 constexpr int flush_patience_ms = 5000;
 // The largest buffer a client connection keeps for its next message; larger ones go back to the allocator.
 constexpr ULong spare_capacity = 16 * 1024;
-
-void log_giop(const std::string& line) {
-  if (!Logger::IsLogged(Logger::GIOP)) return;
-  ZORVMT::AutoDebugLock lock;
-  Logger::Stream(Logger::GIOP) << line << std::endl;
-}
 
 void put_to_pool(int op_id, std::unique_ptr<msg_type> msg) {
   ThreadPoolManager* const pools = MTManager::thread_pool_manager();
@@ -92,14 +88,24 @@ struct GIOPConnMsg {
 // Pool 3's operation: hands a message to its connection's owner.
 class InputHandler final : public PassiveOperation {
  public:
-  InputHandler() { info().set_op_id(RequestOpId); }
-  explicit InputHandler(ThreadPool& pool) : PassiveOperation(pool) { info().set_op_id(RequestOpId); }
+  InputHandler() {
+    info().set_op_id(RequestOpId);
+    log_line(Logger::GIOP, "ZORV::InputHandler::InputHandler()");
+  }
+  explicit InputHandler(ThreadPool& pool) : PassiveOperation(pool) {
+    info().set_op_id(RequestOpId);
+    log_line(Logger::GIOP, "ZORV::InputHandler::InputHandler( ThreadPoolManager& _tp )");
+  }
 
   std::unique_ptr<Operation> copy() const override { return std::make_unique<InputHandler>(*this); }
 
   void process(std::unique_ptr<msg_type> msg) override {
     std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
     ZORV_ASSERT(in != nullptr && in->conn);
+    log_line(Logger::GIOP, [&] {
+      return "void  InputHandler::process( msg_type& msg )\n  conn: " + trace_address(in->conn.get()) +
+             "\n    ev: 0\n     b: " + trace_address(in->message.get());
+    });
     // The message's memory goes back before the request is served, for the connection's next request, which the
     // peer may send as soon as it has the reply. What it holds goes after the request, in the same order.
     const ConnectionRef ref = std::move(in->conn);
@@ -178,10 +184,13 @@ class GIOPConn::IdleTimer final : public CORBA::DispatcherCallback {
 
 class GIOPConn::Reader final : public ZORVMT::Thread {
  public:
-  explicit Reader(GIOPConn* conn) : ZORVMT::Thread(Joinable), conn_(conn) {}
+  explicit Reader(GIOPConn* conn) : ZORVMT::Thread(Joinable), conn_(conn) {
+    log_line(Logger::GIOP, [&] { return "ZORV::GIOPConnReader::GIOPConnReader(" + trace_address(conn) + ")"; });
+  }
   ~Reader() override { wait(); }
 
   void _run(void*) override {
+    log_line(Logger::GIOP, "ZORV::GIOPConnReader::_run()");
     reader_thread = true;
     ReaderThread::mark(true);
     if (conn_->reading_ == Reading::own_dispatcher) {
@@ -202,6 +211,11 @@ void register_input_handler() {
 
 void GIOPConnCallback::send_kill(ConnectionRef ref) {
   ZORV_ASSERT(ref && ref->state() == ZORVMT::StateRefCnt::Terminated);
+  log_line(Logger::GIOP, [&] {
+    return "ZORV::GIOPConnCallback::send_orb_msg (GIOPConn *conn)\n  conn: " + trace_address(ref.get()) +
+           "\n    ev: " + std::to_string(ORBMsg::KillConn);
+  });
+  trace_deref(ref.get());
   put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
                                  ORBMsg{std::move(ref), ConnectionOwner::Pending(), ORBMsg::KillConn})));
 }
@@ -332,7 +346,7 @@ void GIOPConn::read_messages() {
 
 void GIOPConn::stop_reading(GIOPFramer::Framed framed) {
   if (framed.kind == GIOPFramer::Kind::close) {
-    log_giop(framed.reason);
+    log_line(Logger::GIOP, framed.reason);
     read_failed();
     return;
   }
@@ -353,6 +367,13 @@ Long GIOPConn::read_more(std::span<CORBA::Octet> space) {
 bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
   if (!active_ref()) return false;
   ActiveUse use(this);
+  log_line(Logger::GIOP, [&] {
+    return "ZORV::GIOPConn::input_ready ()\n  conn: " + trace_address(this) +
+           "\n    ev: GIOPConnCallback::InputReady\n t_mod: " + std::to_string(MTManager::server_concurrency_model()) +
+           "\n  pool: " + std::to_string(MTManager::thread_pool()) +
+           "\n   req: " + std::to_string(MTManager::thread_per_request()) +
+           "\n_activerefs: " + std::to_string(active_refs());
+  });
   if (side_ == GIOPServerSide && reading_ == Reading::dispatcher && MTManager::thread_pool()) {
     put_to_pool(RequestOpId,
                 std::make_unique<msg_type>(std::make_unique<GIOPConnMsg>(GIOPConnMsg{
@@ -363,7 +384,8 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
     return owner_->input_callback(this, std::move(message));
   } catch (const CORBA::Exception& ex) {
     // A peer's message must not end the thread that reads for every connection.
-    log_giop(std::string("GIOP: closing a connection whose message raised ") + ex._repoid());
+    log_line(Logger::GIOP,
+             [&] { return std::string("GIOP: closing a connection whose message raised ") + ex._repoid(); });
     close_connection();
     return false;
   }
@@ -389,12 +411,13 @@ void GIOPConn::close_connection() {
     pending = ConnectionOwner::Pending(owner_);
     ref = ConnectionRef(this);
   }
-  log_giop("ZORV::GIOPConn::close_connection()");
+  log_line(Logger::GIOP, [&] { return "ZORV::GIOPConn::close_connection()\n  conn: " + trace_address(this); });
   put_to_pool(KillCloseOpId, std::make_unique<msg_type>(std::make_unique<ORBMsg>(
                                  ORBMsg{std::move(ref), std::move(pending), ORBMsg::CloseConn})));
 }
 
 void GIOPConn::terminate() {
+  log_line(Logger::GIOP, "ZORV::GIOPConn::terminate");
   if (!state_change(Terminating)) return;
   shut_down_transport();
   transport_->rselect(nullptr, nullptr);
@@ -419,6 +442,7 @@ void GIOPConn::terminate() {
     writing_armed_ = false;
   }
   if (own_dispatcher_) own_dispatcher_->wake();
+  log_line(Logger::GIOP, "  GIOPConn::terminated");
   state_change(Terminated);
 }
 
@@ -426,6 +450,7 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
   {
     ZORVMT::AutoLock lock(output_mutex_);
     if (state() != Active) return FALSE;
+    trace_octets("Out Data", *message);
     if (buffered) transport_->buffering(*buffered);
     if (output_.empty()) {
       write_first(std::move(message));
@@ -536,6 +561,7 @@ void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
     ~Unlock() { mutex.unlock(); }
   } const unlock{output_mutex_};
   if (state() != Active) return;
+  trace_octets("Out Data", *message);
   output_.push_back(std::move(message));
   flush_locked();
   if (!output_.empty() && output_.back()->lends()) output_.back()->settle();

@@ -1,6 +1,7 @@
 #include "giop/connection_framer.h"
 
 #include "base/log_line.h"
+#include "giop/wire_trace.h"
 
 #include <zorv/mapping/exception.h>
 
@@ -121,6 +122,7 @@ GIOPFramer::Framed GIOPFramer::invalid_header() {
 }
 
 GIOPFramer::Framed GIOPFramer::refuse_size(const Header& header) {
+  trace_octets("In Data", CORBA::Buffer(ahead_.get() + begin_, header_length));
   const ULong limit = max_size_ != 0 ? max_size_ : largest_body;
   if (header.size > limit) return fail(too_large("message size", std::to_string(header.size), limit));
   return fail(too_large("fragments size", std::to_string(held_octets_) + "+" + std::to_string(header.size), max_size_));
@@ -185,7 +187,10 @@ GIOPFramer::Framed GIOPFramer::next() {
       begin_ += total;
     }
     have_header_ = false;
-    if (!needs_assembly(header_)) return {Kind::message, std::move(message), {}};
+    if (!needs_assembly(header_)) {
+      trace_octets("In Data", *message);
+      return {Kind::message, std::move(message), {}};
+    }
     Framed framed = assemble(header_, std::move(message));
     if (framed.kind != Kind::need_more) return framed;
   }
@@ -210,8 +215,10 @@ GIOPFramer::Framed GIOPFramer::append_fragment(Partial& partial, const CORBA::Bu
 }
 
 GIOPFramer::Framed GIOPFramer::assemble(const Header& header, std::unique_ptr<CORBA::Buffer> message) {
-  if (header.minor == 0) return {Kind::message, std::move(message), {}};
   const bool last = (header.flags & more_fragments) == 0;
+  const bool part = header.minor != 0 && (header.type == fragment || !last);
+  trace_octets(part ? "Frag Data" : "In Data", *message);
+  if (header.minor == 0) return {Kind::message, std::move(message), {}};
   if (header.type == fragment) {
     if (header.minor == 1) {
       if (!held_.message) return fail("GIOP: got unexpected fragment");

@@ -18,6 +18,7 @@
 
 #include "base/log_line.h"
 #include "giop/message_heads.h"
+#include "giop/wire_trace.h"
 #include "thread/mt_manager.h"
 #include "types/exception_wire.h"
 
@@ -690,6 +691,8 @@ void IIOPProxy::cancel(CORBA::ORBInvokeRec* rec) {
   GIOPOutContext out(conn->codec());
   conn->codec()->put_cancel_request(out, sent.id);
   send(conn, out);
+  log_line(Logger::GIOP, [&] { return "IIOPProxy::del_invoke: rec = " + trace_address(&sent); });
+  trace_deref(conn);
 }
 
 // ---- What comes back ----
@@ -766,6 +769,7 @@ bool IIOPProxy::handle_reply(GIOPConn* conn, GIOPInContext& in) {
     refuse(conn);
     return false;
   }
+  log_line(Logger::GIOP, [&] { return "IIOPProxy::handle_invoke_reply: rec=" + trace_address(sent) + ")"; });
   answer_reply(*sent, conn, in, status, contexts);
   complete(sent);
   return true;
@@ -797,6 +801,10 @@ void IIOPProxy::answer_reply(Sent& sent, GIOPConn* conn, GIOPInContext& in, GIOP
     status = GIOP::SYSTEM_EXCEPTION;
     forward = CORBA::Object::_nil();
   }
+  log_line(Logger::GIOP, [&] {
+    return "ZORV::IIOPProxy::exec_invoke_reply (obj=" + trace_address(forward.in()) + ", *req=" + trace_address(req) +
+           ", *conn=" + trace_address(conn) + ")";
+  });
   orb_->answer_invoke(rec, invoke_status(status), forward.in(), req, ad);
 }
 
@@ -885,6 +893,10 @@ void IIOPProxy::enter(CORBA::ORBInvokeRec* rec, ULong id, const ConnectionRef& c
   fresh->conn = conn;
   fresh->id = id;
   fresh->resends = resends;
+  log_line(Logger::GIOP, [&] {
+    return "IIOPProxy::add_invoke: rec=" + trace_address(fresh.get()) + ", id=" + trace_address(rec) +
+           ", msgid=" + std::to_string(id) + ")";
+  });
   // A record entered under the same id before, which this one replaces, leaves the table.
   if (Sent* const held = sent_.put(fresh.release())) [[unlikely]] {
     if (cancels_waiting_ != 0) completed_.broadcast();
@@ -904,6 +916,10 @@ bool IIOPProxy::retract(CORBA::ORBInvokeRec* rec, const GIOPConn* conn) {
 IIOPProxy::Pull IIOPProxy::pull(const GIOPConn* conn, ULong id, bool locate_reply, Sent*& sent) {
   ZORVMT::AutoLock lock(sent_mutex_);
   Sent* const entry = sent_.find(id);
+  log_line(Logger::GIOP, [&] {
+    return "IIOPProxy::pull_invoke: id=" + trace_address(entry != nullptr ? entry->rec : nullptr) + ", " +
+           "rec = " + trace_address(entry);
+  });
   // Only the server the request went to answers it.
   if (entry == nullptr || entry->conn.get() != conn || entry->pulled) [[unlikely]]
     return Pull::none;
@@ -942,6 +958,7 @@ void IIOPProxy::complete(Sent* sent) {
   CORBA::ORBInvokeRec* rec = nullptr;
   ConnectionRef conn;
   SentNode surplus;
+  log_line(Logger::GIOP, [&] { return "IIOPProxy::del_invoke: rec = " + trace_address(sent); });
   {
     ZORVMT::AutoLock lock(sent_mutex_);
     if (!sent_.remove(sent)) [[unlikely]]
@@ -959,6 +976,7 @@ void IIOPProxy::complete(Sent* sent) {
       surplus = std::move(node);
     }
   }
+  trace_deref(conn.get());
   CORBA::ORBInvokeRec::_release(rec);
 }
 

@@ -19,6 +19,7 @@
 
 #include "base/log_line.h"
 #include "base/spare_block.h"
+#include "giop/wire_trace.h"
 #include "thread/mt_manager.h"
 #include "transport/os_net.h"
 #include "transport/socket_transport.h"
@@ -158,6 +159,7 @@ void IIOPServer::Served::clear() {
   if (request != nullptr) CORBA::release(std::exchange(request, nullptr));
   target = CORBA::Object::_nil();
   principal = CORBA::Principal::_nil();
+  trace_deref(conn.get());
   let_go(std::move(conn));
 }
 
@@ -323,6 +325,9 @@ void IIOPServer::close_listeners() {
 }
 
 void IIOPServer::callback(CORBA::TransportServer* server, CORBA::TransportServerCallback::Event ev) {
+  log_line(Logger::GIOP, [&] {
+    return "ZORV::IIOPServer::callback: tserv = " + trace_address(server) + ", ev =" + std::to_string(ev);
+  });
   if (ev == CORBA::TransportServerCallback::Accept) accept(server);
 }
 
@@ -413,7 +418,10 @@ void IIOPServer::connection_closed(ConnectionBase* base) {
   auto* conn = static_cast<GIOPConn*>(base);
   log_line(Logger::IIOP, [&] { return "IIOP: connection to " + peer_of(conn) + " closed or broken"; });
   // No reply is written for what is cancelled here.
-  for (ServedPtr& served : pull_all(conn)) drop(std::move(served));
+  for (ServedPtr& served : pull_all(conn)) {
+    log_line(Logger::GIOP, [&] { return "**aborting id=" + std::to_string(served->own->id()); });
+    drop(std::move(served));
+  }
   ConnectionRef ref;
   if (forget(conn, ref)) end_connection(std::move(ref), false);
 }
@@ -421,6 +429,11 @@ void IIOPServer::connection_closed(ConnectionBase* base) {
 // ---- Messages ----
 
 CORBA::Boolean IIOPServer::input_callback(GIOPConn* conn, std::unique_ptr<CORBA::Buffer> message) {
+  log_line(Logger::GIOP, [&] {
+    return "ZORV::Server::input_callback (GIOPConn *conn, CORBA::Buffer *inp)\n   conn: " + trace_address(conn) +
+           "\n    inp: " + trace_address(message.get());
+  });
+  log_line(Logger::IIOP, [&] { return "IIOP: incoming data from " + peer_of(conn); });
   GIOPCodec* const codec = conn->codec();
   // No message that a client sends holds text before a request's header has named its code sets.
   GIOPInContext in(codec, message.release(), nullptr);
@@ -607,6 +620,7 @@ bool IIOPServer::enter(ServedPtr& served) {
   Shard& shard = shard_of(conn);
   ZORVMT::AutoLock lock(shard.mutex);
   if (!shard.taking) return false;
+  log_line(Logger::GIOP, [&] { return "IIOPServer::add_invoke (id=" + std::to_string(served->own->id()) + ")"; });
   ConnState& state = shard.conns[conn];
   ++state.busy;
   state.link(served.release());
@@ -672,6 +686,7 @@ void IIOPServer::drop(ServedPtr served) {
 }
 
 void IIOPServer::retire(ServedPtr served, Answering* answering) {
+  log_line(Logger::GIOP, [&] { return "IIOPServer::del_invoke (id=" + std::to_string(served->own->id()) + ")"; });
   auto* conn = static_cast<GIOPConn*>(served->conn.get());
   bool drained = false;
   {

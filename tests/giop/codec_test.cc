@@ -12,6 +12,7 @@
 #include "giop/message_heads.h"
 #include "wire.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -831,7 +832,7 @@ TEST(GIOPRequestRead, ThreadsDecodingOneConnectionsRequestsShareItsCodeSetStateS
 
 // ---- the client's CodeSets context
 
-TEST(GIOPCodeSets, TheContextGoesWithEveryRequestUntilOneCarryingItIsHandedOver) {
+TEST(GIOPCodeSets, TheContextGoesWithTheFirstRequestHandedOverAndAgainAfterOneThatNeverWas) {
   CodecRef codec(make_codec(0x0102));
   ObjectRef t = target("x");
   ASSERT_TRUE(codec->setup_codeset_ids(t.get()));
@@ -839,10 +840,12 @@ TEST(GIOPCodeSets, TheContextGoesWithEveryRequestUntilOneCarryingItIsHandedOver)
   const std::string with_context =
       "47494F50 01020000 00000034 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 "
       "00000001 00000001 0000000C 00000000 00010001 00010109";
-  GIOPOutContext lost(codec.get());
-  ASSERT_TRUE(codec->put_invoke_request(lost, 1, TRUE, t.get(), &req, nullptr));
-  EXPECT_TRUE(lost.carries_codesets());
-  EXPECT_EQ(written(lost), with_context);
+  {
+    GIOPOutContext lost(codec.get());
+    ASSERT_TRUE(codec->put_invoke_request(lost, 1, TRUE, t.get(), &req, nullptr));
+    EXPECT_TRUE(lost.carries_codesets());
+    EXPECT_EQ(written(lost), with_context);
+  }
   // The first never reached the output: the next carries the context again.
   GIOPOutContext sent(codec.get());
   ASSERT_TRUE(codec->put_invoke_request(sent, 1, TRUE, t.get(), &req, nullptr));
@@ -854,6 +857,32 @@ TEST(GIOPCodeSets, TheContextGoesWithEveryRequestUntilOneCarryingItIsHandedOver)
   EXPECT_EQ(written(later),
             "47494F50 01020000 00000024 00000001 03000000 00000000 00000001 78000000 00000003 6F700000 00000000 "
             "00000000");
+}
+
+// A request of another thread, encoded while the first one holds the context, goes without it, and only once the
+// first has been handed over.
+TEST(GIOPCodeSets, AnotherThreadsRequestWaitsForTheOneThatTookTheContext) {
+  CodecRef codec(make_codec(0x0102));
+  ObjectRef t = target("x");
+  ASSERT_TRUE(codec->setup_codeset_ids(t.get()));
+  PlainRequest req;
+  GIOPOutContext first(codec.get());
+  ASSERT_TRUE(codec->put_invoke_request(first, 1, TRUE, t.get(), &req, nullptr));
+  ASSERT_TRUE(first.carries_codesets());
+  std::atomic<bool> encoded{false};
+  std::thread other([&] {
+    PlainRequest own;
+    GIOPOutContext second(codec.get());
+    EXPECT_TRUE(codec->put_invoke_request(second, 2, TRUE, t.get(), &own, nullptr));
+    EXPECT_FALSE(second.carries_codesets());
+    encoded = true;
+  });
+  // Not a proof that the other waits, but it must not have finished before the first is handed over.
+  std::this_thread::yield();
+  EXPECT_FALSE(encoded.load());
+  codec->note_handed_over(first);
+  other.join();
+  EXPECT_TRUE(encoded.load());
 }
 
 TEST(GIOPCodeSets, A1_0ConnectionNeverSendsTheContext) {

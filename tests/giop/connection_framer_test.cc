@@ -260,22 +260,43 @@ TEST(GIOPFramer, FramesLargeMessagesAlikeIntoFreshAndKeptBuffers) {
   ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
 }
 
-TEST(GIOPFramer, LogsTheFragmentsOfA1_2Message) {
+std::string file_text(const std::string& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::size_t count(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(GIOPFramer, LogsTheFragmentsOfA1_2MessageAndDumpsWhatItReads) {
   ScratchDir dir;
   const std::string log = dir.path("giop.log");
+  const std::string dumps = dir.path("transport.log");
   ZORV::Logger::Log(ZORV::Logger::GIOP, true, log.c_str());
+  ZORV::Logger::Log(ZORV::Logger::Transport, true, dumps.c_str());
   GIOPFramer framer(2, 0);
   const Octets stream = cat({message(2, 2, 0, hex("00000001 AAAA")), message(2, 2, 7, hex("00000001 A1")),
-                             message(2, 0, 7, hex("00000001 A2"))});
-  EXPECT_EQ(feed(framer, stream, stream.size()).messages.size(), 1u);
-  ZORV::Logger::Log(ZORV::Logger::GIOP, false, nullptr);
-  std::ifstream in(log);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                             message(2, 0, 7, hex("00000001 A2")), message(2, 0, 5, {})});
+  EXPECT_EQ(feed(framer, stream, stream.size()).messages.size(), 2u);
+  // A header that announces more than the limit is dumped before the connection closes.
+  GIOPFramer limited(2, 16);
+  EXPECT_EQ(feed(limited, message(2, 0, 0, Octets(17)), 64).last, GIOPFramer::Kind::close);
+  ZORV::Logger::Log(ZORV::Logger::All, false, nullptr);
   // The id is the raw octets in host order, as the framer matches them.
-  EXPECT_EQ(text,
+  EXPECT_EQ(file_text(log),
             "GIOP: got first fragment for id 16777216\n"
             "GIOP: got fragment for request id 16777216 (more follow)\n"
             "GIOP: got fragment for request id 16777216 (complete)\n");
+  const std::string dumped = file_text(dumps);
+  EXPECT_EQ(count(dumped, "Frag Data  47 49 4f 50 01 02 02 00 00 00 00 06"), 1u) << dumped;
+  EXPECT_EQ(count(dumped, "Frag Data  47 49 4f 50 01 02 02 07 00 00 00 05"), 1u) << dumped;
+  EXPECT_EQ(count(dumped, "Frag Data  47 49 4f 50 01 02 00 07 00 00 00 05"), 1u) << dumped;
+  EXPECT_EQ(count(dumped, "In Data  47 49 4f 50 01 02 00 05 00 00 00 00"), 1u) << dumped;
+  EXPECT_EQ(count(dumped, "In Data  47 49 4f 50 01 02 00 00 00 00 00 11"), 1u) << dumped;
+  EXPECT_EQ(count(dumped, " Data  "), 5u) << dumped;
 }
 
 TEST(GIOPFramer, FramesNothingAfterAFault) {

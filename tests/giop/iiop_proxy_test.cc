@@ -7,6 +7,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zorv/core/request.h>
+#include <zorv/core/static_request.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/profiles.h>
 
@@ -385,6 +387,108 @@ TEST_F(IIOPProxyTest, CloseConnectionSendsTheSameIdAgainOnANewConnectionTenTimes
   EXPECT_EQ(requests.load(), 11);  // the first and ten more
 }
 
+// A reference to the object "x" at 127.0.0.1:port through one IIOP 1.2 profile without components, as a reply body
+// carries it at an offset that is a multiple of 8.
+Octets ior_of_x(CORBA::UShort port) {
+  return cat({octets("0000000A 49444C3A 583A312E 30000000 00000001 00000000 00000020 00010200 0000000A 3132372E"
+                     "302E302E 3100"),
+              {static_cast<unsigned char>(port >> 8), static_cast<unsigned char>(port)},
+              octets("00000001 78000000 00000000")});
+}
+
+// A server that answers every request with a forward to itself, until it has answered more than any client should
+// follow. The client gives up long before.
+TEST_F(IIOPProxyTest, AServerThatForwardsEveryRequestToItselfEndsTheCallAfterTenForwards) {
+  enum class Kind { static_call, dynamic_call, locate, bind };
+  struct Case {
+    const char* what;
+    Kind kind;
+    int requests;  // that the client sends: the first, and one for each forward it follows
+  };
+  const Case cases[] = {
+      {"call of a stub", Kind::static_call, 11},
+      {"dynamic call", Kind::dynamic_call, 11},
+      // A locate hands the forward to its caller, and a bind finds nothing in one: neither follows a forward itself.
+      {"locate", Kind::locate, 1},
+      {"bind", Kind::bind, 1},
+  };
+  constexpr int most = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedServer server;
+    std::atomic<int> requests{0};
+    server.run([&](ScriptedServer& s) {
+      const Octets self = ior_of_x(s.port());
+      auto peer = s.accept();
+      for (;;) {
+        const Octets request = peer->next();
+        if (request.size() < 16) return;
+        const CORBA::ULong id = Peer::id_of(request);
+        if (++requests > most) {
+          // Enough: the call ends with an exception that no client answers with a re-send.
+          peer->send(reply12(id, 2, system_exception("IDL:omg.org/CORBA/NO_PERMISSION:1.0", 0, 1)));
+        } else if (request[7] == 3) {
+          // OBJECT_FORWARD, with the same reference.
+          peer->send(message12(4, cat({be32(id), be32(2), self})));
+        } else if (c.kind == Kind::bind) {
+          peer->send(reply12(id, 0, cat({be32(2), self})));
+        } else {
+          peer->send(reply12(id, 3, self));
+        }
+      }
+    });
+    CORBA::Object_var target = server.object();
+    std::string repoid;
+    CORBA::completion_status completed = CORBA::COMPLETED_YES;
+    const auto note = [&](CORBA::Exception* ex) {
+      const auto* sys = CORBA::SystemException::_downcast(ex);
+      ASSERT_NE(sys, nullptr);
+      repoid = sys->_repoid();
+      completed = sys->completed();
+    };
+    switch (c.kind) {
+      case Kind::static_call: {
+        CORBA::StaticRequest req(target.in(), "op");
+        req.invoke();
+        note(req.exception());
+        break;
+      }
+      case Kind::dynamic_call: {
+        CORBA::Request_var req = target->_request("op");
+        // A dynamic call raises its system exception as well.
+        try {
+          req->invoke();
+        } catch (const CORBA::SystemException&) {
+        }
+        note(req->env()->exception());
+        break;
+      }
+      case Kind::locate: {
+        CORBA::Object_ptr obj = CORBA::Object::_duplicate(target.in());
+        EXPECT_EQ(orb_->locate(obj), CORBA::LocateForwarded);
+        CORBA::release(obj);
+        break;
+      }
+      case Kind::bind: {
+        ZORV::InetAddress at("127.0.0.1", server.port());
+        CORBA::Object_ptr found = CORBA::Object::_nil();
+        EXPECT_EQ(orb_->bind("IDL:X:1.0", CORBA::ORB::ObjectTag(), &at, found), CORBA::LocateUnknownObject);
+        CORBA::release(found);
+        break;
+      }
+    }
+    if (c.kind == Kind::static_call || c.kind == Kind::dynamic_call) {
+      EXPECT_EQ(repoid, "IDL:omg.org/CORBA/TRANSIENT:1.0");
+      EXPECT_EQ(completed, CORBA::COMPLETED_NO);
+    }
+    EXPECT_EQ(requests.load(), c.requests);
+    // The server's connection goes with the proxy, which lets the script end.
+    proxy_.reset();
+    server.join();
+    proxy_ = std::make_unique<ZORV::IIOPProxy>(orb_, ZORV::giop_1_2, 0);
+  }
+}
+
 TEST_F(IIOPProxyTest, AConnectionThatBreaksEndsOnlyTheCallsWaitingOnIt) {
   // Two calls wait on the connection that breaks, one on another connection, which answers only afterwards.
   ScriptedServer breaking, lasting;
@@ -485,6 +589,65 @@ TEST_F(IIOPProxyTest, ACancelledCallTellsTheServerAndItsLateReplyIsDropped) {
   // The connection still serves: the server's one peer answers the next call.
   EXPECT_EQ(call(target.in()).status, CORBA::InvokeSucceeded);
   server.join();
+}
+
+// Whether a GIOP 1.2 Request carries the CodeSets service context.
+bool carries_codesets(const Octets& m) {
+  const bool little = (m[6] & 1) != 0;
+  std::size_t at = 20;
+  const auto align = [&](std::size_t n) { at = (at + n - 1) / n * n; };
+  const auto ulong = [&]() -> CORBA::ULong {
+    align(4);
+    if (at + 4 > m.size()) return 0;
+    CORBA::ULong v = 0;
+    for (int i = 0; i < 4; ++i) v |= CORBA::ULong{m[at + i]} << (little ? 8 * i : 24 - 8 * i);
+    at += 4;
+    return v;
+  };
+  at += 2;        // the target's disposition: by key
+  at += ulong();  // the key
+  at += ulong();  // the operation
+  for (CORBA::ULong n = ulong(); n != 0 && at < m.size(); --n) {
+    if (ulong() == 1) return true;
+    at += ulong();
+  }
+  return false;
+}
+
+TEST_F(IIOPProxyTest, OfEightThreadsThatCallAtOnceOnANewConnectionOneSendsTheCodeSets) {
+  constexpr int threads = 8, rounds = 5;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE(round);
+    ScriptedServer server;
+    int carrying = 0;
+    server.run([&](ScriptedServer& s) {
+      auto peer = s.accept();
+      for (int i = 0; i < threads; ++i) {
+        const Octets request = peer->next();
+        ASSERT_GT(request.size(), 16u);
+        carrying += carries_codesets(request) ? 1 : 0;
+        peer->send(reply12(Peer::id_of(request), 0));
+      }
+      EXPECT_TRUE(peer->closed_by_client());
+    });
+    CORBA::Object_var target = server.object();
+    std::promise<void> go;
+    const std::shared_future<void> started = go.get_future().share();
+    std::vector<std::future<Outcome>> calls;
+    for (int t = 0; t < threads; ++t) {
+      calls.push_back(std::async(std::launch::async, [&] {
+        started.wait();
+        return call(target.in());
+      }));
+    }
+    go.set_value();
+    for (auto& c : calls) EXPECT_EQ(c.get().status, CORBA::InvokeSucceeded);
+    EXPECT_EQ(proxy_->connection_count(), 1u);
+    proxy_.reset();
+    server.join();
+    EXPECT_EQ(carrying, 1);
+    proxy_ = std::make_unique<ZORV::IIOPProxy>(orb_, ZORV::giop_1_2, 0);
+  }
 }
 
 // Each thread alternates calls with oneways, so that the connection's writers keep asking for both modes of writing.

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zorv/base/logger.h>
 #include <zorv/core/select_dispatcher.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
@@ -23,7 +24,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,6 +38,7 @@
 #include "support/refused_epoll.h"
 #include "support/saved_concurrency_models.h"
 #include "support/saved_ior_template.h"
+#include "support/scratch_dir.h"
 #include "support/test_adapter.h"
 #include "thread/mt_manager.h"
 #include "wire.h"
@@ -471,8 +475,16 @@ TEST_F(IIOPServerRecords, CancelledRequestsWriteNothingAndKeepTheirConnectionWhi
   ::close(b);
 
   const Servants::Kept gone = servants_->take_kept("gone");
+  // The server traces what it aborts.
+  ScratchDir dir;
+  const std::string log = dir.path("giop.log");
+  ZORV::Logger::Log(ZORV::Logger::GIOP, true, log.c_str());
   ::close(a);
   ASSERT_TRUE(servants_->cancelled.reaches(2));
+  ZORV::Logger::Log(ZORV::Logger::All, false);
+  std::ifstream traced(log);
+  const std::string trace((std::istreambuf_iterator<char>(traced)), std::istreambuf_iterator<char>());
+  EXPECT_NE(trace.find("\n**aborting id=" + std::to_string(gone.rec->id()) + "\n"), std::string::npos) << trace;
   // With the server and every pool worker gone, the servant still reads what names its connection.
   stop_serving();
   std::unique_ptr<CORBA::Any> peer(gone.rec->principal()->get_property("peer-address"));

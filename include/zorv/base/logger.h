@@ -16,6 +16,7 @@
 // logger while one exists is a broken invariant.
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 
 namespace ZORV {
@@ -47,7 +48,8 @@ class Logger {
   Logger(const Logger&) = delete;
   Logger& operator=(const Logger&) = delete;
 
-  // TRUE when messages of kind t are written somewhere.
+  // TRUE when messages of kind t are written somewhere. Inline, and one load and one test: it guards every line
+  // on the paths of a call.
   static bool IsLogged(MessageType t);
   // Where messages of kind t go. Only for a kind that IsLogged answers TRUE for; the caller holds the debug lock.
   static std::ostream& Stream(MessageType t);
@@ -63,5 +65,15 @@ class Logger {
   struct DebugLockHeld {};
   explicit Logger(DebugLockHeld);
 };
+
+namespace logger_detail {
+// Where each kind of message goes: null, the error stream, or a file stream that the logger owns; every slot is
+// null while there is no logger. Constant-initialised and never destroyed; only the logger changes it.
+extern std::atomic<std::ostream*> streams[Logger::All];
+}  // namespace logger_detail
+
+inline bool Logger::IsLogged(MessageType t) {
+  return logger_detail::streams[t].load(std::memory_order_acquire) != nullptr;
+}
 
 }  // namespace ZORV

@@ -156,6 +156,7 @@ class Request : public ServerlessObject, public ORBCallback {
   // Our reference to the record in flight; meaningful while pending_.
   ORBInvokeRec* rec_ = nullptr;
   bool pending_ = false;
+  int resends_ = 0;                      // of the call in flight, because of its answers
   ZORV::LocalRequest* local_ = nullptr;  // one reference, ours
   Interceptor::LWRequest* lwreq_ = nullptr;
   ZORV::ClientInterception* interception_ = nullptr;

@@ -13,8 +13,10 @@
 // Code sets. The codec holds the connection's code set coder. A coder is immutable once made; it is replaced, never
 // changed, and every context, and every GIOPRequest, keeps the coder it began with for as long as it lives. The
 // server side installs a provisional coder for requests that come before any CodeSets context; the first context
-// replaces it for later requests. The CodeSets context goes with every request of the client side until one that
-// carries it has been handed to the connection's output (note_handed_over).
+// replaces it for later requests. On the client side the first request encoded takes the CodeSets context; other
+// threads' requests wait until that one has been handed to the connection's output (note_handed_over), and carry
+// none. A request that takes it and is never handed over (its context goes, or is reset) lets the next take it. So
+// exactly one request carries it, and nothing goes out before that one.
 //
 // Threads: any thread may use the codec at once; its code set state is guarded by a mutex. Server-side code set
 // set-up depends on message order, so the connection decodes requests (get_invoke_request) in arrival order. A
@@ -30,10 +32,12 @@
 #include <zorv/reference/ior.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace CORBA {
 class ORBRequest;
@@ -94,6 +98,8 @@ class GIOPOutContext {
   friend class GIOPCodec;
   // Makes the encoder over buf_, with coder.
   void start(GIOPCodec* codec, CORBA::CodeSetCoder* coder);
+  // The message no longer carries the CodeSets context; one that took it lets the next request take it.
+  void drop_codesets();
 
   std::unique_ptr<CORBA::Buffer> buf_;
   // The encoder, here when the codec's is CDR, so that a message costs no allocation for it; otherwise on the heap.
@@ -103,6 +109,7 @@ class GIOPOutContext {
   GIOPCoderRef coder_;
   CORBA::UShort version_;
   CORBA::Boolean carries_codesets_ = FALSE;
+  GIOPCodec* codesets_taken_from_ = nullptr;  // set while this message holds the codec's CodeSets context
 };
 
 // One received message: the context owns a decoder over the buffer, and the buffer unless told otherwise.
@@ -180,7 +187,7 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // be converted.
   CORBA::Boolean setup_codeset_ids(CORBA::Object_ptr target);
   // The connection tells the codec about each message it has handed to its output.
-  void note_handed_over(const GIOPOutContext& out);
+  void note_handed_over(GIOPOutContext& out);
 
   // profile, one of the target's, names the target; without it the reference's active profile does. FALSE when
   // neither is there or the request cannot be encoded. ior, when the caller holds it, is the target's IOR that profile
@@ -248,6 +255,8 @@ class GIOPCodec : public CORBA::ServerlessObject {
   CORBA::Boolean get_fragment_header(GIOPInContext& in, CORBA::ULong& req_id, CORBA::Boolean& has_id);
 
  private:
+  friend class GIOPOutContext;
+
   CORBA::Boolean read_header(GIOPInContext& in, GIOP::MsgType_1_1& type, CORBA::ULong& size, CORBA::Octet& flags,
                              CORBA::Boolean lower);
   // What both forms of get_invoke_request read, the target's key into target, the principal as each says: into pr
@@ -260,6 +269,10 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // Reads a service context list; a CodeSets context is taken out and reported through the last three.
   CORBA::Boolean get_contexts(CORBA::DataDecoder& dc, IOP::ServiceContextList& list, CORBA::Boolean& has_codesets,
                               CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
+  // Client side: whether out, a request of a version that sends code sets, carries the CodeSets context, with the
+  // ids it names. Waits while another thread's request holds the context and has not been handed over.
+  [[gnu::cold]] bool take_codesets(GIOPOutContext& out, CORBA::CodesetId& cs, CORBA::CodesetId& wcs);
+  void give_back_codesets(const GIOPOutContext& out);
   // Server side: the coder for a request of version v, installing or replacing the codec's as the request's
   // CodeSets context (or its absence) asks. Null when the request must fail.
   GIOPCoderRef server_coder(CORBA::UShort v, CORBA::Boolean has_codesets, CORBA::CodesetId cs, CORBA::CodesetId wcs);
@@ -279,6 +292,11 @@ class GIOPCodec : public CORBA::ServerlessObject {
   // Set once a request that carries the CodeSets context has been handed over; read without the lock, as it is
   // never cleared.
   std::atomic<bool> codesets_sent_{false};
+  // The request that holds the CodeSets context until it is handed over, and its thread, which is not made to wait
+  // for it; the other threads wait for codesets_settled_.
+  const GIOPOutContext* codesets_holder_ = nullptr;
+  std::thread::id codesets_holder_thread_;
+  std::condition_variable codesets_settled_;
   std::atomic<bool> coder_settled_{false};
   std::atomic<bool> provisional_published_{false};
   // The server's reference for the last request's target, which the next one may take; a reference of its own.

@@ -29,6 +29,8 @@ class StateRefCnt {
   // paired with one active_deref. Neither takes the lock unless a change waits for the last reference.
   CORBA::Boolean active_ref();
   void active_deref();
+  // The number of active references; for diagnostics, since it may change at once.
+  CORBA::ULong active_refs() const { return refs_of(word_.load(std::memory_order_relaxed)); }
 
   // Moves to state once no active reference is left. FALSE at once when state is not above the current one, and
   // FALSE when by the time the references are gone the state has moved as far as was asked.
