@@ -28,6 +28,7 @@ module Echo {
 constexpr const char* echo_program = R"cc(
 #include <unistd.h>
 
+#include <atomic>
 #include <iostream>
 #include <string>
 
@@ -108,7 +109,7 @@ constexpr const char* echo_program = R"cc(
 
    private:
     CORBA::ORB_ptr orb_;
-    int asked_ = 0;
+    std::atomic<int> asked_{0};  // counted by whichever thread serves the request
   };
 
   std::string calls(CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
