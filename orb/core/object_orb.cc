@@ -3,9 +3,13 @@
 
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
+#include <zorv/reference/ior.h>
 #include <zorv/reference/object.h>
 
+#include "reference/reference_from_ior.h"
+
 #include <cstring>
+#include <memory>
 
 namespace ZORV {
 
@@ -33,6 +37,13 @@ CORBA::ORB_ptr ReferenceOrb::get_or_make() {
 bool ReferenceOrb::unplugged() const {
   CORBA::ORB_ptr held = get();
   return held && !held->plugged();
+}
+
+CORBA::Object_ptr reference_from_ior(CORBA::IOR* ior) {
+  std::unique_ptr<CORBA::IOR> owned(ior);
+  CORBA::ORB_var orb = ProcessOrb::get();
+  if (!CORBA::is_nil(orb.in())) return orb->ior_to_object(owned.release());
+  return owned->profile(CORBA::IORProfile::TAG_ANY) ? new CORBA::Object(owned.release()) : nullptr;
 }
 
 }  // namespace ZORV

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace ZORV {
@@ -55,7 +56,7 @@ void ConstructionPolicy_impl::make_domain_manager(CORBA::InterfaceDef_ptr object
 
 CORBA::Boolean ConstructionPolicy_impl::constr_policy(CORBA::Object_ptr object) {
   if (!object) return FALSE;
-  const std::string repoid = object->_repoid();
+  const std::string_view repoid = object->_repoid();
   ZORVMT::AutoLock lock(mutex_);
   const auto found = flags_.find(repoid);
   return found != flags_.end() && found->second;

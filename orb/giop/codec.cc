@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/orb_impl.h"
 #include "core/request_support.h"
 #include "giop/codeset_negotiation.h"
 #include "giop/message_heads.h"
+#include "reference/reference_from_ior.h"
 #include "types/exception_wire.h"
 
 namespace ZORV {
@@ -433,14 +433,11 @@ bool serves_again(CORBA::Object_ptr spare, const GIOPTargetKey& key) {
   return k != nullptr && len == key.key.size() && std::equal(key.key.begin(), key.key.end(), k);
 }
 
-// A new reference on ior, which it takes over, made by the process ORB so that an object of this process answers
-// its servant-side object; nil when no profile is reachable. Without an ORB (a codec on its own) a plain reference.
+// A new reference on ior, which it takes over, as the process ORB makes it; nil when no profile is reachable.
 CORBA::Object_ptr reference_on(CORBA::IOR* ior) {
-  std::unique_ptr<CORBA::IOR> owned(ior);
   CORBA::Object_ptr obj = nullptr;
   without_raising([&] {
-    CORBA::ORB_var orb = ProcessOrb::get();
-    obj = CORBA::is_nil(orb.in()) ? new CORBA::Object(owned.release()) : orb->ior_to_object(owned.release());
+    obj = ZORV::reference_from_ior(ior);
     return TRUE;
   });
   return obj;

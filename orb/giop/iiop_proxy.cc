@@ -298,12 +298,7 @@ void IIOPProxy::choose_conn(CORBA::Object_ptr obj, Chosen& chosen) {
   }
 
   std::vector<ULong> tags;
-  CORBA::Policy_var policy;
-  try {
-    policy = obj->_get_policy(transport_pref_policy_type);
-  } catch (const CORBA::BAD_PARAM&) {
-    // A reference outside every policy domain has no preference: the proxy's own order holds.
-  }
+  CORBA::Policy_var policy = obj->_get_policy(transport_pref_policy_type);
   ZORVPolicy::TransportPrefPolicy_var prefs = ZORVPolicy::TransportPrefPolicy::_narrow(policy.in());
   if (!CORBA::is_nil(prefs.in())) {
     const ZORVPolicy::TransportPrefPolicy::ProfileTagSeq& list = prefs->preferences_nocopy();

@@ -8,6 +8,7 @@
 #include <zorv/types/static.h>
 #include <zorv/types/typecode.h>
 
+#include "reference/reference_from_ior.h"
 #include "types/any_state.h"
 #include "types/static_info.h"
 
@@ -20,8 +21,8 @@ using CORBA::Object_ptr;
 using CORBA::StaticValueType;
 
 // The storage is one reference, nil when created. A nil reference travels as the empty IOR, and an IOR that names
-// no reachable profile comes back as nil. A reference without an IOR (a local object) cannot travel: writing one
-// fails the message.
+// no reachable profile comes back as nil; any other comes back as the process ORB makes it. A reference without an
+// IOR (a local object) cannot travel: writing one fails the message.
 class ObjectInfo : public CORBA::StaticTypeInfo {
  public:
   constexpr ObjectInfo() = default;
@@ -45,7 +46,7 @@ class ObjectInfo : public CORBA::StaticTypeInfo {
   Boolean demarshal(CORBA::DataDecoder& dec, StaticValueType v) const override {
     auto ior = std::make_unique<CORBA::IOR>();
     if (!dec.get_ior(*ior)) return FALSE;
-    Object_ptr made = ior->profile(CORBA::IORProfile::TAG_ANY) ? new CORBA::Object(ior.release()) : nullptr;
+    Object_ptr made = ZORV::reference_from_ior(ior.release());
     Object_ptr& slot = *static_cast<Object_ptr*>(v);
     CORBA::release(slot);
     slot = made;

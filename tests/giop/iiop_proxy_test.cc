@@ -165,7 +165,7 @@ class ScriptedServer {
     const CORBA::Octet key = 'x';
     auto* profile =
         new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", port_), CORBA::MultiComponent(), version);
-    return new CORBA::Object(new CORBA::IOR("IDL:X:1.0", {profile}));
+    return test_orb()->ior_to_object(new CORBA::IOR("IDL:X:1.0", {profile}));
   }
 
  private:
@@ -339,7 +339,7 @@ TEST_F(IIOPProxyTest, RepliesAndFailuresBecomeTheCallersOutcome) {
     closed_port = gone.port();
   }
   const CORBA::Octet key = 'x';
-  CORBA::Object_var nowhere = new CORBA::Object(
+  CORBA::Object_var nowhere = orb_->ior_to_object(
       new CORBA::IOR("IDL:X:1.0", {new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", closed_port))}));
   const Outcome refused = call(nowhere.in());
   EXPECT_EQ(refused.repoid, "IDL:omg.org/CORBA/COMM_FAILURE:1.0");
@@ -753,7 +753,7 @@ TEST_F(IIOPProxyTest, ObjectsOfOneServerShareItsConnection) {
     counted.get_future().wait();
   });
   const auto object = [&](const char* key) {
-    return new CORBA::Object(new CORBA::IOR(
+    return orb_->ior_to_object(new CORBA::IOR(
         "IDL:X:1.0",
         {new ZORV::IIOPProfile(reinterpret_cast<const CORBA::Octet*>(key), 1,
                                ZORV::InetAddress("127.0.0.1", server.port()), CORBA::MultiComponent(), 0x0102)}));

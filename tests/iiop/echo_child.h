@@ -53,7 +53,7 @@ class EchoServer {
       profiles.push_back(
           new ZORV::IIOPProfile(key, length, iiop->inet_addr(), CORBA::MultiComponent(), version, iiop->id()));
     }
-    return new CORBA::Object(new CORBA::IOR(ior.objid(), profiles));
+    return orb->ior_to_object(new CORBA::IOR(ior.objid(), profiles));
   }
 
  private:

@@ -86,7 +86,7 @@ TEST_F(IIOPEchoTest, WideStringsTravelAsUtf16InTwelveAndNotAtAllInTen) {
   CORBA::UShort port = 0;
   const int raw = giop_test::listener(port);
   const CORBA::Octet key = 'x';
-  CORBA::Object_var scripted = new CORBA::Object(new CORBA::IOR(
+  CORBA::Object_var scripted = orb_->ior_to_object(new CORBA::IOR(
       "IDL:X:1.0",
       {new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", port), CORBA::MultiComponent(), 0x0102)}));
   std::vector<unsigned char> request;

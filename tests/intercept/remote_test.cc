@@ -301,7 +301,7 @@ CORBA::Object_ptr through_relay(CORBA::Object_ptr obj, const std::function<CORBA
     if (auto* iiop = dynamic_cast<ZORV::IIOPProfile*>(ior->get_profile(i)))
       iiop->addr(ZORV::InetAddress("127.0.0.1", relay(iiop->inet_addr().port())));
   }
-  return new CORBA::Object(ior);
+  return obj->_orbnc()->ior_to_object(ior);
 }
 
 // The unsigned long at offset of an encapsulation, whose first octet gives its byte order.

@@ -59,7 +59,7 @@ CORBA::Object_ptr through(CORBA::Object_ptr published, CORBA::UShort port) {
     if (auto* iiop = dynamic_cast<ZORV::IIOPProfile*>(p)) iiop->addr(ZORV::InetAddress("127.0.0.1", port));
     profiles.push_back(p);
   }
-  return new CORBA::Object(new CORBA::IOR(ior.objid(), profiles));
+  return published->_orbnc()->ior_to_object(new CORBA::IOR(ior.objid(), profiles));
 }
 
 void call_all(Soak::Echo_ptr echo, CORBA::ULongLong first, CORBA::ULongLong calls, CORBA::ULongLong step,

@@ -67,11 +67,11 @@ inline std::vector<std::pair<std::string, CORBA::UShort>> server_profiles(CORBA:
   return found;
 }
 
-// A reference to the object "x" at port on 127.0.0.1, through a profile that allows GIOP 1.2.
-inline CORBA::Object_ptr remote_object(CORBA::UShort port) {
+// A reference of orb to the object "x" at port on 127.0.0.1, through a profile that allows GIOP 1.2.
+inline CORBA::Object_ptr remote_object(CORBA::ORB_ptr orb, CORBA::UShort port) {
   const CORBA::Octet key = 'x';
   auto* profile = new ZORV::IIOPProfile(&key, 1, ZORV::InetAddress("127.0.0.1", port), CORBA::MultiComponent(), 0x0102);
-  return new CORBA::Object(new CORBA::IOR("IDL:X:1.0", {profile}));
+  return orb->ior_to_object(new CORBA::IOR("IDL:X:1.0", {profile}));
 }
 
 // Whether the ORB has a client proxy: without one the ORB itself answers that a remote object does not exist; with
@@ -79,7 +79,7 @@ inline CORBA::Object_ptr remote_object(CORBA::UShort port) {
 inline bool has_proxy(CORBA::ORB_ptr orb) {
   CORBA::UShort port = 0;
   ::close(giop_test::listener(port));
-  CORBA::Object_ptr obj = remote_object(port);
+  CORBA::Object_ptr obj = remote_object(orb, port);
   giop_test::PlainRequest req;
   orb->invoke(obj, &req, nullptr, TRUE);
   CORBA::release(obj);
@@ -90,7 +90,7 @@ inline bool has_proxy(CORBA::ORB_ptr orb) {
 inline CORBA::UShort proxy_version(CORBA::ORB_ptr orb) {
   CORBA::UShort port = 0;
   const int server = giop_test::listener(port);
-  CORBA::Object_ptr obj = remote_object(port);
+  CORBA::Object_ptr obj = remote_object(orb, port);
   giop_test::PlainRequest req;
   orb->invoke(obj, &req, nullptr, FALSE);
   CORBA::release(obj);

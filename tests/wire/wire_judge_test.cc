@@ -35,7 +35,7 @@ const ZORV::IIOPProfile* iiop_profile(CORBA::Object_ptr obj) {
 CORBA::Object_ptr at_port(CORBA::Object_ptr published, CORBA::UShort port, CORBA::UShort version) {
   CORBA::ULong length = 0;
   const CORBA::Octet* key = iiop_profile(published)->objectkey(length);
-  return new CORBA::Object(new CORBA::IOR(
+  return published->_orbnc()->ior_to_object(new CORBA::IOR(
       published->_ior()->objid(),
       {new ZORV::IIOPProfile(key, length, ZORV::InetAddress("127.0.0.1", port), CORBA::MultiComponent(), version)}));
 }

@@ -198,6 +198,9 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   void emit_sequence_demarshal(CORBA::IRObject_ptr type);
   void emit_sequence_marshal(CORBA::IRObject_ptr type);
   void emit_interface_demarshal(CORBA::IRObject_ptr type);
+  void emit_abstract_interface_demarshal(CORBA::IRObject_ptr type);
+  // The statements that fill the slot with the stub of interface g (repository id id) for the reference obj.
+  void emit_stub_of_reference(const std::string& g, const char* id);
   void emit_value_demarshal(CORBA::IRObject_ptr type, bool box);
   void emit_union_cases(CORBA::IRObject_ptr type, bool demarshal);
   // _count_refs and _release_members of a struct that holds a value.

@@ -262,20 +262,8 @@ void CodeGenCPPStub::emit_demarshal_body(CORBA::IRObject_ptr type, MarshalKind k
       return;
     case MarshalKind::interface:
       return emit_interface_demarshal(type);
-    case MarshalKind::abstract_interface: {
-      ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
-      print({{"G", type_name(named.in())}}, R"(
-        CORBA::AbstractBase_ptr ab = 0;
-        if (!CORBA::AbstractBase::_demarshal (dc, ab)) {
-          return FALSE;
-        }
-        *(_ZORV_T *) v = $G$::_narrow( ab );
-        CORBA::Boolean ret = CORBA::is_nil (ab) || !CORBA::is_nil (*(_ZORV_T *)v);
-        CORBA::release (ab);
-        return ret;
-      )");
-      return;
-    }
+    case MarshalKind::abstract_interface:
+      return emit_abstract_interface_demarshal(type);
     case MarshalKind::sequence:
       return emit_sequence_demarshal(type);
     case MarshalKind::array:
@@ -517,13 +505,59 @@ void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
     )");
     return;
   }
-  // The sender says what the reference is: asking the server would send a request from the thread that reads
-  // replies. A reference that is no such object fails at its first call.
-  print({{"G", g}, {"R", id.in()}}, R"(
+  print({{"G", g}}, R"(
     if (CORBA::is_nil (obj)) {
       *(_ZORV_T *) v = $G$::_nil();
       return TRUE;
     }
+  )");
+  emit_stub_of_reference(g, id.in());
+  print({}, R"(
+    CORBA::release (obj);
+    return TRUE;
+  )");
+}
+
+void CodeGenCPPStub::emit_abstract_interface_demarshal(CORBA::IRObject_ptr type) {
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  CORBA::String_var id = named->id();
+  const std::string g = type_name(named.in());
+  print({}, R"(
+    CORBA::AbstractBase_ptr ab = 0;
+    if (!CORBA::AbstractBase::_demarshal (dc, ab)) {
+      return FALSE;
+    }
+  )");
+  if (params.pseudo) {
+    print({{"G", g}}, R"(
+      *(_ZORV_T *) v = $G$::_narrow( ab );
+    )");
+  } else {
+    // An object reference becomes a stub as for a plain interface; a value, or nil, narrows without asking anybody.
+    print({}, R"(
+      if (CORBA::Object_ptr obj = ab ? ab->_to_object() : 0) {
+    )");
+    o << indent;
+    emit_stub_of_reference(g, id.in());
+    o << exdent;
+    print({{"G", g}}, R"(
+      } else {
+        *(_ZORV_T *) v = $G$::_narrow( ab );
+      }
+    )");
+  }
+  print({}, R"(
+    CORBA::Boolean ret = CORBA::is_nil (ab) || !CORBA::is_nil (*(_ZORV_T *)v);
+    CORBA::release (ab);
+    return ret;
+  )");
+}
+
+// The stub of a received reference obj, which is not nil: the sender says what the reference is, and asking the
+// server would send a request from the thread that reads replies. A reference that is no such object fails at its
+// first call.
+void CodeGenCPPStub::emit_stub_of_reference(const std::string& g, const char* id) {
+  print({{"G", g}, {"R", id}}, R"(
     if (void *p = obj->_narrow_helper( "$R$" )) {
       *(_ZORV_T *) v = $G$::_duplicate( ($G$_ptr) p );
     } else {
@@ -531,8 +565,6 @@ void CodeGenCPPStub::emit_interface_demarshal(CORBA::IRObject_ptr type) {
       stub->CORBA::Object::operator=( *obj );
       *(_ZORV_T *) v = stub;
     }
-    CORBA::release (obj);
-    return TRUE;
   )");
 }
 

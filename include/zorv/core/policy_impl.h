@@ -11,6 +11,7 @@
 #include <zorv/thread/lock.h>
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,8 +92,8 @@ class ConstructionPolicy_impl : public virtual CORBA::ConstructionPolicy, public
   CORBA::Policy_ptr copy() override;
 
  private:
-  ZORVMT::Mutex mutex_;  // guards flags_
-  std::map<std::string, bool> flags_;
+  ZORVMT::Mutex mutex_;                             // guards flags_
+  std::map<std::string, bool, std::less<>> flags_;  // found by a reference's id without copying it
 };
 
 // The repository id of an interface definition (what its describe_interface answers). May raise.
