@@ -65,6 +65,19 @@ module Shapes {
     public Label label;
   };
 
+  // The links of a doubly linked list, which may also hold each other through a box of a sequence and through a
+  // box of a struct.
+  valuetype Chain;
+  valuetype Chains sequence<Chain>;
+  struct Knot { Chain to; long strength; };
+  valuetype Tie Knot;
+  valuetype Chain {
+    public Chain next;
+    public Chain prev;
+    public Chains others;
+    public Tie tie;
+  };
+
   // Value members, which may be null.
   valuetype Holder {
     public Shape one;
@@ -211,6 +224,7 @@ int main(int argc, char** argv) {
   install(orb, "IDL:Shapes/Shape:1.0", new Factory<Impl<OBV_Shapes::Shape>>);
   install(orb, "IDL:Shapes/Holder:1.0", new Factory<Impl<OBV_Shapes::Holder>>);
   install(orb, "IDL:Shapes/Web:1.0", new Factory<Impl<OBV_Shapes::Web>>);
+  install(orb, "IDL:Shapes/Chain:1.0", new Factory<Impl<OBV_Shapes::Chain>>);
   install(orb, "IDL:Shapes/Version1:1.0", new Factory<Impl<OBV_Shapes::Version1>>);
   install(orb, "IDL:Shapes/Labelled:1.0", new Factory<Labelled>);
   install(orb, "IDL:Shapes/Packed:1.0", new Factory<Packed>);
@@ -379,6 +393,87 @@ constexpr const char* graph_checks = R"(
     Shapes::Holder_var back = round_trip(_marshaller_Shapes_Holder, holder.in());
     CHECK(back.in() != nullptr && back->one() == nullptr)
     CHECK(back->two() != nullptr && back->two()->next() == back->two())
+  }
+  CHECK(live == 0)
+)";
+
+constexpr const char* chain_checks = R"(
+  {
+    // A link taken out of a cycle goes while the link that held it still holds the other: it finds that link whole.
+    Shapes::Chain* a = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain* b = new Impl<OBV_Shapes::Chain>;
+    a->next(b);
+    b->_remove_ref();
+    b->next(a);
+    a->next(nullptr);
+    CHECK(live == 1)
+    a->_remove_ref();
+  }
+  CHECK(live == 0)
+  {
+    // A doubly linked list of three, its middle link unlinked, relinked, given its own neighbours again, and
+    // unlinked for good.
+    Shapes::Chain_var head = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain_var tail = new Impl<OBV_Shapes::Chain>;
+    auto link = [](Shapes::Chain* before, Shapes::Chain* after) {
+      before->next(after);
+      after->prev(before);
+    };
+    {
+      Shapes::Chain_var middle = new Impl<OBV_Shapes::Chain>;
+      link(head, middle);
+      link(middle, tail);
+    }
+    CHECK(live == 3)
+    Shapes::Chain_var middle = Shapes::Chain::_downcast(head->next()->_copy_value());
+    CHECK(middle.in() != nullptr && live == 6)
+    middle = nullptr;
+    CHECK(live == 3)
+    link(head, tail);
+    CHECK(live == 2 && tail->prev() == head.in())
+    middle = new Impl<OBV_Shapes::Chain>;
+    link(head, middle);
+    link(middle, tail);
+    CHECK(live == 3 && head->next() == middle.in() && tail->prev() == middle.in())
+    middle->next(middle->next());
+    middle->prev(head->next()->prev());
+    CHECK(middle->_refcount_value() == 3 && tail->_refcount_value() == 2)
+    middle = nullptr;
+    link(head, tail);
+    CHECK(live == 2)
+  }
+  CHECK(live == 0)
+  {
+    // Cycles that run through boxes: a box of a sequence one way, a box of a struct the other.
+    Shapes::Chain_var a = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain_var b = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chains_var others = new Shapes::Chains;
+    others->length(2);
+    CORBA::add_ref(b.in());
+    (*others)[1] = b.in();
+    a->others(others.in());
+    Shapes::Tie_var tie = new Shapes::Tie;
+    tie->to(a.in());
+    b->tie(tie.in());
+    Shapes::Chain_var back = round_trip(_marshaller_Shapes_Chain, a.in());
+    CHECK(back.in() != nullptr && back->others() != nullptr && back->others()->length() == 2)
+    CHECK((*back->others())[0].in() == nullptr && (*back->others())[1]->tie()->to() == back.in())
+    CHECK(live == 4)
+  }
+  CHECK(live == 0)
+  {
+    // A box met on the way is counted like a value: a cycle that something outside holds through a box stays.
+    Shapes::Chains_var outside = new Shapes::Chains;
+    {
+      Shapes::Chain_var a = new Impl<OBV_Shapes::Chain>;
+      outside->length(1);
+      CORBA::add_ref(a.in());
+      (*outside)[0] = a.in();
+      a->others(outside.in());
+    }
+    CHECK(live == 1)
+    Shapes::Chain_var a = Shapes::Chain::_downcast((*outside)[0]->_copy_value());
+    CHECK(live == 2 && a->others() != nullptr && (*a->others())[0].in() == a.in())
   }
   CHECK(live == 0)
 )";
@@ -573,8 +668,8 @@ TEST_F(CppBackEndTest, ValuesCopyCrossStreamsAsGraphsAndAreFreed) {
   write("values.idl", values_idl);
   const Outcome generated = idl({"--any", "values.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
-  write("main.cc", std::string(program_head) + copy_checks + graph_checks + truncation_checks + identity_checks +
-                       any_checks + "  orb->destroy();\n  return failures;\n}\n");
+  write("main.cc", std::string(program_head) + copy_checks + graph_checks + chain_checks + truncation_checks +
+                       identity_checks + any_checks + "  orb->destroy();\n  return failures;\n}\n");
   const Outcome ran = build_and_run({"values.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_EQ(ran.out, "");
