@@ -2,6 +2,7 @@
 // graph (shared values and cycles included) and are freed afterwards, a receiver that knows only a truncatable
 // value's base reads it as that base, and values narrow, marshal custom state and travel in anys.
 #include "backend/cpp_support.h"
+#include "support/child_server.h"
 
 namespace cpptest {
 namespace {
@@ -683,6 +684,136 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
   const Outcome ran = build_and_run({"values.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_EQ(ran.out, "");
+}
+
+// A ring of links that hold each other also through boxes, sent to a server in another process and back.
+constexpr const char* links_idl = R"(
+module Links {
+  valuetype Chain;
+  valuetype Chains sequence<Chain>;
+  struct Knot { Chain to; };
+  valuetype Tie Knot;
+  valuetype Chain {
+    public Chain next;
+    public Chain prev;
+    public Chains others;
+    public Tie tie;
+    public long id;
+  };
+  interface Relay { Chain echo (in Chain ring); };
+};
+)";
+
+constexpr const char* links_program = R"(
+#include "links.h"
+#include "support/serve_until_input_closes.h"
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+static int failures = 0;
+#define CHECK(condition) \
+  if (!(condition)) { std::printf("%d: not so: %s\n", __LINE__, #condition); ++failures; }
+
+static std::atomic<int> live{0};
+struct Chain : OBV_Links::Chain, CORBA::DefaultValueRefCountBase {
+  Chain() { ++live; }
+  ~Chain() override { --live; }
+};
+struct ChainFactory : CORBA::ValueFactoryBase {
+  CORBA::ValueBase* create_for_unmarshal() override { return new Chain; }
+};
+struct Relay_impl : virtual POA_Links::Relay {
+  Links::Chain* echo(Links::Chain* ring) override {
+    CORBA::add_ref(ring);
+    return ring;
+  }
+};
+
+static void link(Links::Chain* before, Links::Chain* after) {
+  before->next(after);
+  after->prev(before);
+}
+
+// Three links in a ring both ways; each holds the next in a box of a sequence and the one before in a box of a
+// struct.
+static Links::Chain* ring() {
+  Links::Chain_var links[3] = {new Chain, new Chain, new Chain};
+  for (int i = 0; i < 3; ++i) {
+    Links::Chain* next = links[(i + 1) % 3];
+    links[i]->id(i);
+    link(links[i], next);
+    Links::Chains_var others = new Links::Chains;
+    others->length(1);
+    CORBA::add_ref(next);
+    (*others)[0] = next;
+    links[i]->others(others);
+    Links::Tie_var tie = new Links::Tie;
+    tie->to(links[(i + 2) % 3]);
+    links[i]->tie(tie);
+  }
+  return links[0]._retn();
+}
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::ValueFactoryBase_var factory = new ChainFactory;
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Links/Chain:1.0", factory);
+  if (argc > 2 && std::string(argv[1]) == "call") {
+    CORBA::Object_var obj = orb->string_to_object(argv[2]);
+    Links::Relay_var relay = Links::Relay::_narrow(obj);
+    for (int round = 0; round < 10; ++round) {
+      Links::Chain_var sent = ring();
+      Links::Chain_var back = relay->echo(sent);
+      CHECK(back.in() != nullptr && back.in() != sent.in() && live == 6)
+      CHECK(back->id() == 0 && back->next()->next()->next() == back.in() && back->prev() == back->next()->next())
+      CHECK((*back->others())[0].in() == back->next() && back->tie()->to() == back->prev())
+      // The middle link leaves the list both ways and comes back; the boxes still hold it meanwhile.
+      Links::Chain* middle = back->next();
+      link(back, middle->next());
+      CHECK(back->next()->id() == 2 && live == 6)
+      link(back, middle);
+      link(middle, middle->next());
+      CHECK(back->next() == middle && middle->prev() == back.in() && back->prev()->prev() == middle)
+    }
+    CHECK(live == 0)
+  } else {
+    CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+    PortableServer::POAManager_var(root->the_POAManager())->activate();
+    Relay_impl servant;
+    PortableServer::ObjectId_var oid = root->activate_object(&servant);
+    CORBA::Object_var obj = root->id_to_reference(oid);
+    CORBA::String_var ior = orb->object_to_string(obj);
+    std::cout << ior.in() << std::endl;
+    serve_until_input_closes(orb);
+    // Each ring the server read went once its reply was written.
+    CHECK(live == 0)
+  }
+  orb->destroy();
+  return failures;
+}
+)";
+
+// A ring of values crosses a call and comes back as a ring, in every client model, and neither side keeps a link of
+// it afterwards: the cycles through the boxes are found and broken on both sides.
+TEST_F(CppBackEndTest, CyclesOfValuesCrossCallsInEveryClientModelAndAreFreedOnBothSides) {
+  write("links.idl", links_idl);
+  const Outcome generated = idl({"links.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", links_program);
+  ASSERT_EQ(build({"main.cc", "links.cc"}).status, 0);
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  std::string ior;
+  ASSERT_TRUE(server.read_line(ior));
+  for (const char* model : {"-ORBClientThreaded", "-ORBClientReactive", "-ORBClientThreadedBlocking"}) {
+    SCOPED_TRACE(model);
+    const Outcome called = run_built({"call", ior, model, "-ORBNoIIOPServer"});
+    EXPECT_EQ(called.status, 0) << called;
+    EXPECT_EQ(called.out, "");
+  }
+  EXPECT_EQ(server.stop(), 0);
 }
 
 // The options that leave parts of a value out leave none of their uses behind: without POA classes, a value that
