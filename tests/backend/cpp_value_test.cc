@@ -77,6 +77,7 @@ module Shapes {
     public Chain prev;
     public Chains others;
     public Tie tie;
+    public long id;
   };
 
   // Value members, which may be null.
@@ -146,6 +147,8 @@ module Shapes {
 
   interface Painter { long paint (); };
   valuetype Brush supports Painter { public long strokes; };
+
+  interface Relay { Chain echo (in Chain ring); };
 };
 )";
 
@@ -687,25 +690,8 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
 }
 
 // A ring of links that hold each other also through boxes, sent to a server in another process and back.
-constexpr const char* links_idl = R"(
-module Links {
-  valuetype Chain;
-  valuetype Chains sequence<Chain>;
-  struct Knot { Chain to; };
-  valuetype Tie Knot;
-  valuetype Chain {
-    public Chain next;
-    public Chain prev;
-    public Chains others;
-    public Tie tie;
-    public long id;
-  };
-  interface Relay { Chain echo (in Chain ring); };
-};
-)";
-
 constexpr const char* links_program = R"(
-#include "links.h"
+#include "values.h"
 #include "support/serve_until_input_closes.h"
 #include <atomic>
 #include <cstdio>
@@ -717,39 +703,39 @@ static int failures = 0;
   if (!(condition)) { std::printf("%d: not so: %s\n", __LINE__, #condition); ++failures; }
 
 static std::atomic<int> live{0};
-struct Chain : OBV_Links::Chain, CORBA::DefaultValueRefCountBase {
-  Chain() { ++live; }
-  ~Chain() override { --live; }
+struct RingLink : OBV_Shapes::Chain, CORBA::DefaultValueRefCountBase {
+  RingLink() { ++live; }
+  ~RingLink() override { --live; }
 };
 struct ChainFactory : CORBA::ValueFactoryBase {
-  CORBA::ValueBase* create_for_unmarshal() override { return new Chain; }
+  CORBA::ValueBase* create_for_unmarshal() override { return new RingLink; }
 };
-struct Relay_impl : virtual POA_Links::Relay {
-  Links::Chain* echo(Links::Chain* ring) override {
+struct Relay_impl : virtual POA_Shapes::Relay {
+  Shapes::Chain* echo(Shapes::Chain* ring) override {
     CORBA::add_ref(ring);
     return ring;
   }
 };
 
-static void link(Links::Chain* before, Links::Chain* after) {
+static void link(Shapes::Chain* before, Shapes::Chain* after) {
   before->next(after);
   after->prev(before);
 }
 
 // Three links in a ring both ways; each holds the next in a box of a sequence and the one before in a box of a
 // struct.
-static Links::Chain* ring() {
-  Links::Chain_var links[3] = {new Chain, new Chain, new Chain};
+static Shapes::Chain* ring() {
+  Shapes::Chain_var links[3] = {new RingLink, new RingLink, new RingLink};
   for (int i = 0; i < 3; ++i) {
-    Links::Chain* next = links[(i + 1) % 3];
+    Shapes::Chain* next = links[(i + 1) % 3];
     links[i]->id(i);
     link(links[i], next);
-    Links::Chains_var others = new Links::Chains;
+    Shapes::Chains_var others = new Shapes::Chains;
     others->length(1);
     CORBA::add_ref(next);
     (*others)[0] = next;
     links[i]->others(others);
-    Links::Tie_var tie = new Links::Tie;
+    Shapes::Tie_var tie = new Shapes::Tie;
     tie->to(links[(i + 2) % 3]);
     links[i]->tie(tie);
   }
@@ -759,18 +745,18 @@ static Links::Chain* ring() {
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
   CORBA::ValueFactoryBase_var factory = new ChainFactory;
-  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Links/Chain:1.0", factory);
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Shapes/Chain:1.0", factory);
   if (argc > 2 && std::string(argv[1]) == "call") {
     CORBA::Object_var obj = orb->string_to_object(argv[2]);
-    Links::Relay_var relay = Links::Relay::_narrow(obj);
+    Shapes::Relay_var relay = Shapes::Relay::_narrow(obj);
     for (int round = 0; round < 10; ++round) {
-      Links::Chain_var sent = ring();
-      Links::Chain_var back = relay->echo(sent);
+      Shapes::Chain_var sent = ring();
+      Shapes::Chain_var back = relay->echo(sent);
       CHECK(back.in() != nullptr && back.in() != sent.in() && live == 6)
       CHECK(back->id() == 0 && back->next()->next()->next() == back.in() && back->prev() == back->next()->next())
       CHECK((*back->others())[0].in() == back->next() && back->tie()->to() == back->prev())
       // The middle link leaves the list both ways and comes back; the boxes still hold it meanwhile.
-      Links::Chain* middle = back->next();
+      Shapes::Chain* middle = back->next();
       link(back, middle->next());
       CHECK(back->next()->id() == 2 && live == 6)
       link(back, middle);
@@ -799,11 +785,11 @@ int main(int argc, char** argv) {
 // A ring of values crosses a call and comes back as a ring, in every client model, and neither side keeps a link of
 // it afterwards: the cycles through the boxes are found and broken on both sides.
 TEST_F(CppBackEndTest, CyclesOfValuesCrossCallsInEveryClientModelAndAreFreedOnBothSides) {
-  write("links.idl", links_idl);
-  const Outcome generated = idl({"links.idl"});
+  write("values.idl", values_idl);
+  const Outcome generated = idl({"values.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
   write("main.cc", links_program);
-  ASSERT_EQ(build({"main.cc", "links.cc"}).status, 0);
+  ASSERT_EQ(build({"main.cc", "values.cc"}).status, 0);
   ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   std::string ior;
   ASSERT_TRUE(server.read_line(ior));

@@ -113,9 +113,9 @@ class SequenceStorage {
   // destroyed: what it releases may run code that walks a graph of values holding this very sequence, which must
   // find only live elements in it. The room stays reserved.
   void cut(std::size_t n) {
-    if constexpr (std::is_nothrow_move_constructible_v<T>) {
+    if constexpr (!std::is_trivially_destructible_v<T> && std::is_nothrow_move_constructible_v<T>) {
       while (elements_.size() > n) {
-        T last = std::move(elements_.back());
+        const T last = std::move(elements_.back());
         elements_.pop_back();
       }
     } else {
