@@ -5,6 +5,8 @@
 #include <zorv/types/typecode.h>
 #include <zorv/types/value.h>
 
+#include <utility>
+
 namespace {
 
 using CORBA::AbstractBase_ptr;
@@ -16,6 +18,7 @@ using CORBA::TypeCode_ptr;
 using CORBA::ValueBase;
 
 // The storage is one ValueBase pointer, null when created; copies share the value and hold a reference of their own.
+// A slot takes its new value before it gives back the old, as the mapping's holders do.
 class ValueBaseInfo : public CORBA::StaticTypeInfo {
  public:
   constexpr ValueBaseInfo() = default;
@@ -24,8 +27,7 @@ class ValueBaseInfo : public CORBA::StaticTypeInfo {
     ValueBase*& slot = *static_cast<ValueBase**>(dst);
     ValueBase* fresh = *static_cast<ValueBase* const*>(src);
     CORBA::add_ref(fresh);
-    CORBA::remove_ref(slot);
-    slot = fresh;
+    CORBA::remove_ref(std::exchange(slot, fresh));
   }
   void free(StaticValueType v) const override {
     if (!v) return;
@@ -33,17 +35,12 @@ class ValueBaseInfo : public CORBA::StaticTypeInfo {
     delete static_cast<ValueBase**>(v);
   }
   void release(StaticValueType v) const override {
-    ValueBase*& slot = *static_cast<ValueBase**>(v);
-    ValueBase* held = slot;
-    slot = nullptr;
-    CORBA::remove_ref(held);
+    CORBA::remove_ref(std::exchange(*static_cast<ValueBase**>(v), nullptr));
   }
   Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
     ValueBase* read = nullptr;
     if (!ValueBase::_demarshal(dec, read, "IDL:omg.org/CORBA/ValueBase:1.0")) return FALSE;
-    ValueBase*& slot = *static_cast<ValueBase**>(v);
-    CORBA::remove_ref(slot);
-    slot = read;
+    CORBA::remove_ref(std::exchange(*static_cast<ValueBase**>(v), read));
     return TRUE;
   }
   void marshal(DataEncoder& enc, StaticValueType v) const override {
@@ -59,8 +56,7 @@ class AbstractBaseInfo : public CORBA::StaticTypeInfo {
   void assign(StaticValueType dst, const void* src) const override {
     AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(dst);
     AbstractBase_ptr fresh = CORBA::AbstractBase::_duplicate(*static_cast<const AbstractBase_ptr*>(src));
-    CORBA::release(slot);
-    slot = fresh;
+    CORBA::release(std::exchange(slot, fresh));
   }
   void free(StaticValueType v) const override {
     if (!v) return;
@@ -68,17 +64,12 @@ class AbstractBaseInfo : public CORBA::StaticTypeInfo {
     delete static_cast<AbstractBase_ptr*>(v);
   }
   void release(StaticValueType v) const override {
-    AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(v);
-    AbstractBase_ptr held = slot;
-    slot = nullptr;
-    CORBA::release(held);
+    CORBA::release(std::exchange(*static_cast<AbstractBase_ptr*>(v), nullptr));
   }
   Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
     AbstractBase_ptr read = nullptr;
     if (!CORBA::AbstractBase::_demarshal(dec, read)) return FALSE;
-    AbstractBase_ptr& slot = *static_cast<AbstractBase_ptr*>(v);
-    CORBA::release(slot);
-    slot = read;
+    CORBA::release(std::exchange(*static_cast<AbstractBase_ptr*>(v), read));
     return TRUE;
   }
   void marshal(DataEncoder& enc, StaticValueType v) const override {

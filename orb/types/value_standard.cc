@@ -6,6 +6,7 @@
 #include <zorv/types/value_standard.h>
 
 #include <atomic>
+#include <utility>
 
 namespace CORBA {
 
@@ -61,8 +62,7 @@ class StandardValueInfo : public CORBA::StaticTypeInfo {
     T*& slot = *static_cast<T**>(dst);
     T* fresh = *static_cast<T* const*>(src);
     if (fresh) fresh->_add_ref();
-    if (slot) slot->_remove_ref();
-    slot = fresh;
+    if (T* held = std::exchange(slot, fresh)) held->_remove_ref();
   }
   void free(StaticValueType v) const override {
     if (!v) return;
@@ -70,10 +70,7 @@ class StandardValueInfo : public CORBA::StaticTypeInfo {
     delete static_cast<T**>(v);
   }
   void release(StaticValueType v) const override {
-    T*& slot = *static_cast<T**>(v);
-    T* held = slot;
-    slot = nullptr;
-    if (held) held->_remove_ref();
+    if (T* held = std::exchange(*static_cast<T**>(v), nullptr)) held->_remove_ref();
   }
   Boolean demarshal(DataDecoder& dec, StaticValueType v) const override {
     ValueVar<T> fresh;
@@ -91,9 +88,7 @@ class StandardValueInfo : public CORBA::StaticTypeInfo {
         return FALSE;
       }
     }
-    T*& slot = *static_cast<T**>(v);
-    if (slot) slot->_remove_ref();
-    slot = value;
+    if (T* held = std::exchange(*static_cast<T**>(v), value)) held->_remove_ref();
     return TRUE;
   }
   void marshal(DataEncoder& enc, StaticValueType v) const override {
@@ -118,21 +113,20 @@ constinit CORBA::StaticTypeInfo* _marshaller_CORBA_CustomMarshal = &stc_custom_m
 constinit CORBA::StaticTypeInfo* _marshaller_CORBA_DataOutputStream = &stc_output_stream.value;
 constinit CORBA::StaticTypeInfo* _marshaller_CORBA_DataInputStream = &stc_input_stream.value;
 
-#define ZORV_DEFINE_VALUE_ANY_OPERATORS(T)                               \
-  void operator<<=(CORBA::Any& any, const CORBA::T* value) {             \
-    CORBA::T* slot = const_cast<CORBA::T*>(value);                       \
-    any.from_static_any(CORBA::StaticAny(_marshaller_CORBA_##T, &slot)); \
-  }                                                                      \
-  void operator<<=(CORBA::Any& any, CORBA::T** value) {                  \
-    any <<= static_cast<const CORBA::T*>(*value);                        \
-    if (*value) (*value)->_remove_ref();                                 \
-    *value = nullptr;                                                    \
-  }                                                                      \
-  CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::T*& value) {  \
-    CORBA::StaticValueType held = nullptr;                               \
-    if (!any.to_static_any(_marshaller_CORBA_##T, held)) return FALSE;   \
-    value = *static_cast<CORBA::T**>(held);                              \
-    return TRUE;                                                         \
+#define ZORV_DEFINE_VALUE_ANY_OPERATORS(T)                                    \
+  void operator<<=(CORBA::Any& any, const CORBA::T* value) {                  \
+    CORBA::T* slot = const_cast<CORBA::T*>(value);                            \
+    any.from_static_any(CORBA::StaticAny(_marshaller_CORBA_##T, &slot));      \
+  }                                                                           \
+  void operator<<=(CORBA::Any& any, CORBA::T** value) {                       \
+    any <<= static_cast<const CORBA::T*>(*value);                             \
+    if (CORBA::T* held = std::exchange(*value, nullptr)) held->_remove_ref(); \
+  }                                                                           \
+  CORBA::Boolean operator>>=(const CORBA::Any& any, CORBA::T*& value) {       \
+    CORBA::StaticValueType held = nullptr;                                    \
+    if (!any.to_static_any(_marshaller_CORBA_##T, held)) return FALSE;        \
+    value = *static_cast<CORBA::T**>(held);                                   \
+    return TRUE;                                                              \
   }
 ZORV_DEFINE_VALUE_ANY_OPERATORS(StringValue)
 ZORV_DEFINE_VALUE_ANY_OPERATORS(WStringValue)

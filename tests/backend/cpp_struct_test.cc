@@ -229,6 +229,14 @@ static void exceptions_carry_their_members() {
   } catch (const Plant::Station::Busy& b) {
     CHECK(b.now.level == 9 && CORBA::is_nil(b.other.in()))
   }
+  // A handler catches the member _catch or the name E_catch, and uses what it caught as it would a holder.
+  static_assert(std::is_same_v<Plant::Halt::_catch, Plant::Halt> && std::is_same_v<Plant::Halt_catch, Plant::Halt>);
+  try {
+    Plant::Station::Busy(status, Plant::Station::_nil())._raise();
+  } catch (Plant::Station::Busy::_catch& b) {
+    Plant::Station::Busy* pointer = b;
+    CHECK(b->now.level == 9 && (*b).now.level == 9 && pointer == &b)
+  }
   Plant::Halt h;
   CHECK(Plant::Halt::_downcast(&h) == &h && !Plant::Fault::_downcast(static_cast<CORBA::Exception*>(nullptr)))
   try { Outside("x")._raise(); } catch (const Outside& o) { CHECK(std::strcmp(o.what, "x") == 0) }

@@ -2,6 +2,7 @@
 // graph (shared values and cycles included) and are freed afterwards, a receiver that knows only a truncatable
 // value's base reads it as that base, and values narrow, marshal custom state and travel in anys.
 #include "backend/cpp_support.h"
+#include "support/child_server.h"
 
 namespace cpptest {
 namespace {
@@ -63,6 +64,20 @@ module Shapes {
     public Strand strand;
     public sequence<Web> more;
     public Label label;
+  };
+
+  // The links of a doubly linked list, which may also hold each other through a box of a sequence and through a
+  // box of a struct.
+  valuetype Chain;
+  valuetype Chains sequence<Chain>;
+  struct Knot { Chain to; long strength; };
+  valuetype Tie Knot;
+  valuetype Chain {
+    public Chain next;
+    public Chain prev;
+    public Chains others;
+    public Tie tie;
+    public long id;
   };
 
   // Value members, which may be null.
@@ -132,6 +147,8 @@ module Shapes {
 
   interface Painter { long paint (); };
   valuetype Brush supports Painter { public long strokes; };
+
+  interface Relay { Chain echo (in Chain ring); };
 };
 )";
 
@@ -211,6 +228,7 @@ int main(int argc, char** argv) {
   install(orb, "IDL:Shapes/Shape:1.0", new Factory<Impl<OBV_Shapes::Shape>>);
   install(orb, "IDL:Shapes/Holder:1.0", new Factory<Impl<OBV_Shapes::Holder>>);
   install(orb, "IDL:Shapes/Web:1.0", new Factory<Impl<OBV_Shapes::Web>>);
+  install(orb, "IDL:Shapes/Chain:1.0", new Factory<Impl<OBV_Shapes::Chain>>);
   install(orb, "IDL:Shapes/Version1:1.0", new Factory<Impl<OBV_Shapes::Version1>>);
   install(orb, "IDL:Shapes/Labelled:1.0", new Factory<Labelled>);
   install(orb, "IDL:Shapes/Packed:1.0", new Factory<Packed>);
@@ -379,6 +397,87 @@ constexpr const char* graph_checks = R"(
     Shapes::Holder_var back = round_trip(_marshaller_Shapes_Holder, holder.in());
     CHECK(back.in() != nullptr && back->one() == nullptr)
     CHECK(back->two() != nullptr && back->two()->next() == back->two())
+  }
+  CHECK(live == 0)
+)";
+
+constexpr const char* chain_checks = R"(
+  {
+    // A link taken out of a cycle goes while the link that held it still holds the other: it finds that link whole.
+    Shapes::Chain* a = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain* b = new Impl<OBV_Shapes::Chain>;
+    a->next(b);
+    b->_remove_ref();
+    b->next(a);
+    a->next(nullptr);
+    CHECK(live == 1)
+    a->_remove_ref();
+  }
+  CHECK(live == 0)
+  {
+    // A doubly linked list of three, its middle link unlinked, relinked, given its own neighbours again, and
+    // unlinked for good.
+    Shapes::Chain_var head = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain_var tail = new Impl<OBV_Shapes::Chain>;
+    auto link = [](Shapes::Chain* before, Shapes::Chain* after) {
+      before->next(after);
+      after->prev(before);
+    };
+    {
+      Shapes::Chain_var middle = new Impl<OBV_Shapes::Chain>;
+      link(head, middle);
+      link(middle, tail);
+    }
+    CHECK(live == 3)
+    Shapes::Chain_var middle = Shapes::Chain::_downcast(head->next()->_copy_value());
+    CHECK(middle.in() != nullptr && live == 6)
+    middle = nullptr;
+    CHECK(live == 3)
+    link(head, tail);
+    CHECK(live == 2 && tail->prev() == head.in())
+    middle = new Impl<OBV_Shapes::Chain>;
+    link(head, middle);
+    link(middle, tail);
+    CHECK(live == 3 && head->next() == middle.in() && tail->prev() == middle.in())
+    middle->next(middle->next());
+    middle->prev(head->next()->prev());
+    CHECK(middle->_refcount_value() == 3 && tail->_refcount_value() == 2)
+    middle = nullptr;
+    link(head, tail);
+    CHECK(live == 2)
+  }
+  CHECK(live == 0)
+  {
+    // Cycles that run through boxes: a box of a sequence one way, a box of a struct the other.
+    Shapes::Chain_var a = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chain_var b = new Impl<OBV_Shapes::Chain>;
+    Shapes::Chains_var others = new Shapes::Chains;
+    others->length(2);
+    CORBA::add_ref(b.in());
+    (*others)[1] = b.in();
+    a->others(others.in());
+    Shapes::Tie_var tie = new Shapes::Tie;
+    tie->to(a.in());
+    b->tie(tie.in());
+    Shapes::Chain_var back = round_trip(_marshaller_Shapes_Chain, a.in());
+    CHECK(back.in() != nullptr && back->others() != nullptr && back->others()->length() == 2)
+    CHECK((*back->others())[0].in() == nullptr && (*back->others())[1]->tie()->to() == back.in())
+    CHECK(live == 4)
+  }
+  CHECK(live == 0)
+  {
+    // A box met on the way is counted like a value: a cycle that something outside holds through a box stays.
+    Shapes::Chains_var outside = new Shapes::Chains;
+    {
+      Shapes::Chain_var a = new Impl<OBV_Shapes::Chain>;
+      outside->length(1);
+      CORBA::add_ref(a.in());
+      (*outside)[0] = a.in();
+      a->others(outside.in());
+    }
+    CHECK(live == 1)
+    Shapes::Chain_var a = Shapes::Chain::_downcast((*outside)[0]->_copy_value());
+    CHECK(live == 2 && a->others() != nullptr && (*a->others())[0].in() == a.in())
   }
   CHECK(live == 0)
 )";
@@ -573,8 +672,8 @@ TEST_F(CppBackEndTest, ValuesCopyCrossStreamsAsGraphsAndAreFreed) {
   write("values.idl", values_idl);
   const Outcome generated = idl({"--any", "values.idl"});
   ASSERT_EQ(generated.status, 0) << generated;
-  write("main.cc", std::string(program_head) + copy_checks + graph_checks + truncation_checks + identity_checks +
-                       any_checks + "  orb->destroy();\n  return failures;\n}\n");
+  write("main.cc", std::string(program_head) + copy_checks + graph_checks + chain_checks + truncation_checks +
+                       identity_checks + any_checks + "  orb->destroy();\n  return failures;\n}\n");
   const Outcome ran = build_and_run({"values.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_EQ(ran.out, "");
@@ -588,6 +687,119 @@ TEST_F(CppBackEndTest, ValuesPassCollocatedCallsAsCopiesAndNullAsNull) {
   const Outcome ran = build_and_run({"values.cc", "main.cc"});
   EXPECT_EQ(ran.status, 0) << ran;
   EXPECT_EQ(ran.out, "");
+}
+
+// A ring of links that hold each other also through boxes, sent to a server in another process and back.
+constexpr const char* links_program = R"(
+#include "values.h"
+#include "support/serve_until_input_closes.h"
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+static int failures = 0;
+#define CHECK(condition) \
+  if (!(condition)) { std::printf("%d: not so: %s\n", __LINE__, #condition); ++failures; }
+
+static std::atomic<int> live{0};
+struct RingLink : OBV_Shapes::Chain, CORBA::DefaultValueRefCountBase {
+  RingLink() { ++live; }
+  ~RingLink() override { --live; }
+};
+struct ChainFactory : CORBA::ValueFactoryBase {
+  CORBA::ValueBase* create_for_unmarshal() override { return new RingLink; }
+};
+struct Relay_impl : virtual POA_Shapes::Relay {
+  Shapes::Chain* echo(Shapes::Chain* ring) override {
+    CORBA::add_ref(ring);
+    return ring;
+  }
+};
+
+static void link(Shapes::Chain* before, Shapes::Chain* after) {
+  before->next(after);
+  after->prev(before);
+}
+
+// Three links in a ring both ways; each holds the next in a box of a sequence and the one before in a box of a
+// struct.
+static Shapes::Chain* ring() {
+  Shapes::Chain_var links[3] = {new RingLink, new RingLink, new RingLink};
+  for (int i = 0; i < 3; ++i) {
+    Shapes::Chain* next = links[(i + 1) % 3];
+    links[i]->id(i);
+    link(links[i], next);
+    Shapes::Chains_var others = new Shapes::Chains;
+    others->length(1);
+    CORBA::add_ref(next);
+    (*others)[0] = next;
+    links[i]->others(others);
+    Shapes::Tie_var tie = new Shapes::Tie;
+    tie->to(links[(i + 2) % 3]);
+    links[i]->tie(tie);
+  }
+  return links[0]._retn();
+}
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::ValueFactoryBase_var factory = new ChainFactory;
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Shapes/Chain:1.0", factory);
+  if (argc > 2 && std::string(argv[1]) == "call") {
+    CORBA::Object_var obj = orb->string_to_object(argv[2]);
+    Shapes::Relay_var relay = Shapes::Relay::_narrow(obj);
+    for (int round = 0; round < 10; ++round) {
+      Shapes::Chain_var sent = ring();
+      Shapes::Chain_var back = relay->echo(sent);
+      CHECK(back.in() != nullptr && back.in() != sent.in() && live == 6)
+      CHECK(back->id() == 0 && back->next()->next()->next() == back.in() && back->prev() == back->next()->next())
+      CHECK((*back->others())[0].in() == back->next() && back->tie()->to() == back->prev())
+      // The middle link leaves the list both ways and comes back; the boxes still hold it meanwhile.
+      Shapes::Chain* middle = back->next();
+      link(back, middle->next());
+      CHECK(back->next()->id() == 2 && live == 6)
+      link(back, middle);
+      link(middle, middle->next());
+      CHECK(back->next() == middle && middle->prev() == back.in() && back->prev()->prev() == middle)
+    }
+    CHECK(live == 0)
+  } else {
+    CORBA::Object_var root_obj = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var root = PortableServer::POA::_narrow(root_obj);
+    PortableServer::POAManager_var(root->the_POAManager())->activate();
+    Relay_impl servant;
+    PortableServer::ObjectId_var oid = root->activate_object(&servant);
+    CORBA::Object_var obj = root->id_to_reference(oid);
+    CORBA::String_var ior = orb->object_to_string(obj);
+    std::cout << ior.in() << std::endl;
+    serve_until_input_closes(orb);
+    // Each ring the server read went once its reply was written.
+    CHECK(live == 0)
+  }
+  orb->destroy();
+  return failures;
+}
+)";
+
+// A ring of values crosses a call and comes back as a ring, in every client model, and neither side keeps a link of
+// it afterwards: the cycles through the boxes are found and broken on both sides.
+TEST_F(CppBackEndTest, CyclesOfValuesCrossCallsInEveryClientModelAndAreFreedOnBothSides) {
+  write("values.idl", values_idl);
+  const Outcome generated = idl({"values.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  write("main.cc", links_program);
+  ASSERT_EQ(build({"main.cc", "values.cc"}).status, 0);
+  ChildServer server(built_program().c_str(), {"serve", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  std::string ior;
+  ASSERT_TRUE(server.read_line(ior));
+  for (const char* model : {"-ORBClientThreaded", "-ORBClientReactive", "-ORBClientThreadedBlocking"}) {
+    SCOPED_TRACE(model);
+    const Outcome called = run_built({"call", ior, model, "-ORBNoIIOPServer"});
+    EXPECT_EQ(called.status, 0) << called;
+    EXPECT_EQ(called.out, "");
+  }
+  EXPECT_EQ(server.stop(), 0);
 }
 
 // The options that leave parts of a value out leave none of their uses behind: without POA classes, a value that

@@ -1,6 +1,8 @@
 // Small counted types that stand in for object references and values in the tests of holders and sequences.
 #pragma once
 
+#include <functional>
+
 namespace test_objects {
 
 // A reference-counted interface in the manner of the mapping: _duplicate and a release function that
@@ -18,8 +20,13 @@ class Iface {
   }
   static Iface* _nil() { return nullptr; }
   friend void release(Iface* ptr) {
-    if (ptr && --ptr->refs_ == 0) delete ptr;
+    if (!ptr) return;
+    if (on_release) on_release(ptr);
+    if (--ptr->refs_ == 0) delete ptr;
   }
+
+  // Called with each reference given back, before its count falls, as what a release sets off would run.
+  static inline std::function<void(Iface*)> on_release;
 
   int refs() const { return refs_; }
 
@@ -37,8 +44,11 @@ class Value {
 
   void _add_ref() { ++refs_; }
   void _remove_ref() {
+    if (on_release) on_release(this);
     if (--refs_ == 0) delete this;
   }
+
+  static inline std::function<void(Value*)> on_release;
 
   int refs() const { return refs_; }
 

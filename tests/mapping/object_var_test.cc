@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <zorv/mapping/object_var.h>
 
+#include <functional>
+#include <utility>
+
 #include "object_test_types.h"
 
 namespace {
@@ -97,6 +100,46 @@ TEST_F(ObjectHolderTest, ValueVarCountsThroughTheValuesOwnOperations) {
   EXPECT_EQ(b->refs(), 1);
   b.out();
   EXPECT_EQ(Value::live, 0);
+}
+
+// Giving a reference back may run code that reaches the very holder that gave it, as a value's release walks the
+// graph of values around it for a cycle. That code must find the holder holding what comes next, never the
+// reference on its way out.
+template <class Holder, class T>
+void expect_holding_the_next_at_release(std::function<void(T*)>& on_release) {
+  struct Case {
+    const char* what;
+    void (*replace)(Holder& holder, T* next);
+  };
+  const Case cases[] = {
+      {"a pointer", [](Holder& holder, T* next) { holder = next; }},
+      {"another holder",
+       [](Holder& holder, T* next) {
+         const Holder other(next);
+         holder = other;
+       }},
+      {"a moved holder", [](Holder& holder, T* next) { holder = Holder(next); }},
+      {"an out argument", [](Holder& holder, T* next) { holder.out() = next; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    T* const old = new T;
+    T* const next = new T;
+    Holder holder(old);
+    const T* held_at_release = old;
+    on_release = [&](T* given) {
+      if (given == old) held_at_release = holder.in();
+    };
+    c.replace(holder, next);
+    on_release = nullptr;
+    EXPECT_NE(held_at_release, old);
+    EXPECT_EQ(holder.in(), next);
+  }
+}
+
+TEST_F(ObjectHolderTest, AHolderHoldsWhatComesNextWhenItGivesBackWhatItHeld) {
+  expect_holding_the_next_at_release<ObjVar<Iface>>(Iface::on_release);
+  expect_holding_the_next_at_release<ValueVar<Value>>(Value::on_release);
 }
 
 TEST(ObjectHolderDeathTest, NilHoldersRefuseToBeDereferenced) {

@@ -292,6 +292,44 @@ TEST(HolderSequence, ReferencesAreCountedByCopiesAndGivenBackByShortening) {
   EXPECT_EQ(Iface::live, 0);
 }
 
+// What an element gives back may run code that walks the sequence, as a value's release walks the graph of values
+// that holds it for a cycle. That code must find only the elements still in the sequence, never one on its way out.
+TEST(HolderSequence, AnElementLeavesTheSequenceBeforeItGivesItsValueBack) {
+  using test_objects::Value;
+  using ValueSeq = SequenceTmpl<ValueVar<Value>, ZORV_TID_DEF>;
+  struct Case {
+    const char* what;
+    void (*drop)(ValueSeq& seq);
+  };
+  const Case cases[] = {
+      {"shortened", [](ValueSeq& seq) { seq.length(1); }},
+      {"assigned a shorter one",
+       [](ValueSeq& seq) {
+         ValueSeq one;
+         one.length(1);
+         one[0] = new Value;
+         seq = one;
+       }},
+      {"assigned an empty one", [](ValueSeq& seq) { seq = ValueSeq(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ValueSeq seq;
+    seq.length(3);
+    std::vector<Value*> first;
+    for (CORBA::ULong i = 0; i < 3; ++i) first.push_back(seq[i] = new Value);
+    int found_inside = 0;
+    Value::on_release = [&](Value* given) {
+      if (std::find(first.begin(), first.end(), given) == first.end()) return;
+      for (CORBA::ULong i = 0; i < seq.length(); ++i) found_inside += seq[i].in() == given;
+    };
+    c.drop(seq);
+    Value::on_release = nullptr;
+    EXPECT_EQ(found_inside, 0);
+  }
+  EXPECT_EQ(Value::live, 0);
+}
+
 TEST(HolderSequence, StringsGrowEmptyAndAreCopiedAndFreedWithTheSequence) {
   StringSeq seq;
   seq.length(2);

@@ -15,6 +15,15 @@ struct Pair {
   Counted second;
 };
 
+// Tells, when it goes, what the holder watching it holds at that moment.
+struct Watched {
+  static inline const TVarVar<Watched>* watcher = nullptr;
+  static inline const Watched* held_when_deleted = nullptr;
+  ~Watched() {
+    if (watcher) held_when_deleted = *watcher;
+  }
+};
+
 class HeapHolderTest : public testing::Test {
  protected:
   void SetUp() override { Counted::reset(); }
@@ -121,6 +130,19 @@ TEST(HeapHolderDeathTest, EmptyHoldersRefuseToBeDereferenced) {
   CountedSeq* slot = nullptr;
   TSeqOut<CountedSeq> out(slot);
   EXPECT_DEATH(out->length(), "");
+}
+
+// The object a holder lets go of is deleted once the holder holds the next one: its destructor may give back values
+// whose release walks the graph that reaches this very holder.
+TEST_F(HeapHolderTest, TheObjectLetGoIsDeletedOnceTheHolderHoldsTheNext) {
+  TVarVar<Watched> var(new Watched);
+  Watched::watcher = &var;
+  Watched* const next = new Watched;
+  var = next;
+  EXPECT_EQ(Watched::held_when_deleted, next);
+  var.out();
+  EXPECT_EQ(Watched::held_when_deleted, nullptr);
+  Watched::watcher = nullptr;
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/core/policy.h>
+#include <zorv/dynany/dynamic_any.h>
+#include <zorv/intercept/portable_interceptor.h>
+#include <zorv/poa/portable_server.h>
 #include <zorv/types/any.h>
 #include <zorv/types/orb_exceptions.h>
 
 #include <memory>
 #include <sstream>
+#include <type_traits>
 
 namespace {
 
@@ -66,6 +71,46 @@ TEST(OrbExceptions, RefuseToBeEncodedWithMarshal) {
   // Through a base reference too: the user exception base would write an empty body.
   const CORBA::Exception& held = bad_kind;
   EXPECT_THROW(held._encode(encoder), CORBA::MARSHAL);
+}
+
+// A handler catches what E::_catch names, and E_catch beside the class names it too; through ->, * and the
+// conversion to E* the caught exception is used as a holder of it would be, as with a generated exception.
+template <class E, class Catch>
+void expect_the_exception_helpers() {
+  SCOPED_TRACE(E::repository_id);
+  static_assert(std::is_same_v<typename E::_catch, E>);
+  static_assert(std::is_same_v<Catch, E>);
+  try {
+    zorv_throw(E());
+  } catch (typename E::_catch& caught) {
+    EXPECT_STREQ(caught->_repoid(), E::repository_id);
+    EXPECT_EQ(&*caught, &caught);
+    E* const pointer = caught;
+    EXPECT_EQ(pointer, &caught);
+  }
+}
+
+TEST(OrbExceptions, EveryHandWrittenOneHasTheExceptionHelpers) {
+  using PortableInterceptor::ORBInitInfo;
+  using PortableServer::POA;
+  expect_the_exception_helpers<CORBA::Bounds, CORBA::Bounds_catch>();
+  expect_the_exception_helpers<CORBA::TypeCode_BadKind, CORBA::TypeCode_BadKind_catch>();
+  expect_the_exception_helpers<CORBA::PolicyError, CORBA::PolicyError_catch>();
+  expect_the_exception_helpers<PortableServer::POAManager::AdapterInactive,
+                               PortableServer::POAManager::AdapterInactive_catch>();
+  expect_the_exception_helpers<POA::ObjectNotActive, POA::ObjectNotActive_catch>();
+  expect_the_exception_helpers<POA::InvalidPolicy, POA::InvalidPolicy_catch>();
+  expect_the_exception_helpers<PortableServer::ForwardRequest, PortableServer::ForwardRequest_catch>();
+  expect_the_exception_helpers<IOP::Codec::FormatMismatch, IOP::Codec::FormatMismatch_catch>();
+  expect_the_exception_helpers<IOP::CodecFactory::UnknownEncoding, IOP::CodecFactory::UnknownEncoding_catch>();
+  expect_the_exception_helpers<PortableInterceptor::ForwardRequest, PortableInterceptor::ForwardRequest_catch>();
+  expect_the_exception_helpers<PortableInterceptor::InvalidSlot, PortableInterceptor::InvalidSlot_catch>();
+  expect_the_exception_helpers<ORBInitInfo::DuplicateName, ORBInitInfo::DuplicateName_catch>();
+  expect_the_exception_helpers<ORBInitInfo::InvalidName, ORBInitInfo::InvalidName_catch>();
+  expect_the_exception_helpers<DynamicAny::DynAny::InvalidValue, DynamicAny::DynAny::InvalidValue_catch>();
+  expect_the_exception_helpers<DynamicAny::DynAny::TypeMismatch, DynamicAny::DynAny::TypeMismatch_catch>();
+  expect_the_exception_helpers<DynamicAny::DynAnyFactory::InconsistentTypeCode,
+                               DynamicAny::DynAnyFactory::InconsistentTypeCode_catch>();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // its construct. Used by the compiler's one thread.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -125,6 +126,10 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // Its parts, over the members through which a cycle may lead: _count_refs and _release_members.
   void emit_value_count_refs(const ValueNames& names, const std::vector<StateMember>& leading);
   void emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading);
+  // The two functions of a node of a value graph (a value, or a box that holds values) of the class qualified, around
+  // the statements that members writes for what the node holds.
+  void emit_count_refs_frame(const std::string& qualified, const std::function<void()>& members);
+  void emit_release_members_frame(const std::string& qualified, const std::function<void()>& members);
   void emit_value_factory(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNames& names);
   void emit_value_any(CORBA::ValueDef_ptr v);
@@ -173,6 +178,8 @@ class CodeGenCPPStub : virtual public CodeGenCPPUtil {
   // The part of every box's definitions that names it: _narrow_helper, _downcast and get_value_def.
   void emit_value_box_identity(const ValueBoxParts& box);
   void emit_value_box_marshalling(const ValueBoxParts& box);
+  // _count_refs and _release_members of a box that holds values, over what it holds.
+  void emit_value_box_cycles(const ValueBoxParts& box);
   void emit_value_box_any_operators(const ValueBoxParts& box, const std::string& marshaller);
   // The parts of a marshaller.
   std::string marshalled_type(CORBA::IRObject_ptr type, MarshalKind kind);

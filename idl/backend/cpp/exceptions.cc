@@ -1,6 +1,7 @@
 // IDL exceptions: a class derived from CORBA::UserException with the members of the IDL exception, a member-wise
-// constructor, the operations through which the ORB throws, copies, encodes and recognises it, its holder names, its
-// TypeCode constant, its marshaller and its Any operators.
+// constructor, the operations through which the ORB throws, copies, encodes and recognises it, its holder names (the
+// type a handler catches both as the member _catch and as E_catch beside the class), its TypeCode constant, its
+// marshaller and its Any operators.
 #include <zorv/base/assert.h>
 
 #include "backend/cpp/code_gen_cpp_common.h"
@@ -42,6 +43,9 @@ void CodeGenCPPCommon::emit_Exception(CORBA::ExceptionDef_ptr e) {
     $N$ *operator->() { return this; }
     $N$& operator*() { return *this; }
     operator $N$*() { return this; }
+    typedef $N$ _catch;
+    #else
+    typedef ExceptVar< $N$ > _catch;
     #endif // HAVE_STD_EH
 
     void _throwit() const override;

@@ -592,9 +592,11 @@ void CodeGenCPPStub::emit_value_demarshal(CORBA::IRObject_ptr type, bool box) {
       }
     )");
   }
+  // The slot takes the value read before it gives back the one it held.
   print({{"G", g}}, R"(
-    CORBA::remove_ref (*(_ZORV_T *)v);
+    _ZORV_T old = *(_ZORV_T *)v;
     *(_ZORV_T *)v = $G$::_downcast (vb);
+    CORBA::remove_ref (old);
     if (vb && !*(_ZORV_T *)v) {
       CORBA::remove_ref (vb);
       return FALSE;

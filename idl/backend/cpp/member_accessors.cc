@@ -225,8 +225,13 @@ void CodeGenCPPStub::emit_union_member_assigner(CORBA::IDLType_ptr type, const c
       o << x << " = CORBA::TypeCode::_duplicate( " << y << " );" << std::endl;
       return;
     case MemberKind::valuetype:
-      o << "CORBA::add_ref ( " << y << " );" << std::endl;
-      o << x << " = " << y << ";" << std::endl;
+      // The holder keeps one reference whatever it is given, its own value included.
+      print({{"X", x}, {"Y", y}}, R"(
+        if ( $X$.in() != $Y$ ) {
+          CORBA::add_ref ( $Y$ );
+          $X$ = $Y$;
+        }
+      )");
       return;
     case MemberKind::string:
     case MemberKind::wstring:

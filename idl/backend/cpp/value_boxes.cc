@@ -1,7 +1,8 @@
 // IDL value boxes become reference-counted values that hold one value of the boxed type and offer that type's own
 // operations on it: constructors and _value accessors, indexing for strings and arrays, the sequence operations,
 // the member accessors of a boxed struct, operator-> for a boxed union. A box has no factory: its marshaller makes
-// an instance with the default constructor and fills it through _demarshal_members.
+// an instance with the default constructor and fills it through _demarshal_members. A box that holds values takes
+// part in finding cycles of values as a value does.
 #include <zorv/base/assert.h>
 
 #include "backend/cpp/code_gen_cpp_common.h"
@@ -61,6 +62,9 @@ struct CodeGenCPPUtil::ValueBoxParts {
   std::string n, q, repoid, tn, tw, in, io, out, result, x;
   bool var;  // the value is held in a holder: _boxed_ functions go through in(), inout() and out()
   bool marshallable;
+  // What the box holds can hold values: the box is a node of value graphs, reached as content in its members.
+  bool holds_values;
+  std::string content;
   ObjVar<CORBA::IDLType> boxed, unaliased;
 };
 
@@ -82,6 +86,10 @@ CodeGenCPPUtil::ValueBoxParts CodeGenCPPUtil::value_box_parts(CORBA::ValueBoxDef
   // Under --pseudo without --any no marshaller exists for the box's state to be written with, as for a value's.
   box.marshallable = is_marshallable(v) && (!params.pseudo || params.any);
   if (box.kind == BoxKind::refused) return box;
+  box.holds_values = contains_a_valuetype(box.boxed.in());
+  // A struct, union or sequence is held on the heap; an array's holder and a reference's index and convert alike.
+  const bool heap = box.kind == BoxKind::structure || box.kind == BoxKind::union_of || box.kind == BoxKind::sequence;
+  box.content = heap ? "(*__z_value)" : "__z_value";
   const auto name_of = [&](CORBA::IDLType_ptr type) {
     ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
     return CORBA::is_nil(named.in()) ? spelled(type, Role::managed).value_or("") : type_name(named.in());
@@ -126,6 +134,12 @@ void CodeGenCPPCommon::emit_ValueBox(CORBA::ValueBoxDef_ptr v) {
     ::CORBA::ValueDef_ptr get_value_def ();
     void * _narrow_helper (const char *);
   )");
+  if (box.holds_values) {
+    print({}, R"(
+      ::CORBA::Long _count_refs (::CORBA::ValueBase::visited * = 0);
+      void _release_members ();
+    )");
+  }
   if (box.marshallable) {
     print({}, R"(
       ::CORBA::ValueBase * _copy_value ();
@@ -849,7 +863,13 @@ void CodeGenCPPStub::emit_value_box_common(const ValueBoxParts& box) {
 
   )");
   emit_value_box_identity(box);
+  if (box.holds_values) emit_value_box_cycles(box);
   if (box.marshallable) emit_value_box_marshalling(box);
+}
+
+void CodeGenCPPStub::emit_value_box_cycles(const ValueBoxParts& box) {
+  emit_count_refs_frame(box.q, [&] { emit_ValueRekCheck(box.boxed.in(), box.content, 0); });
+  emit_release_members_frame(box.q, [&] { emit_ValueReleaser(box.boxed.in(), box.content, 0); });
 }
 
 void CodeGenCPPStub::emit_value_box_identity(const ValueBoxParts& box) {

@@ -1,6 +1,7 @@
 // Valuetypes are reference counted and may refer to each other in cycles, which the ORB breaks at run time through
 // _count_refs and _release_members. Here: which types can hold a value at all, which values can be part of a cycle,
-// and the statements those two functions run for one member.
+// and the statements those two functions run for one member. A value box that holds values is a node of the graph
+// like any value: it counts and releases what it holds, so that a cycle through a box is found and broken too.
 #include <zorv/base/assert.h>
 
 #include "backend/cpp/code_gen_cpp_stub.h"
@@ -149,6 +150,10 @@ void CodeGenCPPStub::emit_value_walk(CORBA::IRObject_ptr type, const std::string
     case CORBA::dk_Primitive:
       if (!CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base)) return;
       [[fallthrough]];
+    case CORBA::dk_ValueBox:
+      // A box is a value of its own, which leads on into the graph when what it holds can hold values.
+      if (type->def_kind() == CORBA::dk_ValueBox && !contains_a_valuetype(inner_type(type).in())) return;
+      [[fallthrough]];
     case CORBA::dk_Value:
     case CORBA::dk_Event:
       print({{"X", expr}, {"CALL", release ? "" : sum + " += "}, {"W", what}}, R"(
@@ -192,7 +197,6 @@ void CodeGenCPPStub::emit_value_walk(CORBA::IRObject_ptr type, const std::string
       return;
     }
     default:
-      // Value boxes hold no reference that leads back into a graph.
       return;
   }
 }

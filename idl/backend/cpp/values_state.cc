@@ -203,7 +203,40 @@ void CodeGenCPPStub::emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& 
 }
 
 void CodeGenCPPStub::emit_value_count_refs(const ValueNames& names, const std::vector<StateMember>& leading) {
-  print({{"Q", names.qualified}, {"SUM", count_refs_sum}}, R"(
+  emit_count_refs_frame(names.qualified, [&] {
+    for (const StateMember& member : leading) emit_ValueRekCheck(member.type.in(), member.name + "()", 0);
+  });
+}
+
+void CodeGenCPPStub::emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading) {
+  emit_release_members_frame(names.qualified, [&] {
+    for (const StateMember& member : leading) {
+      CORBA::TypeCode_var tc = member.type->type();
+      const CORBA::DefinitionKind kind = resolved_kind(member.type.in());
+      if (tc->is_valuetype()) {
+        print({{"n", member.name}}, R"(
+          if ($n$()) {
+            $n$()->_release_members ();
+          }
+          $n$ (0);
+        )");
+      } else if (kind == CORBA::dk_AbstractInterface) {
+        // The holder is reached through the modifier, as for value members.
+        print({{"n", member.name}}, R"(
+          if ($n$() && $n$()->_to_value()) {
+            $n$()->_to_value()->_release_members ();
+          }
+          $n$ (0);
+        )");
+      } else {
+        emit_ValueReleaser(member.type.in(), member.name + "()", 0);
+      }
+    }
+  });
+}
+
+void CodeGenCPPStub::emit_count_refs_frame(const std::string& qualified, const std::function<void()>& members) {
+  print({{"Q", qualified}, {"SUM", count_refs_sum}}, R"(
     CORBA::Long
     $Q$::_count_refs (CORBA::ValueBase::visited * _seen)
     {
@@ -224,7 +257,7 @@ void CodeGenCPPStub::emit_value_count_refs(const ValueNames& names, const std::v
 
   )");
   o << indent;
-  for (const StateMember& member : leading) emit_ValueRekCheck(member.type.in(), member.name + "()", 0);
+  members();
   o << exdent;
   print({{"SUM", count_refs_sum}}, R"(
 
@@ -238,8 +271,8 @@ void CodeGenCPPStub::emit_value_count_refs(const ValueNames& names, const std::v
   )");
 }
 
-void CodeGenCPPStub::emit_value_release_members(const ValueNames& names, const std::vector<StateMember>& leading) {
-  print({{"Q", names.qualified}}, R"(
+void CodeGenCPPStub::emit_release_members_frame(const std::string& qualified, const std::function<void()>& members) {
+  print({{"Q", qualified}}, R"(
     void
     $Q$::_release_members ()
     {
@@ -249,27 +282,6 @@ void CodeGenCPPStub::emit_value_release_members(const ValueNames& names, const s
       _destructing = true;
   )");
   o << indent;
-  for (const StateMember& member : leading) {
-    CORBA::TypeCode_var tc = member.type->type();
-    const CORBA::DefinitionKind kind = resolved_kind(member.type.in());
-    if (tc->is_valuetype()) {
-      print({{"n", member.name}}, R"(
-        if ($n$()) {
-          $n$()->_release_members ();
-        }
-        $n$ (0);
-      )");
-    } else if (kind == CORBA::dk_AbstractInterface) {
-      // The holder is reached through the modifier, as for value members.
-      print({{"n", member.name}}, R"(
-        if ($n$() && $n$()->_to_value()) {
-          $n$()->_to_value()->_release_members ();
-        }
-        $n$ (0);
-      )");
-    } else {
-      emit_ValueReleaser(member.type.in(), member.name + "()", 0);
-    }
-  }
+  members();
   o << exdent << "}" << std::endl << std::endl;
 }

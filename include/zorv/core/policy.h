@@ -48,6 +48,7 @@ class PolicyError : public ::ZORV::LocalUserException<PolicyError> {
 
   PolicyErrorCode reason = BAD_POLICY;
 };
+using PolicyError_catch = PolicyError;
 
 ZORV_DECLARE_INTERFACE(Policy)
 class Policy : public virtual Object {

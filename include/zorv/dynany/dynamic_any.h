@@ -32,6 +32,7 @@
    public:                                                                            \
     static constexpr const char* repository_id = "IDL:omg.org/DynamicAny/" id ":1.0"; \
   };                                                                                  \
+  using name##_catch = name;                                                          \
   static CORBA::TypeCodeConst _tc_##name;
 
 namespace DynamicAny {

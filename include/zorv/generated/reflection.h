@@ -48,6 +48,9 @@ struct FormatNotSupported : public CORBA::UserException {
   FormatNotSupported *operator->() { return this; }
   FormatNotSupported& operator*() { return *this; }
   operator FormatNotSupported*() { return this; }
+  typedef FormatNotSupported _catch;
+  #else
+  typedef ExceptVar< FormatNotSupported > _catch;
   #endif // HAVE_STD_EH
 
   void _throwit() const override;

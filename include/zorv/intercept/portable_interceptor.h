@@ -45,6 +45,7 @@ class PIUserException : public LocalUserException<Derived> {
    public:                                                                 \
     static constexpr const char* repository_id = "IDL:omg.org/" id ":1.0"; \
   };                                                                       \
+  using name##_catch = name;                                               \
   storage CORBA::TypeCodeConst _tc_##name;
 
 namespace IOP {
@@ -143,6 +144,7 @@ class ForwardRequest : public ::ZORV::PIUserException<ForwardRequest> {
   CORBA::Object_var forward;
   CORBA::Boolean permanent;
 };
+using ForwardRequest_catch = ForwardRequest;
 extern CORBA::TypeCodeConst _tc_ForwardRequest;
 
 ZORV_PI_EXCEPTION(extern, InvalidSlot, "PortableInterceptor/InvalidSlot")
@@ -278,11 +280,13 @@ class ORBInitInfo : public virtual CORBA::Object {
 
     CORBA::String_var name;
   };
+  using DuplicateName_catch = DuplicateName;
   static CORBA::TypeCodeConst _tc_DuplicateName;
   class InvalidName : public ::ZORV::PIUserException<InvalidName> {
    public:
     static constexpr const char* repository_id = "IDL:omg.org/PortableInterceptor/ORBInitInfo/InvalidName:1.0";
   };
+  using InvalidName_catch = InvalidName;
   static CORBA::TypeCodeConst _tc_InvalidName;
 
   virtual CORBA::StringSeq* arguments() = 0;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 namespace ZORV {
 
@@ -64,11 +65,9 @@ class ArrayVar {
   }
 
  protected:
-  // Adopts array unless it is the array already held.
+  // Adopts array unless it is the array already held; the old one is freed once the new one is held.
   void reset(S* array) {
-    if (array == array_) return;
-    array_free<A>(array_);
-    array_ = array;
+    if (array != array_) array_free<A>(std::exchange(array_, array));
   }
   void assign(const ArrayVar& other) {
     if (this != &other) reset(array_dup<A>(other.array_));
@@ -90,19 +89,16 @@ class ArrayForAny {
   ArrayForAny(S* array, CORBA::Boolean nocopy = FALSE) : array_(array), owned_(nocopy) {}
   ArrayForAny(const ArrayVar<S, A>& var) : array_(var) {}
   ArrayForAny(const ArrayForAny& other) : array_(other.array_) {}
-  // Lends other's array; an array this one owned is freed first.
+  // Lends other's array; an array this one owned is freed once it is lent no more.
   ArrayForAny& operator=(const ArrayForAny& other) {
-    if (this == &other) return *this;
-    clear();
-    array_ = other.array_;
+    if (this != &other) lend(other.array_);
     return *this;
   }
   ~ArrayForAny() { clear(); }
 
   // Lends another array, such as one that an any keeps.
   ArrayForAny& operator=(S* array) {
-    clear();
-    array_ = array;
+    lend(array);
     return *this;
   }
 
@@ -127,13 +123,15 @@ class ArrayForAny {
     owned_ = true;
   }
   // Frees the array if it is the _forany's own, and lends none afterwards.
-  void clear() const {
-    if (owned_) array_free<A>(array_);
-    array_ = nullptr;
-    owned_ = false;
-  }
+  void clear() const { lend(nullptr); }
 
  private:
+  // Lends array in place of the one lent so far, which is freed after if it was the _forany's own.
+  void lend(S* array) const {
+    S* const held = std::exchange(array_, array);
+    if (std::exchange(owned_, false)) array_free<A>(held);
+  }
+
   mutable S* array_ = nullptr;
   mutable bool owned_ = false;
 };

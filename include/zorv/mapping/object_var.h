@@ -6,10 +6,16 @@
 // The templates reach the referenced type only through the mapping's own operations: T::_duplicate and the release
 // function that argument-dependent lookup finds for a T* (CORBA::release for every object reference) for references,
 // _add_ref and _remove_ref for values. The referenced type may be incomplete where a holder is named.
+//
+// A holder that lets go of a reference first stores what it holds next and only then gives the old one back. Giving
+// a reference back may run any code (a value's destructor, the look for a cycle of values that reaches this very
+// holder through the graph it belongs to), and that code must find the holder holding something valid.
 #pragma once
 
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
+
+#include <utility>
 
 namespace ZORV {
 
@@ -27,16 +33,21 @@ class ObjVar {
   ObjVar() = default;
   ObjVar(T* ptr) : ptr_(ptr) {}
   ObjVar(const ObjVar& other) : ptr_(duplicate(other.ptr_)) {}
+  // Moving hands the count over and leaves the source nil, so that a growing sequence of holders counts nothing.
+  ObjVar(ObjVar&& other) noexcept : ptr_(std::exchange(other.ptr_, nil())) {}
   ~ObjVar() { ZORV::release_reference(ptr_); }
 
   // Adopts ptr in place of the reference held, which is released: ptr must not be that very reference.
   ObjVar& operator=(T* ptr) {
-    ZORV::release_reference(ptr_);
-    ptr_ = ptr;
+    ZORV::release_reference(std::exchange(ptr_, ptr));
     return *this;
   }
   ObjVar& operator=(const ObjVar& other) {
     if (this != &other) *this = duplicate(other.ptr_);
+    return *this;
+  }
+  ObjVar& operator=(ObjVar&& other) noexcept {
+    if (this != &other) ZORV::release_reference(std::exchange(ptr_, std::exchange(other.ptr_, nil())));
     return *this;
   }
 
@@ -107,17 +118,21 @@ class ValueVar {
   ValueVar() = default;
   ValueVar(T* ptr) : ptr_(ptr) {}
   ValueVar(const ValueVar& other) : ptr_(duplicate(other.ptr_)) {}
+  ValueVar(ValueVar&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)) {}
   ~ValueVar() { release(ptr_); }
 
+  // Adopts ptr in place of the value held, which is released; the value already held changes nothing.
   ValueVar& operator=(T* ptr) {
-    if (ptr != ptr_) {
-      release(ptr_);
-      ptr_ = ptr;
-    }
+    if (ptr != ptr_) release(std::exchange(ptr_, ptr));
     return *this;
   }
   ValueVar& operator=(const ValueVar& other) {
     if (this != &other) *this = duplicate(other.ptr_);
+    return *this;
+  }
+  // Both counts are kept apart, so that a move between two holders of one value gives one back.
+  ValueVar& operator=(ValueVar&& other) noexcept {
+    if (this != &other) release(std::exchange(ptr_, std::exchange(other.ptr_, nullptr)));
     return *this;
   }
 

@@ -42,6 +42,25 @@ class SequenceStorage {
 
   SequenceStorage() = default;
   explicit SequenceStorage(CORBA::ULong max) { elements_.reserve(max); }
+  SequenceStorage(const SequenceStorage&) = default;
+  SequenceStorage(SequenceStorage&&) noexcept = default;
+  // Elements that leave the sequence are destroyed only once they have left it (see cut).
+  SequenceStorage& operator=(const SequenceStorage& other) {
+    if (this == &other) return *this;
+    const std::size_t kept = std::min(elements_.size(), other.elements_.size());
+    std::copy(other.elements_.begin(), other.elements_.begin() + kept, elements_.begin());
+    if (kept < elements_.size()) {
+      cut(kept);
+    } else {
+      elements_.insert(elements_.end(), other.elements_.begin() + kept, other.elements_.end());
+    }
+    return *this;
+  }
+  SequenceStorage& operator=(SequenceStorage&& other) noexcept {
+    // The old elements go with the vector that exchange returns, once the new ones are in place.
+    std::exchange(elements_, std::move(other.elements_));
+    return *this;
+  }
 
   CORBA::ULong maximum() const {
     return static_cast<CORBA::ULong>(std::min<std::size_t>(elements_.capacity(), 0xFFFFFFFFu));
@@ -51,7 +70,13 @@ class SequenceStorage {
 
   CORBA::ULong length() const { return static_cast<CORBA::ULong>(elements_.size()); }
   // New elements are value-initialised: zero for the basic types, so no stale memory is ever sent.
-  void length(CORBA::ULong n) { elements_.resize(n); }
+  void length(CORBA::ULong n) {
+    if (n < elements_.size()) {
+      cut(n);
+    } else {
+      elements_.resize(n);
+    }
+  }
 
   T& operator[](CORBA::ULong index) { return elements_[index]; }
   const T& operator[](CORBA::ULong index) const { return elements_[index]; }
@@ -84,6 +109,20 @@ class SequenceStorage {
   }
 
  private:
+  // Shortens the sequence to n elements. Each element that goes is moved out of the sequence before it is
+  // destroyed: what it releases may run code that walks a graph of values holding this very sequence, which must
+  // find only live elements in it. The room stays reserved.
+  void cut(std::size_t n) {
+    if constexpr (!std::is_trivially_destructible_v<T> && std::is_nothrow_move_constructible_v<T>) {
+      while (elements_.size() > n) {
+        const T last = std::move(elements_.back());
+        elements_.pop_back();
+      }
+    } else {
+      elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(n), elements_.end());
+    }
+  }
+
   std::vector<T> elements_;
 };
 

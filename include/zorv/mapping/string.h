@@ -51,9 +51,9 @@ class String_var {
   String_var(String_var&& other) noexcept : s_(std::exchange(other.s_, ZORV::shared_empty_string)) {}
   ~String_var() { string_free(s_); }
 
+  // The new string is stored before the old one is freed, as every holder of the mapping does.
   String_var& operator=(char* s) {
-    string_free(s_);
-    s_ = s;
+    string_free(std::exchange(s_, s));
     return *this;
   }
   String_var& operator=(const char* s) { return *this = string_dup(s); }
@@ -92,8 +92,7 @@ class String_var {
   }
   // As out(), for a decoder; the shared empty string of a fresh holder is dropped without a call.
   char*& _for_demarshal() {
-    if (s_ != ZORV::shared_empty_string) string_free(s_);
-    s_ = nullptr;
+    if (char* held = std::exchange(s_, nullptr); held != ZORV::shared_empty_string) string_free(held);
     return s_;
   }
 
@@ -112,8 +111,7 @@ class WString_var {
   ~WString_var() { wstring_free(s_); }
 
   WString_var& operator=(WChar* s) {
-    wstring_free(s_);
-    s_ = s;
+    wstring_free(std::exchange(s_, s));
     return *this;
   }
   WString_var& operator=(const WChar* s) { return *this = wstring_dup(s); }

@@ -9,6 +9,8 @@
 #include <zorv/base/assert.h>
 #include <zorv/base/types.h>
 
+#include <utility>
+
 namespace ZORV {
 
 // What every owning holder of a heap object shares: it deletes what it lets go of and copies what it is copied from.
@@ -45,11 +47,10 @@ class HeapVar {
  protected:
   explicit HeapVar(T* ptr = nullptr) : ptr_(ptr) {}
 
-  // Adopts ptr unless it is the object already held.
+  // Adopts ptr unless it is the object already held. The old object is deleted once the new one is held: its
+  // destructor may give back values whose release looks at this very holder.
   void reset(T* ptr) {
-    if (ptr == ptr_) return;
-    delete ptr_;
-    ptr_ = ptr;
+    if (ptr != ptr_) delete std::exchange(ptr_, ptr);
   }
   void assign(const HeapVar& other) {
     if (this != &other) reset(copy(other.ptr_));

@@ -144,7 +144,8 @@ ZORV_POA_POLICIES(ZORV_DECLARE_POA_POLICY)
   class name : public ::ZORV::AnyUserException<name> {                                    \
    public:                                                                                \
     static constexpr const char* repository_id = "IDL:omg.org/PortableServer/" id ":1.0"; \
-  };
+  };                                                                                      \
+  using name##_catch = name;
 
 class POAManager : public virtual CORBA::Object {
   ZORV_LOCAL_INTERFACE(POAManager, "IDL:omg.org/PortableServer/POAManager:1.0", CORBA::Object)
@@ -192,6 +193,7 @@ class POA : public virtual CORBA::Object {
 
     CORBA::UShort index = 0;
   };
+  using InvalidPolicy_catch = InvalidPolicy;
 
   static CORBA::TypeCodeConst _tc_AdapterAlreadyExists;
   static CORBA::TypeCodeConst _tc_AdapterInactive;
@@ -285,6 +287,7 @@ class ForwardRequest : public ::ZORV::AnyUserException<ForwardRequest> {
 
   CORBA::Object_var forward_reference;
 };
+using ForwardRequest_catch = ForwardRequest;
 
 extern CORBA::TypeCodeConst _tc_ForwardRequest;
 

@@ -14,11 +14,18 @@
 
 namespace ZORV {
 
-// What each user exception that stays in the process has: a repository id, its own copies, its own downcast, and no
-// encoding. Derived is the exception class, copyable, with its repository id in Derived::repository_id.
+// What each user exception that stays in the process has: a repository id, its own copies, its own downcast, the
+// mapping's exception helpers, and no encoding. Derived is the exception class, copyable, with its repository id in
+// Derived::repository_id. Beside each class, its declaration names E_catch, the type a handler catches.
 template <class Derived>
 class LocalUserException : public CORBA::UserException {
  public:
+  // What a handler catches, so that code written for holders of exceptions works on the exception itself.
+  using _catch = Derived;
+  Derived* operator->() { return &self(); }
+  Derived& operator*() { return self(); }
+  operator Derived*() { return &self(); }
+
   const char* _repoid() const override { return Derived::repository_id; }
   CORBA::Exception* _clone() const override { return new Derived(self()); }
   [[noreturn]] void _throwit() const override { throw Derived(self()); }
@@ -33,6 +40,7 @@ class LocalUserException : public CORBA::UserException {
 
  private:
   const Derived& self() const { return static_cast<const Derived&>(*this); }
+  Derived& self() { return static_cast<Derived&>(*this); }
 };
 
 // Raises the CORBA::MARSHAL of a request to encode an exception that has no wire form.
@@ -56,7 +64,8 @@ namespace CORBA {
   class name : public ::ZORV::LocalUserException<name> {            \
    public:                                                          \
     static constexpr const char* repository_id = "IDL:omg.org/" id; \
-  };
+  };                                                                \
+  using name##_catch = name;
 ZORV_DECLARE_ORB_EXCEPTION(Bounds, "CORBA/Bounds:1.0")
 ZORV_DECLARE_ORB_EXCEPTION(WrongTransaction, "CORBA/WrongTransaction:1.0")
 ZORV_DECLARE_ORB_EXCEPTION(ORB_InvalidName, "CORBA/ORB/InvalidName:1.0")

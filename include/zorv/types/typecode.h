@@ -300,6 +300,7 @@ class TypeCode : public ServerlessObject {
 };
 
 void release(TypeCode_ptr tc);
+inline Boolean is_nil(TypeCode_ptr tc) { return tc == nullptr; }
 
 using TypeCode_var = ObjVar<TypeCode>;
 using TypeCode_out = ObjOut<TypeCode>;
