@@ -11,6 +11,7 @@
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -212,8 +213,12 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
  public:
   IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
 
+  // Orders the types by creation: a later type has a greater serial.
+  unsigned long long serial() const { return _serial; }
+
  protected:
-  // The TypeCode of a type that may hold itself (a struct, union, value or value box), made by build from the
+  // The TypeCode of a type that may hold itself (a struct, union, value or value box) or that is built on another
+  // (an alias, sequence or array, whose chains would otherwise be built again for each link), made by build from the
   // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
   // type stands for itself by a recursion placeholder for id, which raises BAD_INV_ORDER minor 0 when id is empty:
   // such a placeholder could never connect. A TypeCode built inside another's may hold placeholders for the outer
@@ -223,6 +228,8 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   CORBA::TypeCode_ptr cached_type(const std::string& id, const std::function<CORBA::TypeCode_ptr()>& build);
 
  private:
+  const unsigned long long _serial = next_serial++;
+  static inline std::atomic<unsigned long long> next_serial{1};
   CORBA::TypeCode_var _type;
   unsigned long long _type_generation = 0;
   bool _type_acyclic = false;  // _type holds no recursion placeholder
