@@ -21,7 +21,7 @@ void apply(const ParseNode& node, Const& left, const Const& right, bool unary) {
       left ^ right;
       return;
     case t_ampersand:
-      left & right;
+      left& right;
       return;
     case t_shiftright:
       left >> right;
@@ -36,7 +36,7 @@ void apply(const ParseNode& node, Const& left, const Const& right, bool unary) {
       unary ? -left : left - right;
       return;
     case t_asterik:
-      left * right;
+      left* right;
       return;
     case t_solidus:
       left / right;

@@ -155,7 +155,8 @@ CORBA::ArrayDef_ptr IDLParser::collectArray(CORBA::Container_ptr container, CORB
   // Each dimension nests the element one level deeper, as brackets would.
   std::vector<std::pair<ParseNode*, CORBA::ULong>> dimensions;
   for (ParseNode* list = sizes; list; list = list->getBranch(2)) {
-    if (dimensions.size() == static_cast<size_t>(max_nesting)) IDLError(43, list, {"[", std::to_string(max_nesting)}).report();
+    if (dimensions.size() == static_cast<size_t>(max_nesting))
+      IDLError(43, list, {"[", std::to_string(max_nesting)}).report();
     dimensions.emplace_back(list, array_size(collectConst(container, list->getBranch(1))));
   }
   CORBA::ArrayDef_var array;

@@ -217,8 +217,8 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   unsigned long long serial() const { return _serial; }
 
  protected:
-  // The TypeCode of a type that may hold itself (a struct, union, value or value box) or that is built on another
-  // (an alias, sequence or array, whose chains would otherwise be built again for each link), made by build from the
+  // The TypeCode of a type that may hold itself (a struct, union, value or value box) or of an alias (whose chain
+  // would otherwise be built again for each of its links), made by build from the
   // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
   // type stands for itself by a recursion placeholder for id, which raises BAD_INV_ORDER minor 0 when id is empty:
   // such a placeholder could never connect. A TypeCode built inside another's may hold placeholders for the outer

@@ -208,10 +208,8 @@ void SequenceDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr SequenceDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  return cached_type({}, [this] {
-    CORBA::TypeCode_var element = _element->type();
-    return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
-  });
+  CORBA::TypeCode_var element = _element->type();
+  return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
 }
 
 ArrayDef_impl::ArrayDef_impl() : IRObject_impl(CORBA::dk_Array) {}
@@ -249,10 +247,8 @@ void ArrayDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr ArrayDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  return cached_type({}, [this] {
-    CORBA::TypeCode_var element = _element->type();
-    return CORBA::TypeCode::create_array_tc(_length, element.in());
-  });
+  CORBA::TypeCode_var element = _element->type();
+  return CORBA::TypeCode::create_array_tc(_length, element.in());
 }
 
 }  // namespace ZORV::IFR
