@@ -217,8 +217,7 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   unsigned long long serial() const { return _serial; }
 
  protected:
-  // The TypeCode of a type that may hold itself (a struct, union, value or value box) or of an alias (whose chain
-  // would otherwise be built again for each of its links), made by build from the
+  // The TypeCode of a type that may hold itself (a struct, union, value or value box), made by build from the
   // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
   // type stands for itself by a recursion placeholder for id, which raises BAD_INV_ORDER minor 0 when id is empty:
   // such a placeholder could never connect. A TypeCode built inside another's may hold placeholders for the outer
@@ -226,6 +225,10 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   // another build, only a cached TypeCode without any placeholder is answered, as a new build there would make the
   // same; a recursive one would be unrolled into the outer type. The caller holds the repository lock.
   CORBA::TypeCode_ptr cached_type(const std::string& id, const std::function<CORBA::TypeCode_ptr()>& build);
+  // The TypeCode of a type built on another that cannot hold itself (an alias, a sequence or an array), cached the
+  // same way, so that a chain of them is built once instead of once for each of its links. Reached again inside a
+  // build it is simply built again, as it stands for no type a placeholder could name.
+  CORBA::TypeCode_ptr chained_type(const std::function<CORBA::TypeCode_ptr()>& build);
 
  private:
   const unsigned long long _serial = next_serial++;

@@ -89,6 +89,21 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
   return made._retn();
 }
 
+CORBA::TypeCode_ptr IDLType_impl::chained_type(const std::function<CORBA::TypeCode_ptr()>& build) {
+  if (_type.in() && _type_generation == generation && (builds_in_progress == 0 || _type_acyclic))
+    return CORBA::TypeCode::_duplicate(_type.in());
+  const unsigned long long placeholders_before = placeholders_made;
+  CORBA::TypeCode_var made = build();
+  const bool acyclic = placeholders_made == placeholders_before;
+  // Outside every build, the placeholders made inside stand for types inside: the TypeCode is whole.
+  if (builds_in_progress == 0 || acyclic) {
+    _type = CORBA::TypeCode::_duplicate(made.in());
+    _type_generation = generation;
+    _type_acyclic = acyclic;
+  }
+  return made._retn();
+}
+
 void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element) {
   if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   IDLType_impl* first = local_type(type);
@@ -167,7 +182,7 @@ CORBA::TypeCode_ptr AliasDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_original)) no_type_yet();
   // Cached, so that each alias of a chain is built once and shared by the ones built on it.
-  return cached_type(_id, [this] {
+  return chained_type([this] {
     CORBA::TypeCode_var original = _original->type();
     return CORBA::TypeCode::create_alias_tc(_id.c_str(), _name.c_str(), original.in());
   });
@@ -208,8 +223,10 @@ void SequenceDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr SequenceDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  CORBA::TypeCode_var element = _element->type();
-  return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
+  return chained_type([this] {
+    CORBA::TypeCode_var element = _element->type();
+    return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
+  });
 }
 
 ArrayDef_impl::ArrayDef_impl() : IRObject_impl(CORBA::dk_Array) {}
@@ -247,8 +264,10 @@ void ArrayDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr ArrayDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  CORBA::TypeCode_var element = _element->type();
-  return CORBA::TypeCode::create_array_tc(_length, element.in());
+  return chained_type([this] {
+    CORBA::TypeCode_var element = _element->type();
+    return CORBA::TypeCode::create_array_tc(_length, element.in());
+  });
 }
 
 }  // namespace ZORV::IFR

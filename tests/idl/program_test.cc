@@ -347,4 +347,16 @@ TEST_F(ProgramTest, DeepInputIsCompiledOrRefusedWithoutASignal) {
   EXPECT_THAT(text, testing::HasSubstr("const long A = 100000;"));
 }
 
+// A chain of typedefs nests no bracket, but each TypeCode holds the one before: the C++ back end writes the
+// constants that the ORB can read back, and refuses the first that it could not.
+TEST_F(ProgramTest, ATypeCodeConstantTheOrbCouldNotReadIsRefused) {
+  std::string chain = "typedef long T0;\n";
+  for (int i = 1; i < 2100; i++) chain += "typedef T" + std::to_string(i - 1) + " T" + std::to_string(i) + ";\n";
+  write("work/x.idl", chain);
+  EXPECT_EQ(compile({"--name", "x", "x.idl"}).status, 0);
+  const Outcome run = compile({"--name", "x", "--typecode", "x.idl"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.err, "Error: '::T1999' is nested deeper than 2000 levels\n");
+}
+
 }  // namespace

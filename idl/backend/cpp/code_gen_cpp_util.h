@@ -167,8 +167,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_name(CORBA::IRObject_ptr type);
   // The constant's name for a named definition: its scope, then "_tc_" and its name.
   std::string scoped_type_code_name(CORBA::IRObject_ptr type);
-  // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line.
-  std::string type_code_literal(CORBA::TypeCode_ptr tc);
+  // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line. One nested too
+  // deeply for the ORB to read it back ends the compilation with an error that names it.
+  std::string type_code_literal(CORBA::TypeCode_ptr tc, const std::string& name);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
   // With --typecode, the header's declaration of d's TypeCode constant _tc_ followed by name, and an empty line:

@@ -207,41 +207,47 @@ bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind,
   }
 }
 
-// Whether the type and everything it holds can go on the wire; visited breaks the walk round recursive types.
+// Whether the type and everything it holds can go on the wire. Aliases, boxes, sequences and arrays each lead to one
+// type and never back to themselves, so they are followed in a loop, however long their chain; visited holds only
+// the types that may hold themselves, and breaks the walk round them.
 bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited) {
-  for (const auto& seen : visited) {
-    if (seen->_is_equivalent(type)) return true;
-  }
-  visited.emplace_back(CORBA::IRObject::_duplicate(type));
-  switch (const CORBA::DefinitionKind kind = type->def_kind()) {
-    case CORBA::dk_Interface:
-    case CORBA::dk_AbstractInterface:
-    case CORBA::dk_Enum:
-    case CORBA::dk_Primitive:
-    case CORBA::dk_String:
-    case CORBA::dk_Wstring:
-    case CORBA::dk_Fixed:
-      return true;
-    case CORBA::dk_LocalInterface:
-      return false;
-    case CORBA::dk_Native:
-      // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
-      return is_native_abstract_base(type);
-    case CORBA::dk_Alias:
-    case CORBA::dk_ValueBox:
-    case CORBA::dk_Sequence:
-    case CORBA::dk_Array: {
-      ObjVar<CORBA::IDLType> inner = inner_type(type, kind);
-      return marshallable(inner.in(), visited);
+  ObjVar<CORBA::IRObject> current = CORBA::IRObject::_duplicate(type);
+  for (;;) {
+    switch (const CORBA::DefinitionKind kind = current->def_kind()) {
+      case CORBA::dk_Interface:
+      case CORBA::dk_AbstractInterface:
+      case CORBA::dk_Enum:
+      case CORBA::dk_Primitive:
+      case CORBA::dk_String:
+      case CORBA::dk_Wstring:
+      case CORBA::dk_Fixed:
+        return true;
+      case CORBA::dk_LocalInterface:
+        return false;
+      case CORBA::dk_Native:
+        // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
+        return is_native_abstract_base(current.in());
+      case CORBA::dk_Alias:
+      case CORBA::dk_ValueBox:
+      case CORBA::dk_Sequence:
+      case CORBA::dk_Array: {
+        ObjVar<CORBA::IDLType> inner = inner_type(current.in(), kind);
+        current = CORBA::IRObject::_duplicate(inner.in());
+        continue;
+      }
+      case CORBA::dk_Struct:
+      case CORBA::dk_Exception:
+      case CORBA::dk_Union:
+      case CORBA::dk_Value:
+      case CORBA::dk_Event:
+        for (const auto& seen : visited) {
+          if (seen->_is_equivalent(current.in())) return true;
+        }
+        visited.emplace_back(CORBA::IRObject::_duplicate(current.in()));
+        return members_marshallable(current.in(), kind, visited);
+      default:
+        ZORV_UNREACHABLE();
     }
-    case CORBA::dk_Struct:
-    case CORBA::dk_Exception:
-    case CORBA::dk_Union:
-    case CORBA::dk_Value:
-    case CORBA::dk_Event:
-      return members_marshallable(type, kind, visited);
-    default:
-      ZORV_UNREACHABLE();
   }
 }
 
