@@ -84,8 +84,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether an "error: " line was written: the compiler program then ends with status 1.
   bool failed() const { return failed_; }
 
-  // The types a walk over a type graph has examined, compared by equivalence; it ends recursive types.
-  using VisitedTypes = std::vector<ObjVar<CORBA::IRObject>>;
+  // The repository ids of the named types a walk over a type graph has examined; it ends recursive types, which
+  // always lead back through a named one.
+  using VisitedTypes = std::set<std::string>;
 
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
