@@ -9,7 +9,7 @@
 namespace {
 
 // Indexed by the error number; the texts are what users and their scripts see.
-constexpr std::array<std::string_view, 43> messages = {
+constexpr std::array<std::string_view, 44> messages = {
     "No Error",
     "Not all forward declarations have been defined",
     "scoped name '%s' not defined",
@@ -53,6 +53,7 @@ constexpr std::array<std::string_view, 43> messages = {
     "import statement not at toplevel",
     "identifier '%s' collides with IDL keyword '%s'",
     "",
+    "'%s' is nested deeper than %s levels",
 };
 
 // The message with each "%s" replaced by the next argument, whole, however long.
@@ -91,6 +92,9 @@ IDLError::IDLError(int number, const ParseNode* node, std::initializer_list<std:
   text_ = node ? position(node->getFname() ? node->getFname() : "", node->getLineNo()) : std::string("Error: ");
   text_ += format(number, args);
 }
+
+IDLError::IDLError(int number, std::string_view file, long line, std::initializer_list<std::string_view> args)
+    : number_(number), text_(position(file, line) + format(number, args)) {}
 
 IDLError IDLError::at(std::string_view file, long line, std::string_view text) {
   IDLError error;

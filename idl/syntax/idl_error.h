@@ -21,6 +21,8 @@ class IDLError {
   IDLError(int number, std::initializer_list<std::string_view> args = {});
   // The node's file and line, then the numbered message.
   IDLError(int number, const ParseNode* node, std::initializer_list<std::string_view> args = {});
+  // A position that no node holds yet (the scanner's), then the numbered message.
+  IDLError(int number, std::string_view file, long line, std::initializer_list<std::string_view> args = {});
   // A message of its own at a position: "file:line: text".
   static IDLError at(std::string_view file, long line, std::string_view text);
   // A message of its own at a node's position, or with "Error: " when there is no node.

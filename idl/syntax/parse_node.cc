@@ -11,6 +11,8 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -163,7 +165,21 @@ ParseNode::ParseNode(ParseNodeType type, ParseNode* b1, ParseNode* b2, ParseNode
 ParseNode::~ParseNode() {
   free_literal();
   CORBA::string_free(identifier_);
-  for (ParseNode* branch : branches_) delete branch;
+  // Lists and chains of operators make trees as deep as they are long: each node's branches are taken from it
+  // before it goes, so no destructor recurses.
+  std::vector<ParseNode*> doomed;
+  const auto take_branches = [&doomed](ParseNode& node) {
+    for (ParseNode*& branch : node.branches_) {
+      if (branch) doomed.push_back(std::exchange(branch, nullptr));
+    }
+  };
+  take_branches(*this);
+  while (!doomed.empty()) {
+    ParseNode* node = doomed.back();
+    doomed.pop_back();
+    take_branches(*node);
+    delete node;
+  }
 }
 
 void ParseNode::free_literal() {
@@ -222,14 +238,24 @@ const char* ParseNode::type_name(ParseNodeType type) {
 
 void ParseNode::print(bool) const { print(std::cout); }
 
-void ParseNode::print(std::ostream& out) const { print(out, 0, ""); }
-
-void ParseNode::print(std::ostream& out, int indent, const char* prefix) const {
-  out << std::string(indent, ' ') << prefix << type_name(type_);
-  if (kind_names[type_].print_identifier) out << " (" << (identifier_ ? identifier_ : "") << ")";
-  out << '\n';
+void ParseNode::print(std::ostream& out) const {
+  struct Line {
+    const ParseNode* node;
+    size_t indent;
+    const char* prefix;
+  };
   static constexpr const char* prefixes[] = {"1: ", "2: ", "3: ", "4: ", "5: "};
-  for (int i = 0; i < 5; ++i) {
-    if (branches_[i]) branches_[i]->print(out, indent + 2, prefixes[i]);
+  // Without recursion, however deep the tree: the branches wait on a stack, the first on top.
+  std::vector<Line> pending{{this, 0, ""}};
+  while (!pending.empty()) {
+    const Line line = pending.back();
+    pending.pop_back();
+    const ParseNode& node = *line.node;
+    out << std::string(line.indent, ' ') << line.prefix << type_name(node.type_);
+    if (kind_names[node.type_].print_identifier) out << " (" << (node.identifier_ ? node.identifier_ : "") << ")";
+    out << '\n';
+    for (int i = 4; i >= 0; --i) {
+      if (node.branches_[i]) pending.push_back({node.branches_[i], line.indent + 2, prefixes[i]});
+    }
   }
 }

@@ -203,7 +203,6 @@ class ParseNode {
   static const char* type_name(ParseNodeType type);
 
  private:
-  void print(std::ostream& out, int indent, const char* prefix) const;
   // Frees an owned literal string, by the node's kind.
   void free_literal();
 

@@ -1,5 +1,6 @@
 #include "syntax/parser.h"
 
+#include "syntax/nesting.h"
 #include "syntax/scanner.h"
 
 #include <cstdlib>
@@ -21,6 +22,7 @@ void Parser::parse() {
   Parser* const saved = theParser;
   theParser = this;
   idl_line_no = 0;
+  idl_nesting = 0;
   // The scanner's buffer may still hold the end of an earlier input.
   yyrestart(input_);
   yyparse();

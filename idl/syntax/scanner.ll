@@ -5,6 +5,7 @@
 #include <zorv/mapping/string.h>
 
 #include "syntax/idl_error.h"
+#include "syntax/nesting.h"
 #include "syntax/parser.h"
 #include "syntax/preprocessor.h"
 #include "syntax/scanner.h"
@@ -100,7 +101,22 @@ CORBA::WChar* wstring_literal(const char* begin, const char* end) {
   return s;
 }
 
+// A bracket that opens one more level: past max_nesting levels the compilation ends here, before the grammar and
+// every walk after it would have to follow the nesting.
+int opened(int token) {
+  if (++idl_nesting > max_nesting)
+    IDLError(43, idl_lexFile ? idl_lexFile : "", idl_line_no, {yytext, std::to_string(max_nesting)}).report();
+  return token;
+}
+
+int closed(int token) {
+  --idl_nesting;
+  return token;
+}
+
 }  // namespace
+
+int idl_nesting = 0;
 %}
 
 %option noyywrap nounput noinput
@@ -124,12 +140,12 @@ WESC    {ESC}|\\u{H}{1,4}
                           }
                         }
 
-"{"                     return T_LEFT_CURLY_BRACKET;
-"}"                     return T_RIGHT_CURLY_BRACKET;
-"["                     return T_LEFT_SQUARE_BRACKET;
-"]"                     return T_RIGHT_SQUARE_BRACKET;
-"("                     return T_LEFT_PARANTHESIS;
-")"                     return T_RIGHT_PARANTHESIS;
+"{"                     return opened(T_LEFT_CURLY_BRACKET);
+"}"                     return closed(T_RIGHT_CURLY_BRACKET);
+"["                     return opened(T_LEFT_SQUARE_BRACKET);
+"]"                     return closed(T_RIGHT_SQUARE_BRACKET);
+"("                     return opened(T_LEFT_PARANTHESIS);
+")"                     return closed(T_RIGHT_PARANTHESIS);
 ":"                     return T_COLON;
 ","                     return T_COMMA;
 ";"                     return T_SEMICOLON;
@@ -145,8 +161,8 @@ WESC    {ESC}|\\u{H}{1,4}
 "|"                     return T_VERTICAL_LINE;
 "^"                     return T_CIRCUMFLEX;
 "&"                     return T_AMPERSAND;
-"<"                     return T_LESS_THAN_SIGN;
-">"                     return T_GREATER_THAN_SIGN;
+"<"                     return opened(T_LESS_THAN_SIGN);
+">"                     return closed(T_GREATER_THAN_SIGN);
 
 "import"                return T_IMPORT;
 "const"                 return T_CONST;

@@ -5,34 +5,56 @@
 
 #include "syntax/parse_node.h"
 
-Const evaluate_const(ParseNode* node, ConstantNames& names) {
-  if (!node) return Const();
-  Const left = evaluate_const(node->getBranch(1), names);
-  const Const right = evaluate_const(node->getBranch(2), names);
-  const bool unary = node->getBranch(2) == nullptr;
-  switch (node->getType()) {
+#include <vector>
+
+namespace {
+
+bool is_operator(ParseNodeType type) { return type >= t_vertical_line && type <= t_tilde; }
+
+// Applies the operator node to its operands: left holds the result, right is empty for a unary one.
+void apply(const ParseNode& node, Const& left, const Const& right, bool unary) {
+  switch (node.getType()) {
     case t_vertical_line:
-      return left | right;
+      left | right;
+      return;
     case t_circumflex:
-      return left ^ right;
+      left ^ right;
+      return;
     case t_ampersand:
-      return left & right;
+      left& right;
+      return;
     case t_shiftright:
-      return left >> right;
+      left >> right;
+      return;
     case t_shiftleft:
-      return left << right;
+      left << right;
+      return;
     case t_plus_sign:
-      return unary ? left : left + right;
+      if (!unary) left + right;
+      return;
     case t_minus_sign:
-      return unary ? -left : left - right;
+      unary ? -left : left - right;
+      return;
     case t_asterik:
-      return left * right;
+      left* right;
+      return;
     case t_solidus:
-      return left / right;
+      left / right;
+      return;
     case t_percent_sign:
-      return left % right;
+      left % right;
+      return;
     case t_tilde:
-      return ~left;
+      ~left;
+      return;
+    default:
+      ZORV_UNREACHABLE();
+  }
+}
+
+// The value of a node without operands.
+Const operand(ParseNode* node, ConstantNames& names) {
+  switch (node->getType()) {
     case t_integer_literal:
       return Const::integer_literal(node->getIntegerLiteral(), node);
     case t_floating_pt_literal:
@@ -53,7 +75,47 @@ Const evaluate_const(ParseNode* node, ConstantNames& names) {
       return Const(names.constant_value(node), node);
     default:
       // The grammar builds no other node in an expression.
-      ZORV_ASSERT(false);
-      return Const();
+      ZORV_UNREACHABLE();
   }
+}
+
+}  // namespace
+
+Const evaluate_const(ParseNode* node, ConstantNames& names) {
+  if (!node) return Const();
+  // A chain of left-associative operators is as deep as it is long, so the walk keeps its own stack instead of
+  // recursing. Operands are evaluated left before right, each before its operator, as the errors expect.
+  struct Step {
+    ParseNode* node;
+    bool operands_pushed;
+  };
+  std::vector<Step> steps{{node, false}};
+  std::vector<Const> values;
+  while (!steps.empty()) {
+    Step& step = steps.back();
+    ParseNode* current = step.node;
+    if (!is_operator(current->getType())) {
+      steps.pop_back();
+      values.push_back(operand(current, names));
+      continue;
+    }
+    ParseNode* left = current->getBranch(1);
+    ParseNode* right = current->getBranch(2);
+    ZORV_ASSERT(left);
+    if (!step.operands_pushed) {
+      step.operands_pushed = true;
+      if (right) steps.push_back({right, false});
+      steps.push_back({left, false});
+      continue;
+    }
+    steps.pop_back();
+    Const right_value;
+    if (right) {
+      right_value = values.back();
+      values.pop_back();
+    }
+    apply(*current, values.back(), right_value, right == nullptr);
+  }
+  ZORV_ASSERT(values.size() == 1);
+  return values.back();
 }

@@ -1,6 +1,7 @@
 #include "translate/db.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/reference/ior.h>
 
 #include <string>
 #include <utility>
@@ -55,7 +56,28 @@ std::string DB::gen_pseudo_repoid(CORBA::IDLType_ptr type) {
   return record.get_full_id();
 }
 
+namespace {
+
+// The object key of the first profile of the reference that holds one; empty when none does.
+std::string object_key(CORBA::Object_ptr object) {
+  const CORBA::IOR* ior = object->_ior();
+  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
+    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
+  }
+  return {};
+}
+
+}  // namespace
+
 void DB::gen_pseudo_repoid(CORBA::IDLType_ptr type, PseudoRepoId& record) {
+  // Every call starts on an empty record, so the record of a type can be kept and handed out again.
+  const std::string key = object_key(type);
+  if (const auto known = pseudo_ids_.find(key); !key.empty() && known != pseudo_ids_.end()) {
+    record = known->second;
+    return;
+  }
   if (CORBA::Contained_var named = CORBA::Contained::_narrow(type); !CORBA::is_nil(named)) {
     CORBA::String_var id = named->id();
     record.set_contained_id(id.in());
@@ -82,6 +104,7 @@ void DB::gen_pseudo_repoid(CORBA::IDLType_ptr type, PseudoRepoId& record) {
   } else {
     ZORV_UNREACHABLE();
   }
+  if (!key.empty()) pseudo_ids_.emplace(key, record);
 }
 
 void DB::enter_scope(const std::string& name) {
@@ -153,6 +176,7 @@ void DB::set_prefix(const std::string& scoped_name, const std::string& prefix) {
 
 void DB::rekey_anonym_types(const std::string& old_id, const std::string& new_id) {
   if (old_id == new_id) return;
+  pseudo_ids_.clear();
   std::vector<PseudoRepoId> rekeyed;
   auto [first, last] = anonym_types_.equal_range(old_id);
   for (auto it = first; it != last; ++it) {

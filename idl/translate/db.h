@@ -119,6 +119,10 @@ class DB {
   std::map<std::string, std::string> repoids_;
   std::string toplevel_fname_;
   std::multimap<std::string, PseudoRepoId> anonym_types_;
+  // The pseudo ids formed so far, by the object key of their type, so that a type nested in many others is looked
+  // at once. The types of one compilation come from one repository, whose keys tell them apart; a changed id
+  // clears it.
+  std::map<std::string, PseudoRepoId> pseudo_ids_;
   std::map<std::string, bool> implicits_;
   // The simple names of the enclosing scopes, outermost first.
   std::vector<std::string> scopes_;

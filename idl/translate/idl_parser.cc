@@ -165,8 +165,11 @@ void IDLParser::scan(CORBA::Container_ptr container, ParseNode* node) {
   switch (node->getType()) {
     case definitions:
     case exports:
-      scan(container, node->getBranch(1));
-      scan(container, node->getBranch(2));
+      // A list is as deep as it is long: its items are walked in a loop.
+      for (ParseNode* list = node; list; list = list->getBranch(2)) {
+        ZORV_ASSERT(list->getType() == node->getType());
+        scan(container, list->getBranch(1));
+      }
       return;
     case t_import:
       return collectImport(container, node);

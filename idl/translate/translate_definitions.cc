@@ -5,8 +5,11 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "syntax/idl_error.h"
+#include "syntax/nesting.h"
 #include "syntax/parse_node.h"
 #include "translate/db.h"
 #include "translate/idl_parser.h"
@@ -149,14 +152,20 @@ void IDLParser::collectNative(CORBA::Container_ptr container, ParseNode* node) {
 
 CORBA::ArrayDef_ptr IDLParser::collectArray(CORBA::Container_ptr container, CORBA::IDLType_ptr element,
                                             ParseNode* sizes) {
-  const CORBA::ULong length = array_size(collectConst(container, sizes->getBranch(1)));
-  CORBA::IDLType_var inner;
-  if (sizes->getBranch(2))
-    inner = collectArray(container, element, sizes->getBranch(2));
-  else
-    inner = CORBA::IDLType::_duplicate(element);
-  CORBA::ArrayDef_var array = repository->create_array(length, inner);
-  db.register_anonym_type(sizes, array);
+  // Each dimension nests the element one level deeper, as brackets would.
+  std::vector<std::pair<ParseNode*, CORBA::ULong>> dimensions;
+  for (ParseNode* list = sizes; list; list = list->getBranch(2)) {
+    if (dimensions.size() == static_cast<size_t>(max_nesting))
+      IDLError(43, list, {"[", std::to_string(max_nesting)}).report();
+    dimensions.emplace_back(list, array_size(collectConst(container, list->getBranch(1))));
+  }
+  CORBA::ArrayDef_var array;
+  CORBA::IDLType_var inner = CORBA::IDLType::_duplicate(element);
+  for (auto dimension = dimensions.rbegin(); dimension != dimensions.rend(); ++dimension) {
+    array = repository->create_array(dimension->second, inner);
+    db.register_anonym_type(dimension->first, array);
+    inner = CORBA::IDLType::_duplicate(array.in());
+  }
   return array._retn();
 }
 

@@ -215,22 +215,20 @@ CORBA::EnumDef_ptr IDLParser::collectEnum(CORBA::Container_ptr container, ParseN
 
 void IDLParser::collectEnumMembers(CORBA::Container_ptr container, CORBA::EnumDef_ptr def, ParseNode* node) {
   std::vector<ParseNode*> items;
-  std::function<void(ParseNode*)> walk = [&](ParseNode* n) {
-    if (!n) return;
-    switch (n->getType()) {
-      case enumerator:
-        items.push_back(n);
-        return;
-      case enumerators:
-        walk(n->getBranch(1));
-        walk(n->getBranch(2));
-        return;
-      default:
-        // Enumerators are no definitions, so a pragma among them sees the same scope wherever they stand.
-        if (!collectDirective(container, n)) ZORV_UNREACHABLE();
+  for (ParseNode* list = node; list;) {
+    ParseNode* item = list;
+    list = nullptr;
+    if (item->getType() == enumerators) {
+      list = item->getBranch(2);
+      item = item->getBranch(1);
     }
-  };
-  walk(node);
+    if (item->getType() == enumerator) {
+      items.push_back(item);
+    } else if (!collectDirective(container, item)) {
+      // Enumerators are no definitions, so a pragma among them sees the same scope wherever they stand.
+      ZORV_UNREACHABLE();
+    }
+  }
 
   CORBA::EnumMemberSeq members;
   members.length(static_cast<CORBA::ULong>(items.size()));

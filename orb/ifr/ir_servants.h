@@ -11,6 +11,7 @@
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -212,6 +213,9 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
  public:
   IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
 
+  // Orders the types by creation: a later type has a greater serial.
+  unsigned long long serial() const { return _serial; }
+
  protected:
   // The TypeCode of a type that may hold itself (a struct, union, value or value box), made by build from the
   // definition as it is now and cached until the next repository write. Reached again while its own build runs, the
@@ -221,8 +225,14 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   // another build, only a cached TypeCode without any placeholder is answered, as a new build there would make the
   // same; a recursive one would be unrolled into the outer type. The caller holds the repository lock.
   CORBA::TypeCode_ptr cached_type(const std::string& id, const std::function<CORBA::TypeCode_ptr()>& build);
+  // The TypeCode of a type built on another that cannot hold itself (an alias, a sequence or an array), cached the
+  // same way, so that a chain of them is built once instead of once for each of its links. Reached again inside a
+  // build it is simply built again, as it stands for no type a placeholder could name.
+  CORBA::TypeCode_ptr chained_type(const std::function<CORBA::TypeCode_ptr()>& build);
 
  private:
+  const unsigned long long _serial = next_serial++;
+  static inline std::atomic<unsigned long long> next_serial{1};
   CORBA::TypeCode_var _type;
   unsigned long long _type_generation = 0;
   bool _type_acyclic = false;  // _type holds no recursion placeholder

@@ -20,6 +20,10 @@ int builds_in_progress = 0;         // cached_type builds under way; guarded by 
 // build's TypeCode is self-contained only if none stands for a build outside it. Guarded by the repository lock.
 int shallowest_placeholder = std::numeric_limits<int>::max();
 unsigned long long placeholders_made = 0;  // guarded by the repository lock
+// The newest type that an edge from an older type has ever led to (a type's alias, element or member made newer
+// than the type itself, as when a struct declared forward is completed). Edges are never forgotten, so the bound
+// stays true when they are replaced or destroyed. Guarded by the repository lock.
+unsigned long long newest_upward_target = 0;
 
 [[noreturn]] void no_type_yet() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
@@ -85,15 +89,36 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
   return made._retn();
 }
 
+CORBA::TypeCode_ptr IDLType_impl::chained_type(const std::function<CORBA::TypeCode_ptr()>& build) {
+  if (_type.in() && _type_generation == generation && (builds_in_progress == 0 || _type_acyclic))
+    return CORBA::TypeCode::_duplicate(_type.in());
+  const unsigned long long placeholders_before = placeholders_made;
+  CORBA::TypeCode_var made = build();
+  const bool acyclic = placeholders_made == placeholders_before;
+  // Outside every build, the placeholders made inside stand for types inside: the TypeCode is whole.
+  if (builds_in_progress == 0 || acyclic) {
+    _type = CORBA::TypeCode::_duplicate(made.in());
+    _type_generation = generation;
+    _type_acyclic = acyclic;
+  }
+  return made._retn();
+}
+
 void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element) {
   if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
+  IDLType_impl* first = local_type(type);
+  if (!first) return;
+  // A path from a type older than owner up to owner takes at least one edge from an older type to one as new as
+  // owner or newer. While no such edge has been made, no older type can reach owner, and the walk leaves them out:
+  // a definition made just now is checked at once, however long the chain of types it is built on.
+  const bool older_cannot_reach = newest_upward_target < owner->serial();
   std::set<IDLType_impl*> seen;
-  std::vector<IDLType_impl*> pending;
-  if (IDLType_impl* first = local_type(type)) pending.push_back(first);
+  std::vector<IDLType_impl*> pending{first};
   while (!pending.empty()) {
     IDLType_impl* next = pending.back();
     pending.pop_back();
     if (next == owner) zorv_throw(CORBA::INTF_REPOS(105, CORBA::COMPLETED_NO));
+    if (older_cannot_reach && next->serial() < owner->serial()) continue;
     if (!seen.insert(next).second) continue;
     auto follow = [&](CORBA::IDLType_ptr t) {
       if (IDLType_impl* servant = local_type(t)) pending.push_back(servant);
@@ -112,6 +137,8 @@ void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contai
       for (CORBA::ULong i = 0; i < members.length(); i++) follow(members[i].type_def.in());
     }
   }
+  // The caller makes the edge now; should it fail afterwards, the bound is only looser than it need be.
+  if (first->serial() > owner->serial()) newest_upward_target = std::max(newest_upward_target, first->serial());
 }
 
 TypedefDef_impl::TypedefDef_impl(Container_impl* container, Repository_impl* repository, const char* id,
@@ -154,8 +181,11 @@ void AliasDef_impl::original_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr AliasDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_original)) no_type_yet();
-  CORBA::TypeCode_var original = _original->type();
-  return CORBA::TypeCode::create_alias_tc(_id.c_str(), _name.c_str(), original.in());
+  // Cached, so that each alias of a chain is built once and shared by the ones built on it.
+  return chained_type([this] {
+    CORBA::TypeCode_var original = _original->type();
+    return CORBA::TypeCode::create_alias_tc(_id.c_str(), _name.c_str(), original.in());
+  });
 }
 
 SequenceDef_impl::SequenceDef_impl() : IRObject_impl(CORBA::dk_Sequence) {}
@@ -193,8 +223,10 @@ void SequenceDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr SequenceDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  CORBA::TypeCode_var element = _element->type();
-  return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
+  return chained_type([this] {
+    CORBA::TypeCode_var element = _element->type();
+    return CORBA::TypeCode::create_sequence_tc(_bound, element.in());
+  });
 }
 
 ArrayDef_impl::ArrayDef_impl() : IRObject_impl(CORBA::dk_Array) {}
@@ -232,8 +264,10 @@ void ArrayDef_impl::element_type_def(CORBA::IDLType_ptr value) {
 CORBA::TypeCode_ptr ArrayDef_impl::type() {
   IfrLock lock;
   if (CORBA::is_nil(_element)) no_type_yet();
-  CORBA::TypeCode_var element = _element->type();
-  return CORBA::TypeCode::create_array_tc(_length, element.in());
+  return chained_type([this] {
+    CORBA::TypeCode_var element = _element->type();
+    return CORBA::TypeCode::create_array_tc(_length, element.in());
+  });
 }
 
 }  // namespace ZORV::IFR

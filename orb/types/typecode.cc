@@ -40,6 +40,7 @@ void TypeCodeAccess::free(TypeCode& tc) {
   tc.content_ = nullptr;
   tc.discriminator_ = nullptr;
   tc.recursion_target_ = nullptr;
+  tc.unaliased_ = nullptr;
   for (Member& m : tc.members_) {
     if (!m.type) continue;
     if (tc.holds_placeholder_) m.type->disconnect(&tc);
@@ -85,6 +86,7 @@ bool TypeCodeAccess::copy_node(TypeCode& to, const TypeCode& from, CopyChain& ch
     to.recursion_depth_ = from.recursion_depth_;
     to.modifier_ = from.modifier_;
     to.holds_placeholder_ = from.holds_placeholder_;
+    to.unaliased_ = nullptr;
     to.inherited_count_.store(-1, std::memory_order_relaxed);
     if (from.kind_ == CORBA::recursion_placeholder_kind) {
       to.recursion_target_ = nullptr;
@@ -349,7 +351,11 @@ TypeCode_ptr TypeCode::create_enum_tc(const char* id, const char* name, const st
 }
 
 TypeCode_ptr TypeCode::create_alias_tc(const char* id, const char* name, TypeCode_ptr original) {
-  return with_content(tk_alias, id, name, original);
+  TypeCode_ptr tc = with_content(tk_alias, id, name, original);
+  // What a placeholder stands for is settled only later; anything else the chain holds stays as it is.
+  if (original->kind_ != recursion_placeholder_kind)
+    tc->unaliased_ = original->kind_ == tk_alias ? original->unaliased_ : original;
+  return tc;
 }
 
 TypeCode_ptr TypeCode::create_interface_tc(const char* id, const char* name) { return &named(tk_objref, id, name); }
@@ -651,6 +657,7 @@ Long TypeCode::param_count() const {
 TypeCode_ptr TypeCode::unalias() { return const_cast<TypeCode*>(static_cast<const TypeCode*>(this)->unalias()); }
 
 const TypeCode* TypeCode::unalias() const {
+  if (unaliased_) return unaliased_;
   // An alias may stand, through a placeholder, for itself: Brent's cycle test ends such a chain.
   const TypeCode* tc = this;
   const TypeCode* mark = this;

@@ -355,11 +355,15 @@ TEST(Grammar, TokensLongerThanTheScannerBufferAreReadWhole) {
   EXPECT_EQ(parser->getRootNode()->getBranch(2)->getBranch(1)->getBranch(2)->getStringLiteral(), text);
 }
 
-TEST(Grammar, ALongRunOfExportsOverflowsTheParserStack) {
+// A list costs the parser's stack one entry an item, which grows as far as memory allows: only nesting is bounded.
+TEST(Grammar, ALongRunOfExportsParses) {
   std::string idl = "interface I {\n";
-  for (int i = 0; i < 10000; ++i) idl += "void f" + std::to_string(i) + "();\n";
+  for (int i = 0; i < 100000; ++i) idl += "void f" + std::to_string(i) + "();\n";
   idl += "};\n";
-  EXPECT_EXIT(idltest::parse(idl), testing::ExitedWithCode(1), "parser stack overflow before");
+  const auto parser = idltest::parse(idl);
+  int count = 0;
+  for (ParseNode* list = parser->getRootNode()->getBranch(1)->getBranch(2); list; list = list->getBranch(2)) ++count;
+  EXPECT_EQ(count, 100000);
 }
 
 }  // namespace

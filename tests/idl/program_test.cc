@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -290,6 +292,71 @@ TEST_F(ProgramTest, WithoutAFileTheNamedRepositoryIsRead) {
   }
   EXPECT_EQ(files(), (std::vector<std::string>{"n.idl", "x.idl"}));
   EXPECT_EQ(server.stop(), 0);
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; i++) all += text;
+  return all;
+}
+
+std::string nested_modules(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; i++) text += "module M" + std::to_string(i) + " {\n";
+  return text + "typedef long T;\n" + repeated("};\n", depth);
+}
+
+// Input a hundred thousand levels deep, or as long, ends with an answer and never with a signal: a chain of
+// operators is evaluated, and nesting deeper than the bound is refused where the scanner meets it.
+TEST_F(ProgramTest, DeepInputIsCompiledOrRefusedWithoutASignal) {
+  constexpr int deep = 100000;
+  struct Row {
+    const char* what;
+    std::string idl;
+    int status;
+    std::string message;  // the start of the error stream
+  };
+  const Row rows[] = {
+      {"sum", "const long A = 1" + repeated("+1", deep - 1) + ";\n", 0, ""},
+      {"or", "const long A = 1" + repeated("|1", deep - 1) + ";\n", 0, ""},
+      {"parentheses", "const long A = " + repeated("(", deep) + "1" + repeated(")", deep) + ";\n", 1,
+       "x.idl:1: '(' is nested deeper than 2000 levels\n"},
+      {"sequences", "typedef " + repeated("sequence<", deep) + "long" + repeated(" >", deep) + " S;\n", 1,
+       "x.idl:1: '<' is nested deeper than 2000 levels\n"},
+      {"structs", repeated("struct S {\n", deep) + "long a;\n" + repeated("} s;\n", deep - 1) + "};\n", 1,
+       "x.idl:2001: '{' is nested deeper than 2000 levels\n"},
+      {"modules", nested_modules(deep), 1, "x.idl:2001: '{' is nested deeper than 2000 levels\n"},
+      {"array dimensions", "typedef long A" + repeated("[1]", deep) + ";\n", 1,
+       "x.idl:1: '[' is nested deeper than 2000 levels\n"},
+      {"modules at the bound", nested_modules(2000), 0, ""},
+      {"modules past the bound", nested_modules(2001), 1, "x.idl:2001: '{' is nested deeper than 2000 levels\n"},
+  };
+  for (const Row& row : rows) {
+    write("work/x.idl", row.idl);
+    const Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
+    EXPECT_EQ(run.status, row.status) << row.what << "\n" << run;
+    EXPECT_EQ(run.err.substr(0, row.message.size()), row.message) << row.what;
+    if (row.status == 0) {
+      EXPECT_EQ(run.err, "") << row.what;
+    }
+  }
+  write("work/x.idl", "const long A = 1" + repeated("+1", deep - 1) + ";\n");
+  ASSERT_EQ(compile({"--name", "y", "--codegen-idl", "x.idl"}).status, 0);
+  std::ifstream written(work() + "/y.idl");
+  const std::string text((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(text, testing::HasSubstr("const long A = 100000;"));
+}
+
+// A chain of typedefs nests no bracket, but each TypeCode holds the one before: the C++ back end writes the
+// constants that the ORB can read back, and refuses the first that it could not.
+TEST_F(ProgramTest, ATypeCodeConstantTheOrbCouldNotReadIsRefused) {
+  std::string chain = "typedef long T0;\n";
+  for (int i = 1; i < 2100; i++) chain += "typedef T" + std::to_string(i - 1) + " T" + std::to_string(i) + ";\n";
+  write("work/x.idl", chain);
+  EXPECT_EQ(compile({"--name", "x", "x.idl"}).status, 0);
+  const Outcome run = compile({"--name", "x", "--typecode", "x.idl"});
+  EXPECT_EQ(run.status, 1) << run;
+  EXPECT_EQ(run.err, "Error: '::T1999' is nested deeper than 2000 levels\n");
 }
 
 }  // namespace

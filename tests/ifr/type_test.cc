@@ -108,6 +108,29 @@ TEST_F(TypeTest, SequencesArraysAndAliasesNeverHoldThemselves) {
   EXPECT_STREQ(td->id, "IDL:T:1.0");
 }
 
+// The check looks only at types newer than the one it guards while no older type has been pointed at a newer one:
+// once one has, a cycle through it is still found, and an alias type follows its original when that changes.
+TEST_F(TypeTest, ACycleThroughATypePointedAtANewerOneIsFound) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::AliasDef_var older = repo->create_alias("IDL:X:1.0", "X", "1.0", l);
+  CORBA::AliasDef_var middle = repo->create_alias("IDL:Y:1.0", "Y", "1.0", older);
+  CORBA::SequenceDef_var newer = repo->create_sequence(0, l);
+  EXPECT_EQ(CORBA::TypeCode_var(middle->type())->unalias()->kind(), CORBA::tk_long);
+  older->original_type_def(newer);
+  EXPECT_EQ(CORBA::TypeCode_var(middle->type())->unalias()->kind(), CORBA::tk_sequence);
+  expect_raises<CORBA::INTF_REPOS>([&] { newer->element_type_def(middle); }, 105);
+
+  // A long chain built in order costs one step a link, and its end still may not hold its start.
+  CORBA::AliasDef_var first = repo->create_alias("IDL:C0:1.0", "C0", "1.0", l);
+  CORBA::AliasDef_var last = CORBA::AliasDef::_duplicate(first.in());
+  for (int i = 1; i < 3000; i++) {
+    const std::string name = "C" + std::to_string(i);
+    last = repo->create_alias(("IDL:" + name + ":1.0").c_str(), name.c_str(), "1.0", last);
+  }
+  expect_raises<CORBA::INTF_REPOS>([&] { first->original_type_def(last); }, 105);
+  EXPECT_EQ(CORBA::TypeCode_var(last->type())->unalias()->kind(), CORBA::tk_long);
+}
+
 }  // namespace
 
 namespace {

@@ -28,9 +28,12 @@ void CodeGenCPPCommon::emit_Alias(CORBA::AliasDef_ptr a) {
   ZORV_ASSERT(a->def_kind() == CORBA::dk_Alias);
   ObjVar<CORBA::IDLType> original = a->original_type_def();
   ZORV_ASSERT(!CORBA::is_nil(original.in()));
-  CORBA::TypeCode_var tc = original->type();
+  // What the alias finally stands for decides its holders. It is found once: the chain of aliases before it may be
+  // long, and each test would walk it again.
+  CORBA::TypeCode_var tc = CORBA::TypeCode::_duplicate(CORBA::TypeCode_var(original->type())->unalias());
   CORBA::String_var simple = a->name();
   const std::string name = ID(simple.in());
+  const bool abstract_base = tc->is_native() && is_abstract_base(original.in());
 
   if (tc->is_string() || tc->is_wstring()) {
     const bool wide = tc->is_wstring();
@@ -48,11 +51,11 @@ void CodeGenCPPCommon::emit_Alias(CORBA::AliasDef_ptr a) {
       typedef CORBA::TypeCode_var $N$_var;
       typedef CORBA::TypeCode_out $N$_out;
     )");
-  } else if (tc->is_objref() || tc->is_valuetype() || is_abstract_base(original.in())) {
+  } else if (tc->is_objref() || tc->is_valuetype() || abstract_base) {
     // References of every kind, values and value boxes: the aliased type's five names under the new name. Values
     // and boxes, ValueBase and the standard boxes among them, are held by plain pointers, and not every reference
     // type has a Ref name, so both are spelled out.
-    const std::string base = holder_base(original.in(), is_abstract_base(original.in()));
+    const std::string base = holder_base(original.in(), abstract_base);
     const std::string pointer = tc->is_valuetype() ? base + "*" : base + "_ptr";
     print({{"G", base}, {"P", pointer}, {"N", name}}, R"(
       typedef $G$ $N$;

@@ -228,7 +228,8 @@ void CodeGenCPPCommon::emit_ArrayDef(CORBA::ArrayDef_ptr a) {
 
 void CodeGenCPPStub::emit_anonymous_type_code_def(const std::string& name, CORBA::TypeCode_ptr tc) {
   if (!params.typecode) return;
-  o << "__attribute__((weak)) CORBA::TypeCodeConst _tc_" << name << "(\n" << type_code_literal(tc) << ");" << std::endl;
+  o << "__attribute__((weak)) CORBA::TypeCodeConst _tc_" << name << "(\n"
+    << type_code_literal(tc, name) << ");" << std::endl;
 }
 
 void CodeGenCPPStub::emit_StringDef(CORBA::StringDef_ptr s) {

@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "syntax/idl_error.h"
 #include "syntax/idl_param.h"
+#include "syntax/nesting.h"
 #include "translate/db.h"
 
 CodeGenCPPUtil::CodeGenCPPUtil(DB& db, IDLParam& params, CORBA::Container_ptr container)
@@ -81,8 +83,12 @@ void CodeGenCPPUtil::emit_type_code_decl(CORBA::Contained_ptr d, const std::stri
   o << storage << " CORBA::TypeCodeConst _tc_" << name << ";" << std::endl << std::endl;
 }
 
-std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc) {
+std::string CodeGenCPPUtil::type_code_literal(CORBA::TypeCode_ptr tc, const std::string& name) {
   const std::string all = tc->stringify();
+  // The program reads the text when the constant is first used, under the ORB's guard on nesting: what the guard
+  // would refuse then is refused now.
+  CORBA::TypeCode_var read_back = new CORBA::TypeCode;
+  if (!read_back->from_string(all.c_str())) IDLError(43, {name, std::to_string(max_nesting)}).report();
   std::string literal;
   for (std::size_t at = 0; at < all.size(); at += 60) {
     if (at > 0) literal += "\n";

@@ -84,8 +84,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether an "error: " line was written: the compiler program then ends with status 1.
   bool failed() const { return failed_; }
 
-  // The types a walk over a type graph has examined, compared by equivalence; it ends recursive types.
-  using VisitedTypes = std::vector<ObjVar<CORBA::IRObject>>;
+  // The repository ids of the named types a walk over a type graph has examined; it ends recursive types, which
+  // always lead back through a named one.
+  using VisitedTypes = std::set<std::string>;
 
   // The name with every component that is a C++ keyword escaped as "_cxx_" followed by it.
   static std::string ID(std::string_view name);
@@ -167,8 +168,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::string type_code_name(CORBA::IRObject_ptr type);
   // The constant's name for a named definition: its scope, then "_tc_" and its name.
   std::string scoped_type_code_name(CORBA::IRObject_ptr type);
-  // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line.
-  std::string type_code_literal(CORBA::TypeCode_ptr tc);
+  // The stringified TypeCode as C++ string literals of at most 60 characters each, one per line. One nested too
+  // deeply for the ORB to read it back ends the compilation with an error that names it.
+  std::string type_code_literal(CORBA::TypeCode_ptr tc, const std::string& name);
   // The value as a C++ literal of its unaliased type, with the suffix that keeps its type.
   std::string const_value(const CORBA::Any& value);
   // With --typecode, the header's declaration of d's TypeCode constant _tc_ followed by name, and an empty line:

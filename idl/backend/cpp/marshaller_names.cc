@@ -4,6 +4,8 @@
 // and the unbounded sequences of basic types the ORB library's own marshallers.
 #include <zorv/base/assert.h>
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
@@ -186,11 +188,10 @@ ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type, CORBA::DefinitionKin
   }
 }
 
-bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited);
+bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited);
 
 // Whether every member of a struct, an exception, a union or a value can go on the wire.
-bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind,
-                          std::vector<ObjVar<CORBA::IRObject>>& visited) {
+bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind, std::set<std::string>& visited) {
   const auto all_of_types = [&](auto&& members, auto type_of) {
     for (CORBA::ULong i = 0; i < members->length(); ++i) {
       ObjVar<CORBA::IDLType> member = type_of(members[i]);
@@ -228,41 +229,47 @@ bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind,
   }
 }
 
-// Whether the type and everything it holds can go on the wire; visited breaks the walk round recursive types.
-bool marshallable(CORBA::IRObject_ptr type, std::vector<ObjVar<CORBA::IRObject>>& visited) {
-  for (const auto& seen : visited) {
-    if (seen->_is_equivalent(type)) return true;
-  }
-  visited.emplace_back(CORBA::IRObject::_duplicate(type));
-  switch (const CORBA::DefinitionKind kind = type->def_kind()) {
-    case CORBA::dk_Interface:
-    case CORBA::dk_AbstractInterface:
-    case CORBA::dk_Enum:
-    case CORBA::dk_Primitive:
-    case CORBA::dk_String:
-    case CORBA::dk_Wstring:
-    case CORBA::dk_Fixed:
-      return true;
-    case CORBA::dk_LocalInterface:
-      return false;
-    case CORBA::dk_Native:
-      // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
-      return is_native_abstract_base(type);
-    case CORBA::dk_Alias:
-    case CORBA::dk_ValueBox:
-    case CORBA::dk_Sequence:
-    case CORBA::dk_Array: {
-      ObjVar<CORBA::IDLType> inner = inner_type(type, kind);
-      return marshallable(inner.in(), visited);
+// Whether the type and everything it holds can go on the wire. Aliases, boxes, sequences and arrays each lead to one
+// type and never back to themselves, so they are followed in a loop, however long their chain; visited holds the
+// ids of the types that may hold themselves, and breaks the walk round them.
+bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited) {
+  ObjVar<CORBA::IRObject> current = CORBA::IRObject::_duplicate(type);
+  for (;;) {
+    switch (const CORBA::DefinitionKind kind = current->def_kind()) {
+      case CORBA::dk_Interface:
+      case CORBA::dk_AbstractInterface:
+      case CORBA::dk_Enum:
+      case CORBA::dk_Primitive:
+      case CORBA::dk_String:
+      case CORBA::dk_Wstring:
+      case CORBA::dk_Fixed:
+        return true;
+      case CORBA::dk_LocalInterface:
+        return false;
+      case CORBA::dk_Native:
+        // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
+        return is_native_abstract_base(current.in());
+      case CORBA::dk_Alias:
+      case CORBA::dk_ValueBox:
+      case CORBA::dk_Sequence:
+      case CORBA::dk_Array: {
+        ObjVar<CORBA::IDLType> inner = inner_type(current.in(), kind);
+        current = CORBA::IRObject::_duplicate(inner.in());
+        continue;
+      }
+      case CORBA::dk_Struct:
+      case CORBA::dk_Exception:
+      case CORBA::dk_Union:
+      case CORBA::dk_Value:
+      case CORBA::dk_Event: {
+        // Types that may hold themselves are named, and their repository ids tell them apart.
+        CORBA::String_var id = ObjVar<CORBA::Contained>(CORBA::Contained::_narrow(current.in()))->id();
+        if (!visited.insert(id.in()).second) return true;
+        return members_marshallable(current.in(), kind, visited);
+      }
+      default:
+        ZORV_UNREACHABLE();
     }
-    case CORBA::dk_Struct:
-    case CORBA::dk_Exception:
-    case CORBA::dk_Union:
-    case CORBA::dk_Value:
-    case CORBA::dk_Event:
-      return members_marshallable(type, kind, visited);
-    default:
-      ZORV_UNREACHABLE();
   }
 }
 
@@ -356,6 +363,6 @@ std::string CodeGenCPPUtil::marshaller_suffix(CORBA::IRObject_ptr type, bool dem
 }
 
 bool CodeGenCPPUtil::is_marshallable(CORBA::IRObject_ptr type) {
-  std::vector<ObjVar<CORBA::IRObject>> visited;
+  std::set<std::string> visited;
   return marshallable(type, visited);
 }

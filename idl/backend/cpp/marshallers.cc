@@ -135,7 +135,7 @@ void CodeGenCPPStub::emit_marshaller_typecode(CORBA::IRObject_ptr type, const st
     ObjVar<CORBA::IDLType> idl_type = CORBA::IDLType::_narrow(type);
     CORBA::TypeCode_var tc = idl_type->type();
     o << "static CORBA::TypeCode_ptr const _tc = (new CORBA::TypeCode (" << std::endl
-      << indent << type_code_literal(tc.in()) << "))->mk_constant();" << std::endl
+      << indent << type_code_literal(tc.in(), c) << "))->mk_constant();" << std::endl
       << exdent << "return _tc;" << std::endl;
   } else {
     o << "return " << type_code_name(type) << ";" << std::endl;

@@ -65,8 +65,10 @@ void CodeGenCPPStub::emit_var_def(CORBA::Container_ptr c, const std::string& nam
 void CodeGenCPPStub::emit_type_code_def(CORBA::Contained_ptr d, CORBA::TypeCode_ptr tc) {
   if (!params.typecode) return;
   CORBA::String_var name = d->name();
+  CORBA::String_var absolute = d->absolute_name();
   ObjVar<CORBA::Container> scope = d->defined_in();
   // Constant initialisation: the constant is usable by every other unit's static objects.
-  emit_var_def(scope.in(), "_tc_" + ID(name.in()), "CORBA::TypeCodeConst ", "(\n" + type_code_literal(tc) + ");");
+  emit_var_def(scope.in(), "_tc_" + ID(name.in()), "CORBA::TypeCodeConst ",
+               "(\n" + type_code_literal(tc, absolute.in()) + ");");
   o << std::endl;
 }

@@ -96,6 +96,9 @@ ObjVar<CORBA::IDLType> CodeGenCPPUtil::resolve_alias(CORBA::IDLType_ptr type) {
 }
 
 bool CodeGenCPPUtil::is_abstract_base(CORBA::IDLType_ptr type) {
+  // Only a native can be, which the TypeCode tells without a walk down the chain of aliases.
+  CORBA::TypeCode_var tc = type->type();
+  if (tc->unalias()->kind() != CORBA::tk_native) return false;
   ObjVar<CORBA::IDLType> resolved = resolve_alias(type);
   ObjVar<CORBA::Contained> native = CORBA::Contained::_narrow(resolved.in());
   if (CORBA::is_nil(native.in()) || native->def_kind() != CORBA::dk_Native) return false;
@@ -157,36 +160,38 @@ std::optional<std::string> CodeGenCPPUtil::spelled(CORBA::IDLType_ptr type, Role
   ZORV_ASSERT(tc.in() != nullptr);
   const bool alias = tc->is_alias();
   const CORBA::TCKind kind = tc->kind();
+  // The tests below look through aliases; the chain is walked once for all of them.
+  const CORBA::TypeCode_ptr unaliased = tc->unalias();
   std::string name;
   if (ObjVar<CORBA::Contained> contained = contained_of(type); !CORBA::is_nil(contained.in())) {
     name = type_name(contained.in());
   }
   std::optional<std::string> basic;
   Category category;
-  if (tc->is_array()) {
+  if (unaliased->is_array()) {
     category = alias ? Category::array_alias : Category::anonymous_array;
-  } else if (tc->is_sequence() && !alias) {
+  } else if (unaliased->is_sequence() && !alias) {
     category = Category::anonymous_sequence;
-  } else if (tc->is_string()) {
+  } else if (unaliased->is_string()) {
     category = alias ? Category::string_alias : Category::string;
-  } else if (tc->is_wstring()) {
+  } else if (unaliased->is_wstring()) {
     category = alias ? Category::wstring_alias : Category::wstring;
   } else if ((basic = base_type(type))) {
     category = kind == CORBA::tk_fixed ? Category::anonymous_fixed : Category::basic;
-  } else if (tc->is_enum()) {
+  } else if (unaliased->is_enum()) {
     category = Category::enumeration;
-  } else if (is_abstract_base(type)) {
+  } else if (unaliased->is_native() && is_abstract_base(type)) {
     category = Category::abstract_base;
-  } else if (tc->is_native()) {
+  } else if (unaliased->is_native()) {
     category = Category::native;
-  } else if (tc->is_type_code()) {
+  } else if (unaliased->is_type_code()) {
     category = alias ? Category::type_code_alias : Category::type_code;
-  } else if (tc->is_object()) {
+  } else if (unaliased->is_object()) {
     category = Category::object;
     if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_objref)) name = "CORBA::Object";
-  } else if (tc->is_objref()) {
+  } else if (unaliased->is_objref()) {
     category = Category::reference;
-  } else if (tc->is_valuetype()) {
+  } else if (unaliased->is_valuetype()) {
     category = Category::value;
     if (CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base)) name = "CORBA::ValueBase";
   } else if (kind == CORBA::tk_any) {

@@ -10,13 +10,13 @@ namespace {
 
 using VisitedTypes = CodeGenCPPUtil::VisitedTypes;
 
-// Records the type unless an equivalent one was examined before; false then.
+// Records a named type unless it was examined before; false then. An anonymous type leads to one other type only
+// and is never recorded: a cycle closes at a named one.
 bool first_visit(CORBA::IRObject_ptr type, VisitedTypes& visited) {
-  for (const auto& seen : visited) {
-    if (seen->_is_equivalent(type)) return false;
-  }
-  visited.push_back(CORBA::IRObject::_duplicate(type));
-  return true;
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  if (CORBA::is_nil(named.in())) return true;
+  CORBA::String_var id = named->id();
+  return visited.insert(id.in()).second;
 }
 
 // The type an alias, value box, value member, sequence or array leads to; nil for any other kind.

@@ -297,6 +297,9 @@ class TypeCode : public ServerlessObject {
   TypeCode_ptr content_ = nullptr;        // owned: aliased, element or boxed type, or a value's base
   TypeCode_ptr discriminator_ = nullptr;  // owned
   TypeCode* recursion_target_ = nullptr;  // borrowed: what a placeholder stands for
+  // Borrowed: what an alias made by create_alias_tc finally stands for, when no placeholder lies on the way, so that
+  // unalias costs the same however long the chain of aliases; null where unalias walks the chain.
+  const TypeCode* unaliased_ = nullptr;
 };
 
 void release(TypeCode_ptr tc);

@@ -1,0 +1,116 @@
+// What the IDL compiler costs for types built on one another, beside as many types that stand apart: a chain of
+// typedefs through the whole compilation, and nested anonymous sequences in the front end alone and with the C++
+// back end writing Any operators. Each row is one run; the chained and nested rows should stay within a small
+// factor of their unrelated neighbours.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zorv/ifr/interface_repository.h>
+
+#include "idl/idl_support.h"
+#include "syntax/idl_param.h"
+#include "translate/db.h"
+#include "translate/idl_parser.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string chained_typedefs(int count) {
+  std::string text = "typedef long T0;\n";
+  for (int i = 1; i < count; i++) text += "typedef T" + std::to_string(i - 1) + " T" + std::to_string(i) + ";\n";
+  return text;
+}
+
+std::string unrelated_typedefs(int count) {
+  std::string text;
+  for (int i = 0; i < count; i++) text += "typedef long T" + std::to_string(i) + ";\n";
+  return text;
+}
+
+std::string nested_sequences(int depth) {
+  std::string text = "typedef ";
+  for (int i = 0; i < depth; i++) text += "sequence<";
+  text += "long";
+  for (int i = 0; i < depth; i++) text += " >";
+  return text + " S;\n";
+}
+
+std::string unrelated_sequences(int count) {
+  std::string text;
+  for (int i = 0; i < count; i++) text += "typedef sequence<long> S" + std::to_string(i) + ";\n";
+  return text;
+}
+
+// The text parsed and translated into a new in-process repository, as the compiler does before its back ends.
+void FrontEnd(benchmark::State& state, std::string (*idl)(int)) {
+  int argc = 3;
+  char* argv[] = {const_cast<char*>("idl_bench"), const_cast<char*>("-ORBNoIIOPServer"),
+                  const_cast<char*>("-ORBNoIIOPProxy"), nullptr};
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  const std::string text = "# 1 \"x.idl\"\n" + idl(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CORBA::Repository_var repository = ZORV::create_interface_repository(orb.in(), FALSE);
+    DB db;
+    IDLParam param;
+    const auto parser = idltest::parse(text);
+    IDLParser(db, param).collect(repository.in(), parser->getRootNode());
+    db.set_repoids(repository.in());
+  }
+  orb->destroy();
+}
+
+// zorv-idl over the text as a file of a directory of its own, where it writes its output.
+void WholeCompilation(benchmark::State& state, std::string (*idl)(int), std::vector<std::string> options) {
+  const std::filesystem::path directory =
+      std::filesystem::temp_directory_path() / ("idl_bench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  std::ofstream(directory / "x.idl") << idl(static_cast<int>(state.range(0)));
+  options.insert(options.begin(), ZORV_IDL_PROGRAM);
+  options.emplace_back("x.idl");
+  std::vector<char*> argv;
+  for (std::string& option : options) argv.push_back(option.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  for (auto _ : state) {
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      state.SkipWithError("zorv-idl failed");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::filesystem::remove_all(directory);
+}
+
+void one_run(benchmark::internal::Benchmark* row, int size) {
+  row->Arg(size)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK_CAPTURE(WholeCompilation, chained_typedefs, chained_typedefs, {})->Apply([](auto* row) {
+  one_run(row, 10000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_typedefs, unrelated_typedefs, {})->Apply([](auto* row) {
+  one_run(row, 10000);
+});
+BENCHMARK_CAPTURE(FrontEnd, nested_sequences, nested_sequences)->Apply([](auto* row) { one_run(row, 2000); });
+BENCHMARK_CAPTURE(FrontEnd, unrelated_sequences, unrelated_sequences)->Apply([](auto* row) { one_run(row, 2000); });
+BENCHMARK_CAPTURE(WholeCompilation, nested_sequences_any, nested_sequences, {"--any"})->Apply([](auto* row) {
+  one_run(row, 1998);
+});
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_sequences_any, unrelated_sequences, {"--any"})->Apply([](auto* row) {
+  one_run(row, 2000);
+});
+
+}  // namespace
