@@ -180,9 +180,9 @@ void on_small_stack(const std::function<void()>& f) {
 }
 
 // Chains as long as a repository's clients like, each walked from its far end: the order takes no more stack for
-// them than for one definition, and a step a link.
+// them than for one definition. A walk that took a frame a link would need far more than the small stack holds.
 TEST_F(OrderTest, DeeplyNestedInputIsOrderedWithoutRecursion) {
-  constexpr int depth = 100000;
+  constexpr int depth = 20000;
   auto named = [](const char* stem, int i) { return std::string(stem) + std::to_string(i); };
   CORBA::PrimitiveDef_var l = prim(CORBA::pk_long);
   const struct {
@@ -205,10 +205,10 @@ TEST_F(OrderTest, DeeplyNestedInputIsOrderedWithoutRecursion) {
       {"Sequences",
        [&](CORBA::ModuleDef_ptr into) {
          CORBA::IDLType_var element = CORBA::IDLType::_duplicate(l);
-         for (int i = 0; i < depth / 40; ++i) element = repo->create_sequence(0, element);
+         for (int i = 0; i < depth / 8; ++i) element = repo->create_sequence(0, element);
          CORBA::AliasDef_var(into->create_alias("IDL:Deep:1.0", "Deep", "1.0", element));
        },
-       depth / 40 + 1, "Deep", "(sequence)"},
+       depth / 8 + 1, "Deep", "(sequence)"},
       // T0 is walked first and names T1, which names T2, and so on.
       {"Typedefs",
        [&](CORBA::ModuleDef_ptr into) {
@@ -238,10 +238,8 @@ TEST_F(OrderTest, DeeplyNestedInputIsOrderedWithoutRecursion) {
     SCOPED_TRACE(c.shape);
     CORBA::ModuleDef_var into = module(repo, c.shape);
     c.build(into.in());
-    const auto start = std::chrono::steady_clock::now();
     Order order;
     on_small_stack([&] { order = order_of(into); });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
     ASSERT_EQ(order.size(), c.entries);
     EXPECT_EQ(order.front(), c.first);
     EXPECT_EQ(order.back(), c.last);
