@@ -257,8 +257,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
   std::string sequence_type(CORBA::IDLType_ptr type);
   // Whether the Any operators of the sequence's C++ type are declared and defined with it. Sequences whose elements
-  // differ only by string bounds share one C++ type: the library's when unbounded, else the first such one in the
-  // file, which alone gives that type its operators.
+  // differ only by string bounds share one C++ type, and one of them gives it its operators: the library's sequence
+  // when unbounded, else the one in the file whose elements keep no bound, failing that the first of them.
   bool defines_any_operators(CORBA::SequenceDef_ptr s);
   // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
   std::string array_element_type(CORBA::IDLType_ptr type);
