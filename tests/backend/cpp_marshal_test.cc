@@ -86,6 +86,12 @@ module M {
   typedef Brief Briefs[2];
   exception Late { Brief when; };
   union Word switch (long) { case 1: Brief text; };
+  // Sequences of bounded strings, which share the C++ type of the sequences of strings: the library's, and that of
+  // a bounded one written after them.
+  typedef sequence<Brief> BriefSeq;
+  typedef sequence<Brief, 3> FewBriefs;
+  typedef sequence<string, 3> FewTexts;
+  typedef sequence<Tiny> Tinies;
 };
 )";
 
@@ -700,6 +706,35 @@ TEST_F(CppMarshalTest, BoundedStringsAreKeptToTheirBoundBySenderAndReceiver) {
     M::Briefs briefs;
     CHECK(!decode(_marshaller__a2_string_b10, ten + nul + eleven, &briefs))
     CHECK(decode(_marshaller__a2_string_b10, ten + nul + ten, &briefs))
+
+    // Elements of sequences, bounded or not, whatever other sequence shares their C++ type.
+    M::BriefSeq brief_seq;
+    CHECK(!decode(_marshaller__seq_string_b10, be(2) + ten + nul + eleven, &brief_seq))
+    CHECK(decode(_marshaller__seq_string_b10, be(2) + ten + nul + ten, &brief_seq) && brief_seq.length() == 2)
+    brief_seq[1] = CORBA::string_dup("0123456789A");
+    CHECK(raises_bad_param([&] { octets(_marshaller__seq_string_b10, &brief_seq); }))
+    M::FewBriefs few_briefs;
+    CHECK(!decode(_marshaller__seq_3b_string_b10, be(1) + eleven, &few_briefs))
+    few_briefs.length(1);
+    few_briefs[0] = CORBA::string_dup("0123456789A");
+    CHECK(raises_bad_param([&] { octets(_marshaller__seq_3b_string_b10, &few_briefs); }))
+    CHECK(decode(_marshaller__seq_3b_string, be(1) + eleven, &few_briefs) && std::strlen(few_briefs[0]) == 11)
+    M::Tinies tinies;
+    CHECK(!decode(_marshaller__seq_wstring_b3, be(1) + units({'a', 'b', 'c', 'd', 0}), &tinies))
+    CHECK(decode(_marshaller__seq_wstring_b3, be(1) + units({'a', 'b', 'c', 0}), &tinies) && tinies.length() == 1)
+    tinies[0] = CORBA::wstring_dup(L"abcd");
+    CHECK(raises_bad_param([&] { octets(_marshaller__seq_wstring_b3, &tinies); }))
+    const auto element_bound = [](CORBA::StaticTypeInfo* m) {
+      CORBA::TypeCode_var element = m->typecode()->content_type();
+      return element->unalias()->length();
+    };
+    CHECK(element_bound(_marshaller__seq_string_b10) == 10 && element_bound(_marshaller__seq_3b_string_b10) == 10 &&
+          element_bound(_marshaller__seq_3b_string) == 0 && element_bound(_marshaller__seq_wstring_b3) == 3)
+    // The any operators of the shared C++ type keep to the sequence whose elements are unbounded.
+    CORBA::Any texts;
+    texts <<= few_briefs;
+    CORBA::TypeCode_var texts_type = texts.type();
+    CHECK(texts_type->equal(_marshaller__seq_3b_string->typecode()))
 
     // A run of flat structs: the bounded member refused where an unbounded one of the same length is read.
     M::Plains plains;

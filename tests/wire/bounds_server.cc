@@ -29,6 +29,10 @@ class Keeper : public virtual POA_Bounds::Keeper {
     ++calls_;
     return new Bounds::Tagged(item);
   }
+  CORBA::Long count(const Bounds::Words& words) override {
+    ++calls_;
+    return static_cast<CORBA::Long>(words.length());
+  }
   char* overlong() override {
     ++calls_;
     return CORBA::string_dup("too long");

@@ -82,6 +82,13 @@ TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
     item.tag = CORBA::string_dup("label");
     Bounds::Tagged_var(keeper->retag(item));
   });
+  refused("sequence element", [&] {
+    Bounds::Words words;
+    words.length(2);
+    words[0] = CORBA::string_dup("four");
+    words[1] = CORBA::string_dup("sixteen chars!!!");
+    keeper->count(words);
+  });
   // A bounded sequence cannot even be made longer than its bound.
   Bounds::Few few;
   refused("sequence", [&] { few.length(5); });
@@ -97,11 +104,15 @@ TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
   item.id = 2;
   item.tag = CORBA::string_dup("tags");
   EXPECT_STREQ(Bounds::Tagged_var(keeper->retag(item))->tag.in(), "tags");
-  EXPECT_EQ(keeper->calls(), 4);
+  Bounds::Words words;
+  words.length(1);
+  words[0] = CORBA::string_dup("four");
+  EXPECT_EQ(keeper->count(words), 1);
+  EXPECT_EQ(keeper->calls(), 5);
 
   // A servant's result beyond its bound cannot be sent back either; the caller hears of it.
   EXPECT_THROW(CORBA::String_var(keeper->overlong()), CORBA::MARSHAL);
-  EXPECT_EQ(keeper->calls(), 5);
+  EXPECT_EQ(keeper->calls(), 6);
 }
 
 // A dynamic request knows no signature: its anys carry their own types, which cannot hold a value beyond a bound.
@@ -244,6 +255,9 @@ TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
       // struct { long id; string<4> tag; }: a tag of five characters, then four.
       {"retag", "01000000 06000000 6c6162656c 00", marshal},
       {"retag", "01000000 05000000 74616773 00", "00000000 00000000 01000000 05000000 74616773 00"},
+      // sequence<string<4>>: a second element of sixteen characters, then one element of four.
+      {"count", "02000000 05000000 666f7572 00 000000 11000000 7369787465656e206368617273212121 00", marshal},
+      {"count", "01000000 05000000 666f7572 00", "00000000 00000000 01000000"},
   };
   std::uint32_t id = 1;
   for (const Case& c : cases) {
@@ -255,7 +269,7 @@ TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
   }
   // Only the calls within their bounds reached the servant.
   Bounds::Keeper_var keeper = Bounds::Keeper::_narrow(obj.in());
-  EXPECT_EQ(keeper->calls(), 3);
+  EXPECT_EQ(keeper->calls(), 4);
 }
 
 }  // namespace

@@ -94,6 +94,32 @@ std::string CodeGenCPPUtil::sequence_type(CORBA::IDLType_ptr type) {
   return text + ">";
 }
 
+namespace {
+
+bool holds_bounded_strings(CORBA::SequenceDef_ptr s) {
+  CORBA::TypeCode_var tc = s->type();
+  CORBA::TypeCode_var element = tc->unalias()->content_type();
+  const CORBA::TypeCode* et = element->unalias();
+  return (et->kind() == CORBA::tk_string || et->kind() == CORBA::tk_wstring) && et->length() != 0;
+}
+
+}  // namespace
+
+bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
+  if (!holds_bounded_strings(s)) return true;
+  if (s->bound() == 0) return false;
+  // The one whose elements keep no bound speaks for the type, since every value of it fits; else the first one.
+  const std::string type = sequence_type(s);
+  std::string owner;
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
+    ObjVar<CORBA::SequenceDef> other = CORBA::SequenceDef::_narrow(idl_objs[i]->object.in());
+    if (CORBA::is_nil(other.in()) || !is_marshallable(other.in()) || sequence_type(other.in()) != type) continue;
+    if (owner.empty() || !holds_bounded_strings(other.in())) owner = marshaller_ref(other.in());
+    if (!holds_bounded_strings(other.in())) break;
+  }
+  return owner.empty() || owner == marshaller_ref(s);
+}
+
 std::string CodeGenCPPUtil::array_element_type(CORBA::IDLType_ptr type) {
   ZORV_ASSERT(type->def_kind() == CORBA::dk_Array || type->def_kind() == CORBA::dk_Alias);
   ObjVar<CORBA::IDLType> at = unaliased(type);
@@ -190,7 +216,7 @@ void CodeGenCPPCommon::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   save_name_prefix();
   set_name_prefix(CORBA::Container::_nil());
   o.switchStream(1);
-  if (params.any) emit_any_declarations(sequence_type(s), "s");
+  if (params.any && defines_any_operators(s)) emit_any_declarations(sequence_type(s), "s");
   if (!is_base_sequence(s)) emit_marshal_prototype(s);
   o.switchStream(0);
   restore_name_prefix();
@@ -259,7 +285,7 @@ void CodeGenCPPStub::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
   if (is_base_sequence(s) || !is_marshallable(s)) return;
   emit_marshaller(s);
-  if (params.any) emit_weak_any_operators(sequence_type(s), marshaller_ref(s));
+  if (params.any && defines_any_operators(s)) emit_weak_any_operators(sequence_type(s), marshaller_ref(s));
 }
 
 void CodeGenCPPStub::emit_FixedDef(CORBA::FixedDef_ptr f) {

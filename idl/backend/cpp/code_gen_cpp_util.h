@@ -99,7 +99,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether a marshaller can exist for the type: not when it holds a local interface.
   static bool is_marshallable(CORBA::IRObject_ptr type);
   // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
-  // or of any).
+  // or of any; not of bounded strings, whose elements the library would not check).
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
@@ -256,6 +256,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
   std::string sequence_type(CORBA::IDLType_ptr type);
+  // Whether the Any operators of the sequence's C++ type are declared and defined with it. Sequences whose elements
+  // differ only by string bounds share one C++ type, and one of them gives it its operators: the library's sequence
+  // when unbounded, else the one in the file whose elements keep no bound, failing that the first of them.
+  bool defines_any_operators(CORBA::SequenceDef_ptr s);
   // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
   std::string array_element_type(CORBA::IDLType_ptr type);
   // The type with every alias and array stripped, as written in managed storage.

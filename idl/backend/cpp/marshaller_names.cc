@@ -78,6 +78,15 @@ CORBA::ULong string_bound(CORBA::IRObject_ptr type) {
   return ObjVar<CORBA::WstringDef>(CORBA::WstringDef::_narrow(type))->bound();
 }
 
+// Sequences and arrays of bounded strings differ from those of other strings only by the bound their elements keep;
+// their names carry it, since their C++ type cannot tell them apart.
+void append_string_bound(std::string& name, CORBA::IRObject_ptr element) {
+  ObjVar<CORBA::IRObject> held = resolved(element);
+  const CORBA::DefinitionKind kind = held->def_kind();
+  if (kind != CORBA::dk_String && kind != CORBA::dk_Wstring) return;
+  if (const CORBA::ULong bound = string_bound(held.in())) name += "_b" + std::to_string(bound);
+}
+
 bool is_native_abstract_base(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::Contained> native = CORBA::Contained::_narrow(type);
   if (CORBA::is_nil(native.in()) || native->def_kind() != CORBA::dk_Native) return false;
@@ -134,7 +143,9 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
         name += (prefix ? generated + "_" : std::string()) + kind;
         if (const CORBA::ULong bound = seq->bound()) name += std::to_string(bound) + "b_";
       }
-      return mangle(name, element.in(), pointer, false);
+      mangle(name, element.in(), pointer, false);
+      append_string_bound(name, element.in());
+      return;
     }
     case CORBA::dk_Array: {
       ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(t.in());
@@ -142,12 +153,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
       if (prefix) name += generated + "_";
       name += "_a" + std::to_string(array->length()) + "_";
       mangle(name, element.in(), pointer, false);
-      // Arrays of strings differ by the bound their elements keep; they are never named by their C++ type.
-      ObjVar<CORBA::IRObject> held = resolved(element.in());
-      const CORBA::DefinitionKind kind = held->def_kind();
-      if (kind == CORBA::dk_String || kind == CORBA::dk_Wstring) {
-        if (const CORBA::ULong bound = string_bound(held.in())) name += "_b" + std::to_string(bound);
-      }
+      append_string_bound(name, element.in());
       return;
     }
     case CORBA::dk_Fixed: {
@@ -307,6 +313,8 @@ bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
   if (seq->length() != 0) return false;
   CORBA::TypeCode_var element = seq->content_type();
   const CORBA::TCKind kind = element->unalias()->kind();
+  // The library's string sequences keep no bound on their elements.
+  if ((kind == CORBA::tk_string || kind == CORBA::tk_wstring) && element->unalias()->length() != 0) return false;
   return (element->is_base_type() && kind != CORBA::tk_fixed) || element->is_object() || kind == CORBA::tk_any;
 }
 
