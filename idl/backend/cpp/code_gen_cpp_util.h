@@ -251,6 +251,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
   // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
   bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
+  // The state members of a value, its own first and then those of its bases, as the repository lists its inherited
+  // contents; remembered by repository id for the rest of the run.
+  const std::vector<ObjVar<CORBA::Contained>>& state_members(CORBA::ValueDef_ptr value);
 
   // Anonymous types.
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
@@ -288,6 +291,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool failed_ = false;
   std::set<std::string> reported_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
+  std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };
