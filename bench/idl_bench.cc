@@ -1,7 +1,7 @@
 // What the IDL compiler costs for types built on one another, beside as many types that stand apart: a chain of
-// typedefs through the whole compilation, and nested anonymous sequences in the front end alone and with the C++
-// back end writing Any operators. Each row is one run; the chained and nested rows should stay within a small
-// factor of their unrelated neighbours.
+// typedefs and chains of structs, interfaces, arrays and values through the whole compilation, and nested anonymous
+// sequences in the front end alone and with the C++ back end writing Any operators. Each row is one run; the chained
+// and nested rows should stay within a small factor of their unrelated neighbours.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
@@ -47,6 +48,36 @@ std::string unrelated_sequences(int count) {
   std::string text;
   for (int i = 0; i < count; i++) text += "typedef sequence<long> S" + std::to_string(i) + ";\n";
   return text;
+}
+
+// count definitions from the pattern, '$' standing for the index and '#' for the one before it; the first one
+// comes from first, which refers to none.
+std::string numbered(int count, std::string_view first, std::string_view pattern) {
+  std::string text(first);
+  for (int i = 1; i < count; i++) {
+    for (char c : pattern) {
+      if (c == '$')
+        text += std::to_string(i);
+      else if (c == '#')
+        text += std::to_string(i - 1);
+      else
+        text += c;
+    }
+  }
+  return text;
+}
+
+std::string chained_structs(int count) { return numbered(count, "struct S0 {long a;};\n", "struct S$ {S# a;};\n"); }
+std::string unrelated_structs(int count) { return numbered(count, "struct S0 {long a;};\n", "struct S$ {long a;};\n"); }
+std::string derived_interfaces(int count) { return numbered(count, "interface I0 {};\n", "interface I$ : I# {};\n"); }
+std::string unrelated_interfaces(int count) { return numbered(count, "interface I0 {};\n", "interface I$ {};\n"); }
+std::string chained_arrays(int count) { return numbered(count, "typedef long A0[2];\n", "typedef A# A$[2];\n"); }
+std::string unrelated_arrays(int count) { return numbered(count, "typedef long A0[2];\n", "typedef long A$[2];\n"); }
+std::string derived_values(int count) {
+  return numbered(count, "valuetype V0 {public long a;};\n", "valuetype V$ : V# {};\n");
+}
+std::string unrelated_values(int count) {
+  return numbered(count, "valuetype V0 {public long a;};\n", "valuetype V$ {public long a;};\n");
 }
 
 // The text parsed and translated into a new in-process repository, as the compiler does before its back ends.
@@ -111,6 +142,28 @@ BENCHMARK_CAPTURE(WholeCompilation, nested_sequences_any, nested_sequences, {"--
 });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_sequences_any, unrelated_sequences, {"--any"})->Apply([](auto* row) {
   one_run(row, 2000);
+});
+
+// Chains of definitions that name the one before: members of struct type, base interfaces, arrays of arrays and
+// base values. For values and arrays the generated code itself grows with the square of the chain: a derived value
+// spells out every inherited member, and an array's marshaller name spells out every array below it.
+BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 1000); });
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_structs, unrelated_structs, {})->Apply([](auto* row) {
+  one_run(row, 1000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, derived_interfaces, derived_interfaces, {})->Apply([](auto* row) {
+  one_run(row, 1000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_interfaces, unrelated_interfaces, {})->Apply([](auto* row) {
+  one_run(row, 1000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, chained_arrays, chained_arrays, {})->Apply([](auto* row) { one_run(row, 1000); });
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_arrays, unrelated_arrays, {})->Apply([](auto* row) {
+  one_run(row, 1000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, derived_values, derived_values, {})->Apply([](auto* row) { one_run(row, 1000); });
+BENCHMARK_CAPTURE(WholeCompilation, unrelated_values, unrelated_values, {})->Apply([](auto* row) {
+  one_run(row, 1000);
 });
 
 }  // namespace

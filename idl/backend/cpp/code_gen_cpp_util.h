@@ -198,12 +198,14 @@ class CodeGenCPPUtil : virtual public CodeGen {
     bool local = false;
     bool abstract_ancestor = false;
   };
-  static InterfaceBases bases_of(CORBA::InterfaceDef_ptr i);
+  InterfaceBases bases_of(CORBA::InterfaceDef_ptr i);
+  // Whether an abstract interface is among the interface's ancestors; remembered by repository id.
+  bool has_abstract_ancestor(CORBA::InterfaceDef_ptr i);
   // Whether a collocated call may pass the parameters to the servant directly: no abstract interface among them, and
   // no valuetype except as a parameter's own type.
   bool check_simple_clp_call(const CORBA::OperationDescription& d);
   // Whether a plain or local interface's class answers _to_object itself: when it has an abstract ancestor.
-  static bool answers_to_object(CORBA::InterfaceDef_ptr i);
+  bool answers_to_object(CORBA::InterfaceDef_ptr i);
 
   // The declaration of a data member of the type: "CORBA::String_var name", "CORBA::Long name[ 3 ]".
   std::optional<std::string> member_declaration(CORBA::IDLType_ptr type, const std::string& name);
@@ -251,6 +253,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
   // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
   bool check_for_possible_circle_rek(CORBA::ValueDef_ptr root, CORBA::IRObject_ptr type, VisitedTypes& visited);
+  // The state members of a value, its own first and then those of its bases, as the repository lists its inherited
+  // contents; remembered by repository id for the rest of the run.
+  const std::vector<ObjVar<CORBA::Contained>>& state_members(CORBA::ValueDef_ptr value);
 
   // Anonymous types.
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
@@ -292,6 +297,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool failed_ = false;
   std::set<std::string> reported_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
+  std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
+  std::map<std::string, bool> abstract_ancestor_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };

@@ -49,13 +49,23 @@ CodeGenCPPUtil::InterfaceBases CodeGenCPPUtil::bases_of(CORBA::InterfaceDef_ptr 
         ZORV_UNREACHABLE();
     }
     bases.abstract_ancestor = bases.abstract_ancestor || direct[b]->def_kind() == CORBA::dk_AbstractInterface ||
-                              bases_of(direct[b].in()).abstract_ancestor;
+                              has_abstract_ancestor(direct[b].in());
   }
   return bases;
 }
 
+bool CodeGenCPPUtil::has_abstract_ancestor(CORBA::InterfaceDef_ptr i) {
+  // Remembered, since asking every base again made a chain of n derived interfaces cost n squared, and a lattice
+  // of diamonds far more.
+  CORBA::String_var id = i->id();
+  if (auto known = abstract_ancestor_.find(id.in()); known != abstract_ancestor_.end()) return known->second;
+  const bool found = bases_of(i).abstract_ancestor;
+  abstract_ancestor_.emplace(id.in(), found);
+  return found;
+}
+
 bool CodeGenCPPUtil::answers_to_object(CORBA::InterfaceDef_ptr i) {
-  return i->def_kind() != CORBA::dk_AbstractInterface && bases_of(i).abstract_ancestor;
+  return i->def_kind() != CORBA::dk_AbstractInterface && has_abstract_ancestor(i);
 }
 
 void CodeGenCPPCommon::emit_Interface(CORBA::InterfaceDef_ptr i) {

@@ -52,13 +52,28 @@ std::vector<ObjVar<CORBA::IDLType>> member_types(CORBA::IRObject_ptr type) {
   return types;
 }
 
-// The state members of a value, inherited ones first.
-CORBA::ContainedSeq* state_members(CORBA::IRObject_ptr value) {
-  ObjVar<CORBA::Container> container = CORBA::Container::_narrow(value);
-  return container->contents(CORBA::dk_ValueMember, FALSE);
-}
-
 }  // namespace
+
+const std::vector<ObjVar<CORBA::Contained>>& CodeGenCPPUtil::state_members(CORBA::ValueDef_ptr value) {
+  CORBA::String_var id = value->id();
+  if (auto known = state_of_.find(id.in()); known != state_of_.end()) return known->second;
+  // The repository's own list of inherited contents walks every base again, which made a chain of n derived values
+  // cost n squared; the same order built from the bases' remembered lists costs each value its own members only.
+  std::vector<ObjVar<CORBA::Contained>> members;
+  CORBA::ContainedSeq_var own = value->contents(CORBA::dk_ValueMember, TRUE);
+  for (CORBA::ULong i = 0; i < own->length(); ++i) members.emplace_back(CORBA::Contained::_duplicate(own[i].in()));
+  // The repository inherits the contents of an event's bases only for plain values.
+  if (value->def_kind() == CORBA::dk_Value) {
+    auto inherit = [&](CORBA::ValueDef_ptr base) {
+      for (const auto& member : state_members(base)) members.emplace_back(CORBA::Contained::_duplicate(member.in()));
+    };
+    CORBA::ValueDefSeq_var abstract_bases = value->abstract_base_values();
+    for (CORBA::ULong i = 0; i < abstract_bases->length(); ++i) inherit(abstract_bases[i].in());
+    ObjVar<CORBA::ValueDef> base = value->base_value();
+    if (!CORBA::is_nil(base.in())) inherit(base.in());
+  }
+  return state_of_.emplace(id.in(), std::move(members)).first->second;
+}
 
 bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited) {
   VisitedTypes own;
@@ -89,10 +104,9 @@ bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes
 }
 
 bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {
-  CORBA::ContainedSeq_var members = state_members(root);
   VisitedTypes visited;
-  for (CORBA::ULong i = 0; i < members->length(); ++i) {
-    if (check_for_possible_circle_rek(root, members[i].in(), visited)) return true;
+  for (const auto& member : state_members(root)) {
+    if (check_for_possible_circle_rek(root, member.in(), visited)) return true;
   }
   return false;
 }
@@ -124,9 +138,8 @@ bool CodeGenCPPUtil::check_for_possible_circle_rek(CORBA::ValueDef_ptr root, COR
       ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(type);
       CORBA::String_var id = value->id();
       if (root->is_abstract() || value->is_abstract() || root->is_a(id.in())) return true;
-      CORBA::ContainedSeq_var members = state_members(value.in());
-      for (CORBA::ULong i = 0; i < members->length(); ++i) {
-        if (check_for_possible_circle_rek(root, members[i].in(), visited)) return true;
+      for (const auto& member : state_members(value.in())) {
+        if (check_for_possible_circle_rek(root, member.in(), visited)) return true;
       }
       return false;
     }
