@@ -85,11 +85,13 @@ TEST(IIOPTrace, OneCallInEachVersionTracesItsOctetsAndTheStepsOfBothSides) {
       iiop_test::EchoServer server({"-ORBIIOPVersion", "1." + minor, "-ORBIIOPAddr", "inet:127.0.0.1:0", "-ORBDebug",
                                     "GIOP,IIOP,Transport=" + server_file});
       CORBA::ORB_var orb = iiop_test::init({"-ORBGIOPVersion", "1." + minor});
+      const ClientTrace trace(client_file);
       {
-        const ClientTrace trace(client_file);
         CORBA::Object_var obj = server.object(orb.in(), version);
         EXPECT_EQ(iiop_test::echo(obj.in(), CORBA::Long{42}), 42);
       }
+      // The call's record and its connection may be let go on the connection's reader thread after the caller has
+      // its answer; once the ORB is destroyed that thread has ended, and every line of the call is written.
       orb->destroy();
     }
     const std::string client = read_file(client_file);
