@@ -94,17 +94,6 @@ std::string CodeGenCPPUtil::sequence_type(CORBA::IDLType_ptr type) {
   return text + ">";
 }
 
-namespace {
-
-bool holds_bounded_strings(CORBA::SequenceDef_ptr s) {
-  CORBA::TypeCode_var tc = s->type();
-  CORBA::TypeCode_var element = tc->unalias()->content_type();
-  const CORBA::TypeCode* et = element->unalias();
-  return (et->kind() == CORBA::tk_string || et->kind() == CORBA::tk_wstring) && et->length() != 0;
-}
-
-}  // namespace
-
 bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
   if (!holds_bounded_strings(s)) return true;
   if (s->bound() == 0) return false;

@@ -101,6 +101,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
   // or of any; not of bounded strings, whose elements the library would not check).
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
+  // Whether the sequence's elements are strings or wide strings that keep a bound.
+  static bool holds_bounded_strings(CORBA::SequenceDef_ptr s);
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
   static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);

@@ -311,11 +311,18 @@ bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
   const CORBA::TypeCode* seq = tc->unalias();
   ZORV_ASSERT(seq->kind() == CORBA::tk_sequence);
   if (seq->length() != 0) return false;
+  // The library's string sequences keep no bound on their elements.
+  if (holds_bounded_strings(s)) return false;
   CORBA::TypeCode_var element = seq->content_type();
   const CORBA::TCKind kind = element->unalias()->kind();
-  // The library's string sequences keep no bound on their elements.
-  if ((kind == CORBA::tk_string || kind == CORBA::tk_wstring) && element->unalias()->length() != 0) return false;
   return (element->is_base_type() && kind != CORBA::tk_fixed) || element->is_object() || kind == CORBA::tk_any;
+}
+
+bool CodeGenCPPUtil::holds_bounded_strings(CORBA::SequenceDef_ptr s) {
+  CORBA::TypeCode_var tc = s->type();
+  CORBA::TypeCode_var element = tc->unalias()->content_type();
+  const CORBA::TypeCode* et = element->unalias();
+  return (et->kind() == CORBA::tk_string || et->kind() == CORBA::tk_wstring) && et->length() != 0;
 }
 
 std::optional<std::string> CodeGenCPPUtil::block_transfer(CORBA::TypeCode_ptr element) {
