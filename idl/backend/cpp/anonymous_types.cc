@@ -4,6 +4,9 @@
 // program may both define them: they are weak, and the first unit to start creates the one marshaller.
 #include <zorv/base/assert.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
@@ -121,12 +124,27 @@ std::string CodeGenCPPUtil::array_element_type(CORBA::IDLType_ptr type) {
 }
 
 std::string CodeGenCPPUtil::array_innermost_type(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::IDLType> at = unaliased(type);
-  while (at->def_kind() == CORBA::dk_Array) {
-    ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(at.in());
-    ObjVar<CORBA::IDLType> element = array->element_type_def();
-    at = unaliased(element.in());
+  std::vector<std::string> met;
+  ObjVar<CORBA::IDLType> at = CORBA::IDLType::_duplicate(type);
+  for (;;) {
+    const CORBA::DefinitionKind kind = at->def_kind();
+    if (kind == CORBA::dk_Alias) {
+      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(at.in());
+      CORBA::String_var id = alias->id();
+      if (const auto known = innermost_.find(id.in()); known != innermost_.end()) {
+        at = known->second;
+        break;
+      }
+      met.emplace_back(id.in());
+      at = alias->original_type_def();
+    } else if (kind == CORBA::dk_Array) {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(at.in());
+      at = array->element_type_def();
+    } else {
+      break;
+    }
   }
+  for (const std::string& id : met) innermost_.emplace(id, at);
   return *spelled(at.in(), Role::managed);
 }
 

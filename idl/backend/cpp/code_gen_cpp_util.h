@@ -269,7 +269,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool defines_any_operators(CORBA::SequenceDef_ptr s);
   // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
   std::string array_element_type(CORBA::IDLType_ptr type);
-  // The type with every alias and array stripped, as written in managed storage.
+  // The type with every alias and array stripped, as written in managed storage. What lies below each typedef is
+  // remembered by repository id for the rest of the run, so a chain of typedefs of arrays is walked once.
   std::string array_innermost_type(CORBA::IDLType_ptr type);
   static std::string fixed_type(CORBA::IDLType_ptr type);
   // "[ 10 ][ 5 ]": the dimensions of the type's TypeCode up to the first alias; the slice form leaves out the first.
@@ -298,6 +299,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
  private:
   bool failed_ = false;
   std::set<std::string> reported_;
+  std::map<std::string, ObjVar<CORBA::IDLType>> innermost_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
