@@ -170,11 +170,33 @@ std::string CodeGenCPPUtil::array_suffix(CORBA::IDLType_ptr type) { return dimen
 std::string CodeGenCPPUtil::array_slice_suffix(CORBA::IDLType_ptr type) { return dimensions(type->type(), true); }
 
 unsigned long CodeGenCPPUtil::array_element_count(CORBA::TypeCode_ptr tc) {
+  // The walk goes down to the first typedef whose count is known; the counts of the typedefs it passed are the
+  // products of the lengths below them.
+  struct Step {
+    std::string alias;
+    CORBA::ULong length;
+  };
+  std::vector<Step> steps;
   unsigned long count = 1;
   CORBA::TypeCode_var at = CORBA::TypeCode::_duplicate(tc);
-  while (at->kind() == CORBA::tk_array || at->kind() == CORBA::tk_alias) {
-    if (at->kind() == CORBA::tk_array) count *= at->length();
+  for (;;) {
+    if (at->kind() == CORBA::tk_alias) {
+      std::string id = at->id();
+      if (const auto known = element_counts_.find(id); known != element_counts_.end()) {
+        count = known->second;
+        break;
+      }
+      steps.push_back({std::move(id), 1});
+    } else if (at->kind() == CORBA::tk_array) {
+      steps.push_back({{}, at->length()});
+    } else {
+      break;
+    }
     at = at->content_type();
+  }
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    count *= step->length;
+    if (!step->alias.empty()) element_counts_.emplace(step->alias, count);
   }
   return count;
 }
