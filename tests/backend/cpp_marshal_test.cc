@@ -818,6 +818,96 @@ TEST_F(CppMarshalTest, TheSequenceWorkaroundAndCxx17CompileTheSameMarshallers) {
              "c++17");
 }
 
+TEST_F(CppBackEndTest, ChainsOfArrayTypedefsKeepShortNamesAndTravel) {
+  // Two chains of twelve typedefs of arrays of one another, of one shape, down to a struct.
+  write("chain.idl", R"(
+module C {
+  struct P { long x; string s; };
+  typedef P D0[2];
+  typedef D0 D1[1];
+  typedef D1 D2[1];
+  typedef D2 D3[1];
+  typedef D3 D4[1];
+  typedef D4 D5[1];
+  typedef D5 D6[1];
+  typedef D6 D7[1];
+  typedef D7 D8[1];
+  typedef D8 D9[1];
+  typedef D9 D10[1];
+  typedef D10 D11[1];
+  typedef P E0[2];
+  typedef E0 E1[1];
+  typedef E1 E2[1];
+  typedef E2 E3[1];
+  typedef E3 E4[1];
+  typedef E4 E5[1];
+  typedef E5 E6[1];
+  typedef E6 E7[1];
+  typedef E7 E8[1];
+  typedef E8 E9[1];
+  typedef E9 E10[1];
+  typedef E10 E11[1];
+  struct Holder { D11 deep; D10 anonymous[3]; };
+  typedef sequence<D11> DSeq;
+  typedef sequence<E11> ESeq;   // the C++ type of DSeq, whose marshaller and any operators it shares
+};
+)");
+  const Outcome generated = idl({"--any", "chain.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  // Past a few levels an array's name gives the typedef of the array below it, not the shape of all of them.
+  const std::string header = read("chain.h");
+  EXPECT_NE(header.find("*_marshaller__a1_C_D10;"), std::string::npos);
+  EXPECT_NE(header.find("*_marshaller__a3_C_D10;"), std::string::npos);
+  EXPECT_EQ(header.find("_marshaller__a1__a1__a1__a1__a1__a1__a1__a1__a"), std::string::npos);
+  write("main.cc", R"(
+    #include "chain.h"
+    #include <zorv/cdr/cdr.h>
+    #include <cstdio>
+    #include <cstring>
+
+    static int failures = 0;
+    #define CHECK(condition) \
+      if (!(condition)) { std::printf("not so: %s (line %d)\n", #condition, __LINE__); ++failures; }
+
+    // The i-th of the two structs at the bottom of a D11 or of its slice.
+    #define BOTTOM(d, i) (d)[0][0][0][0][0][0][0][0][0][0][0][i]
+
+    int main() {
+      C::Holder h;
+      BOTTOM(h.deep, 1).x = 7;
+      BOTTOM(h.deep, 1).s = CORBA::string_dup("deep");
+      h.anonymous[2][0][0][0][0][0][0][0][0][0][0][0].s = CORBA::string_dup("beside");
+      ZORV::CDREncoder ec;
+      _marshaller_C_Holder->marshal(ec, &h);
+      ZORV::CDRDecoder dc(new CORBA::Buffer(*ec.buffer()), TRUE);
+      C::Holder back;
+      CHECK(_marshaller_C_Holder->demarshal(dc, &back))
+      CHECK(BOTTOM(back.deep, 1).x == 7 && std::strcmp(BOTTOM(back.deep, 1).s, "deep") == 0)
+      CHECK(std::strcmp(back.anonymous[2][0][0][0][0][0][0][0][0][0][0][0].s, "beside") == 0)
+
+      CORBA::Any a;
+      a <<= h;
+      const C::Holder* held = nullptr;
+      CHECK((a >>= held) && BOTTOM(held->deep, 1).x == 7)
+
+      C::ESeq es;
+      es.length(2);
+      BOTTOM(es[1], 0).x = 9;
+      a <<= es;
+      const C::DSeq* ds = nullptr;
+      CHECK((a >>= ds) && ds->length() == 2 && BOTTOM((*ds)[1], 0).x == 9)
+
+      C::E11_forany fa(C::E11_dup(es[1]), TRUE);
+      a <<= fa;
+      C::E11_forany out;
+      CHECK((a >>= out) && BOTTOM(out.inout(), 0).x == 9)
+      return failures;
+    }
+  )");
+  const Outcome run = build_and_run({"chain.cc", "main.cc"});
+  EXPECT_EQ(run.status, 0) << run;
+}
+
 TEST_F(CppBackEndTest, TwoUnitsThatShareAnAnonymousTypeLinkAndRun) {
   write("a.idl", "module A { typedef long T[3]; typedef sequence<T> L; };\n");
   write("b.idl", "module B { typedef long T[3]; typedef sequence<fixed<4,1> > F; };\n");

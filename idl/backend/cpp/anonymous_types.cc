@@ -4,6 +4,9 @@
 // program may both define them: they are weak, and the first unit to start creates the one marshaller.
 #include <zorv/base/assert.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
@@ -121,12 +124,27 @@ std::string CodeGenCPPUtil::array_element_type(CORBA::IDLType_ptr type) {
 }
 
 std::string CodeGenCPPUtil::array_innermost_type(CORBA::IDLType_ptr type) {
-  ObjVar<CORBA::IDLType> at = unaliased(type);
-  while (at->def_kind() == CORBA::dk_Array) {
-    ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(at.in());
-    ObjVar<CORBA::IDLType> element = array->element_type_def();
-    at = unaliased(element.in());
+  std::vector<std::string> met;
+  ObjVar<CORBA::IDLType> at = CORBA::IDLType::_duplicate(type);
+  for (;;) {
+    const CORBA::DefinitionKind kind = at->def_kind();
+    if (kind == CORBA::dk_Alias) {
+      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(at.in());
+      CORBA::String_var id = alias->id();
+      if (const auto known = innermost_.find(id.in()); known != innermost_.end()) {
+        at = known->second;
+        break;
+      }
+      met.emplace_back(id.in());
+      at = alias->original_type_def();
+    } else if (kind == CORBA::dk_Array) {
+      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(at.in());
+      at = array->element_type_def();
+    } else {
+      break;
+    }
   }
+  for (const std::string& id : met) innermost_.emplace(id, at);
   return *spelled(at.in(), Role::managed);
 }
 
@@ -152,11 +170,33 @@ std::string CodeGenCPPUtil::array_suffix(CORBA::IDLType_ptr type) { return dimen
 std::string CodeGenCPPUtil::array_slice_suffix(CORBA::IDLType_ptr type) { return dimensions(type->type(), true); }
 
 unsigned long CodeGenCPPUtil::array_element_count(CORBA::TypeCode_ptr tc) {
+  // The walk goes down to the first typedef whose count is known; the counts of the typedefs it passed are the
+  // products of the lengths below them.
+  struct Step {
+    std::string alias;
+    CORBA::ULong length;
+  };
+  std::vector<Step> steps;
   unsigned long count = 1;
   CORBA::TypeCode_var at = CORBA::TypeCode::_duplicate(tc);
-  while (at->kind() == CORBA::tk_array || at->kind() == CORBA::tk_alias) {
-    if (at->kind() == CORBA::tk_array) count *= at->length();
+  for (;;) {
+    if (at->kind() == CORBA::tk_alias) {
+      std::string id = at->id();
+      if (const auto known = element_counts_.find(id); known != element_counts_.end()) {
+        count = known->second;
+        break;
+      }
+      steps.push_back({std::move(id), 1});
+    } else if (at->kind() == CORBA::tk_array) {
+      steps.push_back({{}, at->length()});
+    } else {
+      break;
+    }
     at = at->content_type();
+  }
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    count *= step->length;
+    if (!step->alias.empty()) element_counts_.emplace(step->alias, count);
   }
   return count;
 }

@@ -269,14 +269,16 @@ class CodeGenCPPUtil : virtual public CodeGen {
   bool defines_any_operators(CORBA::SequenceDef_ptr s);
   // The element type of an array or of an alias of one: arrays stripped, down to the first alias or non-array.
   std::string array_element_type(CORBA::IDLType_ptr type);
-  // The type with every alias and array stripped, as written in managed storage.
+  // The type with every alias and array stripped, as written in managed storage. What lies below each typedef is
+  // remembered by repository id for the rest of the run, so a chain of typedefs of arrays is walked once.
   std::string array_innermost_type(CORBA::IDLType_ptr type);
   static std::string fixed_type(CORBA::IDLType_ptr type);
   // "[ 10 ][ 5 ]": the dimensions of the type's TypeCode up to the first alias; the slice form leaves out the first.
   static std::string array_suffix(CORBA::IDLType_ptr type);
   static std::string array_slice_suffix(CORBA::IDLType_ptr type);
-  // The number of innermost elements, through aliases: 50 for long[10][5].
-  static unsigned long array_element_count(CORBA::TypeCode_ptr tc);
+  // The number of innermost elements, through aliases: 50 for long[10][5]. The count below each typedef is
+  // remembered by repository id for the rest of the run.
+  unsigned long array_element_count(CORBA::TypeCode_ptr tc);
   // The right-hand side of an any insertion (insert) or extraction of the expression, a value of the type.
   std::string any_param(CORBA::IDLType_ptr type, const std::string& expression, bool insert);
   // Element-wise any transfer of the array _s into or out of the any _a; no writer calls it.
@@ -298,6 +300,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
  private:
   bool failed_ = false;
   std::set<std::string> reported_;
+  std::map<std::string, ObjVar<CORBA::IDLType>> innermost_;
+  std::map<std::string, unsigned long> element_counts_;
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;

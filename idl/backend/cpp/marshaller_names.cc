@@ -94,9 +94,43 @@ bool is_native_abstract_base(CORBA::IRObject_ptr type) {
   return std::string_view(name.in()) == "::CORBA::AbstractBase";
 }
 
+// The array levels that the name of an array spells out before it names the typedef of the array below instead: so
+// many that ordinary arrays keep the names of their shape, and few enough that the names of a chain of typedefs of
+// arrays of one another stay short however long the chain.
+constexpr int spelled_array_levels = 8;
+
+// The typedef that declares the array an element stands for: the last alias of the element's chain. Nil when the
+// element is not an alias of an array.
+ObjVar<CORBA::AliasDef> array_typedef(CORBA::IRObject_ptr element) {
+  ObjVar<CORBA::AliasDef> last;
+  ObjVar<CORBA::IRObject> at = CORBA::IRObject::_duplicate(element);
+  while (at->def_kind() == CORBA::dk_Alias) {
+    last = CORBA::AliasDef::_narrow(at.in());
+    ZORV_ASSERT(!CORBA::is_nil(last.in()));
+    at = last->original_type_def();
+  }
+  if (at->def_kind() != CORBA::dk_Array) return CORBA::AliasDef::_nil();
+  return last;
+}
+
+// Whether the array's shape holds more levels of arrays than its name spells out; looks no deeper than that.
+bool deeper_than_spelled(CORBA::ArrayDef_ptr array) {
+  ObjVar<CORBA::IRObject> at = CORBA::IRObject::_duplicate(array);
+  for (int level = 0; at->def_kind() == CORBA::dk_Array; ++level) {
+    if (level == spelled_array_levels) return true;
+    ObjVar<CORBA::ArrayDef> inner = CORBA::ArrayDef::_narrow(at.in());
+    ObjVar<CORBA::IDLType> element = inner->element_type_def();
+    at = resolved(element.in());
+  }
+  return false;
+}
+
 // Appends the name of the type's marshaller: with prefix the whole name in pointer or class form, without it the
-// part that stands for the type inside the name of a sequence or array of it.
-void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix) {
+// part that stands for the type inside the name of a sequence or array of it. A sequence's name spells out the whole
+// shape of its elements, arrays included, since sequences of one C++ type share one marshaller and their any
+// operators; an array's name spells out a few levels of arrays below it, and then the typedef of the next array, which
+// names that array's shape as a scoped name names a struct.
+void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix, bool whole_shape) {
   ObjVar<CORBA::IRObject> t = resolved(type);
   const std::string generated = pointer ? "_marshaller" : "_Marshaller";
   const auto builtin = [&](const std::string& rest) {
@@ -143,7 +177,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
         name += (prefix ? generated + "_" : std::string()) + kind;
         if (const CORBA::ULong bound = seq->bound()) name += std::to_string(bound) + "b_";
       }
-      mangle(name, element.in(), pointer, false);
+      mangle(name, element.in(), pointer, false, true);
       append_string_bound(name, element.in());
       return;
     }
@@ -152,7 +186,15 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
       ObjVar<CORBA::IDLType> element = array->element_type_def();
       if (prefix) name += generated + "_";
       name += "_a" + std::to_string(array->length()) + "_";
-      mangle(name, element.in(), pointer, false);
+      if (!whole_shape) {
+        if (ObjVar<CORBA::AliasDef> below = array_typedef(element.in());
+            !CORBA::is_nil(below.in()) && deeper_than_spelled(array.in())) {
+          CORBA::String_var absolute = below->absolute_name();
+          name += CodeGenCPPUtil::mangled_name(absolute.in()).substr(1);
+          return;
+        }
+      }
+      mangle(name, element.in(), pointer, false, whole_shape);
       append_string_bound(name, element.in());
       return;
     }
@@ -283,7 +325,7 @@ bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited) {
 
 std::string CodeGenCPPUtil::marshaller_ref(CORBA::IRObject_ptr type, bool pointer) {
   std::string name;
-  mangle(name, type, pointer, true);
+  mangle(name, type, pointer, true, false);
   return name;
 }
 
