@@ -96,8 +96,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
 
   // Marshallers.
-  // Whether a marshaller can exist for the type: not when it holds a local interface.
-  static bool is_marshallable(CORBA::IRObject_ptr type);
+  // Whether a marshaller can exist for the type: not when it holds a local interface. The answers for named types
+  // are remembered by repository id for the rest of the run, so that a type built on others costs its own members.
+  bool is_marshallable(CORBA::IRObject_ptr type);
   // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
   // or of any; not of bounded strings, whose elements the library would not check).
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
@@ -301,6 +302,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
+  std::map<std::string, bool> marshallable_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };
