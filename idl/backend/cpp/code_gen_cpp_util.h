@@ -249,9 +249,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // take these, so a member named res or i0 stays itself.
   static constexpr const char* count_refs_sum = "__z_res";
   static constexpr const char* count_refs_index = "__z_i";
-  // Whether a value of the type can hold a valuetype at any depth; the walk shares visited, or a list of its own
-  // when it is null.
-  bool contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited = nullptr);
+  // Whether a value of the type can hold a valuetype at any depth. The answers for named types are remembered by
+  // repository id for the rest of the run.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type);
   // Whether values of the type may take part in a reference cycle through their state.
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
   // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
@@ -303,6 +303,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
   std::map<std::string, bool> marshallable_;
+  std::map<std::string, bool> holds_value_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };
