@@ -106,9 +106,11 @@ CodeGen::ScopeSteps CodeGen::scope_steps(CORBA::Container_ptr from, CORBA::Conta
     while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
       CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
       ZORV_ASSERT(!CORBA::is_nil(c));
-      modules.insert(modules.begin(), ObjVar<CORBA::Contained>(c));
+      modules.emplace_back(c);
       at = c->defined_in();
     }
+    // Gathered innermost first; put at the front one by one, a chain of n modules would cost n squared moves.
+    std::reverse(modules.begin(), modules.end());
     return modules;
   };
   auto old_chain = chain(from), new_chain = chain(to);

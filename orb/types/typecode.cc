@@ -761,6 +761,8 @@ Boolean TypeCode::is_freestanding() const { return is_freestanding(1, const_cast
 
 Boolean TypeCode::is_freestanding(ULong depth, TypeCode_ptr tc) const {
   ZORV_ASSERT(tc && (tc->kind_ == tk_struct || tc->kind_ == tk_union));
+  // Without a placeholder below, no recursive sequence is either: a chain of structs costs its own members only.
+  if (!tc->holds_placeholder_) return TRUE;
   for (const auto& m : tc->members_) {
     const TypeCode* type = m.type;
     if (type->is_recursive_seq() && static_cast<ULong>(type->content_->recursion_depth_) > depth) return FALSE;

@@ -541,5 +541,54 @@ TEST_F(CppBackEndTest, EachOptionGivesWhatItPromises) {
   }
 }
 
+// Pairs of structs that lead to each other through a sequence, the one that decides the answer first or second, so
+// that whichever of them a walk meets first, the other is met while the walk is already inside the cycle.
+constexpr const char* cycles_idl = R"(
+local interface Hook {};
+valuetype Box { public long n; };
+struct HookOut { struct Part { sequence<HookOut> back; } p; Hook hook; };
+struct HookIn { struct Part { sequence<HookIn> back; Hook hook; } p; long n; };
+struct BoxOut { struct Part { sequence<BoxOut> back; } p; Box box; };
+struct BoxIn { struct Part { sequence<BoxIn> back; Box box; } p; long n; };
+struct UnionOut { union Part switch (long) { case 1: sequence<UnionOut> back; } p; Hook hook; };
+exception Raised { BoxIn b; HookIn h; };
+struct Later;
+typedef sequence<Later> Laters;
+struct Sooner { Laters later; Box box; };
+struct Later { sequence<Sooner> sooner; Hook hook; };
+)";
+
+TEST_F(CppBackEndTest, EveryTypeOfACycleGetsTheAnswerOfTheWholeCycle) {
+  write("cycles.idl", cycles_idl);
+  const Outcome generated = idl({"--any", "cycles.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  const std::string header = read("cycles.h");
+  const std::string source = read("cycles.cc");
+  const struct {
+    const char* type;
+    bool marshallable;
+    bool counts_refs;
+  } rows[] = {
+      {"HookOut", false, false},  {"HookOut::Part", false, false},
+      {"HookIn", false, false},   {"HookIn::Part", false, false},
+      {"BoxOut", true, true},     {"BoxOut::Part", true, true},
+      {"BoxIn", true, true},      {"BoxIn::Part", true, true},
+      {"UnionOut", false, false}, {"UnionOut::Part", false, false},
+      {"Raised", false, false},   {"Sooner", false, true},
+      {"Later", false, true},
+  };
+  for (const auto& row : rows) {
+    std::string mangled = row.type;
+    if (const auto at = mangled.find("::"); at != std::string::npos) mangled.replace(at, 2, "_");
+    EXPECT_EQ(header.find("StaticTypeInfo *_marshaller_" + mangled + ";") != std::string::npos, row.marshallable)
+        << row.type;
+    EXPECT_EQ(
+        header.find("operator<<=( CORBA::Any &_a, const ::" + std::string(row.type) + " &_s )") != std::string::npos,
+        row.marshallable)
+        << row.type;
+    EXPECT_EQ(source.find(std::string(row.type) + "::_count_refs (") != std::string::npos, row.counts_refs) << row.type;
+  }
+}
+
 }  // namespace
 }  // namespace cpptest

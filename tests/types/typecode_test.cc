@@ -62,6 +62,12 @@ TEST(TypeCode, OffsetTwoStandsForTheStructAroundTheEnclosingOne) {
   EXPECT_EQ(element.in(), t.in());
   EXPECT_FALSE(s->is_freestanding());
   EXPECT_TRUE(t->is_freestanding());
+  // Read back from its octets, the inner struct still refers outside itself.
+  TypeCode_var decoded = new TypeCode;
+  ASSERT_TRUE(decoded->from_string(t->stringify().c_str()));
+  TypeCode_var inner = decoded->member_type(0);
+  EXPECT_FALSE(inner->is_freestanding());
+  EXPECT_TRUE(decoded->is_freestanding());
 }
 
 TEST(TypeCode, AliasOfItselfRaisesInsteadOfLooping) {

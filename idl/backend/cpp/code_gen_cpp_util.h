@@ -96,8 +96,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
 
   // Marshallers.
-  // Whether a marshaller can exist for the type: not when it holds a local interface.
-  static bool is_marshallable(CORBA::IRObject_ptr type);
+  // Whether a marshaller can exist for the type: not when it holds a local interface. The answers for named types
+  // are remembered by repository id for the rest of the run, so that a type built on others costs its own members.
+  bool is_marshallable(CORBA::IRObject_ptr type);
   // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
   // or of any; not of bounded strings, whose elements the library would not check).
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
@@ -248,9 +249,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // take these, so a member named res or i0 stays itself.
   static constexpr const char* count_refs_sum = "__z_res";
   static constexpr const char* count_refs_index = "__z_i";
-  // Whether a value of the type can hold a valuetype at any depth; the walk shares visited, or a list of its own
-  // when it is null.
-  bool contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited = nullptr);
+  // Whether a value of the type can hold a valuetype at any depth. The answers for named types are remembered by
+  // repository id for the rest of the run.
+  bool contains_a_valuetype(CORBA::IRObject_ptr type);
   // Whether values of the type may take part in a reference cycle through their state.
   bool check_for_possible_circle(CORBA::ValueDef_ptr root);
   // Whether the type, met in the state of root's graph, can lead back into a cycle through root.
@@ -305,6 +306,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
+  std::map<std::string, bool> marshallable_;
+  std::map<std::string, bool> holds_value_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };

@@ -89,7 +89,7 @@ struct CodeGenCPP::Unit {
 
 void CodeGenCPP::emit(std::string& name) {
   // Before anything is written, so that every walk sees each anonymous type once.
-  CPPTypeFolder{idl_objs};
+  CPPTypeFolder{idl_objs, *this};
   if (!types_spelled(container.in())) return;
   if (!params.pseudo && !remote_types_travel(container.in())) return;
   // Without marshallers (pseudo, no any operators) nothing can clash.

@@ -4,6 +4,7 @@
 // and the unbounded sequences of basic types the ORB library's own marshallers.
 #include <zorv/base/assert.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,14 +237,22 @@ ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type, CORBA::DefinitionKin
   }
 }
 
-bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited);
+// One walk of CodeGenCPPUtil::is_marshallable: the answers the back end keeps by repository id, and the ids of the
+// named types this walk has entered.
+struct MarshallableWalk {
+  std::map<std::string, bool>& known;
+  CodeGenCPPUtil::VisitedTypes visited;
+};
 
-// Whether every member of a struct, an exception, a union or a value can go on the wire.
-bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind, std::set<std::string>& visited) {
+bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk);
+
+// Whether every member of a struct, an exception, a union or a value can go on the wire. A value's inherited state is
+// its bases' own: each base is a type of the walk, asked once however many values derive from it.
+bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind, MarshallableWalk& walk) {
   const auto all_of_types = [&](auto&& members, auto type_of) {
     for (CORBA::ULong i = 0; i < members->length(); ++i) {
       ObjVar<CORBA::IDLType> member = type_of(members[i]);
-      if (!marshallable(member.in(), visited)) return false;
+      if (!marshallable(member.in(), walk)) return false;
     }
     return true;
   };
@@ -267,20 +276,29 @@ bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind, 
                           [](const CORBA::UnionMember& m) { return CORBA::IDLType::_duplicate(m.type_def.in()); });
     }
     default: {
-      ObjVar<CORBA::Container> value = CORBA::Container::_narrow(type);
-      CORBA::ContainedSeq_var members = value->contents(CORBA::dk_ValueMember, FALSE);
-      return all_of_types(members, [](CORBA::Contained_ptr m) {
-        ObjVar<CORBA::ValueMemberDef> member = CORBA::ValueMemberDef::_narrow(m);
-        return member->type_def();
-      });
+      ObjVar<CORBA::ValueDef> value = CORBA::ValueDef::_narrow(type);
+      CORBA::ContainedSeq_var members = value->contents(CORBA::dk_ValueMember, TRUE);
+      if (!all_of_types(members, [](CORBA::Contained_ptr m) {
+            ObjVar<CORBA::ValueMemberDef> member = CORBA::ValueMemberDef::_narrow(m);
+            return member->type_def();
+          }))
+        return false;
+      // The repository lets a plain value inherit the state of its bases, and an event inherit none.
+      if (kind != CORBA::dk_Value) return true;
+      CORBA::ValueDefSeq_var abstract_bases = value->abstract_base_values();
+      for (CORBA::ULong i = 0; i < abstract_bases->length(); ++i) {
+        if (!marshallable(abstract_bases[i].in(), walk)) return false;
+      }
+      ObjVar<CORBA::ValueDef> base = value->base_value();
+      return CORBA::is_nil(base.in()) || marshallable(base.in(), walk);
     }
   }
 }
 
 // Whether the type and everything it holds can go on the wire. Aliases, boxes, sequences and arrays each lead to one
-// type and never back to themselves, so they are followed in a loop, however long their chain; visited holds the
-// ids of the types that may hold themselves, and breaks the walk round them.
-bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited) {
+// type and never back to themselves, so they are followed in a loop, however long their chain; the walk's visited
+// ids break it round the types that may hold themselves.
+bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
   ObjVar<CORBA::IRObject> current = CORBA::IRObject::_duplicate(type);
   for (;;) {
     switch (const CORBA::DefinitionKind kind = current->def_kind()) {
@@ -312,8 +330,13 @@ bool marshallable(CORBA::IRObject_ptr type, std::set<std::string>& visited) {
       case CORBA::dk_Event: {
         // Types that may hold themselves are named, and their repository ids tell them apart.
         CORBA::String_var id = ObjVar<CORBA::Contained>(CORBA::Contained::_narrow(current.in()))->id();
-        if (!visited.insert(id.in()).second) return true;
-        return members_marshallable(current.in(), kind, visited);
+        if (const auto answer = walk.known.find(id.in()); answer != walk.known.end()) return answer->second;
+        // A type met again is being walked or has passed; what it holds is this walk's to judge.
+        if (!walk.visited.insert(id.in()).second) return true;
+        if (members_marshallable(current.in(), kind, walk)) return true;
+        // A type that holds what cannot travel fails whichever walk reaches it, in whatever order.
+        walk.known.emplace(id.in(), false);
+        return false;
       }
       default:
         ZORV_UNREACHABLE();
@@ -420,6 +443,10 @@ std::string CodeGenCPPUtil::marshaller_suffix(CORBA::IRObject_ptr type, bool dem
 }
 
 bool CodeGenCPPUtil::is_marshallable(CORBA::IRObject_ptr type) {
-  std::set<std::string> visited;
-  return marshallable(type, visited);
+  MarshallableWalk walk{marshallable_, {}};
+  if (!marshallable(type, walk)) return false;
+  // A type that passed inside the walk may have passed only because the walk had entered a cycle through it; but
+  // everything the walk entered is reachable from this type, and nothing reachable from it holds what cannot travel.
+  for (const std::string& id : walk.visited) marshallable_.emplace(id, true);
+  return true;
 }

@@ -8,7 +8,7 @@
 namespace {
 
 // The name under which generated code defines what the anonymous entry stands for; empty for every other entry.
-std::string generated_name(CORBA::IRObject_ptr d) {
+std::string generated_name(CORBA::IRObject_ptr d, CodeGenCPPUtil& back_end) {
   switch (d->def_kind()) {
     case CORBA::dk_String:
       return "_tc_string_" + std::to_string(ObjVar<CORBA::StringDef>(CORBA::StringDef::_narrow(d))->bound());
@@ -18,7 +18,7 @@ std::string generated_name(CORBA::IRObject_ptr d) {
     case CORBA::dk_Array:
     case CORBA::dk_Fixed:
       // A type that cannot travel has no marshaller and no name; nothing is written for it.
-      return CodeGenCPPUtil::is_marshallable(d) ? CodeGenCPPUtil::marshaller_ref(d) : std::string();
+      return back_end.is_marshallable(d) ? CodeGenCPPUtil::marshaller_ref(d) : std::string();
     default:
       return {};
   }
@@ -26,11 +26,11 @@ std::string generated_name(CORBA::IRObject_ptr d) {
 
 }  // namespace
 
-CPPTypeFolder::CPPTypeFolder(IRObjSeq& list) {
+CPPTypeFolder::CPPTypeFolder(IRObjSeq& list, CodeGenCPPUtil& back_end) {
   std::set<std::string> kept;
   CORBA::ULong to = 0;
   for (CORBA::ULong from = 0; from < list.length(); ++from) {
-    const std::string name = generated_name(list[from]->object.in());
+    const std::string name = generated_name(list[from]->object.in(), back_end);
     if (!name.empty() && !kept.insert(name).second) continue;
     if (to != from) list[to] = list[from];
     ++to;

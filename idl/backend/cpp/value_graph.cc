@@ -4,6 +4,10 @@
 // like any value: it counts and releases what it holds, so that a cycle through a box is found and broken too.
 #include <zorv/base/assert.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_stub.h"
 
 namespace {
@@ -52,6 +56,55 @@ std::vector<ObjVar<CORBA::IDLType>> member_types(CORBA::IRObject_ptr type) {
   return types;
 }
 
+// One walk of CodeGenCPPUtil::contains_a_valuetype: the answers the back end keeps by repository id, and the ids of
+// the named types this walk has entered.
+struct ValueWalk {
+  std::map<std::string, bool>& known;
+  VisitedTypes visited;
+};
+
+bool holds_value(CORBA::IRObject_ptr type, ValueWalk& walk);
+
+// Whether the type is a value or leads to one through the types it holds.
+bool leads_to_value(CORBA::IRObject_ptr type, ValueWalk& walk) {
+  switch (type->def_kind()) {
+    case CORBA::dk_Value:
+    case CORBA::dk_Event:
+    case CORBA::dk_ValueBox:
+    case CORBA::dk_AbstractInterface:
+      return true;
+    case CORBA::dk_Primitive:
+      return CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base);
+    case CORBA::dk_Alias:
+    case CORBA::dk_Sequence:
+    case CORBA::dk_Array:
+    case CORBA::dk_ValueMember:
+      return holds_value(inner_type(type).in(), walk);
+    case CORBA::dk_Struct:
+    case CORBA::dk_Union:
+      for (const auto& member : member_types(type)) {
+        if (holds_value(member.in(), walk)) return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Whether a value of the type can hold a valuetype, as far as this walk can tell: a named type met again answers
+// no, since the walk examines what it holds elsewhere.
+bool holds_value(CORBA::IRObject_ptr type, ValueWalk& walk) {
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(type);
+  if (CORBA::is_nil(named.in())) return leads_to_value(type, walk);
+  CORBA::String_var id = named->id();
+  if (const auto answer = walk.known.find(id.in()); answer != walk.known.end()) return answer->second;
+  if (!walk.visited.insert(id.in()).second) return false;
+  if (!leads_to_value(type, walk)) return false;
+  // A value below is no artefact of the walk's order: the answer holds whatever walk asks again.
+  walk.known.emplace(id.in(), true);
+  return true;
+}
+
 }  // namespace
 
 const std::vector<ObjVar<CORBA::Contained>>& CodeGenCPPUtil::state_members(CORBA::ValueDef_ptr value) {
@@ -75,32 +128,13 @@ const std::vector<ObjVar<CORBA::Contained>>& CodeGenCPPUtil::state_members(CORBA
   return state_of_.emplace(id.in(), std::move(members)).first->second;
 }
 
-bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type, VisitedTypes* visited) {
-  VisitedTypes own;
-  VisitedTypes& seen = visited ? *visited : own;
-  if (!first_visit(type, seen)) return false;
-  switch (type->def_kind()) {
-    case CORBA::dk_Value:
-    case CORBA::dk_Event:
-    case CORBA::dk_ValueBox:
-    case CORBA::dk_AbstractInterface:
-      return true;
-    case CORBA::dk_Primitive:
-      return CodeGenCPPUtil::is_primitive(type, CORBA::pk_value_base);
-    case CORBA::dk_Alias:
-    case CORBA::dk_Sequence:
-    case CORBA::dk_Array:
-    case CORBA::dk_ValueMember:
-      return contains_a_valuetype(inner_type(type).in(), &seen);
-    case CORBA::dk_Struct:
-    case CORBA::dk_Union:
-      for (const auto& member : member_types(type)) {
-        if (contains_a_valuetype(member.in(), &seen)) return true;
-      }
-      return false;
-    default:
-      return false;
-  }
+bool CodeGenCPPUtil::contains_a_valuetype(CORBA::IRObject_ptr type) {
+  ValueWalk walk{holds_value_, {}};
+  if (holds_value(type, walk)) return true;
+  // A type the walk met again answered no only for now; but everything the walk entered is reachable from this type,
+  // and nothing reachable from it is a value.
+  for (const std::string& id : walk.visited) holds_value_.emplace(id, false);
+  return false;
 }
 
 bool CodeGenCPPUtil::check_for_possible_circle(CORBA::ValueDef_ptr root) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CodeGenCPPUtil;
 class IDLParam;
 
 // The texts that the header, the source and the OBV_ classes of one valuetype are made of.
@@ -39,7 +40,7 @@ bool supports_abstract_interface(CORBA::ValueDef_ptr v);
 
 // Whether the value's state is written and read through marshallers: not when it holds a local interface, nor
 // under --pseudo without --any, where no marshaller is written.
-bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params);
+bool marshals_state(CodeGenCPPUtil& back_end, CORBA::ValueDef_ptr v, const IDLParam& params);
 
 // The base values of v, nearest first.
 std::vector<ObjVar<CORBA::ValueDef>> base_chain(CORBA::ValueDef_ptr v);

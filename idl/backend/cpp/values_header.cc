@@ -21,7 +21,7 @@ void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {
   set_name_prefix(v);
   emit_ForwardDcl(v);
   const ValueNames names(v);
-  const bool marshallable = marshals_state(v, params);
+  const bool marshallable = marshals_state(*this, v, params);
   emit_value_class(v, marshallable);
   emit_value_factory_class(v);
 

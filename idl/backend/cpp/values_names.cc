@@ -34,8 +34,8 @@ bool supports_abstract_interface(CORBA::ValueDef_ptr v) {
   return false;
 }
 
-bool marshals_state(CORBA::ValueDef_ptr v, const IDLParam& params) {
-  return CodeGenCPPUtil::is_marshallable(v) && (!params.pseudo || params.any);
+bool marshals_state(CodeGenCPPUtil& back_end, CORBA::ValueDef_ptr v, const IDLParam& params) {
+  return back_end.is_marshallable(v) && (!params.pseudo || params.any);
 }
 
 std::vector<ObjVar<CORBA::ValueDef>> base_chain(CORBA::ValueDef_ptr v) {
