@@ -17,11 +17,11 @@
 #include <utility>
 #include <vector>
 
+#include "backend/cpp/values.h"
 #include "emit/code_gen.h"
 
 class DB;
 class IDLParam;
-struct StateMember;
 
 // The roles in which generated code spells a type.
 enum class Role {
@@ -259,6 +259,15 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The state members of a value, its own first and then those of its bases, as the repository lists its inherited
   // contents; remembered by repository id for the rest of the run.
   const std::vector<ObjVar<CORBA::Contained>>& state_members(CORBA::ValueDef_ptr value);
+  // What v has along its chain of base values; remembered by repository id for the rest of the run.
+  const ValueChain& value_chain(CORBA::ValueDef_ptr v);
+  // Whether the value's state is written and read through marshallers: not when it holds a local interface, nor
+  // under --pseudo without --any, where no marshaller is written.
+  bool marshals_state(CORBA::ValueDef_ptr v);
+  // check_for_possible_circle of a value, asked once a run.
+  bool may_cycle(CORBA::ValueDef_ptr v);
+  // Whether the value's class has a _copy_members, which copies the state of the value and of its bases.
+  bool declares_copy_members(CORBA::ValueDef_ptr v);
 
   // Anonymous types.
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
@@ -308,6 +317,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, bool> abstract_ancestor_;
   std::map<std::string, bool> marshallable_;
   std::map<std::string, bool> holds_value_;
+  std::map<std::string, ValueChain> value_chains_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };

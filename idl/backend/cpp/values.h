@@ -5,11 +5,9 @@
 #include <zorv/generated/ir.h>
 #include <zorv/mapping/object_var.h>
 
+#include <optional>
 #include <string>
 #include <vector>
-
-class CodeGenCPPUtil;
-class IDLParam;
 
 // The texts that the header, the source and the OBV_ classes of one valuetype are made of.
 struct ValueNames {
@@ -38,13 +36,18 @@ std::string qualified_name(CORBA::Contained_ptr d);
 // Whether v supports an abstract interface, which its class can then be converted from.
 bool supports_abstract_interface(CORBA::ValueDef_ptr v);
 
-// Whether the value's state is written and read through marshallers: not when it holds a local interface, nor
-// under --pseudo without --any, where no marshaller is written.
-bool marshals_state(CodeGenCPPUtil& back_end, CORBA::ValueDef_ptr v, const IDLParam& params);
+// What a valuetype has along its chain of base values. Each value's is worked out once a run from its base's, so
+// that a chain of n derived values costs a few repository calls a value and not n each. Owned by the back end's
+// table of them, which never moves an entry.
+struct ValueChain {
+  const ValueChain* stateful = nullptr;    // the nearest base's that declares state members of its own, or null
+  std::vector<StateMember> own;            // the state members that the value itself declares
+  bool custom = false;                     // the value or one of its bases is custom
+  bool holds_values = false;               // a state member of the value or of a base can hold a valuetype
+  bool operations = false;                 // the value or one of its bases declares operations or attributes
+  mutable std::optional<bool> marshalled;  // whether its state is written through marshallers, once asked
+  mutable std::optional<bool> circular;    // whether its values may take part in a reference cycle, once asked
+};
 
-// The base values of v, nearest first.
-std::vector<ObjVar<CORBA::ValueDef>> base_chain(CORBA::ValueDef_ptr v);
-// The state members that v itself declares, in declaration order.
-std::vector<StateMember> own_members(CORBA::ValueDef_ptr v);
-// The state members of every value of v's chain, the farthest base first, then v's own.
-std::vector<StateMember> all_members(CORBA::ValueDef_ptr v);
+// The state members of every value of the chain, the farthest base first, then the value's own.
+std::vector<StateMember> all_members(const ValueChain& chain);

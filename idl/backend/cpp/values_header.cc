@@ -21,7 +21,7 @@ void CodeGenCPPCommon::emit_Value(CORBA::ValueDef_ptr v) {
   set_name_prefix(v);
   emit_ForwardDcl(v);
   const ValueNames names(v);
-  const bool marshallable = marshals_state(*this, v, params);
+  const bool marshallable = marshals_state(v);
   emit_value_class(v, marshallable);
   emit_value_factory_class(v);
 
@@ -88,7 +88,7 @@ void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable
     emitPrototypes(supported[i].in(), true);
   }
   o << exdent << "public:" << std::endl << indent;
-  const bool circular = check_for_possible_circle(v);
+  const bool circular = may_cycle(v);
   if (marshallable && !v->is_abstract()) o << "CORBA::ValueBase * _copy_value ();" << std::endl;
   print({}, R"(
     CORBA::ValueDef_ptr get_value_def ();
@@ -113,8 +113,7 @@ void CodeGenCPPCommon::emit_value_class(CORBA::ValueDef_ptr v, bool marshallable
     $N$ ();
     virtual ~$N$ ();
   )");
-  if (marshallable && !v->is_abstract() && !v->is_custom() && !circular)
-    o << "void _copy_members (const " << n << "&);" << std::endl;
+  if (declares_copy_members(v)) o << "void _copy_members (const " << n << "&);" << std::endl;
   o << std::endl << exdent << "private:" << std::endl << indent;
   print({{"N", n}}, R"(
     $N$ (const $N$ &);

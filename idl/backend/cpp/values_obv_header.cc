@@ -60,18 +60,11 @@ void CodeGenCPPCommon::emit_obv_skel(CORBA::ValueDef_ptr v) {
   o << "{" << std::endl << indent;
 
   // Constructors are protected while operations, which the application's class supplies, remain.
-  bool has_operations = false;
-  auto chain = base_chain(v);
-  chain.insert(chain.begin(), CORBA::ValueDef::_duplicate(v));
-  for (const auto& value : chain) {
-    CORBA::ContainedSeq_var operations = value->contents(CORBA::dk_Operation, TRUE);
-    CORBA::ContainedSeq_var attributes = value->contents(CORBA::dk_Attribute, TRUE);
-    has_operations = has_operations || operations->length() > 0 || attributes->length() > 0;
-  }
-  bool public_now = !has_operations;
+  const ValueChain& chain = value_chain(v);
+  bool public_now = !chain.operations;
   o << (public_now ? "public:" : "protected:") << std::endl << indent;
   o << class_name << " ();" << std::endl;
-  const auto members = all_members(v);
+  const auto members = all_members(chain);
   if (!members.empty()) {
     std::string parameters;
     for (const StateMember& member : members) {
@@ -81,7 +74,7 @@ void CodeGenCPPCommon::emit_obv_skel(CORBA::ValueDef_ptr v) {
   }
   o << "virtual ~" << class_name << "();" << std::endl << std::endl;
 
-  const auto own = own_members(v);
+  const auto& own = chain.own;
   for (const StateMember& member : own) {
     if (member.is_public != public_now) {
       public_now = member.is_public;

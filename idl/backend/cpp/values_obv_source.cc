@@ -52,7 +52,8 @@ void CodeGenCPPStub::emit_obv_definitions(CORBA::ValueDef_ptr v, const ValueName
 
   )");
   // Every member, inherited ones included, is stored through its modifier, which takes its own reference.
-  const auto members = all_members(v);
+  const ValueChain& chain = value_chain(v);
+  const auto members = all_members(chain);
   if (!members.empty()) {
     std::string parameters;
     for (const StateMember& member : members)
@@ -68,7 +69,7 @@ void CodeGenCPPStub::emit_obv_definitions(CORBA::ValueDef_ptr v, const ValueName
     }
 
   )");
-  for (const StateMember& member : own_members(v)) {
+  for (const StateMember& member : chain.own) {
     emit_union_member_accessor(klass, member.type.in(), member.ir_name.c_str());
   }
   use_rel_names(relative);

@@ -10,8 +10,8 @@
 void CodeGenCPPStub::emit_Value(CORBA::ValueDef_ptr v) {
   ZORV_ASSERT(v->def_kind() == CORBA::dk_Value);
   const ValueNames names(v);
-  const bool marshallable = marshals_state(*this, v, params);
-  const bool circular = check_for_possible_circle(v);
+  const bool marshallable = marshals_state(v);
+  const bool circular = may_cycle(v);
   emit_container(v);
   o << std::endl;
   emit_value_identity(v, names);

@@ -19,17 +19,9 @@ CORBA::DefinitionKind resolved_kind(CORBA::IDLType_ptr type) {
   return at->def_kind();
 }
 
-bool any_custom(CORBA::ValueDef_ptr v) {
-  if (v->is_custom()) return true;
-  for (const auto& base : base_chain(v)) {
-    if (base->is_custom()) return true;
-  }
-  return false;
-}
-
 // A value without state of its own or of a base leaves the coder unnamed, since it does not touch it.
-bool uses_coder(CORBA::ValueDef_ptr v, const ValueNames& names) {
-  return v->is_custom() || !names.base.empty() || !own_members(v).empty();
+bool uses_coder(CORBA::ValueDef_ptr v, const ValueNames& names, const ValueChain& chain) {
+  return v->is_custom() || !names.base.empty() || !chain.own.empty();
 }
 
 }  // namespace
@@ -37,6 +29,7 @@ bool uses_coder(CORBA::ValueDef_ptr v, const ValueNames& names) {
 void CodeGenCPPStub::emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& names, bool circular) {
   const std::string& n = names.name;
   const std::string& q = names.qualified;
+  const ValueChain& chain = value_chain(v);
   if (!v->is_custom() && !circular) {
     print({{"Q", q}, {"N", n}}, R"(
       void
@@ -44,7 +37,11 @@ void CodeGenCPPStub::emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& na
       {
     )");
     o << indent;
-    for (const StateMember& member : own_members(v)) {
+    // The base's _copy_members copies the base's state and that of its own bases, so each value names one call and
+    // not one for every base. A base without one (custom, cyclic) makes this value's copies go through a stream.
+    if (ObjVar<CORBA::ValueDef> base = v->base_value(); !CORBA::is_nil(base.in()) && declares_copy_members(base.in()))
+      o << names.base << "::_copy_members (__z_other);" << std::endl;
+    for (const StateMember& member : chain.own) {
       CORBA::TypeCode_var tc = member.type->type();
       if (!tc->is_valuetype()) {
         o << member.name << " (__z_other." << member.name << "());" << std::endl;
@@ -69,9 +66,7 @@ void CodeGenCPPStub::emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& na
   o << indent;
   // Member-wise copying keeps neither shared nor null values held in structs, unions or sequences, and cannot
   // reach the state of a custom base: such values are copied by writing and reading them.
-  bool by_members = !circular && !any_custom(v);
-  for (const StateMember& member : all_members(v)) by_members = by_members && !contains_a_valuetype(member.def.in());
-  if (!by_members) {
+  if (circular || chain.custom || chain.holds_values) {
     o << "return CORBA::ValueBase::_copy_value();" << std::endl;
   } else {
     print({{"N", n}, {"R", names.id}}, R"(
@@ -80,12 +75,6 @@ void CodeGenCPPStub::emit_value_copy(CORBA::ValueDef_ptr v, const ValueNames& na
       $N$ * _res = _downcast (_create (_dummy, _repo_id));
       assert (_res != 0);
     )");
-    // Every value of the chain copies its own members, the farthest first.
-    auto chain = base_chain(v);
-    for (auto base = chain.rbegin(); base != chain.rend(); ++base) {
-      CORBA::String_var absolute = (*base)->absolute_name();
-      o << "_res->" << ID(absolute.in()).substr(2) << "::_copy_members (*this);" << std::endl;
-    }
     o << "_res->_copy_members (*this);" << std::endl << "return _res;" << std::endl;
   }
   o << exdent << "}" << std::endl << std::endl;
@@ -121,7 +110,7 @@ void CodeGenCPPStub::emit_value_marshalling(CORBA::ValueDef_ptr v, const ValueNa
 }
 
 void CodeGenCPPStub::emit_value_marshal_members(CORBA::ValueDef_ptr v, const ValueNames& names) {
-  print({{"Q", names.qualified}, {"EC", uses_coder(v, names) ? "__z_ec" : ""}}, R"(
+  print({{"Q", names.qualified}, {"EC", uses_coder(v, names, value_chain(v)) ? "__z_ec" : ""}}, R"(
     void
     $Q$::_marshal_members (CORBA::DataEncoder &$EC$)
     {
@@ -135,7 +124,7 @@ void CodeGenCPPStub::emit_value_marshal_members(CORBA::ValueDef_ptr v, const Val
     )");
   } else {
     if (!names.base.empty()) o << names.base << "::_marshal_members (__z_ec);" << std::endl;
-    for (const StateMember& member : own_members(v)) {
+    for (const StateMember& member : value_chain(v).own) {
       CORBA::TypeCode_var tc = member.type->type();
       print({{"L", member_reference(member)},
              {"n", member.name},
@@ -151,7 +140,7 @@ void CodeGenCPPStub::emit_value_marshal_members(CORBA::ValueDef_ptr v, const Val
 }
 
 void CodeGenCPPStub::emit_value_demarshal_members(CORBA::ValueDef_ptr v, const ValueNames& names) {
-  print({{"Q", names.qualified}, {"DC", uses_coder(v, names) ? "__z_dc" : ""}}, R"(
+  print({{"Q", names.qualified}, {"DC", uses_coder(v, names, value_chain(v)) ? "__z_dc" : ""}}, R"(
     CORBA::Boolean
     $Q$::_demarshal_members (CORBA::DataDecoder &$DC$)
     {
@@ -172,7 +161,7 @@ void CodeGenCPPStub::emit_value_demarshal_members(CORBA::ValueDef_ptr v, const V
         }
       )");
     }
-    for (const StateMember& member : own_members(v)) {
+    for (const StateMember& member : value_chain(v).own) {
       print({{"V", spelled(member.type.in(), Role::managed).value_or("")},
              {"S", array_suffix(member.type.in())},
              {"n", member.name},
@@ -194,7 +183,7 @@ void CodeGenCPPStub::emit_value_demarshal_members(CORBA::ValueDef_ptr v, const V
 void CodeGenCPPStub::emit_value_cycles(CORBA::ValueDef_ptr v, const ValueNames& names) {
   // Inherited members are visited too: a cycle through one of them must be found and broken like any other.
   std::vector<StateMember> leading;
-  for (StateMember& member : all_members(v)) {
+  for (StateMember& member : all_members(value_chain(v))) {
     VisitedTypes visited;
     if (check_for_possible_circle_rek(v, member.def.in(), visited)) leading.push_back(std::move(member));
   }
