@@ -3,6 +3,7 @@
 // and any operators. These definitions are global while the type itself belongs to no file, so two units of one
 // program may both define them: they are weak, and the first unit to start creates the one marshaller.
 #include <zorv/base/assert.h>
+#include <zorv/reference/ior.h>
 
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
@@ -36,6 +37,17 @@ const char* sequence_tag(CORBA::TypeCode_ptr element) {
   }
 }
 
+// The object key of the first profile of the reference that holds one; empty when none does.
+std::string object_key(CORBA::Object_ptr object) {
+  const CORBA::IOR* ior = object->_ior();
+  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
+    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
+  }
+  return {};
+}
+
 std::string fixed_name(CORBA::FixedDef_ptr f, const char* head) {
   const int scale = f->scale();
   return head + std::to_string(f->digits()) + "_" + (scale < 0 ? "n" + std::to_string(-scale) : std::to_string(scale));
@@ -55,6 +67,18 @@ std::optional<std::string> CodeGenCPPUtil::anonymous_type(CORBA::IDLType_ptr typ
 }
 
 std::string CodeGenCPPUtil::sequence_type(CORBA::IDLType_ptr type) {
+  // The text depends on the sequence and on how names are written from here; the repository stays as it is while
+  // the back end runs.
+  const std::string key = object_key(type);
+  if (key.empty()) return spell_sequence(type);
+  const std::string state = key + (rel_names ? '\1' : '\0') + cur_name_prefix;
+  if (const auto known = sequence_types_.find(state); known != sequence_types_.end()) return known->second;
+  std::string text = spell_sequence(type);
+  sequence_types_.emplace(state, text);
+  return text;
+}
+
+std::string CodeGenCPPUtil::spell_sequence(CORBA::IDLType_ptr type) {
   ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
   ZORV_ASSERT(!CORBA::is_nil(seq.in()));
   const CORBA::ULong bound = seq->bound();

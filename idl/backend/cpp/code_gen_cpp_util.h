@@ -301,6 +301,10 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
+  // The C++ text of each anonymous sequence met, by object key and the naming state it was spelled in: the text of a
+  // sequence holds its element's, so spelling each level again would cost the square of a nesting's depth.
+  std::map<std::string, std::string> sequence_types_;
+  std::string spell_sequence(CORBA::IDLType_ptr type);
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };
