@@ -5,6 +5,9 @@
 #include <zorv/base/assert.h>
 #include <zorv/reference/ior.h>
 
+#include <string>
+#include <vector>
+
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
@@ -118,6 +121,27 @@ std::string CodeGenCPPUtil::spell_sequence(CORBA::IDLType_ptr type) {
   return text + ">";
 }
 
+bool CodeGenCPPUtil::sequence_marshallable(CORBA::IDLType_ptr type) {
+  std::vector<std::string> unknown;
+  ObjVar<CORBA::IDLType> at = CORBA::IDLType::_duplicate(type);
+  bool answer = false;
+  for (;;) {
+    std::string key = at->def_kind() == CORBA::dk_Sequence ? object_key(at.in()) : std::string();
+    if (key.empty()) {
+      answer = is_marshallable(at.in());
+      break;
+    }
+    if (const auto known = marshallable_sequences_.find(key); known != marshallable_sequences_.end()) {
+      answer = known->second;
+      break;
+    }
+    unknown.push_back(std::move(key));
+    at = ObjVar<CORBA::SequenceDef>(CORBA::SequenceDef::_narrow(at.in()))->element_type_def();
+  }
+  for (std::string& key : unknown) marshallable_sequences_.emplace(std::move(key), answer);
+  return answer;
+}
+
 bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
   if (!holds_bounded_strings(s)) return true;
   if (s->bound() == 0) return false;
@@ -126,7 +150,7 @@ bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
   std::string owner;
   for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
     ObjVar<CORBA::SequenceDef> other = CORBA::SequenceDef::_narrow(idl_objs[i]->object.in());
-    if (CORBA::is_nil(other.in()) || !is_marshallable(other.in()) || sequence_type(other.in()) != type) continue;
+    if (CORBA::is_nil(other.in()) || !sequence_marshallable(other.in()) || sequence_type(other.in()) != type) continue;
     if (owner.empty() || !holds_bounded_strings(other.in())) owner = marshaller_ref(other.in());
     if (!holds_bounded_strings(other.in())) break;
   }
@@ -225,7 +249,7 @@ void CodeGenCPPCommon::emit_any_declarations(const std::string& type, const std:
 
 void CodeGenCPPCommon::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
-  if (!is_marshallable(s)) return;
+  if (!sequence_marshallable(s)) return;
   save_name_prefix();
   set_name_prefix(CORBA::Container::_nil());
   o.switchStream(1);
@@ -296,7 +320,7 @@ void CodeGenCPPStub::emit_weak_any_operators(const std::string& type, const std:
 
 void CodeGenCPPStub::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
-  if (is_base_sequence(s) || !is_marshallable(s)) return;
+  if (is_base_sequence(s) || !sequence_marshallable(s)) return;
   emit_marshaller(s);
   if (params.any && defines_any_operators(s)) emit_weak_any_operators(sequence_type(s), marshaller_ref(s));
 }

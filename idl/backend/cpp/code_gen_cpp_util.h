@@ -263,6 +263,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
   std::string sequence_type(CORBA::IDLType_ptr type);
+  // is_marshallable of a sequence, remembered for the rest of the run.
+  bool sequence_marshallable(CORBA::IDLType_ptr type);
   // Whether the Any operators of the sequence's C++ type are declared and defined with it. Sequences whose elements
   // differ only by string bounds share one C++ type, and one of them gives it its operators: the library's sequence
   // when unbounded, else the one in the file whose elements keep no bound, failing that the first of them.
@@ -305,6 +307,9 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // sequence holds its element's, so spelling each level again would cost the square of a nesting's depth.
   std::map<std::string, std::string> sequence_types_;
   std::string spell_sequence(CORBA::IDLType_ptr type);
+  // Whether each anonymous sequence met can travel, by object key: a sequence can when its element can, so each level
+  // of a nesting is asked once instead of walking everything below it again.
+  std::map<std::string, bool> marshallable_sequences_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };
