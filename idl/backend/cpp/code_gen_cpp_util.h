@@ -103,6 +103,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
   // Whether the sequence's elements are strings or wide strings that keep a bound.
   static bool holds_bounded_strings(CORBA::SequenceDef_ptr s);
+  // The same for the sequence's TypeCode, aliases resolved, for a caller that holds it already.
+  static bool holds_bounded_strings(const CORBA::TypeCode* sequence);
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
   static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
