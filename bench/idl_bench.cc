@@ -1,7 +1,8 @@
 // What the IDL compiler costs for types built on one another, beside as many types that stand apart: a chain of
 // typedefs and chains of structs, interfaces, arrays and values through the whole compilation, and nested anonymous
-// sequences in the front end alone and with the C++ back end writing Any operators. Each row is one run; the chained
-// and nested rows should stay within a small factor of their unrelated neighbours.
+// sequences in the front end alone, with the C++ back end writing Any operators, and through the repository's own
+// interface. Each row is one run; the chained and nested rows should stay within a small factor of their unrelated
+// neighbours.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -125,6 +126,31 @@ void WholeCompilation(benchmark::State& state, std::string (*idl)(int), std::vec
   std::filesystem::remove_all(directory);
 }
 
+// A chain of sequences made through the repository's own interface, as a client of the repository would: each made
+// on the one before (in order), or all made first and then linked innermost first, each older than its element.
+void RepositoryChain(benchmark::State& state, bool linked_late) {
+  int argc = 3;
+  char* argv[] = {const_cast<char*>("idl_bench"), const_cast<char*>("-ORBNoIIOPServer"),
+                  const_cast<char*>("-ORBNoIIOPProxy"), nullptr};
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  const int depth = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    CORBA::Repository_var repository = ZORV::create_interface_repository(orb.in(), FALSE);
+    CORBA::IDLType_var element = repository->get_primitive(CORBA::pk_long);
+    if (!linked_late) {
+      for (int i = 0; i < depth; i++) element = repository->create_sequence(0, element.in());
+      continue;
+    }
+    std::vector<CORBA::SequenceDef_var> chain;
+    for (int i = 0; i < depth; i++) chain.emplace_back(repository->create_sequence(0, CORBA::IDLType::_nil()));
+    for (int i = depth - 1; i >= 0; i--) {
+      chain[i]->element_type_def(element.in());
+      element = CORBA::IDLType::_duplicate(chain[i].in());
+    }
+  }
+  orb->destroy();
+}
+
 void one_run(benchmark::internal::Benchmark* row, int size) {
   row->Arg(size)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -143,6 +169,8 @@ BENCHMARK_CAPTURE(WholeCompilation, nested_sequences_any, nested_sequences, {"--
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_sequences_any, unrelated_sequences, {"--any"})->Apply([](auto* row) {
   one_run(row, 2000);
 });
+BENCHMARK_CAPTURE(RepositoryChain, sequences_made_in_order, false)->Apply([](auto* row) { one_run(row, 10000); });
+BENCHMARK_CAPTURE(RepositoryChain, sequences_linked_late, true)->Apply([](auto* row) { one_run(row, 10000); });
 
 // Chains of definitions that name the one before: members of struct type, base interfaces, arrays of arrays and
 // base values. For values and arrays the generated code itself grows with the square of the chain: a derived value

@@ -213,8 +213,13 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
  public:
   IDLType_impl() : IRObject_impl(CORBA::dk_none) {}
 
-  // Orders the types by creation: a later type has a greater serial.
+  // Orders the types by creation: a later type has a greater serial. A type that no other has ever been built on
+  // may take a fresh serial above every other, so that what it is built on stays below it.
   unsigned long long serial() const { return _serial; }
+  void raise_serial() { _serial = next_serial++; }
+  // Whether a type has ever been made an alias's original, an element, or a member of another in this process.
+  bool built_on() const { return _built_on; }
+  void mark_built_on() { _built_on = true; }
 
  protected:
   // The TypeCode of a type that may hold itself (a struct, union, value or value box), made by build from the
@@ -231,8 +236,9 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   CORBA::TypeCode_ptr chained_type(const std::function<CORBA::TypeCode_ptr()>& build);
 
  private:
-  const unsigned long long _serial = next_serial++;
   static inline std::atomic<unsigned long long> next_serial{1};
+  unsigned long long _serial = next_serial++;  // guarded by the repository lock once constructed
+  bool _built_on = false;                      // never cleared; guarded by the repository lock
   CORBA::TypeCode_var _type;
   unsigned long long _type_generation = 0;
   bool _type_acyclic = false;  // _type holds no recursion placeholder

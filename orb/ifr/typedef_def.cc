@@ -108,6 +108,15 @@ void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contai
   if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   IDLType_impl* first = local_type(type);
   if (!first) return;
+  if (first == owner) zorv_throw(CORBA::INTF_REPOS(105, CORBA::COMPLETED_NO));
+  // A walk reaches owner only over an edge into it. While no type has been built on owner there is none, and the
+  // check holds at once, however long the chain below; lifting owner above first keeps the new edge pointing from
+  // newer to older, so that the pruning below stays true for the checks of the types made before owner.
+  if (!owner->built_on()) {
+    if (first->serial() >= owner->serial()) owner->raise_serial();
+    first->mark_built_on();
+    return;
+  }
   // A path from a type older than owner up to owner takes at least one edge from an older type to one as new as
   // owner or newer. While no such edge has been made, no older type can reach owner, and the walk leaves them out:
   // a definition made just now is checked at once, however long the chain of types it is built on.
@@ -139,6 +148,7 @@ void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contai
   }
   // The caller makes the edge now; should it fail afterwards, the bound is only looser than it need be.
   if (first->serial() > owner->serial()) newest_upward_target = std::max(newest_upward_target, first->serial());
+  first->mark_built_on();
 }
 
 TypedefDef_impl::TypedefDef_impl(Container_impl* container, Repository_impl* repository, const char* id,

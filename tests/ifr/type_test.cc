@@ -144,6 +144,40 @@ CORBA::EnumMemberSeq enumerators(std::initializer_list<const char*> names) {
   return seq;
 }
 
+// A type that nothing is built on yet is checked without a walk: types given their content after they are made,
+// in whatever order, still never come to hold themselves.
+TEST_F(TypeTest, TypesGivenTheirContentLateStillNeverHoldThemselves) {
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  // a is built on b before c exists, and c on a: b may not then hold c.
+  CORBA::SequenceDef_var a = repo->create_sequence(0, CORBA::IDLType::_nil());
+  CORBA::SequenceDef_var b = repo->create_sequence(0, CORBA::IDLType::_nil());
+  a->element_type_def(b);
+  CORBA::AliasDef_var c = repo->create_alias("IDL:C:1.0", "C", "1.0", l);
+  c->original_type_def(a);
+  expect_raises<CORBA::INTF_REPOS>([&] { b->element_type_def(c); }, 105);
+
+  // A struct given a member array before the array has its element may not be that element.
+  CORBA::ArrayDef_var array = repo->create_array(2, l);
+  CORBA::StructDef_var s = repo->create_struct("IDL:S:1.0", "S", "1.0", members({{"x", l.in()}}));
+  s->members(members({{"a", array.in()}}));
+  expect_raises<CORBA::INTF_REPOS>([&] { array->element_type_def(s); }, 105);
+  CORBA::SequenceDef_var of_s = repo->create_sequence(0, l);
+  s->members(members({{"a", array.in()}, {"rs", of_s.in()}}));
+  of_s->element_type_def(s);
+  CORBA::TypeCode_var recursive = s->type();
+  CORBA::TypeCode_var held = CORBA::TypeCode_var(recursive->member_type(1))->content_type();
+  EXPECT_TRUE(held->equivalent(recursive));
+
+  // A long chain made first and linked innermost first, each link older than its element, may not close.
+  std::vector<CORBA::SequenceDef_var> chain;
+  for (int i = 0; i < 3000; i++) chain.push_back(repo->create_sequence(0, CORBA::IDLType::_nil()));
+  chain.back()->element_type_def(l);
+  for (int i = static_cast<int>(chain.size()) - 2; i >= 0; i--) chain[i]->element_type_def(chain[i + 1]);
+  expect_raises<CORBA::INTF_REPOS>([&] { chain.back()->element_type_def(chain.front()); }, 105);
+  expect_raises<CORBA::INTF_REPOS>([&] { chain[1500]->element_type_def(chain[10]); }, 105);
+  EXPECT_EQ(CORBA::TypeCode_var(chain.front()->type())->kind(), CORBA::tk_sequence);
+}
+
 TEST_F(TypeTest, EnumeratorsAreNamesOfTheEnclosingScope) {
   CORBA::ModuleDef_var m = module(repo, "M");
   CORBA::EnumDef_var color = m->create_enum("IDL:M/Color:1.0", "Color", "1.0", enumerators({"RED", "GREEN"}));

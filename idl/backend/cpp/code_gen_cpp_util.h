@@ -104,6 +104,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool is_base_sequence(CORBA::SequenceDef_ptr s);
   // Whether the sequence's elements are strings or wide strings that keep a bound.
   static bool holds_bounded_strings(CORBA::SequenceDef_ptr s);
+  // The same for the sequence's TypeCode, aliases resolved, for a caller that holds it already.
+  static bool holds_bounded_strings(const CORBA::TypeCode* sequence);
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
   static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
@@ -273,6 +275,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
   std::string sequence_type(CORBA::IDLType_ptr type);
+  // is_marshallable of a sequence, remembered for the rest of the run.
+  bool sequence_marshallable(CORBA::IDLType_ptr type);
   // Whether the Any operators of the sequence's C++ type are declared and defined with it. Sequences whose elements
   // differ only by string bounds share one C++ type, and one of them gives it its operators: the library's sequence
   // when unbounded, else the one in the file whose elements keep no bound, failing that the first of them.
@@ -318,6 +322,13 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, bool> marshallable_;
   std::map<std::string, bool> holds_value_;
   std::map<std::string, ValueChain> value_chains_;
+  // The C++ text of each anonymous sequence met, by object key and the naming state it was spelled in: the text of a
+  // sequence holds its element's, so spelling each level again would cost the square of a nesting's depth.
+  std::map<std::string, std::string> sequence_types_;
+  std::string spell_sequence(CORBA::IDLType_ptr type);
+  // Whether each anonymous sequence met can travel, by object key: a sequence can when its element can, so each level
+  // of a nesting is asked once instead of walking everything below it again.
+  std::map<std::string, bool> marshallable_sequences_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };

@@ -377,7 +377,7 @@ bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(seq->kind() == CORBA::tk_sequence);
   if (seq->length() != 0) return false;
   // The library's string sequences keep no bound on their elements.
-  if (holds_bounded_strings(s)) return false;
+  if (holds_bounded_strings(seq)) return false;
   CORBA::TypeCode_var element = seq->content_type();
   const CORBA::TCKind kind = element->unalias()->kind();
   return (element->is_base_type() && kind != CORBA::tk_fixed) || element->is_object() || kind == CORBA::tk_any;
@@ -385,7 +385,11 @@ bool CodeGenCPPUtil::is_base_sequence(CORBA::SequenceDef_ptr s) {
 
 bool CodeGenCPPUtil::holds_bounded_strings(CORBA::SequenceDef_ptr s) {
   CORBA::TypeCode_var tc = s->type();
-  CORBA::TypeCode_var element = tc->unalias()->content_type();
+  return holds_bounded_strings(tc->unalias());
+}
+
+bool CodeGenCPPUtil::holds_bounded_strings(const CORBA::TypeCode* sequence) {
+  CORBA::TypeCode_var element = sequence->content_type();
   const CORBA::TypeCode* et = element->unalias();
   return (et->kind() == CORBA::tk_string || et->kind() == CORBA::tk_wstring) && et->length() != 0;
 }
