@@ -3,7 +3,6 @@
 // and any operators. These definitions are global while the type itself belongs to no file, so two units of one
 // program may both define them: they are weak, and the first unit to start creates the one marshaller.
 #include <zorv/base/assert.h>
-#include <zorv/reference/ior.h>
 
 #include <string>
 #include <vector>
@@ -41,17 +40,6 @@ const char* sequence_tag(CORBA::TypeCode_ptr element) {
     default:
       return ",ZORV_TID_DEF";
   }
-}
-
-// The object key of the first profile of the reference that holds one; empty when none does.
-std::string object_key(CORBA::Object_ptr object) {
-  const CORBA::IOR* ior = object->_ior();
-  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
-    CORBA::ULong length = 0;
-    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
-    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
-  }
-  return {};
 }
 
 std::string fixed_name(CORBA::FixedDef_ptr f, const char* head) {
@@ -124,27 +112,6 @@ std::string CodeGenCPPUtil::spell_sequence(CORBA::IDLType_ptr type) {
   return text + ">";
 }
 
-bool CodeGenCPPUtil::sequence_marshallable(CORBA::IDLType_ptr type) {
-  std::vector<std::string> unknown;
-  ObjVar<CORBA::IDLType> at = CORBA::IDLType::_duplicate(type);
-  bool answer = false;
-  for (;;) {
-    std::string key = at->def_kind() == CORBA::dk_Sequence ? object_key(at.in()) : std::string();
-    if (key.empty()) {
-      answer = is_marshallable(at.in());
-      break;
-    }
-    if (const auto known = marshallable_sequences_.find(key); known != marshallable_sequences_.end()) {
-      answer = known->second;
-      break;
-    }
-    unknown.push_back(std::move(key));
-    at = ObjVar<CORBA::SequenceDef>(CORBA::SequenceDef::_narrow(at.in()))->element_type_def();
-  }
-  for (std::string& key : unknown) marshallable_sequences_.emplace(std::move(key), answer);
-  return answer;
-}
-
 bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
   if (!holds_bounded_strings(s)) return true;
   if (s->bound() == 0) return false;
@@ -153,7 +120,7 @@ bool CodeGenCPPUtil::defines_any_operators(CORBA::SequenceDef_ptr s) {
   std::string owner;
   for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
     ObjVar<CORBA::SequenceDef> other = CORBA::SequenceDef::_narrow(idl_objs[i]->object.in());
-    if (CORBA::is_nil(other.in()) || !sequence_marshallable(other.in()) || sequence_type(other.in()) != type) continue;
+    if (CORBA::is_nil(other.in()) || !is_marshallable(other.in()) || sequence_type(other.in()) != type) continue;
     if (owner.empty() || !holds_bounded_strings(other.in())) owner = marshaller_ref(other.in());
     if (!holds_bounded_strings(other.in())) break;
   }
@@ -289,7 +256,7 @@ void CodeGenCPPCommon::emit_any_declarations(const std::string& type, const std:
 
 void CodeGenCPPCommon::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
-  if (!sequence_marshallable(s)) return;
+  if (!is_marshallable(s)) return;
   save_name_prefix();
   set_name_prefix(CORBA::Container::_nil());
   o.switchStream(1);
@@ -360,7 +327,7 @@ void CodeGenCPPStub::emit_weak_any_operators(const std::string& type, const std:
 
 void CodeGenCPPStub::emit_SequenceDef(CORBA::SequenceDef_ptr s) {
   ZORV_ASSERT(s->def_kind() == CORBA::dk_Sequence);
-  if (is_base_sequence(s) || !sequence_marshallable(s)) return;
+  if (is_base_sequence(s) || !is_marshallable(s)) return;
   emit_marshaller(s);
   if (params.any && defines_any_operators(s)) emit_weak_any_operators(sequence_type(s), marshaller_ref(s));
 }

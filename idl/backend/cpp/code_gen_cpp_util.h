@@ -95,9 +95,14 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether the definition is the primitive type of that kind (an alias of it is not).
   static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
 
+  // The object key of the first profile of the reference that holds one; empty when none does. It tells anonymous
+  // types apart, which have no repository id.
+  static std::string object_key(CORBA::Object_ptr object);
+
   // Marshallers.
-  // Whether a marshaller can exist for the type: not when it holds a local interface. The answers for named types
-  // are remembered by repository id for the rest of the run, so that a type built on others costs its own members.
+  // Whether a marshaller can exist for the type: not when it holds a local interface. The answers are remembered for
+  // the rest of the run, for named types and typedefs by repository id and for anonymous types by object key, so that
+  // a type built on others costs its own members and links.
   bool is_marshallable(CORBA::IRObject_ptr type);
   // Whether the ORB library's own marshaller serves the sequence (an unbounded sequence of a basic type, of Object
   // or of any; not of bounded strings, whose elements the library would not check).
@@ -275,8 +280,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // The C++ text of an anonymous sequence (the sequence template) or array (its innermost element type).
   std::optional<std::string> anonymous_type(CORBA::IDLType_ptr type);
   std::string sequence_type(CORBA::IDLType_ptr type);
-  // is_marshallable of a sequence, remembered for the rest of the run.
-  bool sequence_marshallable(CORBA::IDLType_ptr type);
   // Whether the Any operators of the sequence's C++ type are declared and defined with it. Sequences whose elements
   // differ only by string bounds share one C++ type, and one of them gives it its operators: the library's sequence
   // when unbounded, else the one in the file whose elements keep no bound, failing that the first of them.
@@ -326,9 +329,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // sequence holds its element's, so spelling each level again would cost the square of a nesting's depth.
   std::map<std::string, std::string> sequence_types_;
   std::string spell_sequence(CORBA::IDLType_ptr type);
-  // Whether each anonymous sequence met can travel, by object key: a sequence can when its element can, so each level
-  // of a nesting is asked once instead of walking everything below it again.
-  std::map<std::string, bool> marshallable_sequences_;
   bool indexed_ = false;
   const std::vector<const IRObj*> none_;
 };

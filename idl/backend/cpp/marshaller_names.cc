@@ -237,12 +237,23 @@ ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type, CORBA::DefinitionKin
   }
 }
 
-// One walk of CodeGenCPPUtil::is_marshallable: the answers the back end keeps by repository id, and the ids of the
-// named types this walk has entered.
+// One walk of CodeGenCPPUtil::is_marshallable: the answers the back end keeps, and the keys of the types this walk
+// has entered.
 struct MarshallableWalk {
   std::map<std::string, bool>& known;
   CodeGenCPPUtil::VisitedTypes visited;
 };
+
+// What the back end remembers an alias, a box, a sequence or an array by: the repository id of those that have one,
+// else the object key, marked so that it cannot be taken for an id. Empty when neither is known.
+std::string link_key(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind) {
+  if (kind == CORBA::dk_Alias || kind == CORBA::dk_ValueBox) {
+    CORBA::String_var id = ObjVar<CORBA::Contained>(CORBA::Contained::_narrow(type))->id();
+    return id.in();
+  }
+  std::string key = CodeGenCPPUtil::object_key(type);
+  return key.empty() ? key : "#" + key;
+}
 
 bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk);
 
@@ -299,6 +310,14 @@ bool members_marshallable(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind, 
 // type and never back to themselves, so they are followed in a loop, however long their chain; the walk's visited
 // ids break it round the types that may hold themselves.
 bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
+  // The links passed on the way take the answer of the type they lead to. A failure holds for them as it does for
+  // that type; a pass is kept only once the whole walk has passed, as for the named types.
+  std::vector<std::string> links;
+  const auto answer = [&](bool passes) {
+    if (!passes)
+      for (std::string& link : links) walk.known.emplace(std::move(link), false);
+    return passes;
+  };
   ObjVar<CORBA::IRObject> current = CORBA::IRObject::_duplicate(type);
   for (;;) {
     switch (const CORBA::DefinitionKind kind = current->def_kind()) {
@@ -311,14 +330,20 @@ bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
       case CORBA::dk_Fixed:
         return true;
       case CORBA::dk_LocalInterface:
-        return false;
+        return answer(false);
       case CORBA::dk_Native:
         // A native has no form on the wire, and so neither has what holds one; CORBA::AbstractBase is the exception.
-        return is_native_abstract_base(current.in());
+        return answer(is_native_abstract_base(current.in()));
       case CORBA::dk_Alias:
       case CORBA::dk_ValueBox:
       case CORBA::dk_Sequence:
       case CORBA::dk_Array: {
+        if (std::string key = link_key(current.in(), kind); !key.empty()) {
+          if (const auto known = walk.known.find(key); known != walk.known.end()) return answer(known->second);
+          // A link met again leads to what this walk has entered already.
+          if (!walk.visited.insert(key).second) return true;
+          links.push_back(std::move(key));
+        }
         ObjVar<CORBA::IDLType> inner = inner_type(current.in(), kind);
         current = CORBA::IRObject::_duplicate(inner.in());
         continue;
@@ -330,13 +355,13 @@ bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
       case CORBA::dk_Event: {
         // Types that may hold themselves are named, and their repository ids tell them apart.
         CORBA::String_var id = ObjVar<CORBA::Contained>(CORBA::Contained::_narrow(current.in()))->id();
-        if (const auto answer = walk.known.find(id.in()); answer != walk.known.end()) return answer->second;
+        if (const auto known = walk.known.find(id.in()); known != walk.known.end()) return answer(known->second);
         // A type met again is being walked or has passed; what it holds is this walk's to judge.
         if (!walk.visited.insert(id.in()).second) return true;
         if (members_marshallable(current.in(), kind, walk)) return true;
         // A type that holds what cannot travel fails whichever walk reaches it, in whatever order.
         walk.known.emplace(id.in(), false);
-        return false;
+        return answer(false);
       }
       default:
         ZORV_UNREACHABLE();
