@@ -1,6 +1,7 @@
 #include "emit/code_gen.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/reference/ior.h>
 
 #include <algorithm>
 #include <iterator>
@@ -99,30 +100,61 @@ CORBA::IDLType_ptr CodeGen::lookup_attribute_by_id(const char* id) {
   return attribute->type_def();
 }
 
-CodeGen::ScopeSteps CodeGen::scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to) {
-  auto chain = [](CORBA::Container_ptr scope) {
-    std::vector<ObjVar<CORBA::Contained>> modules;
-    ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(scope);
-    while (!CORBA::is_nil(at.in()) && at->def_kind() != CORBA::dk_Repository) {
-      CORBA::Contained_ptr c = CORBA::Contained::_narrow(at.in());
-      ZORV_ASSERT(!CORBA::is_nil(c));
-      modules.emplace_back(c);
-      at = c->defined_in();
+std::string CodeGen::object_key(CORBA::Object_ptr object) {
+  const CORBA::IOR* ior = object->_ior();
+  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
+    CORBA::ULong length = 0;
+    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
+    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
+  }
+  return {};
+}
+
+namespace {
+
+bool is_repository(CORBA::Container_ptr scope) {
+  return CORBA::is_nil(scope) || scope->def_kind() == CORBA::dk_Repository;
+}
+
+// The scope as a definition, and the scope that encloses it in its place.
+ObjVar<CORBA::Contained> step_out(ObjVar<CORBA::Container>& scope) {
+  ObjVar<CORBA::Contained> named = CORBA::Contained::_narrow(scope.in());
+  ZORV_ASSERT(!CORBA::is_nil(named.in()));
+  scope = named->defined_in();
+  return named;
+}
+
+}  // namespace
+
+size_t CodeGen::scope_depth(CORBA::Container_ptr scope) {
+  // Up to the first scope whose depth is known, then down again: each scope is asked about once a run.
+  std::vector<std::string> unknown;
+  size_t depth = 0;
+  for (ObjVar<CORBA::Container> at = CORBA::Container::_duplicate(scope); !is_repository(at.in());) {
+    std::string key = object_key(at.in());
+    if (const auto known = scope_depths_.find(key); known != scope_depths_.end()) {
+      depth = known->second;
+      break;
     }
-    // Gathered innermost first; put at the front one by one, a chain of n modules would cost n squared moves.
-    std::reverse(modules.begin(), modules.end());
-    return modules;
-  };
-  auto old_chain = chain(from), new_chain = chain(to);
-  size_t common = 0;
-  while (common < old_chain.size() && common < new_chain.size() &&
-         old_chain[common]->_is_equivalent(new_chain[common].in()))
-    ++common;
+    unknown.push_back(std::move(key));
+    step_out(at);
+  }
+  for (auto key = unknown.rbegin(); key != unknown.rend(); ++key) scope_depths_.emplace(std::move(*key), ++depth);
+  return depth;
+}
+
+CodeGen::ScopeSteps CodeGen::scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to) {
+  // Both ends climb to the same depth, then together to the scope that holds both; only the steps taken are asked.
+  size_t from_depth = scope_depth(from), to_depth = scope_depth(to);
+  ObjVar<CORBA::Container> old_scope = CORBA::Container::_duplicate(from), new_scope = CORBA::Container::_duplicate(to);
   ScopeSteps steps;
-  steps.close.assign(std::make_move_iterator(old_chain.rbegin()),
-                     std::make_move_iterator(old_chain.rend() - static_cast<std::ptrdiff_t>(common)));
-  steps.open.assign(std::make_move_iterator(new_chain.begin() + static_cast<std::ptrdiff_t>(common)),
-                    std::make_move_iterator(new_chain.end()));
+  for (; from_depth > to_depth; --from_depth) steps.close.push_back(step_out(old_scope));
+  for (; to_depth > from_depth; --to_depth) steps.open.push_back(step_out(new_scope));
+  for (; from_depth > 0 && !old_scope->_is_equivalent(new_scope.in()); --from_depth) {
+    steps.close.push_back(step_out(old_scope));
+    steps.open.push_back(step_out(new_scope));
+  }
+  std::reverse(steps.open.begin(), steps.open.end());
   return steps;
 }
 

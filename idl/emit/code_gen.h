@@ -6,7 +6,9 @@
 #include <zorv/generated/ir.h>
 #include <zorv/mapping/object_var.h>
 
+#include <cstddef>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +29,10 @@ class CodeGen {
   // Writes the back end's files for the base name.
   virtual void emit(std::string& name) = 0;
 
+  // The object key of the first profile of the reference that holds one; empty when none does. It tells anonymous
+  // types apart, which have no repository id.
+  static std::string object_key(CORBA::Object_ptr object);
+
  protected:
   // The result type of the operation, or the type of the attribute, with that repository id; a new reference. The id
   // must name one: the back end found it in this repository.
@@ -46,7 +52,8 @@ class CodeGen {
     std::vector<ObjVar<CORBA::Contained>> close;
     std::vector<ObjVar<CORBA::Contained>> open;
   };
-  static ScopeSteps scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to);
+  // Costs the steps it returns: each scope's depth is remembered for the rest of the run.
+  ScopeSteps scope_steps(CORBA::Container_ptr from, CORBA::Container_ptr to);
   // The definition as a Contained, nil for one that is not: a primitive, an anonymous type or the repository. Their
   // kind tells them apart, so that no narrow asks the repository a question whose answer is no.
   static ObjVar<CORBA::Contained> contained_of(CORBA::IRObject_ptr object);
@@ -66,4 +73,9 @@ class CodeGen {
   ObjVar<CORBA::Container> container;
   // The definitions of container in dependency order, a copy that the back end may fold or rearrange.
   IRObjSeq idl_objs;
+
+ private:
+  // The number of modules and other definitions that enclose the scope, itself included: 0 for the repository.
+  size_t scope_depth(CORBA::Container_ptr scope);
+  std::map<std::string, size_t> scope_depths_;  // by object key
 };

@@ -2,6 +2,7 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ifr/ir_servants.h"
@@ -71,12 +72,19 @@ char* Contained_impl::absolute_name() {
   IfrLock lock;
   // Walks the enclosing definitions directly: a deep tree costs no stack, and moves keep it free of cycles.
   std::vector<const std::string*> names{&_name};
-  for (Container_impl* scope = _container; auto* named = dynamic_cast<Contained_impl*>(scope);
-       scope = named->_container)
+  for (Container_impl* scope = _container; auto* named = scope->named(); scope = named->_container)
     names.push_back(&named->_name);
-  std::string result;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) result += "::" + **it;
-  return CORBA::string_dup(result.c_str());
+  size_t length = 0;
+  for (const std::string* name : names) length += 2 + name->size();
+  char* result = CORBA::string_alloc(static_cast<CORBA::ULong>(length));
+  char* end = result;
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    *end++ = ':';
+    *end++ = ':';
+    end = std::copy((*it)->begin(), (*it)->end(), end);
+  }
+  *end = '\0';
+  return result;
 }
 
 CORBA::Repository_ptr Contained_impl::containing_repository() {
@@ -85,7 +93,7 @@ CORBA::Repository_ptr Contained_impl::containing_repository() {
 }
 
 std::string Contained_impl::container_id() const {
-  auto* named = dynamic_cast<Contained_impl*>(_container);
+  auto* named = _container->named();
   return named ? named->_id : std::string();
 }
 

@@ -7,6 +7,11 @@
 
 namespace ZORV::IFR {
 
+Contained_impl* Container_impl::named() {
+  if (!_named) _named = dynamic_cast<Contained_impl*>(this);
+  return *_named;
+}
+
 namespace {
 
 constexpr CORBA::ULong omg(CORBA::ULong minor) { return 0x4F4D0000 + minor; }

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -134,6 +135,8 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
 
   Container_impl* enclosing() const { return _enclosing; }
   void enclosing(Container_impl* container) { _enclosing = container; }
+  // The scope as a named definition, null for the repository. Asked under the repository lock, once made.
+  Contained_impl* named();
   Repository_impl* repository() const { return _repository; }
   CORBA::Container_ptr container_reference() { return POA_CORBA::Container::_this(); }
 
@@ -162,7 +165,9 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   Repository_impl* _repository = nullptr;
 
  private:
-  std::list<NameEntry> _entries;                                           // in the order of registration
+  std::list<NameEntry> _entries;  // in the order of registration
+  // A servant's class does not change once it is made: named() looks it up once. Guarded by the repository lock.
+  std::optional<Contained_impl*> _named;
   std::unordered_map<std::string, std::list<NameEntry>::iterator> _index;  // by folded name
 };
 

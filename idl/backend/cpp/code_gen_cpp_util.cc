@@ -1,7 +1,6 @@
 #include "backend/cpp/code_gen_cpp_util.h"
 
 #include <zorv/base/assert.h>
-#include <zorv/reference/ior.h>
 
 #include <iostream>
 
@@ -19,16 +18,6 @@ bool CodeGenCPPUtil::is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind
   if (type->def_kind() != CORBA::dk_Primitive) return false;
   ObjVar<CORBA::PrimitiveDef> primitive = CORBA::PrimitiveDef::_narrow(type);
   return !CORBA::is_nil(primitive.in()) && primitive->kind() == kind;
-}
-
-std::string CodeGenCPPUtil::object_key(CORBA::Object_ptr object) {
-  const CORBA::IOR* ior = object->_ior();
-  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
-    CORBA::ULong length = 0;
-    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
-    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
-  }
-  return {};
 }
 
 void CodeGenCPPUtil::error(const std::string& message) {

@@ -95,10 +95,6 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // Whether the definition is the primitive type of that kind (an alias of it is not).
   static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
 
-  // The object key of the first profile of the reference that holds one; empty when none does. It tells anonymous
-  // types apart, which have no repository id.
-  static std::string object_key(CORBA::Object_ptr object);
-
   // Marshallers.
   // Whether a marshaller can exist for the type: not when it holds a local interface. The answers are remembered for
   // the rest of the run, for named types and typedefs by repository id and for anonymous types by object key, so that
