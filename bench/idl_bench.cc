@@ -1,8 +1,8 @@
 // What the IDL compiler costs for types built on one another, beside as many types that stand apart: a chain of
-// typedefs and chains of structs, interfaces, arrays and values through the whole compilation, and nested anonymous
-// sequences in the front end alone, with the C++ back end writing Any operators, and through the repository's own
-// interface. Each row is one run; the chained and nested rows should stay within a small factor of their unrelated
-// neighbours.
+// typedefs, chains of structs, interfaces, arrays and values, and nested modules through the whole compilation, and
+// nested anonymous sequences in the front end alone, with the C++ back end writing Any operators, and through the
+// repository's own interface. Each row is one run; the chained and nested rows should stay within a small factor of
+// their unrelated neighbours.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -79,6 +79,19 @@ std::string derived_values(int count) {
 }
 std::string unrelated_values(int count) {
   return numbered(count, "valuetype V0 {public long a;};\n", "valuetype V$ {public long a;};\n");
+}
+
+// count modules, each inside the one before or all side by side, with a typedef in each; 1,990 stay within the
+// nesting that the compiler reads.
+std::string nested_modules(int count) {
+  std::string text;
+  for (int i = 0; i < count; i++)
+    text += "module M" + std::to_string(i) + " { typedef long T" + std::to_string(i) + ";\n";
+  for (int i = 0; i < count; i++) text += "};\n";
+  return text;
+}
+std::string sibling_modules(int count) {
+  return numbered(count, "module M0 { typedef long T0; };\n", "module M$ { typedef long T$; };\n");
 }
 
 // The text parsed and translated into a new in-process repository, as the compiler does before its back ends.
@@ -173,25 +186,26 @@ BENCHMARK_CAPTURE(RepositoryChain, sequences_made_in_order, false)->Apply([](aut
 BENCHMARK_CAPTURE(RepositoryChain, sequences_linked_late, true)->Apply([](auto* row) { one_run(row, 10000); });
 
 // Chains of definitions that name the one before: members of struct type, base interfaces, arrays of arrays and
-// base values. For values and arrays the generated code itself grows with the square of the chain: a derived value
-// spells out every inherited member, and an array's marshaller name spells out every array below it.
-BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 1000); });
+// base values; and modules nested in one another, a typedef in each.
+BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 2000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_structs, unrelated_structs, {})->Apply([](auto* row) {
-  one_run(row, 1000);
+  one_run(row, 2000);
 });
 BENCHMARK_CAPTURE(WholeCompilation, derived_interfaces, derived_interfaces, {})->Apply([](auto* row) {
-  one_run(row, 1000);
+  one_run(row, 2000);
 });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_interfaces, unrelated_interfaces, {})->Apply([](auto* row) {
-  one_run(row, 1000);
+  one_run(row, 2000);
 });
-BENCHMARK_CAPTURE(WholeCompilation, chained_arrays, chained_arrays, {})->Apply([](auto* row) { one_run(row, 1000); });
+BENCHMARK_CAPTURE(WholeCompilation, chained_arrays, chained_arrays, {})->Apply([](auto* row) { one_run(row, 2000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_arrays, unrelated_arrays, {})->Apply([](auto* row) {
-  one_run(row, 1000);
+  one_run(row, 2000);
 });
-BENCHMARK_CAPTURE(WholeCompilation, derived_values, derived_values, {})->Apply([](auto* row) { one_run(row, 1000); });
+BENCHMARK_CAPTURE(WholeCompilation, derived_values, derived_values, {})->Apply([](auto* row) { one_run(row, 2000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_values, unrelated_values, {})->Apply([](auto* row) {
-  one_run(row, 1000);
+  one_run(row, 2000);
 });
+BENCHMARK_CAPTURE(WholeCompilation, nested_modules, nested_modules, {})->Apply([](auto* row) { one_run(row, 1990); });
+BENCHMARK_CAPTURE(WholeCompilation, sibling_modules, sibling_modules, {})->Apply([](auto* row) { one_run(row, 1990); });
 
 }  // namespace
