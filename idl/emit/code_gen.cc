@@ -1,11 +1,12 @@
 #include "emit/code_gen.h"
 
 #include <zorv/base/assert.h>
-#include <zorv/reference/ior.h>
 
 #include <algorithm>
 #include <iterator>
 #include <span>
+
+#include "translate/db.h"
 
 CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicate(c)) {
   if (c->def_kind() == CORBA::dk_Repository) {
@@ -98,16 +99,6 @@ CORBA::IDLType_ptr CodeGen::lookup_attribute_by_id(const char* id) {
   CORBA::AttributeDef_var attribute = CORBA::AttributeDef::_narrow(found.in());
   ZORV_ASSERT(!CORBA::is_nil(attribute));
   return attribute->type_def();
-}
-
-std::string CodeGen::object_key(CORBA::Object_ptr object) {
-  const CORBA::IOR* ior = object->_ior();
-  for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
-    CORBA::ULong length = 0;
-    const CORBA::Octet* key = ior->get_profile(i)->objectkey(length);
-    if (key && length > 0) return std::string(reinterpret_cast<const char*>(key), length);
-  }
-  return {};
 }
 
 namespace {

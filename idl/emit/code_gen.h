@@ -29,10 +29,6 @@ class CodeGen {
   // Writes the back end's files for the base name.
   virtual void emit(std::string& name) = 0;
 
-  // The object key of the first profile of the reference that holds one; empty when none does. It tells anonymous
-  // types apart, which have no repository id.
-  static std::string object_key(CORBA::Object_ptr object);
-
  protected:
   // The result type of the operation, or the type of the attribute, with that repository id; a new reference. The id
   // must name one: the back end found it in this repository.

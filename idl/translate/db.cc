@@ -56,9 +56,6 @@ std::string DB::gen_pseudo_repoid(CORBA::IDLType_ptr type) {
   return record.get_full_id();
 }
 
-namespace {
-
-// The object key of the first profile of the reference that holds one; empty when none does.
 std::string object_key(CORBA::Object_ptr object) {
   const CORBA::IOR* ior = object->_ior();
   for (CORBA::ULong i = 0; ior && i < ior->profile_count(); i++) {
@@ -68,8 +65,6 @@ std::string object_key(CORBA::Object_ptr object) {
   }
   return {};
 }
-
-}  // namespace
 
 void DB::gen_pseudo_repoid(CORBA::IDLType_ptr type, PseudoRepoId& record) {
   // Every call starts on an empty record, so the record of a type can be kept and handed out again.

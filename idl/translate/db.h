@@ -17,6 +17,10 @@
 
 class ParseNode;
 
+// The object key of the first profile of the reference that holds one; empty when none does. It tells the anonymous
+// types of the repository apart, which have no repository id.
+std::string object_key(CORBA::Object_ptr object);
+
 class DB {
  public:
   // The pseudo id of an anonymous type, in parts: whenever the core is a named definition (contained id not

@@ -13,6 +13,7 @@
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
+#include "translate/db.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
+#include "translate/db.h"
 
 namespace {
 
@@ -251,7 +252,7 @@ std::string link_key(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind) {
     CORBA::String_var id = ObjVar<CORBA::Contained>(CORBA::Contained::_narrow(type))->id();
     return id.in();
   }
-  std::string key = CodeGenCPPUtil::object_key(type);
+  std::string key = object_key(type);
   return key.empty() ? key : "#" + key;
 }
 
