@@ -170,7 +170,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
     case CORBA::dk_Sequence: {
       ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(t.in());
       ObjVar<CORBA::IDLType> element = seq->element_type_def();
-      if (CodeGenCPPUtil::is_base_sequence(seq.in()) && prefix) {
+      if (prefix && CodeGenCPPUtil::is_base_sequence(seq.in())) {
         ZORV_ASSERT(pointer);
         name += "CORBA::_stcseq_";
       } else {
