@@ -109,7 +109,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static bool holds_bounded_strings(const CORBA::TypeCode* sequence);
   // The name of the type's marshaller, aliases resolved: the pointer (_marshaller_M_S, CORBA::_stc_long,
   // CORBA::_stcseq_long) or, for a generated one, the class (_Marshaller_M_S).
-  static std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
+  std::string marshaller_ref(CORBA::IRObject_ptr type, bool pointer = true);
   // Whether the marshaller of a type of this kind is named after the type's scoped name.
   static bool is_named_by_scope(CORBA::DefinitionKind kind);
   // For an element kind that the encoder moves as one block, the name after put_ and get_ ("longs"); else nullopt.
@@ -183,7 +183,7 @@ class CodeGenCPPUtil : virtual public CodeGen {
   // extern at file scope and in a module, a static member in a class.
   void emit_type_code_decl(CORBA::Contained_ptr d, const std::string& name);
   // The name of a named type's static marshaller pointer: _marshaller_M_E.
-  static std::string marshaller_name(CORBA::Contained_ptr d);
+  std::string marshaller_name(CORBA::Contained_ptr d);
 
   // Parameter passing in the static invocation.
   // Whether a stub or skeleton lets the marshaller allocate a value of the type: variable-length data that is no
@@ -319,6 +319,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   std::map<std::string, std::vector<ObjVar<CORBA::Contained>>> state_of_;
   std::map<std::string, bool> abstract_ancestor_;
   std::map<std::string, bool> marshallable_;
+  // The parts of marshaller names that stand for sequences and arrays, by object key and form.
+  std::map<std::string, std::string> mangled_parts_;
   std::map<std::string, bool> holds_value_;
   std::map<std::string, ValueChain> value_chains_;
   // The C++ text of each anonymous sequence met, by object key and the naming state it was spelled in: the text of a

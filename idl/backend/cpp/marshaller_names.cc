@@ -127,12 +127,38 @@ bool deeper_than_spelled(CORBA::ArrayDef_ptr array) {
   return false;
 }
 
+// What mangle_part has made: the parts of names, by object key and form.
+using MangledParts = std::map<std::string, std::string>;
+
 // Appends the name of the type's marshaller: with prefix the whole name in pointer or class form, without it the
 // part that stands for the type inside the name of a sequence or array of it. A sequence's name spells out the whole
 // shape of its elements, arrays included, since sequences of one C++ type share one marshaller and their any
 // operators; an array's name spells out a few levels of arrays below it, and then the typedef of the next array, which
 // names that array's shape as a scoped name names a struct.
-void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix, bool whole_shape) {
+void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix, bool whole_shape,
+            MangledParts& parts);
+
+// The part of a name that stands for a sequence or an array inside the name of what holds it spells out the whole
+// shape below, and is asked for again at every level above: it is made once a run, from its element's.
+void mangle_part(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool whole_shape, MangledParts& parts) {
+  ObjVar<CORBA::IRObject> t = resolved(type);
+  const CORBA::DefinitionKind kind = t->def_kind();
+  std::string key = kind == CORBA::dk_Sequence || kind == CORBA::dk_Array ? object_key(t.in()) : std::string();
+  if (key.empty()) return mangle(name, t.in(), pointer, false, whole_shape, parts);
+  key += pointer ? 'p' : 'c';
+  key += whole_shape ? 'w' : 's';
+  if (const auto known = parts.find(key); known != parts.end()) {
+    name += known->second;
+    return;
+  }
+  std::string part;
+  mangle(part, t.in(), pointer, false, whole_shape, parts);
+  name += part;
+  parts.emplace(std::move(key), std::move(part));
+}
+
+void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool prefix, bool whole_shape,
+            MangledParts& parts) {
   ObjVar<CORBA::IRObject> t = resolved(type);
   const std::string generated = pointer ? "_marshaller" : "_Marshaller";
   const auto builtin = [&](const std::string& rest) {
@@ -179,7 +205,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
         name += (prefix ? generated + "_" : std::string()) + kind;
         if (const CORBA::ULong bound = seq->bound()) name += std::to_string(bound) + "b_";
       }
-      mangle(name, element.in(), pointer, false, true);
+      mangle_part(name, element.in(), pointer, true, parts);
       append_string_bound(name, element.in());
       return;
     }
@@ -196,7 +222,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
           return;
         }
       }
-      mangle(name, element.in(), pointer, false, whole_shape);
+      mangle_part(name, element.in(), pointer, whole_shape, parts);
       append_string_bound(name, element.in());
       return;
     }
@@ -374,7 +400,7 @@ bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
 
 std::string CodeGenCPPUtil::marshaller_ref(CORBA::IRObject_ptr type, bool pointer) {
   std::string name;
-  mangle(name, type, pointer, true, false);
+  mangle(name, type, pointer, true, false, mangled_parts_);
   return name;
 }
 

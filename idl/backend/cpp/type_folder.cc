@@ -18,7 +18,7 @@ std::string generated_name(CORBA::IRObject_ptr d, CodeGenCPPUtil& back_end) {
     case CORBA::dk_Array:
     case CORBA::dk_Fixed:
       // A type that cannot travel has no marshaller and no name; nothing is written for it.
-      return back_end.is_marshallable(d) ? CodeGenCPPUtil::marshaller_ref(d) : std::string();
+      return back_end.is_marshallable(d) ? back_end.marshaller_ref(d) : std::string();
     default:
       return {};
   }
