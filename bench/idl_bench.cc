@@ -69,6 +69,9 @@ std::string numbered(int count, std::string_view first, std::string_view pattern
 }
 
 std::string chained_structs(int count) { return numbered(count, "struct S0 {long a;};\n", "struct S$ {S# a;};\n"); }
+std::string chained_structs_on_a_recursive_one(int count) {
+  return numbered(count, "struct S0 {long a; sequence<S0> r;};\n", "struct S$ {S# a;};\n");
+}
 std::string unrelated_structs(int count) { return numbered(count, "struct S0 {long a;};\n", "struct S$ {long a;};\n"); }
 std::string derived_interfaces(int count) { return numbered(count, "interface I0 {};\n", "interface I$ : I# {};\n"); }
 std::string unrelated_interfaces(int count) { return numbered(count, "interface I0 {};\n", "interface I$ {};\n"); }
@@ -186,8 +189,10 @@ BENCHMARK_CAPTURE(RepositoryChain, sequences_made_in_order, false)->Apply([](aut
 BENCHMARK_CAPTURE(RepositoryChain, sequences_linked_late, true)->Apply([](auto* row) { one_run(row, 10000); });
 
 // Chains of definitions that name the one before: members of struct type, base interfaces, arrays of arrays and
-// base values; and modules nested in one another, a typedef in each.
+// base values, also on a struct that holds a sequence of itself; and modules nested in one another, a typedef in each.
 BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 2000); });
+BENCHMARK_CAPTURE(WholeCompilation, chained_structs_on_a_recursive_one, chained_structs_on_a_recursive_one, {})
+    ->Apply([](auto* row) { one_run(row, 2000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_structs, unrelated_structs, {})->Apply([](auto* row) {
   one_run(row, 2000);
 });

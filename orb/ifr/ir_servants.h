@@ -246,7 +246,8 @@ class IDLType_impl : public virtual IRObject_impl, public virtual POA_CORBA::IDL
   bool _built_on = false;                      // never cleared; guarded by the repository lock
   CORBA::TypeCode_var _type;
   unsigned long long _type_generation = 0;
-  bool _type_acyclic = false;  // _type holds no recursion placeholder
+  // Building _type met no type that was being built: the type lies on no cycle, and _type serves every build.
+  bool _type_acyclic = false;
   bool _visiting = false;
   int _visit_depth = 0;  // while _visiting, the number of builds that enclose this type's
 };

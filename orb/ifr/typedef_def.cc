@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "ifr/ir_servants.h"
@@ -20,6 +21,8 @@ int builds_in_progress = 0;         // cached_type builds under way; guarded by 
 // build's TypeCode is self-contained only if none stands for a build outside it. Guarded by the repository lock.
 int shallowest_placeholder = std::numeric_limits<int>::max();
 unsigned long long placeholders_made = 0;  // guarded by the repository lock
+// The ids of the types whose builds are under way. Guarded by the repository lock.
+std::multiset<std::string> ids_being_built;
 // The newest type that an edge from an older type has ever led to (a type's alias, element or member made newer
 // than the type itself, as when a struct declared forward is completed). Edges are never forgotten, so the bound
 // stays true when they are replaced or destroyed. Guarded by the repository lock.
@@ -39,6 +42,49 @@ IDLType_impl* local_type(CORBA::IDLType_ptr type) {
   }
 }
 
+// Whether the TypeCode holds a type whose build is under way. A TypeCode made outside every build that holds none
+// of them is what building its type again here would make, since that build would meet none of them either; looking
+// through it costs less than the build it saves.
+bool holds_type_being_built(CORBA::TypeCode_ptr tc) {
+  std::set<const CORBA::TypeCode*> seen;
+  std::vector<CORBA::TypeCode_var> pending;
+  pending.emplace_back(CORBA::TypeCode::_duplicate(tc));
+  while (!pending.empty()) {
+    CORBA::TypeCode_var at = std::move(pending.back());
+    pending.pop_back();
+    // A recursion leads back to a TypeCode already seen.
+    if (!seen.insert(at.in()).second) continue;
+    switch (at->kind()) {
+      case CORBA::tk_value:
+        if (CORBA::TypeCode_ptr base = at->concrete_base_type()) pending.emplace_back(base);
+        [[fallthrough]];
+      case CORBA::tk_struct:
+      case CORBA::tk_union:
+      case CORBA::tk_except:
+        if (ids_being_built.contains(at->id())) return true;
+        for (CORBA::ULong i = 0; i < at->member_count(); i++) pending.emplace_back(at->member_type(i));
+        break;
+      case CORBA::tk_value_box:
+        if (ids_being_built.contains(at->id())) return true;
+        [[fallthrough]];
+      case CORBA::tk_sequence:
+      case CORBA::tk_array:
+      case CORBA::tk_alias:
+        pending.emplace_back(at->content_type());
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+// Whether a TypeCode cached for the type may serve the build under way: when no build is, when it holds no
+// recursion, or when it holds none of the types being built.
+bool serves_here(CORBA::TypeCode_ptr cached, bool acyclic) {
+  return builds_in_progress == 0 || acyclic || !holds_type_being_built(cached);
+}
+
 }  // namespace
 
 void note_write() { generation++; }
@@ -53,15 +99,17 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
     return CORBA::TypeCode::create_recursive_tc(id.c_str());
   }
   const int depth = builds_in_progress;
-  if (_type.in() && _type_generation == generation && (depth == 0 || _type_acyclic))
+  if (_type.in() && _type_generation == generation && serves_here(_type.in(), _type_acyclic))
     return CORBA::TypeCode::_duplicate(_type.in());
 
   // Restored on every way out: a member whose type raises must not leave the type a bare placeholder for good, nor
   // hide the placeholders made inside it from the builds around it.
   struct Visit {
     IDLType_impl& type;
+    std::multiset<std::string>::iterator being_built;
     const int outer_placeholder = shallowest_placeholder;
-    Visit(IDLType_impl& visited, int depth) : type(visited) {
+    Visit(IDLType_impl& visited, const std::string& id, int depth)
+        : type(visited), being_built(id.empty() ? ids_being_built.end() : ids_being_built.insert(id)) {
       type._visiting = true;
       type._visit_depth = depth;
       builds_in_progress++;
@@ -70,6 +118,7 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
     ~Visit() {
       type._visiting = false;
       builds_in_progress--;
+      if (being_built != ids_being_built.end()) ids_being_built.erase(being_built);
       shallowest_placeholder = std::min(outer_placeholder, shallowest_placeholder);
     }
   };
@@ -77,7 +126,7 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
   bool self_contained = false;
   const unsigned long long placeholders_before = placeholders_made;
   {
-    Visit visit(*this, depth);
+    Visit visit(*this, id, depth);
     made = build();
     self_contained = shallowest_placeholder >= depth;
   }
@@ -90,7 +139,7 @@ CORBA::TypeCode_ptr IDLType_impl::cached_type(const std::string& id,
 }
 
 CORBA::TypeCode_ptr IDLType_impl::chained_type(const std::function<CORBA::TypeCode_ptr()>& build) {
-  if (_type.in() && _type_generation == generation && (builds_in_progress == 0 || _type_acyclic))
+  if (_type.in() && _type_generation == generation && serves_here(_type.in(), _type_acyclic))
     return CORBA::TypeCode::_duplicate(_type.in());
   const unsigned long long placeholders_before = placeholders_made;
   CORBA::TypeCode_var made = build();

@@ -400,3 +400,39 @@ TEST_F(TypeTest, NestedTypesAreBuiltOncePerChange) {
   EXPECT_EQ(CORBA::TypeCode_var(r->type())->stringify(), inside);
   EXPECT_EQ(CORBA::TypeCode_var(outer->member_type(0))->stringify(), inside);
 }
+
+TEST_F(TypeTest, ARecursiveTypeBuiltAloneServesEveryBuildItDoesNotLeadBackTo) {
+  // A chain on a recursive struct: each level's TypeCode, built from the cached one below it, is the one built alone.
+  CORBA::IDLType_var l = primitive(CORBA::pk_long);
+  CORBA::StructDef_var bottom = repo->create_struct("IDL:R0:1.0", "R0", "1.0", members({{"x", l.in()}}));
+  CORBA::SequenceDef_var of_bottom = repo->create_sequence(0, bottom);
+  bottom->members(members({{"x", l.in()}, {"rs", of_bottom.in()}}));
+  std::vector<CORBA::StructDef_var> chain{bottom};
+  for (int i = 1; i < 5; i++) {
+    const std::string name = "R" + std::to_string(i);
+    chain.push_back(repo->create_struct(("IDL:" + name + ":1.0").c_str(), name.c_str(), "1.0",
+                                        members({{"a", chain.back().in()}})));
+  }
+  std::vector<std::string> built_up;
+  for (const auto& level : chain) built_up.push_back(CORBA::TypeCode_var(level->type())->stringify());
+  CORBA::StructDef_var(repo->create_struct("IDL:W:1.0", "W", "1.0", {}));  // a write: every cache is old now
+  for (size_t i = chain.size(); i-- > 0;)
+    EXPECT_EQ(CORBA::TypeCode_var(chain[i]->type())->stringify(), built_up[i]) << "R" << i;
+  CORBA::TypeCode_var level = chain.back()->type();
+  for (int i = 4; i > 0; i--) level = level->member_type(0);
+  EXPECT_TRUE(CORBA::TypeCode_var(CORBA::TypeCode_var(level->member_type(1))->content_type())->equal(level));
+
+  // B holds A, which holds a sequence of B. Built alone, A's TypeCode holds B; inside B's own build it may not serve,
+  // or B's TypeCode would hold a second B inside instead of its recursion.
+  CORBA::StructDef_var a = repo->create_struct("IDL:A:1.0", "A", "1.0", members({{"x", l.in()}}));
+  CORBA::StructDef_var b = repo->create_struct("IDL:B:1.0", "B", "1.0", members({{"a", a.in()}}));
+  CORBA::SequenceDef_var of_b = repo->create_sequence(0, b);
+  a->members(members({{"bs", of_b.in()}}));
+  CORBA::TypeCode_var(a->type());
+  const std::string after_a = CORBA::TypeCode_var(b->type())->stringify();
+  CORBA::StructDef_var(repo->create_struct("IDL:W2:1.0", "W2", "1.0", {}));
+  EXPECT_EQ(CORBA::TypeCode_var(b->type())->stringify(), after_a);
+  CORBA::TypeCode_var b_type = b->type();
+  CORBA::TypeCode_var in_a = CORBA::TypeCode_var(b_type->member_type(0))->member_type(0);
+  EXPECT_TRUE(CORBA::TypeCode_var(in_a->content_type())->equal(b_type));
+}
