@@ -4,6 +4,7 @@
 #include <zorv/mapping/exception.h>
 
 #include <limits>
+#include <set>
 
 using CORBA::TypeCode;
 using CORBA::TypeCode_ptr;
@@ -714,7 +715,8 @@ Boolean TypeCode::is_base_type() const {
 
 namespace {
 
-bool variable(const TypeCode* tc, size_t depth) {
+// fixed holds the structs and unions found to be of fixed size so far: a type held many times over is looked at once.
+bool variable(const TypeCode* tc, size_t depth, std::set<const TypeCode*>& fixed) {
   tc = tc->unalias();
   switch (TypeCodeAccess::kind(*tc)) {
     case tk_string:
@@ -733,11 +735,13 @@ bool variable(const TypeCode* tc, size_t depth) {
     case tk_union:
       // A struct that holds itself without a sequence between describes no value at all.
       if (depth > 100000) zorv_throw(BAD_TYPECODE(0, COMPLETED_NO));
+      if (fixed.contains(tc)) return false;
       for (const auto& m : TypeCodeAccess::members(*tc))
-        if (variable(TypeCodeAccess::resolve(m.type), depth + 1)) return true;
+        if (variable(TypeCodeAccess::resolve(m.type), depth + 1, fixed)) return true;
+      fixed.insert(tc);
       return false;
     case tk_array:
-      return variable(TypeCodeAccess::resolve(TypeCodeAccess::content(*tc)), depth + 1);
+      return variable(TypeCodeAccess::resolve(TypeCodeAccess::content(*tc)), depth + 1, fixed);
     default:
       return false;
   }
@@ -745,7 +749,10 @@ bool variable(const TypeCode* tc, size_t depth) {
 
 }  // namespace
 
-Boolean TypeCode::is_variable() const { return variable(this, 0); }
+Boolean TypeCode::is_variable() const {
+  std::set<const TypeCode*> fixed;
+  return variable(this, 0, fixed);
+}
 
 // Recursion.
 

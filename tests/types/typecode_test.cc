@@ -255,4 +255,22 @@ TEST(TypeCode, ArraySizeMultipliesNestedArrays) {
   EXPECT_TRUE(strings->is_variable());
 }
 
+TEST(TypeCode, ATypeHeldManyTimesOverIsLookedAtOnceForItsSize) {
+  // Each level holds the one below twice: looked at as a tree, the top would have 2^60 structs to see.
+  const auto tower = [](CORBA::TypeCode_ptr bottom_member) {
+    TypeCode_var level = TypeCode::create_struct_tc("IDL:L0:1.0", "L0", {{"x", bottom_member}});
+    for (int i = 1; i <= 60; i++) {
+      const std::string id = "IDL:L" + std::to_string(i) + ":1.0";
+      level = TypeCode::create_struct_tc(id.c_str(), "L", {{"a", level.in()}, {"b", level.in()}});
+    }
+    return level;
+  };
+  EXPECT_FALSE(TypeCode_var(tower(CORBA::_tc_long))->is_variable());
+  EXPECT_TRUE(TypeCode_var(tower(CORBA::_tc_string))->is_variable());
+  // A variable member after many fixed ones is still found.
+  TypeCode_var fixed = tower(CORBA::_tc_long);
+  TypeCode_var last = TypeCode::create_struct_tc("IDL:T:1.0", "T", {{"f", fixed.in()}, {"s", CORBA::_tc_string}});
+  EXPECT_TRUE(last->is_variable());
+}
+
 }  // namespace
