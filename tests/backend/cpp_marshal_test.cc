@@ -856,8 +856,8 @@ module C {
   ASSERT_EQ(generated.status, 0) << generated;
   // Past a few levels an array's name gives the typedef of the array below it, not the shape of all of them.
   const std::string header = read("chain.h");
-  EXPECT_NE(header.find("*_marshaller__a1_C_D10;"), std::string::npos);
-  EXPECT_NE(header.find("*_marshaller__a3_C_D10;"), std::string::npos);
+  EXPECT_NE(header.find("*_marshaller__a1__n1C3D10;"), std::string::npos);
+  EXPECT_NE(header.find("*_marshaller__a3__n1C3D10;"), std::string::npos);
   EXPECT_EQ(header.find("_marshaller__a1__a1__a1__a1__a1__a1__a1__a1__a"), std::string::npos);
   write("main.cc", R"(
     #include "chain.h"
@@ -930,6 +930,29 @@ TEST_F(CppBackEndTest, TwoUnitsThatShareAnAnonymousTypeLinkAndRun) {
   )");
   const Outcome run = build_and_run({"a.cc", "b.cc", "main.cc"});
   EXPECT_EQ(run.status, 0) << run;
+}
+
+TEST_F(CppBackEndTest, DeepArrayTypedefsWhoseNamesJoinAlikeNameTheirArraysApart) {
+  // ::A_B::C7 and ::A::B::C7 join to one name with underscores; the arrays of them are of two shapes.
+  write("apart.idl", R"(
+module A_B {
+  typedef long C0[2]; typedef C0 C1[2]; typedef C1 C2[2];
+  typedef C2 C3[2]; typedef C3 C4[2]; typedef C4 C5[2];
+  typedef C5 C6[2]; typedef C6 C7[2]; typedef C7 C8[2];
+};
+module A { module B {
+  typedef short C0[2]; typedef C0 C1[2]; typedef C1 C2[2];
+  typedef C2 C3[2]; typedef C3 C4[2]; typedef C4 C5[2];
+  typedef C5 C6[2]; typedef C6 C7[2]; typedef C7 C8[2];
+}; };
+typedef A_B::C8 X[2];
+typedef A::B::C8 Y[2];
+)");
+  const Outcome generated = idl({"apart.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+  const std::string header = read("apart.h");
+  EXPECT_NE(header.find("*_marshaller__a2__n3A_B2C7;"), std::string::npos);
+  EXPECT_NE(header.find("*_marshaller__a2__n1A1B2C7;"), std::string::npos);
 }
 
 TEST_F(CppBackEndTest, PseudoCodeHasMarshallersOnlyWithAny) {

@@ -4,9 +4,11 @@
 // and the unbounded sequences of basic types the ORB library's own marshallers.
 #include <zorv/base/assert.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/cpp/code_gen_cpp_util.h"
@@ -115,6 +117,19 @@ ObjVar<CORBA::AliasDef> array_typedef(CORBA::IRObject_ptr element) {
   return last;
 }
 
+// Appends the typedef's absolute name as "_n" and then each component after its length: ::M::A9 gives _n1M2A9. Joined
+// by underscores, ::A_B::C and ::A::B_C would give one name to two shapes, and their arrays would share a marshaller.
+void append_typedef_name(std::string& name, std::string_view absolute) {
+  name += "_n";
+  for (size_t start = 0; start < absolute.size();) {
+    start += 2;  // "::"
+    const size_t end = std::min(absolute.find("::", start), absolute.size());
+    name += std::to_string(end - start);
+    name += absolute.substr(start, end - start);
+    start = end;
+  }
+}
+
 // Whether the array's shape holds more levels of arrays than its name spells out; looks no deeper than that.
 bool deeper_than_spelled(CORBA::ArrayDef_ptr array) {
   ObjVar<CORBA::IRObject> at = CORBA::IRObject::_duplicate(array);
@@ -218,7 +233,7 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
         if (ObjVar<CORBA::AliasDef> below = array_typedef(element.in());
             !CORBA::is_nil(below.in()) && deeper_than_spelled(array.in())) {
           CORBA::String_var absolute = below->absolute_name();
-          name += CodeGenCPPUtil::mangled_name(absolute.in()).substr(1);
+          append_typedef_name(name, absolute.in());
           return;
         }
       }
