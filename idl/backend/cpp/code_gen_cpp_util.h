@@ -94,6 +94,8 @@ class CodeGenCPPUtil : virtual public CodeGen {
   static std::string mangled_name(std::string_view name);
   // Whether the definition is the primitive type of that kind (an alias of it is not).
   static bool is_primitive(CORBA::IRObject_ptr type, CORBA::PrimitiveKind kind);
+  // The type an alias, value box, value member, sequence or array leads to; nil for any other kind.
+  static ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type);
 
   // Marshallers.
   // Whether a marshaller can exist for the type: not when it holds a local interface. The answers are remembered for

@@ -255,30 +255,6 @@ void mangle(std::string& name, CORBA::IRObject_ptr type, bool pointer, bool pref
   }
 }
 
-// The one type that an alias, a box, a sequence or an array holds.
-ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type, CORBA::DefinitionKind kind) {
-  switch (kind) {
-    case CORBA::dk_Alias: {
-      ObjVar<CORBA::AliasDef> alias = CORBA::AliasDef::_narrow(type);
-      return alias->original_type_def();
-    }
-    case CORBA::dk_ValueBox: {
-      ObjVar<CORBA::ValueBoxDef> box = CORBA::ValueBoxDef::_narrow(type);
-      return box->original_type_def();
-    }
-    case CORBA::dk_Sequence: {
-      ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
-      return seq->element_type_def();
-    }
-    case CORBA::dk_Array: {
-      ObjVar<CORBA::ArrayDef> array = CORBA::ArrayDef::_narrow(type);
-      return array->element_type_def();
-    }
-    default:
-      ZORV_UNREACHABLE();
-  }
-}
-
 // One walk of CodeGenCPPUtil::is_marshallable: the answers the back end keeps, and the keys of the types this walk
 // has entered.
 struct MarshallableWalk {
@@ -386,7 +362,7 @@ bool marshallable(CORBA::IRObject_ptr type, MarshallableWalk& walk) {
           if (!walk.visited.insert(key).second) return true;
           links.push_back(std::move(key));
         }
-        ObjVar<CORBA::IDLType> inner = inner_type(current.in(), kind);
+        ObjVar<CORBA::IDLType> inner = CodeGenCPPUtil::inner_type(current.in());
         current = CORBA::IRObject::_duplicate(inner.in());
         continue;
       }

@@ -23,24 +23,6 @@ bool first_visit(CORBA::IRObject_ptr type, VisitedTypes& visited) {
   return visited.insert(id.in()).second;
 }
 
-// The type an alias, value box, value member, sequence or array leads to; nil for any other kind.
-ObjVar<CORBA::IDLType> inner_type(CORBA::IRObject_ptr type) {
-  switch (type->def_kind()) {
-    case CORBA::dk_Alias:
-      return ObjVar<CORBA::AliasDef>(CORBA::AliasDef::_narrow(type))->original_type_def();
-    case CORBA::dk_ValueBox:
-      return ObjVar<CORBA::ValueBoxDef>(CORBA::ValueBoxDef::_narrow(type))->original_type_def();
-    case CORBA::dk_ValueMember:
-      return ObjVar<CORBA::ValueMemberDef>(CORBA::ValueMemberDef::_narrow(type))->type_def();
-    case CORBA::dk_Sequence:
-      return ObjVar<CORBA::SequenceDef>(CORBA::SequenceDef::_narrow(type))->element_type_def();
-    case CORBA::dk_Array:
-      return ObjVar<CORBA::ArrayDef>(CORBA::ArrayDef::_narrow(type))->element_type_def();
-    default:
-      return CORBA::IDLType::_nil();
-  }
-}
-
 // The member types of a struct or union, in declaration order (a union's entries, one per label).
 std::vector<ObjVar<CORBA::IDLType>> member_types(CORBA::IRObject_ptr type) {
   std::vector<ObjVar<CORBA::IDLType>> types;
@@ -79,7 +61,7 @@ bool leads_to_value(CORBA::IRObject_ptr type, ValueWalk& walk) {
     case CORBA::dk_Sequence:
     case CORBA::dk_Array:
     case CORBA::dk_ValueMember:
-      return holds_value(inner_type(type).in(), walk);
+      return holds_value(CodeGenCPPUtil::inner_type(type).in(), walk);
     case CORBA::dk_Struct:
     case CORBA::dk_Union:
       for (const auto& member : member_types(type)) {
@@ -106,6 +88,23 @@ bool holds_value(CORBA::IRObject_ptr type, ValueWalk& walk) {
 }
 
 }  // namespace
+
+ObjVar<CORBA::IDLType> CodeGenCPPUtil::inner_type(CORBA::IRObject_ptr type) {
+  switch (type->def_kind()) {
+    case CORBA::dk_Alias:
+      return ObjVar<CORBA::AliasDef>(CORBA::AliasDef::_narrow(type))->original_type_def();
+    case CORBA::dk_ValueBox:
+      return ObjVar<CORBA::ValueBoxDef>(CORBA::ValueBoxDef::_narrow(type))->original_type_def();
+    case CORBA::dk_ValueMember:
+      return ObjVar<CORBA::ValueMemberDef>(CORBA::ValueMemberDef::_narrow(type))->type_def();
+    case CORBA::dk_Sequence:
+      return ObjVar<CORBA::SequenceDef>(CORBA::SequenceDef::_narrow(type))->element_type_def();
+    case CORBA::dk_Array:
+      return ObjVar<CORBA::ArrayDef>(CORBA::ArrayDef::_narrow(type))->element_type_def();
+    default:
+      return CORBA::IDLType::_nil();
+  }
+}
 
 const std::vector<ObjVar<CORBA::Contained>>& CodeGenCPPUtil::state_members(CORBA::ValueDef_ptr value) {
   CORBA::String_var id = value->id();
