@@ -3,6 +3,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/mapping/exception.h>
 
+#include <algorithm>
 #include <limits>
 #include <set>
 
@@ -42,6 +43,7 @@ void TypeCodeAccess::free(TypeCode& tc) {
   tc.discriminator_ = nullptr;
   tc.recursion_target_ = nullptr;
   tc.unaliased_ = nullptr;
+  tc.variable_.store(-1, std::memory_order_relaxed);
   for (Member& m : tc.members_) {
     if (!m.type) continue;
     if (tc.holds_placeholder_) m.type->disconnect(&tc);
@@ -49,6 +51,7 @@ void TypeCodeAccess::free(TypeCode& tc) {
   }
   tc.members_.clear();
   tc.holds_placeholder_ = FALSE;
+  tc.reach_ = -1;
   tc.kind_ = CORBA::tk_null;
 }
 
@@ -87,8 +90,13 @@ bool TypeCodeAccess::copy_node(TypeCode& to, const TypeCode& from, CopyChain& ch
     to.recursion_depth_ = from.recursion_depth_;
     to.modifier_ = from.modifier_;
     to.holds_placeholder_ = from.holds_placeholder_;
+    // A copy's placeholders stand for the copies of what they stood for inside; one that stood for a TypeCode outside
+    // may now stand for nothing.
+    to.reach_ = from.reach_ <= 0 ? from.reach_ : TypeCodeAccess::unresolved_reach;
     to.unaliased_ = nullptr;
     to.inherited_count_.store(-1, std::memory_order_relaxed);
+    // A copy has the same shape, and an answer that rested on no placeholder holds for it too.
+    to.variable_.store(from.variable_.load(std::memory_order_relaxed), std::memory_order_relaxed);
     if (from.kind_ == CORBA::recursion_placeholder_kind) {
       to.recursion_target_ = nullptr;
       const TypeCode* target = from.recursion_target_;
@@ -140,17 +148,33 @@ void TypeCodeAccess::connect(TypeCode& tc, TypeCode* enclosing, CORBA::Long dept
     }
     return;
   }
-  if (!tc.holds_placeholder_) return;
-  if (tc.content_) connect(*tc.content_, enclosing, depth + 1);
-  for (Member& m : tc.members_)
-    if (m.type) connect(*m.type, enclosing, depth + 1);
+  if (!tc.holds_placeholder_ || tc.reach_ <= 0) return;
+  CORBA::Long reach = -1;
+  if (tc.content_) {
+    connect(*tc.content_, enclosing, depth + 1);
+    reach = std::max(reach, reach_above(*tc.content_));
+  }
+  for (Member& m : tc.members_) {
+    if (!m.type) continue;
+    connect(*m.type, enclosing, depth + 1);
+    reach = std::max(reach, reach_above(*m.type));
+  }
+  tc.reach_ = reach;
 }
 
 void TypeCodeAccess::adopt(TypeCode& parent, TypeCode* type) {
   if (type->kind_ == CORBA::recursion_placeholder_kind || type->holds_placeholder_) {
     parent.holds_placeholder_ = TRUE;
     connect(*type, &parent, 0);
+    parent.reach_ = std::max(parent.reach_, reach_above(*type));
   }
+}
+
+CORBA::Long TypeCodeAccess::reach_above(const TypeCode& part) {
+  if (part.kind_ == CORBA::recursion_placeholder_kind)
+    return part.recursion_target_ && part.recursion_depth_ >= 0 ? part.recursion_depth_ : unresolved_reach;
+  if (!part.holds_placeholder_ || part.reach_ <= 0) return -1;
+  return part.reach_ == unresolved_reach ? unresolved_reach : part.reach_ - 1;
 }
 
 TypeCode* TypeCodeAccess::resolve(TypeCode* tc) {
@@ -715,10 +739,21 @@ Boolean TypeCode::is_base_type() const {
 
 namespace {
 
-// fixed holds the structs and unions found to be of fixed size so far: a type held many times over is looked at once.
-bool variable(const TypeCode* tc, size_t depth, std::set<const TypeCode*>& fixed) {
-  tc = tc->unalias();
-  switch (TypeCodeAccess::kind(*tc)) {
+// What a member or an element finally stands for, through placeholders and aliases. placeholder_met records that a
+// placeholder may lie on the way: an alias that does not know what it stands for is taken to pass one.
+const TypeCode* part(const TypeCode* type, bool& placeholder_met) {
+  if (type && TypeCodeAccess::kind(*type) == recursion_placeholder_kind) placeholder_met = true;
+  type = TypeCodeAccess::resolve(type);
+  if (TypeCodeAccess::kind(*type) == tk_alias && !TypeCodeAccess::unaliased(*type)) placeholder_met = true;
+  return type->unalias();
+}
+
+// Each struct, union and array remembers its answer, so that a type held many times over, or below many others, is
+// looked at once. An answer that rests on a placeholder is not remembered; within one walk, the structs and unions
+// found of fixed size that way are kept in fixed. placeholder_met tells the caller that the answer rests on one.
+bool variable(const TypeCode* tc, size_t depth, std::set<const TypeCode*>& fixed, bool& placeholder_met) {
+  const TCKind kind = TypeCodeAccess::kind(*tc);
+  switch (kind) {
     case tk_string:
     case tk_wstring:
     case tk_any:
@@ -733,15 +768,31 @@ bool variable(const TypeCode* tc, size_t depth, std::set<const TypeCode*>& fixed
       return true;
     case tk_struct:
     case tk_union:
+    case tk_array: {
+      std::atomic<signed char>& known = TypeCodeAccess::variable(*tc);
+      if (const signed char answer = known.load(std::memory_order_relaxed); answer >= 0) return answer != 0;
       // A struct that holds itself without a sequence between describes no value at all.
       if (depth > 100000) zorv_throw(BAD_TYPECODE(0, COMPLETED_NO));
-      if (fixed.contains(tc)) return false;
-      for (const auto& m : TypeCodeAccess::members(*tc))
-        if (variable(TypeCodeAccess::resolve(m.type), depth + 1, fixed)) return true;
-      fixed.insert(tc);
-      return false;
-    case tk_array:
-      return variable(TypeCodeAccess::resolve(TypeCodeAccess::content(*tc)), depth + 1, fixed);
+      if (fixed.contains(tc)) {
+        placeholder_met = true;
+        return false;
+      }
+      bool below = false;
+      bool answer = false;
+      if (kind == tk_array) {
+        answer = variable(part(TypeCodeAccess::content(*tc), below), depth + 1, fixed, below);
+      } else {
+        for (const auto& m : TypeCodeAccess::members(*tc))
+          if ((answer = variable(part(m.type, below), depth + 1, fixed, below))) break;
+      }
+      if (below) {
+        placeholder_met = true;
+        if (!answer) fixed.insert(tc);
+      } else {
+        known.store(answer ? 1 : 0, std::memory_order_relaxed);
+      }
+      return answer;
+    }
     default:
       return false;
   }
@@ -751,7 +802,8 @@ bool variable(const TypeCode* tc, size_t depth, std::set<const TypeCode*>& fixed
 
 Boolean TypeCode::is_variable() const {
   std::set<const TypeCode*> fixed;
-  return variable(this, 0, fixed);
+  bool placeholder_met = false;
+  return variable(unalias(), 0, fixed, placeholder_met);
 }
 
 // Recursion.
@@ -768,32 +820,36 @@ Boolean TypeCode::is_freestanding() const { return is_freestanding(1, const_cast
 
 Boolean TypeCode::is_freestanding(ULong depth, TypeCode_ptr tc) const {
   ZORV_ASSERT(tc && (tc->kind_ == tk_struct || tc->kind_ == tk_union));
-  // Without a placeholder below, no recursive sequence is either: a chain of structs costs its own members only.
-  if (!tc->holds_placeholder_) return TRUE;
+  // When every placeholder below stands for a TypeCode inside, no recursive sequence stands for one outside: a chain of
+  // structs costs its own members only.
+  if (!tc->holds_placeholder_ || tc->reach_ <= 0) return TRUE;
   for (const auto& m : tc->members_) {
     const TypeCode* type = m.type;
     if (type->is_recursive_seq() && static_cast<ULong>(type->content_->recursion_depth_) > depth) return FALSE;
-    if (type->kind_ == tk_struct || type->kind_ == tk_union) {
-      ++depth;
-      if (!is_freestanding(depth, const_cast<TypeCode*>(type))) return FALSE;
-    }
+    // A struct member lies one level down, whatever members came before it.
+    if ((type->kind_ == tk_struct || type->kind_ == tk_union) &&
+        !is_freestanding(depth + 1, const_cast<TypeCode*>(type)))
+      return FALSE;
   }
   return TRUE;
 }
 
-void TypeCode::disconnect(TypeCode_ptr tc) {
-  if (!tc) return;
+Boolean TypeCode::disconnect(TypeCode_ptr tc) {
+  if (!tc) return FALSE;
   if (kind_ == recursion_placeholder_kind) {
-    if (recursion_target_ == tc) {
-      recursion_target_ = nullptr;
-      if (!id_.empty()) recursion_depth_ = -1;
-    }
-    return;
+    if (recursion_target_ != tc) return FALSE;
+    recursion_target_ = nullptr;
+    if (!id_.empty()) recursion_depth_ = -1;
+    return TRUE;
   }
-  if (!holds_placeholder_) return;
-  if (content_) content_->disconnect(tc);
+  // Placeholders that all stand for this TypeCode or one inside it stand for nothing above.
+  if (!holds_placeholder_ || reach_ <= 0) return FALSE;
+  Boolean let_go = FALSE;
+  if (content_ && content_->disconnect(tc)) let_go = TRUE;
   for (auto& m : members_)
-    if (m.type) m.type->disconnect(tc);
+    if (m.type && m.type->disconnect(tc)) let_go = TRUE;
+  if (let_go) reach_ = ZORV::TypeCodeAccess::unresolved_reach;
+  return let_go;
 }
 
 }  // namespace CORBA

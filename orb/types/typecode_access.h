@@ -3,6 +3,8 @@
 
 #include <zorv/types/typecode.h>
 
+#include <limits>
+
 namespace ZORV {
 
 class TypeCodeAccess {
@@ -24,6 +26,10 @@ class TypeCodeAccess {
   static void connect(TypeCode& tc, TypeCode* enclosing, CORBA::Long depth);
   // Takes type as content, member type or base of parent: records its placeholders and connects them.
   static void adopt(TypeCode& parent, TypeCode* type);
+  // How many levels above its parent what part, a member type, content or base, holds may stand for: -1 for none
+  // there, the largest Long for a placeholder that stands for nothing.
+  static CORBA::Long reach_above(const TypeCode& part);
+  static constexpr CORBA::Long unresolved_reach = std::numeric_limits<CORBA::Long>::max();
 
   // What a placeholder stands for; raises CORBA::BAD_TYPECODE when it stands for nothing.
   static TypeCode* resolve(TypeCode* tc);
@@ -55,6 +61,8 @@ class TypeCodeAccess {
   static CORBA::Short scale(const TypeCode& tc) { return tc.scale_; }
   static CORBA::Short modifier(const TypeCode& tc) { return tc.modifier_; }
   static bool holds_placeholder(const TypeCode& tc) { return tc.holds_placeholder_; }
+  static std::atomic<signed char>& variable(const TypeCode& tc) { return tc.variable_; }
+  static const TypeCode* unaliased(const TypeCode& tc) { return tc.unaliased_; }
   // The first TypeCode below aliases without resolving placeholders: a placeholder itself when one is met.
   static const TypeCode* strip_aliases(const TypeCode* tc);
 };

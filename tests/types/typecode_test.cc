@@ -271,6 +271,47 @@ TEST(TypeCode, ATypeHeldManyTimesOverIsLookedAtOnceForItsSize) {
   TypeCode_var fixed = tower(CORBA::_tc_long);
   TypeCode_var last = TypeCode::create_struct_tc("IDL:T:1.0", "T", {{"f", fixed.in()}, {"s", CORBA::_tc_string}});
   EXPECT_TRUE(last->is_variable());
+  // A copy answers as its source did, and an assigned TypeCode for what it holds now.
+  TypeCode_var point = TypeCode::create_struct_tc("IDL:P:1.0", "P", {{"x", CORBA::_tc_long}});
+  EXPECT_FALSE(point->is_variable());
+  TypeCode_var reused = new TypeCode(*point);
+  EXPECT_FALSE(reused->is_variable());
+  TypeCode_var unasked = TypeCode::create_struct_tc("IDL:U:1.0", "U", {{"p", point.in()}, {"w", CORBA::_tc_wstring}});
+  *reused = *unasked;
+  EXPECT_TRUE(reused->is_variable());
+  *reused = *point;
+  EXPECT_FALSE(reused->is_variable());
+}
+
+// Looked at as a tree, a tower whose levels each hold the one below twice would cost 2^60 levels to connect, to free
+// and to tell whether it stands alone, once a recursive struct lies at its bottom.
+TEST(TypeCode, ATowerOnARecursiveStructIsConnectedAndFreedLevelByLevel) {
+  TypeCode_var bottom = recursive_struct(false);
+  TypeCode_var level = bottom;
+  for (int i = 1; i <= 60; i++) {
+    const std::string id = "IDL:L" + std::to_string(i) + ":1.0";
+    level = TypeCode::create_struct_tc(id.c_str(), "L", {{"a", level.in()}, {"b", level.in()}});
+  }
+  EXPECT_TRUE(level->is_freestanding());
+  EXPECT_TRUE(level->is_variable());
+  TypeCode_var at = level;
+  for (int i = 1; i <= 60; i++) at = at->member_type(1);
+  EXPECT_EQ(at.in(), bottom.in());
+  EXPECT_EQ(TypeCode_var(TypeCode_var(at->member_type(0))->content_type()).in(), bottom.in());
+
+  // A struct holding the tower beside a sequence of an outer struct stands for each outer one made around it, and
+  // does not stand alone inside it: the member before the sequence leaves its depth as it is.
+  TypeCode_var outer_element = TypeCode::create_recursive_tc("IDL:O:1.0");
+  TypeCode_var outer_sequence = TypeCode::create_sequence_tc(0, outer_element);
+  TypeCode_var inner = TypeCode::create_struct_tc("IDL:I:1.0", "I", {{"t", level.in()}, {"o", outer_sequence.in()}});
+  for (int round = 0; round < 2; round++) {
+    TypeCode_var outer = TypeCode::create_struct_tc("IDL:O:1.0", "O", {{"i", inner.in()}});
+    EXPECT_EQ(TypeCode_var(outer_sequence->content_type()).in(), outer.in());
+    EXPECT_TRUE(outer->is_freestanding());
+    EXPECT_FALSE(inner->is_freestanding());
+  }
+  EXPECT_THROW(TypeCode_var(outer_sequence->content_type()), CORBA::BAD_TYPECODE);
+  EXPECT_EQ(TypeCode_var(TypeCode_var(at->member_type(0))->content_type()).in(), bottom.in());
 }
 
 }  // namespace

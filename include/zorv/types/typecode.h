@@ -242,8 +242,9 @@ class TypeCode : public ServerlessObject {
   // FALSE when a recursive sequence inside this struct or union stands for a TypeCode outside it.
   Boolean is_freestanding() const;
   Boolean is_freestanding(ULong depth, TypeCode_ptr tc) const;
-  // Lets every placeholder below this TypeCode that stands for tc stand for nothing again.
-  void disconnect(TypeCode_ptr tc);
+  // Lets every placeholder below this TypeCode that stands for tc, which lies above it, stand for nothing again;
+  // TRUE when one did.
+  Boolean disconnect(TypeCode_ptr tc);
 
   // Structural equality: names never count; remove_aliases compares what the aliases stand for, ignore_bounds
   // lets string bounds differ.
@@ -282,6 +283,10 @@ class TypeCode : public ServerlessObject {
   Boolean constant_ = FALSE;
   // Some placeholder lies below: connecting and disconnecting descend only where this is set.
   Boolean holds_placeholder_ = FALSE;
+  // With a placeholder below: how many levels above this TypeCode the farthest one stands for, the largest Long while
+  // one may stand for nothing. At most 0 when each stands for this TypeCode or one inside it: then connecting and
+  // disconnecting have nothing to do here, however large the TypeCode.
+  Long reach_ = -1;
   UShort digits_ = 0;
   Short scale_ = 0;
   ValueModifier modifier_ = VM_NONE;
@@ -291,6 +296,9 @@ class TypeCode : public ServerlessObject {
   ULong length_ = 0;
   // A value type's member count with its bases', -1 until first asked.
   mutable std::atomic<Long> inherited_count_{-1};
+  // Whether a struct, union or array is of variable size: -1 until first asked, or while the answer rests on a
+  // placeholder, which may come to stand for another type.
+  mutable std::atomic<signed char> variable_{-1};
   std::string id_;
   std::string name_;
   std::vector<Member> members_;
