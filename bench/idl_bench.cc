@@ -84,6 +84,22 @@ std::string unrelated_values(int count) {
   return numbered(count, "valuetype V0 {public long a;};\n", "valuetype V$ {public long a;};\n");
 }
 
+// count levels, each holding or inheriting from two definitions that share the level below: as trees, the top
+// would hold 2^count of them. The top value's state member is checked against every name the lattice defines.
+std::string struct_tower_on_a_recursive_one(int count) {
+  return numbered(count, "struct S0 {long a; sequence<S0> r;};\n", "struct S$ {S# a; S# b;};\n");
+}
+std::string interface_diamonds(int count) {
+  return numbered(count, "interface I0 {};\n",
+                  "interface L$ : I# {};\ninterface R$ : I# {};\ninterface I$ : L$, R$ {};\n");
+}
+std::string abstract_value_diamonds(int count) {
+  return numbered(count, "abstract valuetype V0 {};\n",
+                  "abstract valuetype W$ : V# {};\nabstract valuetype X$ : V# {};\n"
+                  "abstract valuetype V$ : W$, X$ {};\n") +
+         "valuetype Top : V" + std::to_string(count - 1) + " {public long a;};\n";
+}
+
 // count modules, each inside the one before or all side by side, with a typedef in each; 1,990 stay within the
 // nesting that the compiler reads.
 std::string nested_modules(int count) {
@@ -190,25 +206,34 @@ BENCHMARK_CAPTURE(RepositoryChain, sequences_linked_late, true)->Apply([](auto* 
 
 // Chains of definitions that name the one before: members of struct type, base interfaces, arrays of arrays and
 // base values, also on a struct that holds a sequence of itself; and modules nested in one another, a typedef in each.
-BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 2000); });
+BENCHMARK_CAPTURE(WholeCompilation, chained_structs, chained_structs, {})->Apply([](auto* row) { one_run(row, 8000); });
 BENCHMARK_CAPTURE(WholeCompilation, chained_structs_on_a_recursive_one, chained_structs_on_a_recursive_one, {})
-    ->Apply([](auto* row) { one_run(row, 2000); });
+    ->Apply([](auto* row) { one_run(row, 8000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_structs, unrelated_structs, {})->Apply([](auto* row) {
-  one_run(row, 2000);
+  one_run(row, 8000);
 });
+BENCHMARK_CAPTURE(WholeCompilation, struct_tower_on_a_recursive_one, struct_tower_on_a_recursive_one, {})
+    ->Apply([](auto* row) { one_run(row, 8000); });
 BENCHMARK_CAPTURE(WholeCompilation, derived_interfaces, derived_interfaces, {})->Apply([](auto* row) {
-  one_run(row, 2000);
+  one_run(row, 8000);
 });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_interfaces, unrelated_interfaces, {})->Apply([](auto* row) {
-  one_run(row, 2000);
+  one_run(row, 8000);
 });
-BENCHMARK_CAPTURE(WholeCompilation, chained_arrays, chained_arrays, {})->Apply([](auto* row) { one_run(row, 2000); });
+// 2,667 levels of three interfaces or values each, about as many definitions as the rows beside them.
+BENCHMARK_CAPTURE(WholeCompilation, interface_diamonds, interface_diamonds, {})->Apply([](auto* row) {
+  one_run(row, 2667);
+});
+BENCHMARK_CAPTURE(WholeCompilation, chained_arrays, chained_arrays, {})->Apply([](auto* row) { one_run(row, 8000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_arrays, unrelated_arrays, {})->Apply([](auto* row) {
-  one_run(row, 2000);
+  one_run(row, 8000);
 });
-BENCHMARK_CAPTURE(WholeCompilation, derived_values, derived_values, {})->Apply([](auto* row) { one_run(row, 2000); });
+BENCHMARK_CAPTURE(WholeCompilation, derived_values, derived_values, {})->Apply([](auto* row) { one_run(row, 8000); });
 BENCHMARK_CAPTURE(WholeCompilation, unrelated_values, unrelated_values, {})->Apply([](auto* row) {
-  one_run(row, 2000);
+  one_run(row, 8000);
+});
+BENCHMARK_CAPTURE(WholeCompilation, abstract_value_diamonds, abstract_value_diamonds, {})->Apply([](auto* row) {
+  one_run(row, 2667);
 });
 BENCHMARK_CAPTURE(WholeCompilation, nested_modules, nested_modules, {})->Apply([](auto* row) { one_run(row, 1990); });
 BENCHMARK_CAPTURE(WholeCompilation, sibling_modules, sibling_modules, {})->Apply([](auto* row) { one_run(row, 1990); });

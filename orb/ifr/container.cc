@@ -3,6 +3,9 @@
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
 
+#include <unordered_set>
+#include <vector>
+
 #include "ifr/ir_servants.h"
 
 namespace ZORV::IFR {
@@ -123,11 +126,42 @@ std::vector<Contained_impl*> Container_impl::own_definitions(CORBA::DefinitionKi
 }
 
 void Container_impl::check_member_name(const char* name) {
-  CORBA::ContainedSeq_var found = lookup_name(name, 1, CORBA::dk_all, FALSE);
-  for (CORBA::ULong i = 0; i < found->length(); i++) {
+  CORBA::ContainedSeq found;
+  find_with_inherited(name, found);
+  for (CORBA::ULong i = 0; i < found.length(); i++) {
     const CORBA::DefinitionKind kind = found[i]->def_kind();
     if (kind == CORBA::dk_Attribute || kind == CORBA::dk_Operation || kind == CORBA::dk_ValueMember)
       zorv_throw(CORBA::BAD_PARAM(omg(3), CORBA::COMPLETED_NO));
+  }
+}
+
+void Container_impl::find_with_inherited(const std::string& name, CORBA::ContainedSeq& hits) {
+  // The order of lookup_name's walk, depth first, each scope's own entry before its bases; a scope met again adds
+  // only what it added the first time.
+  struct Level {
+    std::vector<CORBA::Container_var> bases;
+    size_t next = 0;
+  };
+  std::unordered_set<const Container_impl*> seen{this};
+  std::vector<Level> path;
+  const auto enter = [&](Container_impl* scope) {
+    if (const NameEntry* entry = scope->find(name); entry && entry->contained)
+      append(hits, entry->contained->contained_reference());
+    path.push_back({scope->inherited_scopes()});
+  };
+  enter(this);
+  while (!path.empty()) {
+    if (path.back().next == path.back().bases.size()) {
+      path.pop_back();
+      continue;
+    }
+    CORBA::Container_ptr base = path.back().bases[path.back().next++].in();
+    if (auto* servant = local_servant<Container_impl>(base)) {
+      if (seen.insert(servant).second) enter(servant);
+    } else {
+      CORBA::ContainedSeq_var more = base->lookup_name(name.c_str(), 1, CORBA::dk_all, FALSE);
+      append(hits, more.in());
+    }
   }
 }
 
@@ -194,8 +228,9 @@ CORBA::Contained_ptr Container_impl::lookup_simple(std::string_view name) {
   for (Container_impl* scope = this; scope; scope = scope->_enclosing) {
     if (const NameEntry* entry = scope->find(name))
       return entry->contained ? entry->contained->contained_reference() : CORBA::Contained::_nil();
-    CORBA::ContainedSeq_var inherited = scope->lookup_name(text.c_str(), 1, CORBA::dk_all, FALSE);
-    if (inherited->length() > 0) return single_hit(inherited.in());
+    CORBA::ContainedSeq inherited;
+    scope->find_with_inherited(text, inherited);
+    if (inherited.length() > 0) return single_hit(inherited);
   }
   return CORBA::Contained::_nil();
 }
@@ -219,7 +254,12 @@ CORBA::Contained_ptr Container_impl::lookup(const char* search_name) {
     CORBA::Container_var scope = CORBA::Container::_narrow(found.in());
     if (CORBA::is_nil(scope)) return CORBA::Contained::_nil();
     CORBA::ContainedSeq_var hits = scope->lookup_name(component.c_str(), 1, CORBA::dk_all, TRUE);
-    if (hits->length() == 0) hits = scope->lookup_name(component.c_str(), 1, CORBA::dk_all, FALSE);
+    if (hits->length() == 0) {
+      if (auto* servant = local_servant<Container_impl>(scope.in()))
+        servant->find_with_inherited(component, hits.inout());
+      else
+        hits = scope->lookup_name(component.c_str(), 1, CORBA::dk_all, FALSE);
+    }
     found = single_hit(hits.in());
   }
   return found._retn();

@@ -3,6 +3,8 @@
 #include <zorv/throw.h>
 
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "ifr/ir_servants.h"
@@ -14,27 +16,27 @@ namespace {
 [[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
 [[noreturn]] void inconsistent() { zorv_throw(CORBA::INTF_REPOS(0, CORBA::COMPLETED_NO)); }
 
-// The servant of an interface of this repository's adapter; null for one served elsewhere.
-InterfaceDef_impl* local_interface(CORBA::InterfaceDef_ptr def) {
-  try {
-    return dynamic_cast<InterfaceDef_impl*>(IRObject_impl::adapter()->reference_to_servant(def));
-  } catch (const CORBA::Exception&) {
-    return nullptr;
-  }
-}
-
 // Whether base is self or inherits from it. Walks servants, so that a definition still being made, which has no
-// reference yet, is checked too; the stored bases hold no cycle, and a base served elsewhere cannot name self.
+// reference yet, is checked too; the stored bases hold no cycle, and a base served elsewhere cannot name self. Only
+// a chain of bases ending at self leads to it, and there is none while self has been nobody's base: a definition
+// made just now is checked at once, however many it inherits from. An interface that several chains lead to is
+// looked at once.
 bool reaches(CORBA::InterfaceDef_ptr base, const InterfaceDef_impl* self) {
-  std::vector<InterfaceDef_impl*> pending;
-  if (InterfaceDef_impl* first = local_interface(base)) pending.push_back(first);
+  InterfaceDef_impl* first = local_servant<InterfaceDef_impl>(base);
+  if (!first) return false;
+  if (first == self) return true;
+  if (!self->made_base()) return false;
+  std::unordered_set<const InterfaceDef_impl*> seen{first};
+  std::vector<const InterfaceDef_impl*> pending{first};
   while (!pending.empty()) {
-    InterfaceDef_impl* next = pending.back();
+    const InterfaceDef_impl* next = pending.back();
     pending.pop_back();
     if (next == self) return true;
-    CORBA::InterfaceDefSeq_var bases = next->base_interfaces();
-    for (CORBA::ULong i = 0; i < bases->length(); i++)
-      if (InterfaceDef_impl* servant = local_interface(bases[i].in())) pending.push_back(servant);
+    const CORBA::InterfaceDefSeq& bases = next->stored_bases();
+    for (CORBA::ULong i = 0; i < bases.length(); i++)
+      if (InterfaceDef_impl* servant = local_servant<InterfaceDef_impl>(bases[i].in());
+          servant && seen.insert(servant).second)
+        pending.push_back(servant);
   }
   return false;
 }
@@ -92,17 +94,38 @@ void InterfaceDef_impl::base_interfaces(const CORBA::InterfaceDefSeq& value) {
     if (_kind == CORBA::dk_Interface && base == CORBA::dk_LocalInterface) bad_param(0);
   }
   _base_interfaces = value;
+  for (CORBA::ULong i = 0; i < value.length(); i++)
+    if (InterfaceDef_impl* servant = local_servant<InterfaceDef_impl>(value[i].in())) servant->_made_base = true;
+}
+
+bool InterfaceDef_impl::names_itself(std::string_view id) const {
+  if (id == _id) return true;
+  if (id == "IDL:omg.org/CORBA/Object:1.0") return _kind == CORBA::dk_Interface;
+  if (id == "IDL:omg.org/CORBA/AbstractBase:1.0") return _kind == CORBA::dk_AbstractInterface;
+  if (id == "IDL:omg.org/CORBA/LocalObject:1.0") return _kind == CORBA::dk_LocalInterface;
+  return false;
 }
 
 CORBA::Boolean InterfaceDef_impl::is_a(const char* interface_id) {
   IfrLock lock;
   const std::string_view id(interface_id);
-  if (id == _id) return TRUE;
-  if (id == "IDL:omg.org/CORBA/Object:1.0" && _kind == CORBA::dk_Interface) return TRUE;
-  if (id == "IDL:omg.org/CORBA/AbstractBase:1.0" && _kind == CORBA::dk_AbstractInterface) return TRUE;
-  if (id == "IDL:omg.org/CORBA/LocalObject:1.0" && _kind == CORBA::dk_LocalInterface) return TRUE;
-  for (CORBA::ULong i = 0; i < _base_interfaces.length(); i++)
-    if (_base_interfaces[i]->is_a(interface_id)) return TRUE;
+  // Without recursion, and each interface that several chains of bases lead to looked at once; a base served
+  // elsewhere answers for itself.
+  std::unordered_set<const InterfaceDef_impl*> seen{this};
+  std::vector<const InterfaceDef_impl*> pending{this};
+  while (!pending.empty()) {
+    const InterfaceDef_impl* next = pending.back();
+    pending.pop_back();
+    if (next->names_itself(id)) return TRUE;
+    for (CORBA::ULong i = 0; i < next->_base_interfaces.length(); i++) {
+      CORBA::InterfaceDef_ptr base = next->_base_interfaces[i].in();
+      if (InterfaceDef_impl* servant = local_servant<InterfaceDef_impl>(base)) {
+        if (seen.insert(servant).second) pending.push_back(servant);
+      } else if (base->is_a(interface_id)) {
+        return TRUE;
+      }
+    }
+  }
   return FALSE;
 }
 

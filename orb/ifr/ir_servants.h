@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace ZORV::IFR {
@@ -66,6 +67,17 @@ class IRObject_impl : public virtual POA_CORBA::IRObject {
   CORBA::DefinitionKind _kind;
   bool _destroyed = false;
 };
+
+// The servant of type T behind a reference of this repository's adapter; null for nil or one served elsewhere.
+template <class T>
+T* local_servant(CORBA::Object_ptr reference) {
+  if (CORBA::is_nil(reference)) return nullptr;
+  try {
+    return dynamic_cast<T*>(IRObject_impl::adapter()->reference_to_servant(reference));
+  } catch (const CORBA::Exception&) {
+    return nullptr;
+  }
+}
 
 // A scope: its name table, looked up without regard to case, and the read operations of every container.
 class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::Container {
@@ -156,6 +168,17 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   bool is_interface_kind() const;
   // The scopes this one inherits from, in order, when it is an interface or a value.
   std::vector<CORBA::Container_var> inherited_scopes();
+  // The scopes of this repository already searched in one lookup_name or contents: a base that several chains of
+  // bases lead to is searched once, and what it defines is found once.
+  using Searched = std::unordered_set<const Container_impl*>;
+  void lookup_name_into(CORBA::ContainedSeq& result, const char* search_name, CORBA::Long levels_to_search,
+                        CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, Searched& searched);
+  void contents_into(CORBA::ContainedSeq& result, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited,
+                     Searched& searched);
+  // Appends what lookup_name of the name over one level with inherited definitions finds, each definition once:
+  // a base that several chains of bases lead to is looked at once. Which one definition a lookup takes does not
+  // depend on how often each was found.
+  void find_with_inherited(const std::string& name, CORBA::ContainedSeq& hits);
   // Raises BAD_PARAM OMG 3 when the scope defines or inherits an attribute, operation or value member of the name.
   void check_member_name(const char* name);
   // The definitions of one kind registered here, in the order of registration.
@@ -381,11 +404,18 @@ class InterfaceDef_impl : public virtual Container_impl,
   void deactivate() override;
   CORBA::ExtInterfaceDef_ptr _this() { return POA_CORBA::ExtInterfaceDef::_this(); }
 
+  const CORBA::InterfaceDefSeq& stored_bases() const { return _base_interfaces; }
+  // Whether this interface has ever been given to another as a base in this process.
+  bool made_base() const { return _made_base; }
+
  private:
   CORBA::InterfaceDef::FullInterfaceDescription* full_description(bool extended_attributes,
                                                                   CORBA::ExtAttrDescriptionSeq* extended);
+  // Whether the id is this interface's own, or the implicit base of its kind.
+  bool names_itself(std::string_view id) const;
 
   CORBA::InterfaceDefSeq _base_interfaces;
+  bool _made_base = false;  // never cleared; guarded by the repository lock
 };
 
 class AbstractInterfaceDef_impl : public virtual InterfaceDef_impl, public virtual POA_CORBA::ExtAbstractInterfaceDef {
@@ -761,6 +791,8 @@ class ValueDef_impl : public virtual Container_impl,
 
   CORBA::ValueDef_ptr stored_base() const { return _base_value.in(); }
   const CORBA::ValueDefSeq& stored_abstract_bases() const { return _abstract_base_values; }
+  // Whether this value has ever been given to another as a base, concrete or abstract, in this process.
+  bool made_base() const { return _made_base; }
 
  private:
   CORBA::ValueDef::FullValueDescription* full_description(CORBA::ExtAttrDescriptionSeq* extended);
@@ -772,6 +804,7 @@ class ValueDef_impl : public virtual Container_impl,
   CORBA::ValueDefSeq _abstract_base_values;
   CORBA::InterfaceDefSeq _supported_interfaces;
   CORBA::ExtInitializerSeq _initializers;
+  bool _made_base = false;  // never cleared; guarded by the repository lock
 };
 
 // A state member of a value type.

@@ -30,18 +30,6 @@ unsigned long long newest_upward_target = 0;
 
 [[noreturn]] void no_type_yet() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
-// The servant of a type of this repository's adapter; null for one served elsewhere.
-IDLType_impl* local_type(CORBA::IDLType_ptr type) {
-  if (CORBA::is_nil(type)) return nullptr;
-  try {
-    return dynamic_cast<IDLType_impl*>(IRObject_impl::adapter()->reference_to_servant(type));
-  } catch (const CORBA::UserException&) {
-    return nullptr;
-  } catch (const CORBA::SystemException&) {
-    return nullptr;
-  }
-}
-
 // Whether the TypeCode holds a type whose build is under way. A TypeCode made outside every build that holds none
 // of them is what building its type again here would make, since that build would meet none of them either; looking
 // through it costs less than the build it saves.
@@ -155,7 +143,7 @@ CORBA::TypeCode_ptr IDLType_impl::chained_type(const std::function<CORBA::TypeCo
 
 void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contain, bool element) {
   if (CORBA::is_nil(type)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
-  IDLType_impl* first = local_type(type);
+  IDLType_impl* first = local_servant<IDLType_impl>(type);
   if (!first) return;
   if (first == owner) zorv_throw(CORBA::INTF_REPOS(105, CORBA::COMPLETED_NO));
   // A walk reaches owner only over an edge into it. While no type has been built on owner there is none, and the
@@ -179,7 +167,7 @@ void check_containment(IDLType_impl* owner, CORBA::IDLType_ptr type, bool contai
     if (older_cannot_reach && next->serial() < owner->serial()) continue;
     if (!seen.insert(next).second) continue;
     auto follow = [&](CORBA::IDLType_ptr t) {
-      if (IDLType_impl* servant = local_type(t)) pending.push_back(servant);
+      if (IDLType_impl* servant = local_servant<IDLType_impl>(t)) pending.push_back(servant);
     };
     if (auto* alias = dynamic_cast<AliasDef_impl*>(next)) {
       follow(alias->original());

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "ifr/ir_servants.h"
@@ -16,29 +17,28 @@ namespace {
 [[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
 [[noreturn]] void no_type() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
-// The servant of a value of this repository's adapter; null for one served elsewhere.
-ValueDef_impl* local_value(CORBA::ValueDef_ptr def) {
-  if (CORBA::is_nil(def)) return nullptr;
-  try {
-    return dynamic_cast<ValueDef_impl*>(IRObject_impl::adapter()->reference_to_servant(def));
-  } catch (const CORBA::Exception&) {
-    return nullptr;
-  }
-}
-
 // Whether base is self or derives from it, concretely or abstractly. Walks servants, as for interfaces: a value
 // still being made has no reference yet, the stored bases hold no cycle, and one served elsewhere cannot name self.
+// While self has been nobody's base, no chain of bases leads to it; a value that several chains lead to is looked
+// at once.
 bool reaches(CORBA::ValueDef_ptr base, const ValueDef_impl* self) {
-  std::vector<ValueDef_impl*> pending;
-  if (ValueDef_impl* first = local_value(base)) pending.push_back(first);
+  ValueDef_impl* first = local_servant<ValueDef_impl>(base);
+  if (!first) return false;
+  if (first == self) return true;
+  if (!self->made_base()) return false;
+  std::unordered_set<const ValueDef_impl*> seen{first};
+  std::vector<const ValueDef_impl*> pending{first};
+  const auto follow = [&](CORBA::ValueDef_ptr next_base) {
+    if (ValueDef_impl* servant = local_servant<ValueDef_impl>(next_base); servant && seen.insert(servant).second)
+      pending.push_back(servant);
+  };
   while (!pending.empty()) {
-    ValueDef_impl* next = pending.back();
+    const ValueDef_impl* next = pending.back();
     pending.pop_back();
     if (next == self) return true;
-    if (ValueDef_impl* servant = local_value(next->stored_base())) pending.push_back(servant);
+    follow(next->stored_base());
     const CORBA::ValueDefSeq& bases = next->stored_abstract_bases();
-    for (CORBA::ULong i = 0; i < bases.length(); i++)
-      if (ValueDef_impl* servant = local_value(bases[i].in())) pending.push_back(servant);
+    for (CORBA::ULong i = 0; i < bases.length(); i++) follow(bases[i].in());
   }
   return false;
 }
@@ -153,6 +153,7 @@ void ValueDef_impl::base_value(CORBA::ValueDef_ptr value) {
   IfrLock lock;
   if (reaches(value, this)) bad_param(0);
   _base_value = CORBA::ValueDef::_duplicate(value);
+  if (ValueDef_impl* servant = local_servant<ValueDef_impl>(value)) servant->_made_base = true;
   note_write();
 }
 
@@ -166,6 +167,8 @@ void ValueDef_impl::abstract_base_values(const CORBA::ValueDefSeq& value) {
   for (CORBA::ULong i = 0; i < value.length(); i++)
     if (CORBA::is_nil(value[i]) || reaches(value[i].in(), this)) bad_param(0);
   _abstract_base_values = value;
+  for (CORBA::ULong i = 0; i < value.length(); i++)
+    if (ValueDef_impl* servant = local_servant<ValueDef_impl>(value[i].in())) servant->_made_base = true;
 }
 
 CORBA::Boolean ValueDef_impl::is_abstract() {
@@ -204,12 +207,34 @@ void ValueDef_impl::is_truncatable(CORBA::Boolean value) {
 CORBA::Boolean ValueDef_impl::is_a(const char* id) {
   IfrLock lock;
   const std::string_view wanted(id);
-  if (wanted == _id || wanted == "IDL:omg.org/CORBA/ValueBase:1.0") return TRUE;
-  for (CORBA::ULong i = 0; i < _abstract_base_values.length(); i++)
-    if (_abstract_base_values[i]->is_a(id)) return TRUE;
-  for (CORBA::ULong i = 0; i < _supported_interfaces.length(); i++)
-    if (_supported_interfaces[i]->is_a(id)) return TRUE;
-  return !CORBA::is_nil(_base_value) && _base_value->is_a(id);
+  if (wanted == "IDL:omg.org/CORBA/ValueBase:1.0") return TRUE;
+  // Without recursion, each value and supported interface that several chains lead to asked once; a base served
+  // elsewhere answers for itself.
+  std::unordered_set<const ValueDef_impl*> seen{this};
+  std::vector<const ValueDef_impl*> pending{this};
+  std::unordered_set<std::string> interfaces_asked;
+  bool found = false;
+  const auto follow = [&](CORBA::ValueDef_ptr base) {
+    if (CORBA::is_nil(base)) return;
+    if (ValueDef_impl* servant = local_servant<ValueDef_impl>(base)) {
+      if (seen.insert(servant).second) pending.push_back(servant);
+    } else {
+      found = base->is_a(id);
+    }
+  };
+  while (!pending.empty() && !found) {
+    const ValueDef_impl* next = pending.back();
+    pending.pop_back();
+    if (wanted == next->_id) return TRUE;
+    for (CORBA::ULong i = 0; !found && i < next->_abstract_base_values.length(); i++)
+      follow(next->_abstract_base_values[i].in());
+    for (CORBA::ULong i = 0; !found && i < next->_supported_interfaces.length(); i++) {
+      CORBA::InterfaceDef_ptr supported = next->_supported_interfaces[i].in();
+      if (interfaces_asked.insert(CORBA::String_var(supported->id()).in()).second) found = supported->is_a(id);
+    }
+    if (!found) follow(next->_base_value.in());
+  }
+  return found;
 }
 
 CORBA::TypeCode_ptr ValueDef_impl::type() {

@@ -347,6 +347,33 @@ TEST_F(ProgramTest, DeepInputIsCompiledOrRefusedWithoutASignal) {
   EXPECT_THAT(text, testing::HasSubstr("const long A = 100000;"));
 }
 
+// Types that share what they hold or inherit: each struct holds the one below twice, on a struct that holds a
+// sequence of itself, and each interface and abstract value inherits from two that share a base. Followed as trees,
+// sixty levels would be 2^60 structs or paths.
+TEST_F(ProgramTest, DefinitionsThatShareTheirPartsCompileLevelByLevel) {
+  std::string idl = "struct S0 { long a; sequence<S0> r; };\n";
+  idl += "interface I0 {};\nabstract valuetype V0 {};\n";
+  for (int i = 1; i <= 60; i++) {
+    const std::string n = std::to_string(i);
+    const std::string below = std::to_string(i - 1);
+    idl += "struct S" + n + " { S" + below + " a; S" + below + " b; };\n";
+    idl += "interface L" + n + " : I" + below + " {};\ninterface R" + n + " : I" + below + " {};\n";
+    idl += "interface I" + n + " : L" + n + ", R" + n + " {};\n";
+    idl += "abstract valuetype W" + n + " : V" + below + " {};\nabstract valuetype X" + n + " : V" + below + " {};\n";
+    idl += "abstract valuetype V" + n + " : W" + n + ", X" + n + " {};\n";
+  }
+  idl += "valuetype Top : V60 { public S60 s; };\ninterface Use { S60 get(in Top t); };\n";
+  write("work/x.idl", idl);
+  const Outcome run = compile({"--name", "x", "x.idl"});
+  EXPECT_EQ(run.status, 0) << run;
+  EXPECT_EQ(run.err, "");
+  std::ifstream written(work() + "/x.h");
+  const std::string header((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_THAT(header, testing::HasSubstr("struct S60"));
+  EXPECT_THAT(header, testing::HasSubstr("class I60"));
+  EXPECT_THAT(header, testing::HasSubstr("class Top"));
+}
+
 // A chain of typedefs nests no bracket, but each TypeCode holds the one before: the C++ back end writes the
 // constants that the ORB can read back, and refuses the first that it could not.
 TEST_F(ProgramTest, ATypeCodeConstantTheOrbCouldNotReadIsRefused) {

@@ -1,5 +1,6 @@
 // Interfaces in the repository: their members, inheritance and descriptions.
 #include <string>
+#include <vector>
 
 #include "ifr_fixture.h"
 
@@ -145,6 +146,46 @@ TEST_F(InterfaceTest, BaseListsThatCloseACycleOrHoldNilAreRefused) {
       0);
   EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(repo->lookup_id("IDL:Ab:1.0"))));
   EXPECT_TRUE(local->is_a("IDL:omg.org/CORBA/LocalObject:1.0"));
+}
+
+// Sixty diamonds stacked: A(i+1) inherits from B(i) and C(i), which both inherit from A(i). Followed as a tree,
+// the top has 2^60 paths down to A0.
+TEST_F(InterfaceTest, ALatticeOfDiamondsIsWalkedOnceForEachInterface) {
+  std::vector<CORBA::InterfaceDef_var> all;
+  all.emplace_back(interface(repo, "IDL:A0:1.0", "A0"));
+  CORBA::InterfaceDef_ptr top = all.back().in();
+  for (int i = 0; i < 60; i++) {
+    const std::string n = std::to_string(i);
+    const std::string next = std::to_string(i + 1);
+    CORBA::InterfaceDef_ptr b =
+        all.emplace_back(interface(repo, ("IDL:B" + n + ":1.0").c_str(), ("B" + n).c_str(), {top})).in();
+    CORBA::InterfaceDef_ptr c =
+        all.emplace_back(interface(repo, ("IDL:C" + n + ":1.0").c_str(), ("C" + n).c_str(), {top})).in();
+    top = all.emplace_back(interface(repo, ("IDL:A" + next + ":1.0").c_str(), ("A" + next).c_str(), {b, c})).in();
+  }
+  // A new operation's name is checked against what every base defines, each base once.
+  CORBA::OperationDef_var ping = operation(all[0], "IDL:A0/ping:1.0", "ping");
+  for (size_t i = 1; i < all.size(); i += 3) {
+    const std::string name = "b" + std::to_string(i);
+    CORBA::OperationDef_var(operation(all[i], ("IDL:" + name + ":1.0").c_str(), name.c_str()));
+  }
+  expect_raises<CORBA::BAD_PARAM>([&] { CORBA::OperationDef_var(operation(top, "IDL:top/ping:1.0", "Ping")); }, omg(3));
+  CORBA::OperationDef_var(operation(top, "IDL:top/pong:1.0", "pong"));
+  EXPECT_TRUE(top->is_a("IDL:A0:1.0"));
+  EXPECT_TRUE(top->is_a("IDL:C0:1.0"));
+  EXPECT_TRUE(top->is_a("IDL:omg.org/CORBA/Object:1.0"));
+  EXPECT_FALSE(top->is_a("IDL:nowhere:1.0"));
+  EXPECT_FALSE(all[0]->is_a("IDL:A1:1.0"));
+
+  // Every base list that would close a cycle through the lattice is still refused; one below it is taken.
+  CORBA::InterfaceDefSeq closing(1);
+  closing.length(1);
+  closing[0] = CORBA::InterfaceDef::_duplicate(top);
+  for (size_t at : {size_t{0}, size_t{1}, all.size() / 2, all.size() - 2})
+    expect_raises<CORBA::BAD_PARAM>([&] { all[at]->base_interfaces(closing); }, 0);
+  CORBA::InterfaceDef_var below = interface(repo, "IDL:Below:1.0", "Below", {top});
+  EXPECT_TRUE(below->is_a("IDL:A0:1.0"));
+  EXPECT_EQ(CORBA::InterfaceDefSeq_var(all[0]->base_interfaces())->length(), 0u);
 }
 
 TEST_F(InterfaceTest, AnOperationDescribesItsParametersByTheirCurrentTypes) {

@@ -3,6 +3,7 @@
 #include <zorv/types/value_standard.h>
 
 #include <string>
+#include <vector>
 
 #include "ifr_fixture.h"
 
@@ -97,6 +98,51 @@ TEST_F(ValueTest, AValueIsWhatItInheritsAndSupports) {
   CORBA::StructDef_var s = repo->create_struct("IDL:S:1.0", "S", "1.0", {});
   expect_raises<CORBA::BAD_PARAM>([&] { CORBA::ValueDef_var(value(s, "IDL:S/V:1.0", "V")); }, omg(4));
   expect_raises<CORBA::BAD_PARAM>([&] { CORBA::ValueDef_var(value(derived, "IDL:Derived/V:1.0", "V")); }, omg(4));
+}
+
+// Sixty diamonds of abstract values stacked, each supporting one interface of a chain: followed as a tree, the top
+// has 2^60 paths down to A0.
+TEST_F(ValueTest, ALatticeOfAbstractValuesIsWalkedOnceForEachValue) {
+  const Flags abstract{false, true, false};
+  const auto bases = [](std::initializer_list<CORBA::ValueDef_ptr> list) {
+    CORBA::ValueDefSeq seq;
+    for (CORBA::ValueDef_ptr v : list) {
+      seq.length(seq.length() + 1);
+      seq[seq.length() - 1] = CORBA::ValueDef::_duplicate(v);
+    }
+    return seq;
+  };
+  CORBA::InterfaceDef_var root = repo->create_interface("IDL:Root:1.0", "Root", "1.0", {});
+  CORBA::AbstractInterfaceDef_var shared = repo->create_abstract_interface("IDL:Shared:1.0", "Shared", "1.0", {});
+  std::vector<CORBA::ValueDef_var> all;
+  all.emplace_back(value(repo, "IDL:A0:1.0", "A0", nullptr, interfaces({root}), abstract));
+  CORBA::ValueDef_ptr top = all.back().in();
+  for (int i = 0; i < 60; i++) {
+    const std::string n = std::to_string(i);
+    const std::string next = std::to_string(i + 1);
+    CORBA::ValueDef_ptr b = all.emplace_back(value(repo, ("IDL:B" + n + ":1.0").c_str(), ("B" + n).c_str(), nullptr,
+                                                   interfaces({shared}), abstract, bases({top})))
+                                .in();
+    CORBA::ValueDef_ptr c = all.emplace_back(value(repo, ("IDL:C" + n + ":1.0").c_str(), ("C" + n).c_str(), nullptr,
+                                                   interfaces({shared}), abstract, bases({top})))
+                                .in();
+    top = all.emplace_back(value(repo, ("IDL:A" + next + ":1.0").c_str(), ("A" + next).c_str(), nullptr, {}, abstract,
+                                 bases({b, c})))
+              .in();
+  }
+  CORBA::ValueDef_var concrete = value(repo, "IDL:Concrete:1.0", "Concrete", nullptr, {}, {}, bases({top}));
+  CORBA::ValueDef_var derived = value(repo, "IDL:Derived:1.0", "Derived", concrete);
+  EXPECT_TRUE(derived->is_a("IDL:A0:1.0"));
+  EXPECT_TRUE(derived->is_a("IDL:Root:1.0"));
+  EXPECT_TRUE(derived->is_a("IDL:Shared:1.0"));
+  EXPECT_FALSE(derived->is_a("IDL:nowhere:1.0"));
+  EXPECT_FALSE(all[0]->is_a("IDL:A1:1.0"));
+
+  // A base that would close a cycle through the lattice is still refused, concrete or abstract.
+  expect_raises<CORBA::BAD_PARAM>([&] { concrete->base_value(derived); }, 0);
+  for (size_t at : {size_t{0}, all.size() / 2, all.size() - 1})
+    expect_raises<CORBA::BAD_PARAM>([&] { all[at]->abstract_base_values(bases({concrete.in()})); }, 0);
+  EXPECT_EQ(CORBA::ValueDefSeq_var(all[0]->abstract_base_values())->length(), 0u);
 }
 
 TEST_F(ValueTest, StateMembersMakeTheTypeCodeAndTheInheritedOnesTheDescription) {
