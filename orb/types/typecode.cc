@@ -159,7 +159,8 @@ void TypeCodeAccess::connect(TypeCode& tc, TypeCode* enclosing, CORBA::Long dept
     connect(*m.type, enclosing, depth + 1);
     reach = std::max(reach, reach_above(*m.type));
   }
-  tc.reach_ = reach;
+  // Written only when it changes: a part shared by TypeCodes made side by side is then only read.
+  if (tc.reach_ != reach) tc.reach_ = reach;
 }
 
 void TypeCodeAccess::adopt(TypeCode& parent, TypeCode* type) {
