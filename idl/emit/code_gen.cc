@@ -3,7 +3,6 @@
 #include <zorv/base/assert.h>
 
 #include <algorithm>
-#include <iterator>
 #include <span>
 
 #include "translate/db.h"

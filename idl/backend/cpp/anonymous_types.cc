@@ -7,9 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <string>
-#include <vector>
-
 #include "backend/cpp/code_gen_cpp_common.h"
 #include "backend/cpp/code_gen_cpp_stub.h"
 #include "syntax/idl_param.h"
