@@ -16,29 +16,12 @@ namespace {
 [[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
 [[noreturn]] void inconsistent() { zorv_throw(CORBA::INTF_REPOS(0, CORBA::COMPLETED_NO)); }
 
-// Whether base is self or inherits from it. Walks servants, so that a definition still being made, which has no
-// reference yet, is checked too; the stored bases hold no cycle, and a base served elsewhere cannot name self. Only
-// a chain of bases ending at self leads to it, and there is none while self has been nobody's base: a definition
-// made just now is checked at once, however many it inherits from. An interface that several chains lead to is
-// looked at once.
+// Whether base is self or inherits from it.
 bool reaches(CORBA::InterfaceDef_ptr base, const InterfaceDef_impl* self) {
-  InterfaceDef_impl* first = local_servant<InterfaceDef_impl>(base);
-  if (!first) return false;
-  if (first == self) return true;
-  if (!self->made_base()) return false;
-  std::unordered_set<const InterfaceDef_impl*> seen{first};
-  std::vector<const InterfaceDef_impl*> pending{first};
-  while (!pending.empty()) {
-    const InterfaceDef_impl* next = pending.back();
-    pending.pop_back();
-    if (next == self) return true;
-    const CORBA::InterfaceDefSeq& bases = next->stored_bases();
-    for (CORBA::ULong i = 0; i < bases.length(); i++)
-      if (InterfaceDef_impl* servant = local_servant<InterfaceDef_impl>(bases[i].in());
-          servant && seen.insert(servant).second)
-        pending.push_back(servant);
-  }
-  return false;
+  return bases_reach(local_servant<InterfaceDef_impl>(base), self, [](const InterfaceDef_impl& i, const auto& visit) {
+    const CORBA::InterfaceDefSeq& bases = i.stored_bases();
+    for (CORBA::ULong n = 0; n < bases.length(); n++) visit(bases[n].in());
+  });
 }
 
 }  // namespace

@@ -79,6 +79,30 @@ T* local_servant(CORBA::Object_ptr reference) {
   }
 }
 
+// Whether a chain of bases from first, a servant of this repository or null, leads to self, a definition that may be
+// still being made and have no reference yet. each_base(definition, visit) calls visit with each base reference of
+// the definition. Only a chain ending at self leads to it, and there is none while self has been nobody's base, so
+// a definition made just now is checked at once however many it inherits from; otherwise each base is looked at once.
+// The stored bases hold no cycle, and a base served elsewhere cannot name self.
+template <class T, class EachBase>
+bool bases_reach(T* first, const T* self, EachBase each_base) {
+  if (!first) return false;
+  if (first == self) return true;
+  if (!self->made_base()) return false;
+  std::unordered_set<const T*> seen{first};
+  std::vector<const T*> pending{first};
+  const auto visit = [&](CORBA::Object_ptr base) {
+    if (T* servant = local_servant<T>(base); servant && seen.insert(servant).second) pending.push_back(servant);
+  };
+  while (!pending.empty()) {
+    const T* next = pending.back();
+    pending.pop_back();
+    if (next == self) return true;
+    each_base(*next, visit);
+  }
+  return false;
+}
+
 // A scope: its name table, looked up without regard to case, and the read operations of every container.
 class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::Container {
  public:
@@ -168,13 +192,6 @@ class Container_impl : public virtual IRObject_impl, public virtual POA_CORBA::C
   bool is_interface_kind() const;
   // The scopes this one inherits from, in order, when it is an interface or a value.
   std::vector<CORBA::Container_var> inherited_scopes();
-  // The scopes of this repository already searched in one lookup_name or contents: a base that several chains of
-  // bases lead to is searched once, and what it defines is found once.
-  using Searched = std::unordered_set<const Container_impl*>;
-  void lookup_name_into(CORBA::ContainedSeq& result, const char* search_name, CORBA::Long levels_to_search,
-                        CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited, Searched& searched);
-  void contents_into(CORBA::ContainedSeq& result, CORBA::DefinitionKind limit_type, CORBA::Boolean exclude_inherited,
-                     Searched& searched);
   // Appends what lookup_name of the name over one level with inherited definitions finds, each definition once:
   // a base that several chains of bases lead to is looked at once. Which one definition a lookup takes does not
   // depend on how often each was found.

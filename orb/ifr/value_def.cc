@@ -17,30 +17,13 @@ namespace {
 [[noreturn]] void bad_param(CORBA::ULong minor) { zorv_throw(CORBA::BAD_PARAM(minor, CORBA::COMPLETED_NO)); }
 [[noreturn]] void no_type() { zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO)); }
 
-// Whether base is self or derives from it, concretely or abstractly. Walks servants, as for interfaces: a value
-// still being made has no reference yet, the stored bases hold no cycle, and one served elsewhere cannot name self.
-// While self has been nobody's base, no chain of bases leads to it; a value that several chains lead to is looked
-// at once.
+// Whether base is self or derives from it, concretely or abstractly.
 bool reaches(CORBA::ValueDef_ptr base, const ValueDef_impl* self) {
-  ValueDef_impl* first = local_servant<ValueDef_impl>(base);
-  if (!first) return false;
-  if (first == self) return true;
-  if (!self->made_base()) return false;
-  std::unordered_set<const ValueDef_impl*> seen{first};
-  std::vector<const ValueDef_impl*> pending{first};
-  const auto follow = [&](CORBA::ValueDef_ptr next_base) {
-    if (ValueDef_impl* servant = local_servant<ValueDef_impl>(next_base); servant && seen.insert(servant).second)
-      pending.push_back(servant);
-  };
-  while (!pending.empty()) {
-    const ValueDef_impl* next = pending.back();
-    pending.pop_back();
-    if (next == self) return true;
-    follow(next->stored_base());
-    const CORBA::ValueDefSeq& bases = next->stored_abstract_bases();
-    for (CORBA::ULong i = 0; i < bases.length(); i++) follow(bases[i].in());
-  }
-  return false;
+  return bases_reach(local_servant<ValueDef_impl>(base), self, [](const ValueDef_impl& v, const auto& visit) {
+    visit(v.stored_base());
+    const CORBA::ValueDefSeq& bases = v.stored_abstract_bases();
+    for (CORBA::ULong n = 0; n < bases.length(); n++) visit(bases[n].in());
+  });
 }
 
 template <class Seq>
