@@ -199,6 +199,14 @@ void ORB::shutdown(Boolean wait_for_completion) {
   while (impl_->shutdown_state != 2) impl_->shutdown_changed.wait();
 }
 
+void ORB::await_shutdown() {
+  ZORVMT::AutoLock lock(impl_->shutdown_lock);
+  // The thread that runs the loop shuts down itself, and one that never ran it now.
+  if (impl_->in_run && !is_self(impl_->run_thread)) {
+    while (impl_->shutdown_state != 2) impl_->shutdown_changed.wait();
+  }
+}
+
 void ORB::stop_remote_requests() {
   std::vector<ObjectAdapter*> servers;
   for (ObjectAdapter* oa : impl_->adapters_snapshot()) {
@@ -282,7 +290,14 @@ void ORB::destroy() {
     ZORVMT::AutoLock lock(impl_->shutdown_lock);
     shut = !impl_->stop_requested;
   }
-  if (shut) shutdown(TRUE);
+  if (shut) {
+    shutdown(TRUE);
+  } else if (get_current_invoke_rec() == nullptr) {
+    // A shutdown that did not wait, such as a servant's remote stop, leaves requests running: each that has started
+    // is answered before its connection closes, since a closed connection would tell its caller it never ran.
+    await_shutdown();
+    stop_remote_requests();
+  }
   if (ZORV::Logger::IsLogged(ZORV::Logger::Info)) {
     ZORVMT::AutoDebugLock lock;
     ZORV::Logger::Stream(ZORV::Logger::Info) << "ORB::shutdown : orb_instance->_refcnt() =  " << _refcnt() << std::endl;

@@ -194,8 +194,17 @@ IIOPServer::~IIOPServer() {
       shard.taking = false;
     }
   }
-  // First, so that a handler whose reply waits for a peer that takes nothing is broken off and returns.
-  for (auto& [conn, ref] : conns) say_close(static_cast<GIOPConn*>(ref.get()));
+  // First, so that a handler whose reply waits for a peer that takes nothing is broken off and returns. A
+  // CloseConnection tells the peer that nothing it is still waiting for has run: a connection with requests in
+  // progress is broken off without one, and its callers learn that their calls may have run.
+  for (auto& [conn, ref] : conns) {
+    auto* const giop = static_cast<GIOPConn*>(ref.get());
+    if (has_requests(giop)) {
+      giop->break_off();
+    } else {
+      say_close(giop);
+    }
+  }
   // Without the server's lock, which a handler that the wait is for may need to finish.
   for (Shard& shard : shards_) {
     ZORVMT::AutoLock lock(shard.mutex);
@@ -879,6 +888,13 @@ void IIOPServer::watch_drain() {
   // Under the lock, so that the destructor, once it has stopped the watch, finds any next look to remove.
   ZORVMT::AutoLock lock(mutex_);
   if (watching_ && !draining_.empty()) orb_->dispatcher()->tm_event(&drain_watch_, drain_patience_ms);
+}
+
+bool IIOPServer::has_requests(const GIOPConn* conn) {
+  Shard& shard = shard_of(conn);
+  ZORVMT::AutoLock lock(shard.mutex);
+  const auto state = shard.conns.find(conn);
+  return state != shard.conns.end() && state->second.busy != 0;
 }
 
 bool IIOPServer::answers_only(const GIOPConn* conn) {

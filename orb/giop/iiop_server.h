@@ -216,6 +216,8 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   void watch_drain();
   // Whether every request of conn in progress has been answered by the ORB, so that only replies are being written.
   bool answers_only(const GIOPConn* conn);
+  // Whether conn has a request that the server has taken and not yet answered in full, its reply included.
+  bool has_requests(const GIOPConn* conn);
 
   CORBA::ORB_ptr orb_;
   const CORBA::UShort version_;

@@ -171,8 +171,9 @@ class ORB : public ServerlessObject {
   // process's own objects stay served, so that its own calls on them go on: a daemon saves its state after this.
   // Called by the thread that drives the main loop, outside any request.
   void stop_remote_requests();
-  // Ends the process ORB: shuts down when run was entered and no shutdown asked for, destroys the interceptors, and
-  // frees the ORB with its last reference.
+  // Ends the process ORB: shuts down when run was entered and no shutdown asked for, or else waits for the requests
+  // from other processes that a shutdown without waiting left running to be answered (unless called while serving
+  // one); destroys the interceptors, and frees the ORB with its last reference.
   void destroy();
   // An adapter has finished its shutdown.
   void answer_shutdown(ObjectAdapter* oa);
@@ -298,6 +299,8 @@ class ORB : public ServerlessObject {
   // new_msgid when the thread's block of ids is used up or not this ORB's, or the ids have wrapped.
   ULong new_msgid_slowly();
   void do_shutdown();
+  // Returns once the shutdown in progress on the thread that runs the loop, if any, has shut the adapters down.
+  void await_shutdown();
   void release_resources();
 
   std::unique_ptr<Impl> impl_;

@@ -1,0 +1,100 @@
+// The server that the tests of the server models start: it takes the ORB's options from its arguments, serves one
+// Models::Control in the root POA, prints its reference on a line, and lives as servers usually do, in
+// `orb->run(); orb->destroy();`, until a client calls stop or its standard input closes. Then it prints how many
+// pauses ran and ends with status 0.
+#include <CORBA.h>
+#include <control.h>
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+namespace {
+
+class Control_impl : public virtual POA_Models::Control {
+ public:
+  explicit Control_impl(CORBA::ORB_ptr orb) : orb_(orb) {}
+
+  void stop() override { orb_->shutdown(FALSE); }
+
+  void pause(CORBA::ULong ms) override {
+    const CORBA::ULong now = ++running_;
+    CORBA::ULong most = most_.load();
+    while (now > most && !most_.compare_exchange_weak(most, now)) {
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    --running_;
+    ++paused_;
+  }
+  void pause_oneway(CORBA::ULong ms) override { pause(ms); }
+
+  Models::Octets* octets(CORBA::ULong length) override {
+    auto* result = new Models::Octets;
+    result->length(length);
+    std::fill_n(result->get_buffer(), length, CORBA::Octet{0x5a});
+    return result;
+  }
+
+  CORBA::ULong paused() override { return paused_; }
+  CORBA::ULong most_at_once() override { return most_; }
+
+  CORBA::Long call_back(Models::Listener_ptr listener, CORBA::Long value) override { return listener->heard(value); }
+
+  CORBA::ULong open_descriptors() override {
+    CORBA::ULong count = 0;
+    if (DIR* dir = ::opendir("/proc/self/fd")) {
+      while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
+      ::closedir(dir);
+      --count;  // the directory's own
+    }
+    return count;
+  }
+
+  CORBA::ULongLong resident_octets() override {
+    unsigned long long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%llu %llu", &pages, &resident) != 2) resident = 0;
+      std::fclose(statm);
+    }
+    return resident * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
+  }
+
+ private:
+  CORBA::ORB_ptr orb_;
+  std::atomic<CORBA::ULong> running_{0};
+  std::atomic<CORBA::ULong> most_{0};
+  std::atomic<CORBA::ULong> paused_{0};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
+  PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
+  Control_impl control(orb.in());
+  PortableServer::ObjectId_var id = poa->activate_object(&control);
+  CORBA::Object_var obj = poa->id_to_reference(id.in());
+  PortableServer::POAManager_var(poa->the_POAManager())->activate();
+  CORBA::String_var ior = orb->object_to_string(obj.in());
+  std::cout << ior.in() << std::endl;
+  // The test may also end the server by closing its input.
+  std::thread stopper([&orb] {
+    char octet;
+    while (::read(0, &octet, 1) > 0) {
+    }
+    orb->shutdown(FALSE);
+  });
+  stopper.detach();
+  orb->run();
+  orb->destroy();
+  // What ran, for the test to hold against what its calls were told.
+  std::cout << "paused " << control.paused() << std::endl;
+  // The stopper may still wait on the input, and must not wake to an ORB that is gone.
+  std::_Exit(0);
+}
