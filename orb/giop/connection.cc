@@ -72,8 +72,9 @@ class ActiveUse {
   ConnectionBase* conn_;
 };
 
-// A message for pool 3. Members go in reverse order: the message, then the active reference (so that termination
-// may go on), then the owner's count of messages in flight, then the connection.
+// A ticket of a connection for pool 3: serve the connection's oldest waiting message. It holds no active
+// reference, so that a connection whose peer has gone ends at once, however long the pool's queue; its messages go
+// with it unserved. Members go in reverse order: the owner's count of messages in flight, then the connection.
 struct GIOPConnMsg {
   // Made on the dispatcher's thread, freed on a worker's: the memory of the last goes to the next.
   static void* operator new(std::size_t size) { return HandedBlock<GIOPConnMsg>::take(size); }
@@ -81,9 +82,12 @@ struct GIOPConnMsg {
 
   ConnectionRef conn;
   ConnectionOwner::Pending owner;
-  ActiveUse use;
-  std::unique_ptr<CORBA::Buffer> message;
 };
+
+void put_ticket(ConnectionRef conn, ConnectionOwner::Pending owner) {
+  put_to_pool(RequestOpId, std::make_unique<msg_type>(
+                               std::make_unique<GIOPConnMsg>(GIOPConnMsg{std::move(conn), std::move(owner)})));
+}
 
 // Pool 3's operation: hands a message to its connection's owner.
 class InputHandler final : public PassiveOperation {
@@ -103,19 +107,16 @@ class InputHandler final : public PassiveOperation {
     std::unique_ptr<GIOPConnMsg> in = msg->take<GIOPConnMsg>();
     ZORV_ASSERT(in != nullptr && in->conn);
     log_line(Logger::GIOP, [&] {
-      return "void  InputHandler::process( msg_type& msg )\n  conn: " + trace_address(in->conn.get()) +
-             "\n    ev: 0\n     b: " + trace_address(in->message.get());
+      return "void  InputHandler::process( msg_type& msg )\n  conn: " + trace_address(in->conn.get()) + "\n    ev: 0";
     });
-    // The message's memory goes back before the request is served, for the connection's next request, which the
-    // peer may send as soon as it has the reply. What it holds goes after the request, in the same order.
-    const ConnectionRef ref = std::move(in->conn);
-    const ConnectionOwner::Pending owner = std::move(in->owner);
-    const ActiveUse use = std::move(in->use);
-    std::unique_ptr<CORBA::Buffer> message = std::move(in->message);
+    // The ticket's memory goes back before the request is served, for the connection's next ticket, which the peer's
+    // next request may need as soon as it has the reply.
+    ConnectionRef ref = std::move(in->conn);
+    ConnectionOwner::Pending owner = std::move(in->owner);
     in.reset();
     msg.reset();
-    auto* const conn = static_cast<GIOPConn*>(ref.get());
-    conn->owner()->input_callback(conn, std::move(message));
+    // To the back of the queue while more wait, so that the other connections are served in turn.
+    if (static_cast<GIOPConn*>(ref.get())->serve_one()) put_ticket(std::move(ref), std::move(owner));
   }
 };
 
@@ -263,6 +264,12 @@ void GIOPConn::start() {
     // The system had no room to watch the connection, which nobody would ever read.
     if (transport_->bad()) zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
   }
+  // The server models whose workers serve the requests that a reading thread hands on.
+  if (side_ == GIOPServerSide && reading_ != Reading::blocking) {
+    ThreadPoolManager* const pools = MTManager::thread_pool_manager();
+    ZORV_ASSERT(pools != nullptr);
+    inbox_ = std::make_unique<RequestInbox>(pools->get_thread_pool(RequestOpId).max_threads());
+  }
   if (reading_ == Reading::blocking || reading_ == Reading::own_dispatcher) {
     reader_ = std::make_unique<Reader>(this);
     if (reader_->start() != ZORVMT::Thread::NoError) {
@@ -285,13 +292,16 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
       do_read();
       return;
     case CORBA::TransportCallback::Write: {
-      ZORVMT::AutoLock lock(output_mutex_);
-      if (!output_.empty() && state() == Active) do_write();
-      // Only the dispatcher's thread disarms: another thread would wait here for this call while holding the lock.
-      if (output_.empty() && writing_armed_) {
-        writing_armed_ = false;
-        transport_->wselect(nullptr, nullptr);
+      {
+        ZORVMT::AutoLock lock(output_mutex_);
+        if (!output_.empty() && state() == Active) do_write();
+        // Only the dispatcher's thread disarms: another thread would wait here for this call while holding the lock.
+        if (output_.empty() && writing_armed_) {
+          writing_armed_ = false;
+          transport_->wselect(nullptr, nullptr);
+        }
       }
+      backlog_shrank();
       return;
     }
     case CORBA::TransportCallback::Remove:
@@ -325,6 +335,11 @@ void GIOPConn::read_messages() {
         framed_large_.store(true, std::memory_order_relaxed);
       }
       if (!input_ready(std::move(framed.message))) return;
+    }
+    if (state() != Active) return;
+    if (over_backlog()) {
+      pause_reading();
+      return;
     }
     if (state() != Active || reads_left-- == 0) return;
     const std::span<CORBA::Octet> space = framer_.space();
@@ -374,10 +389,8 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
            "\n   req: " + std::to_string(MTManager::thread_per_request()) +
            "\n_activerefs: " + std::to_string(active_refs());
   });
-  if (side_ == GIOPServerSide && reading_ == Reading::dispatcher && MTManager::thread_pool()) {
-    put_to_pool(RequestOpId,
-                std::make_unique<msg_type>(std::make_unique<GIOPConnMsg>(GIOPConnMsg{
-                    ConnectionRef(this), ConnectionOwner::Pending(owner_), std::move(use), std::move(message)})));
+  if (inbox_) {
+    if (inbox_->put(std::move(message))) put_ticket(ConnectionRef(this), ConnectionOwner::Pending(owner_));
     return true;
   }
   try {
@@ -441,6 +454,8 @@ void GIOPConn::terminate() {
     output_.clear();
     writing_armed_ = false;
   }
+  // The requests that no worker has taken yet never run: their peer is gone, or is told nothing more is answered.
+  if (inbox_) inbox_->clear();
   if (own_dispatcher_) own_dispatcher_->wake();
   log_line(Logger::GIOP, "  GIOPConn::terminated");
   state_change(Terminated);
@@ -459,8 +474,9 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
       do_write();
     }
     // Lent memory is the writer's only until it returns: what waits for the transport takes its own copy now.
-    if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
+    if (!output_.empty() && output_.back().lends()) output_.back().settle();
   }
+  backlog_shrank();
   // The buffers of a request handed to a pool come back about the time of its reply, after the pass that read it.
   arm_idle_timer();
   return TRUE;
@@ -471,7 +487,7 @@ void GIOPConn::do_write() {
   // The caller waits for its request to go out anyway; a dispatcher that finished the write would only add a hop.
   const bool waits = side_ == GIOPClientSide && reading_ == Reading::own_dispatcher;
   while (!output_.empty()) {
-    CORBA::Buffer& front = *output_.front();
+    CORBA::Buffer& front = output_.front();
     const Long written = transport_->send(front);
     // A blocking transport that takes nothing will take nothing more.
     if (written < 0 || (written == 0 && blocking)) {
@@ -479,8 +495,7 @@ void GIOPConn::do_write() {
       return;
     }
     if (front.pending() == 0) {
-      keep_spare(std::move(output_.front()));
-      output_.pop_front();
+      keep_spare(output_.pop_front());
     } else if (waits) {
       if (written == 0 && !await_writable()) {
         write_failed();
@@ -564,7 +579,7 @@ void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
   trace_octets("Out Data", *message);
   output_.push_back(std::move(message));
   flush_locked();
-  if (!output_.empty() && output_.back()->lends()) output_.back()->settle();
+  if (!output_.empty() && output_.back().lends()) output_.back().settle();
   // Under the lock, so that no reply follows: a writer that comes later finds the connection closing.
   close_connection();
 }
@@ -575,7 +590,7 @@ void GIOPConn::flush_locked() {
   while (!output_.empty() && state() == Active) {
     // A blocking write would wait for the peer for as long as it takes nothing.
     if (blocking && !writable_within(fd, flush_patience_ms)) return;
-    CORBA::Buffer& front = *output_.front();
+    CORBA::Buffer& front = output_.front();
     const Long written = transport_->send(front);
     if (written < 0) {
       write_failed();
@@ -588,6 +603,42 @@ void GIOPConn::flush_locked() {
     if (written > 0) continue;
     if (!writable_within(fd, flush_patience_ms)) return;
   }
+}
+
+bool GIOPConn::serve_one() {
+  // A connection that is ending hands on nothing more; terminate drops what waits.
+  if (!active_ref()) {
+    inbox_->spend();
+    return false;
+  }
+  ActiveUse use(this);
+  if (state() != Active) {
+    inbox_->spend();
+    return false;
+  }
+  std::unique_ptr<CORBA::Buffer> message = inbox_->take();
+  if (!message) return false;
+  backlog_shrank();
+  owner_->input_callback(this, std::move(message));
+  return inbox_->served();
+}
+
+void GIOPConn::pause_reading() {
+  // This is the dispatcher's thread, so removing its own watch waits for nothing. The flag is set after the watch
+  // has gone and the backlog looked at after the flag, so that of this thread and one that shrinks the backlog
+  // meanwhile, one sees the other and reading goes on.
+  transport_->rselect(nullptr, nullptr);
+  paused_.store(true);
+  backlog_shrank();
+}
+
+void GIOPConn::backlog_shrank() {
+  if (!paused_.load() || over_backlog() || !paused_.exchange(false)) return;
+  // A connection that is ending is watched no more; the use keeps terminate from removing the watch before this
+  // adds it.
+  if (!active_ref()) return;
+  ActiveUse use(this);
+  if (state() == Active) transport_->rselect(dispatcher_, this);
 }
 
 void GIOPConn::shut_down_transport() {

@@ -4,10 +4,13 @@
 //
 // Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread
 // reads when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer
-// cannot starve the others. With a reader thread (the threaded client models, the thread-per-connection server) that
-// thread reads: in the threaded client model by running the connection's own dispatcher, otherwise by blocking reads
-// on a transport switched to blocking mode alone. Server connections in the thread-pool model hand their messages to
-// the request pool; all others call the owner in the reading thread.
+// cannot starve the others. With a reader thread (the threaded client models, the thread-per-connection and
+// thread-per-request servers) that thread reads: in the threaded client model and the thread-per-request server by
+// running the connection's own dispatcher, otherwise by blocking reads on a transport switched to blocking mode
+// alone. Server connections read under a dispatcher keep their requests in a RequestInbox, from which workers of the
+// request pool serve them side by side, connections in turn; all others call the owner in the reading thread. What
+// one such connection may have waiting, to be served or to be written, is bounded: past it the connection stops
+// reading until it drains.
 //
 // Lifetime. A connection is counted (ConnectionBase): its creator's reference goes to the owner's tables, and every
 // message in flight that names it holds one. Each use (a message being handed on or handled) holds an active
@@ -35,12 +38,14 @@
 #include <zorv/transport/transport.h>
 
 #include <atomic>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <optional>
 #include <span>
 
 #include "giop/connection_framer.h"
+#include "giop/request_inbox.h"
 #include "thread/connection.h"
 #include "thread/operation.h"
 
@@ -81,6 +86,12 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   GIOPConn(CORBA::Dispatcher* dispatcher, CORBA::Transport* transport, GIOPConnCallback* owner, GIOPCodec* codec,
            CORBA::ULong max_size, GIOPSide side, Reading reading);
 
+  // Before start, for a server connection read under a dispatcher (the thread-pool and thread-per-request models,
+  // whose requests go to the request pool): while what it has read and not yet handed to a worker, and what it has
+  // still to write, come to more than octets, it reads nothing more, so that TCP holds its peer back; 0 means no
+  // bound. A connection whose reader thread serves its own requests is held back by its own writes.
+  void set_backlog_limit(std::size_t octets) { backlog_limit_ = octets; }
+
   // Makes the connection Active and starts its reader thread, if it has one; a thread the system refuses raises
   // CORBA::NO_RESOURCES (0, COMPLETED_NO) and leaves the connection Created, for the caller to drop.
   void start();
@@ -104,6 +115,10 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   std::unique_ptr<CORBA::Buffer> take_spare() {
     return std::unique_ptr<CORBA::Buffer>(spare_.exchange(nullptr, std::memory_order_acquire));
   }
+
+  // The request pool's work for one of the connection's tickets: hands the oldest waiting message to the owner,
+  // unless the connection is ending, which drops it. TRUE when the ticket goes to the back of the pool's queue.
+  bool serve_one();
 
   // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
   // stops reading and wakes a reader waiting for the peer.
@@ -181,6 +196,47 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // Keeps the buffer of a message written whole as the spare, when it is small; under output_mutex_.
   void keep_spare(std::unique_ptr<CORBA::Buffer> written);
 
+  // Whether the requests waiting and the output waiting exceed the bound.
+  bool over_backlog() const {
+    return backlog_limit_ != 0 && (inbox_ ? inbox_->octets() : 0) + output_.octets() > backlog_limit_;
+  }
+  // The dispatcher's thread, over the bound: stops watching the transport until the backlog shrinks.
+  void pause_reading();
+  // The backlog has shrunk: reading goes on when it was paused and the backlog is under the bound.
+  void backlog_shrank();
+
+  // The messages that wait for the transport, with the octets they hold, which the reading thread looks at without
+  // the lock. Under output_mutex_ but for octets.
+  class OutputQueue {
+   public:
+    bool empty() const { return messages_.empty(); }
+    CORBA::Buffer& front() { return *messages_.front().buffer; }
+    CORBA::Buffer& back() { return *messages_.back().buffer; }
+    void push_back(std::unique_ptr<CORBA::Buffer> message) {
+      const std::size_t counted = message->pending();
+      messages_.push_back({std::move(message), counted});
+      octets_.fetch_add(counted);
+    }
+    std::unique_ptr<CORBA::Buffer> pop_front() {
+      Queued first = std::move(messages_.front());
+      messages_.pop_front();
+      octets_.fetch_sub(first.counted);
+      return std::move(first.buffer);
+    }
+    void clear() {
+      while (!messages_.empty()) pop_front();
+    }
+    std::size_t octets() const { return octets_.load(); }
+
+   private:
+    struct Queued {
+      std::unique_ptr<CORBA::Buffer> buffer;
+      std::size_t counted;  // what it held when queued
+    };
+    std::deque<Queued> messages_;
+    std::atomic<std::size_t> octets_{0};
+  };
+
   CORBA::Dispatcher* dispatcher_;
   std::unique_ptr<CORBA::Dispatcher> own_dispatcher_;
   std::unique_ptr<CORBA::Transport> transport_;
@@ -196,7 +252,7 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   GIOPFramer framer_;  // used by the reading thread only
 
   ZORVMT::Mutex output_mutex_;  // guards output_, writing_armed_ and every write
-  std::deque<std::unique_ptr<CORBA::Buffer>> output_;
+  OutputQueue output_;
   bool writing_armed_ = false;
   // Owned; taken by exchange, so that a writer gets it without the output lock.
   std::atomic<CORBA::Buffer*> spare_{nullptr};
@@ -206,6 +262,13 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   std::unique_ptr<IdleTimer> idle_timer_;  // for a connection read under a dispatcher
   std::atomic<bool> framed_large_{false};  // set once by the reading thread: a message in a block of a kept size
   std::unique_ptr<Reader> reader_;
+
+  // The requests read and not yet handed to a worker, for a connection whose requests go to the request pool; made
+  // by start.
+  std::unique_ptr<RequestInbox> inbox_;
+  std::size_t backlog_limit_ = 0;
+  // The reading thread has paused over the bound; whoever shrinks the backlog under it lets reading go on.
+  std::atomic<bool> paused_{false};
 };
 
 // Pool 3's operation in the thread-pool server model: gives a message to its connection's owner. Registered with

@@ -169,8 +169,8 @@ void IIOPServer::Retire::operator()(Served* served) const {
   CORBA::ORBInvokeRec::_release(served->own);
 }
 
-IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size)
-    : orb_(orb), version_(version), max_message_size_(max_message_size) {
+IIOPServer::IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, ULong max_message_size, std::size_t backlog_limit)
+    : orb_(orb), version_(version), max_message_size_(max_message_size), backlog_limit_(backlog_limit) {
   IIOPServer* none = nullptr;
   ZORV_ASSERT(the_server.compare_exchange_strong(none, this, std::memory_order_acq_rel));
   orb_->register_oa(this);
@@ -357,8 +357,18 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   }
   log_line(Logger::IIOP, [&] { return "IIOP: new connection opened from " + peer->stringify(); });
   auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
-  const auto reading = MTManager::thread_pool() ? GIOPConn::Reading::dispatcher : GIOPConn::Reading::blocking;
-  auto* conn = new GIOPConn(Dispatcher(), transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
+  // Thread per request: the connection's thread reads under a dispatcher of its own and hands each request to the
+  // request pool, so that requests of one connection run side by side and a worker never waits for the peer to read.
+  CORBA::Dispatcher* dispatcher = Dispatcher();
+  auto reading = GIOPConn::Reading::blocking;
+  if (MTManager::thread_pool()) {
+    reading = GIOPConn::Reading::dispatcher;
+  } else if (MTManager::thread_per_request()) {
+    dispatcher = orb_->create_dispatcher();
+    reading = GIOPConn::Reading::own_dispatcher;
+  }
+  auto* conn = new GIOPConn(dispatcher, transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
+  conn->set_backlog_limit(backlog_limit_);
   conn->set_owner_slot(next_shard_.fetch_add(1, std::memory_order_relaxed) % shard_count);
   ConnectionRef ref = ConnectionRef::adopt(conn);
   bool listed = false;

@@ -55,8 +55,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
  public:
   // Registers with orb and becomes the process's server; a second server while one lives is a broken invariant.
   // version is the GIOP version of the profiles published and the highest one spoken; max_message_size 0 means no
-  // limit.
-  IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size);
+  // limit. backlog_limit bounds what each connection may have waiting to be served and written (0: no bound).
+  IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size,
+             std::size_t backlog_limit = 0);
   // Ends what shutdown has not: cancels the requests left and ends every connection at once.
   ~IIOPServer() override;
   IIOPServer(const IIOPServer&) = delete;
@@ -222,6 +223,7 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   CORBA::ORB_ptr orb_;
   const CORBA::UShort version_;
   const CORBA::ULong max_message_size_;
+  const std::size_t backlog_limit_;
 
   ZORVMT::Mutex servers_mutex_;  // guards servers_
   std::vector<std::unique_ptr<CORBA::TransportServer>> servers_;

@@ -122,6 +122,12 @@ CORBA::ULong checked_message_size(const OrbSettings& settings) {
   return *size;
 }
 
+std::size_t checked_backlog(const OrbSettings& settings) {
+  const auto octets = parse_message_size(settings.conn_backlog);
+  if (!octets) refuse_init("Error: ORB_init(): illegal connection backlog " + settings.conn_backlog);
+  return *octets;
+}
+
 // The addresses the server is to listen on, in order; none without server. The own process is no address to listen
 // on.
 std::vector<std::unique_ptr<CORBA::Address>> checked_listen_addresses(const OrbSettings& settings) {
@@ -146,7 +152,7 @@ void start_iiop(CORBA::ORB_ptr orb, const OrbSettings& settings, const Versions&
   }
   const std::unique_ptr<CORBA::Address> proxy_addr(
       settings.iiop_proxy.empty() ? nullptr : CORBA::Address::parse(settings.iiop_proxy.c_str()));
-  auto* server = new IIOPServer(orb, versions.iiop, max_size);
+  auto* server = new IIOPServer(orb, versions.iiop, max_size, checked_backlog(settings));
   orb->own_adapter(server);
   // Without an address: every interface, published as bound.
   if (addresses.empty() && !server->listen()) refuse_init("Error: ORB_init(): cannot listen on every interface");

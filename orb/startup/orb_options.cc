@@ -46,6 +46,7 @@ constexpr OptionRule option_rules[] = {
     {"-ORBIIOPVersion", true, [](OrbSettings& s, const std::string& v) { s.iiop_version = v; }},
     {"-ORBGIOPVersion", true, [](OrbSettings& s, const std::string& v) { s.giop_version = v; }},
     {"-ORBGIOPMaxSize", true, [](OrbSettings& s, const std::string& v) { s.giop_max_size = v; }},
+    {"-ORBConnBacklog", true, [](OrbSettings& s, const std::string& v) { s.conn_backlog = v; }},
     {"-ORBId", true,
      [](OrbSettings& s, const std::string& v) {
        if (!s.orb_id) s.orb_id = v;

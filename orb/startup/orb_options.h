@@ -33,6 +33,7 @@ struct OrbSettings {
   std::string iiop_version = "1.0";
   std::string giop_version = "1.0";
   std::string giop_max_size;          // empty: no limit
+  std::string conn_backlog = "1M";    // what one server connection may have waiting; 0: no bound
   std::optional<std::string> orb_id;  // the first -ORBId
   CORBA::ULong conn_limit = 0;
   CORBA::ULong request_limit = 4;

@@ -1,0 +1,51 @@
+// The messages that a server connection has read and that wait for a worker of the request pool, with the
+// connection's tickets: the messages in the pool's queue that each stand for "serve this connection's oldest
+// message". A connection holds at most a fixed number of tickets, and a ticket that has served a message goes to
+// the back of the pool's queue while more wait, so that the pool serves connections in turn however many requests one
+// of them sends; a message that is dropped here never reaches its servant. Any thread may call any member.
+#pragma once
+
+#include <zorv/cdr/buffer.h>
+#include <zorv/thread/lock.h>
+
+#include <atomic>
+#include <cstddef>
+#include <deque>
+#include <memory>
+
+namespace ZORV {
+
+class RequestInbox {
+ public:
+  // At most max_tickets messages of the connection are served at once.
+  explicit RequestInbox(unsigned max_tickets) : max_tickets_(max_tickets) {}
+  RequestInbox(const RequestInbox&) = delete;
+  RequestInbox& operator=(const RequestInbox&) = delete;
+
+  // Keeps message for a worker; TRUE when the caller is to put a new ticket into the pool for it.
+  bool put(std::unique_ptr<CORBA::Buffer> message);
+  // The oldest message, for the worker that serves a ticket; null when none waits, and the ticket is then spent.
+  std::unique_ptr<CORBA::Buffer> take();
+  // The ticket's message has been handled: TRUE when the ticket goes to the back of the pool's queue for the next
+  // message, FALSE when it is spent.
+  bool served();
+  // A ticket that serves nothing, since its connection is ending, is spent.
+  void spend();
+  // Drops every waiting message unserved.
+  void clear();
+
+  // What the waiting messages hold, in octets; read without the lock.
+  std::size_t octets() const { return octets_.load(); }
+
+ private:
+  // What a waiting message counts for: its octets, and a little for what keeps it.
+  static std::size_t weight(const CORBA::Buffer& message) { return message.capacity() + 64; }
+
+  ZORVMT::Mutex mutex_;  // guards messages_ and tickets_
+  std::deque<std::unique_ptr<CORBA::Buffer>> messages_;
+  unsigned tickets_ = 0;  // in the pool's queue or being served
+  const unsigned max_tickets_;
+  std::atomic<std::size_t> octets_{0};
+};
+
+}  // namespace ZORV
