@@ -302,6 +302,8 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
         }
       }
       backlog_shrank();
+      // A large message written out here leaves its block kept, which the timer lets go once it is stale.
+      arm_idle_timer();
       return;
     }
     case CORBA::TransportCallback::Remove:
@@ -316,7 +318,7 @@ void GIOPConn::do_read() {
 
 void GIOPConn::arm_idle_timer() {
   if (!idle_timer_ || state() != Active) return;
-  if (framed_large_.load(std::memory_order_relaxed) || ZORV::kept_block_octets() != 0) idle_timer_->arm();
+  if (moved_large_.load(std::memory_order_relaxed) || ZORV::kept_block_octets() != 0) idle_timer_->arm();
 }
 
 void GIOPConn::read_messages() {
@@ -331,9 +333,7 @@ void GIOPConn::read_messages() {
         stop_reading(std::move(framed));
         return;
       }
-      if (framed.message->capacity() >= ZORV::kept_block_min && !framed_large_.load(std::memory_order_relaxed)) {
-        framed_large_.store(true, std::memory_order_relaxed);
-      }
+      if (framed.message->capacity() >= ZORV::kept_block_min) note_large();
       if (!input_ready(std::move(framed.message))) return;
     }
     if (state() != Active) return;
@@ -446,7 +446,7 @@ void GIOPConn::terminate() {
   if (idle_timer_) idle_timer_->stop();
   // No reader of this connection will let them go: a process whose large messages came on connections that have
   // ended holds no block.
-  if (framed_large_.load(std::memory_order_relaxed)) {
+  if (moved_large_.load(std::memory_order_relaxed)) {
     ZORV::release_stale_blocks(std::chrono::steady_clock::now() + ZORV::kept_block_life);
   }
   {
@@ -466,6 +466,7 @@ CORBA::Boolean GIOPConn::output(std::unique_ptr<CORBA::Buffer> message, std::opt
     ZORVMT::AutoLock lock(output_mutex_);
     if (state() != Active) return FALSE;
     trace_octets("Out Data", *message);
+    if (message->capacity() >= ZORV::kept_block_min) note_large();
     if (buffered) transport_->buffering(*buffered);
     if (output_.empty()) {
       write_first(std::move(message));
@@ -616,6 +617,12 @@ bool GIOPConn::serve_one() {
     inbox_->spend();
     return false;
   }
+  // The replies wait for the peer: nothing more is served until they drain, and the ticket waits with them.
+  if (output_over_bound()) {
+    inbox_->park();
+    if (!output_over_bound()) unpark_tickets();
+    return false;
+  }
   std::unique_ptr<CORBA::Buffer> message = inbox_->take();
   if (!message) return false;
   backlog_shrank();
@@ -632,7 +639,16 @@ void GIOPConn::pause_reading() {
   backlog_shrank();
 }
 
+void GIOPConn::unpark_tickets() {
+  for (unsigned parked = inbox_->unpark(); parked != 0; --parked) {
+    put_ticket(ConnectionRef(this), ConnectionOwner::Pending(owner_));
+  }
+}
+
 void GIOPConn::backlog_shrank() {
+  // Tickets are parked only after the output was looked at, and the output looked at here after it shrank, so that
+  // of the parker and this thread, one sees the other.
+  if (inbox_ && inbox_->parked() != 0 && !output_over_bound()) unpark_tickets();
   if (!paused_.load() || over_backlog() || !paused_.exchange(false)) return;
   // A connection that is ending is watched no more; the use keeps terminate from removing the watch before this
   // adds it.

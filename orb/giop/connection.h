@@ -22,8 +22,8 @@
 // Kept blocks. The buffers of large messages, and the sequences decoded from them, are blocks kept from one message
 // to the next (see kept_blocks.h). A reader lets those go that have lain unused for their life: a reader thread waits
 // for the peer that long at most before it blocks; a connection read under a dispatcher arms a timer of the
-// dispatcher at the end of a pass and after an output, which fires again while blocks are kept. A connection that
-// framed a large message lets every kept block go when it ends.
+// dispatcher at the end of a pass, after an output and after the dispatcher has written queued output, which fires
+// again while blocks are kept. A connection that read or wrote a large message lets every kept block go when it ends.
 //
 // Any thread may call output, output_last, close_connection and the accessors. terminate runs on a kill/close pool
 // worker.
@@ -200,6 +200,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   bool over_backlog() const {
     return backlog_limit_ != 0 && (inbox_ ? inbox_->octets() : 0) + output_.octets() > backlog_limit_;
   }
+  bool output_over_bound() const { return backlog_limit_ != 0 && output_.octets() > backlog_limit_; }
+  // Puts the tickets that waited for the output to drain back into the pool.
+  void unpark_tickets();
   // The dispatcher's thread, over the bound: stops watching the transport until the backlog shrinks.
   void pause_reading();
   // The backlog has shrunk: reading goes on when it was paused and the backlog is under the bound.
@@ -260,7 +263,11 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
 
   ZORVMT::Mutex exclusive_;                // held by the owner around its code set set-up
   std::unique_ptr<IdleTimer> idle_timer_;  // for a connection read under a dispatcher
-  std::atomic<bool> framed_large_{false};  // set once by the reading thread: a message in a block of a kept size
+  // Set once the connection has read or written a message in a block of a kept size.
+  std::atomic<bool> moved_large_{false};
+  void note_large() {
+    if (!moved_large_.load(std::memory_order_relaxed)) moved_large_.store(true, std::memory_order_relaxed);
+  }
   std::unique_ptr<Reader> reader_;
 
   // The requests read and not yet handed to a worker, for a connection whose requests go to the request pool; made

@@ -56,8 +56,7 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // Registers with orb and becomes the process's server; a second server while one lives is a broken invariant.
   // version is the GIOP version of the profiles published and the highest one spoken; max_message_size 0 means no
   // limit. backlog_limit bounds what each connection may have waiting to be served and written (0: no bound).
-  IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size,
-             std::size_t backlog_limit = 0);
+  IIOPServer(CORBA::ORB_ptr orb, CORBA::UShort version, CORBA::ULong max_message_size, std::size_t backlog_limit = 0);
   // Ends what shutdown has not: cancels the requests left and ends every connection at once.
   ~IIOPServer() override;
   IIOPServer(const IIOPServer&) = delete;

@@ -40,6 +40,16 @@ void RequestInbox::spend() {
   --tickets_;
 }
 
+void RequestInbox::park() {
+  ZORVMT::AutoLock lock(mutex_);
+  parked_.fetch_add(1);
+}
+
+unsigned RequestInbox::unpark() {
+  ZORVMT::AutoLock lock(mutex_);
+  return parked_.exchange(0);
+}
+
 void RequestInbox::clear() {
   std::deque<std::unique_ptr<CORBA::Buffer>> dropped;
   {

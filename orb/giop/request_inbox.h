@@ -31,6 +31,11 @@ class RequestInbox {
   bool served();
   // A ticket that serves nothing, since its connection is ending, is spent.
   void spend();
+  // A ticket that waits, off the pool's queue, until the connection's replies have drained; unpark answers how many
+  // waited, for the caller to put back into the pool.
+  void park();
+  unsigned unpark();
+  unsigned parked() const { return parked_.load(); }
   // Drops every waiting message unserved.
   void clear();
 
@@ -43,7 +48,8 @@ class RequestInbox {
 
   ZORVMT::Mutex mutex_;  // guards messages_ and tickets_
   std::deque<std::unique_ptr<CORBA::Buffer>> messages_;
-  unsigned tickets_ = 0;  // in the pool's queue or being served
+  unsigned tickets_ = 0;             // in the pool's queue, being served or parked
+  std::atomic<unsigned> parked_{0};  // changed under the lock
   const unsigned max_tickets_;
   std::atomic<std::size_t> octets_{0};
 };

@@ -1,0 +1,141 @@
+// One peer's share of a server whose requests go to the request pool: peers that reset, that pipeline, that flood
+// with oneways or that never read take neither the server's memory nor its descriptors, nor hold up other clients.
+// Each case drives the server through plain sockets and asks it, through a well-behaved client, what it holds.
+#include <chrono>
+#include <thread>
+
+#include "raw_peer.h"
+
+namespace models_test {
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr CORBA::ULongLong MiB = 1 << 20;
+
+struct Load {
+  Model server;
+  std::vector<std::string> options;  // beside the model's
+  int connections;                   // of the churn
+};
+
+void PrintTo(const Load& load, std::ostream* out) { *out << load.server.name; }
+
+class PeerShare : public testing::TestWithParam<Load> {
+ protected:
+  void SetUp() override {
+    orb_ = client_in(client_models[0]);
+    std::vector<std::string> options = GetParam().options;
+    options.insert(options.begin(), GetParam().server.option);
+    server_ = std::make_unique<ControlServer>(options);
+    control_ = server_->control(orb_.in());
+    target_ = target_of(control_.in());
+  }
+  void TearDown() override {
+    control_ = Models::Control::_nil();
+    server_.reset();
+    orb_->destroy();
+  }
+
+  // Asks the server, in time, how many pauses it has run: a well-behaved client is served in turn whatever the
+  // others send.
+  CORBA::ULong paused_in_time() {
+    const auto start = steady_clock::now();
+    const CORBA::ULong paused = control_->paused();
+    EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(1)) << "a well-behaved client waited";
+    return paused;
+  }
+
+  // Waits, a second at most, for the server to hold no more descriptors than it did before.
+  void expect_descriptors_back(CORBA::ULong before) {
+    const auto deadline = steady_clock::now() + std::chrono::seconds(1);
+    CORBA::ULong now = control_->open_descriptors();
+    while (now > before && steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      now = control_->open_descriptors();
+    }
+    EXPECT_LE(now, before);
+  }
+
+  CORBA::ORB_var orb_;
+  std::unique_ptr<ControlServer> server_;
+  Models::Control_var control_;
+  Target target_;
+};
+
+TEST_P(PeerShare, RequestsOfResetConnectionsDoNotRunAndTheirDescriptorsGoBack) {
+  const CORBA::ULong before = control_->open_descriptors();
+  const int connections = GetParam().connections;
+  const std::vector<unsigned char> request = giop_request(target_, "pause", 5, true, 1);
+  for (int i = 0; i < connections; ++i) {
+    const int fd = connect_to(target_);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(write_all(fd, request));
+    reset(fd);
+  }
+  // Run in turn, the requests would hold the pool for connections * 5 ms / 4 workers.
+  EXPECT_LT(paused_in_time(), static_cast<CORBA::ULong>(connections / 4));
+  expect_descriptors_back(before);
+}
+
+TEST_P(PeerShare, APipeliningPeerDoesNotHoldUpOthers) {
+  const int fd = connect_to(target_);
+  ASSERT_GE(fd, 0);
+  constexpr int pipelined = 400;  // 2 s of pauses, 0.5 s on four workers
+  std::vector<unsigned char> requests;
+  for (int i = 0; i < pipelined; ++i) {
+    const std::vector<unsigned char> one = giop_request(target_, "pause", 5, true, static_cast<std::uint32_t>(i));
+    requests.insert(requests.end(), one.begin(), one.end());
+  }
+  ASSERT_TRUE(write_all(fd, requests));
+  // Served in the order of arrival, the question would wait behind every pause.
+  EXPECT_LT(paused_in_time(), static_cast<CORBA::ULong>(pipelined / 2));
+  reset(fd);
+}
+
+TEST_P(PeerShare, AOnewayFloodTakesBoundedMemoryAndHoldsUpNobody) {
+  const CORBA::ULongLong resident = control_->resident_octets();
+  const int fd = connect_to(target_);
+  ASSERT_GE(fd, 0);
+  constexpr int flood = 20000;  // 20 s of pauses, 5 s on four workers
+  std::vector<unsigned char> requests;
+  for (int i = 0; i < flood; ++i) {
+    const std::vector<unsigned char> one =
+        giop_request(target_, "pause_oneway", 1, false, static_cast<std::uint32_t>(i));
+    requests.insert(requests.end(), one.begin(), one.end());
+  }
+  // The server stops reading once its share is full, and TCP then holds the rest: written from a thread of its own.
+  std::thread flooding([&] { write_all(fd, requests); });
+  EXPECT_LT(paused_in_time(), static_cast<CORBA::ULong>(flood / 2));
+  EXPECT_LT(control_->resident_octets(), resident + 64 * MiB);
+  reset(fd);
+  flooding.join();
+}
+
+TEST_P(PeerShare, APeerThatNeverReadsTakesBoundedMemoryAndHoldsUpNobody) {
+  const CORBA::ULongLong resident = control_->resident_octets();
+  const int fd = connect_to(target_);
+  ASSERT_GE(fd, 0);
+  constexpr int asked = 200;  // 200 MiB of replies
+  std::vector<unsigned char> requests;
+  for (int i = 0; i < asked; ++i) {
+    const std::vector<unsigned char> one =
+        giop_request(target_, "octets", 1 << 20, true, static_cast<std::uint32_t>(i));
+    requests.insert(requests.end(), one.begin(), one.end());
+  }
+  ASSERT_TRUE(write_all(fd, requests));
+  // The replies the server makes before it stops are made by now, since the pool serves this client after them.
+  control_->paused();
+  control_->paused();
+  EXPECT_LT(control_->resident_octets(), resident + 64 * MiB);
+  reset(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PeerShare,
+                         testing::Values(Load{server_models[0], {}, 2000},
+                                         // A thread a connection: fewer of them, under a limit that lets them in.
+                                         Load{server_models[2], {"-ORBConnLimit", "300"}, 200}),
+                         [](const testing::TestParamInfo<Load>& info) { return std::string(info.param.server.name); });
+
+}  // namespace
+}  // namespace models_test
