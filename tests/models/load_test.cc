@@ -1,6 +1,8 @@
 // One peer's share of a server whose requests go to the request pool: peers that reset, that pipeline, that flood
 // with oneways or that never read take neither the server's memory nor its descriptors, nor hold up other clients.
 // Each case drives the server through plain sockets and asks it, through a well-behaved client, what it holds.
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -97,15 +99,29 @@ TEST_P(PeerShare, AOnewayFloodTakesBoundedMemoryAndHoldsUpNobody) {
   const CORBA::ULongLong resident = control_->resident_octets();
   const int fd = connect_to(target_);
   ASSERT_GE(fd, 0);
-  constexpr int flood = 20000;  // 20 s of pauses, 5 s on four workers
+  constexpr int flood = 400000;  // 28 MB of requests; 400 s of pauses, 100 s on four workers
+  // A oneway's id is never answered, so one will do for all.
+  const std::vector<unsigned char> one = giop_request(target_, "pause_oneway", 1, false, 0);
   std::vector<unsigned char> requests;
-  for (int i = 0; i < flood; ++i) {
-    const std::vector<unsigned char> one =
-        giop_request(target_, "pause_oneway", 1, false, static_cast<std::uint32_t>(i));
-    requests.insert(requests.end(), one.begin(), one.end());
+  requests.reserve(one.size() * flood);
+  for (int i = 0; i < flood; ++i) requests.insert(requests.end(), one.begin(), one.end());
+  // The server stops reading once its share is full, and TCP then holds the rest back: written by a thread of its
+  // own, which the reset at the end stops.
+  std::atomic<std::size_t> written{0};
+  std::thread flooding([&] {
+    for (std::size_t at = 0; at < requests.size();) {
+      const ssize_t n =
+          ::send(fd, requests.data() + at, std::min<std::size_t>(64 << 10, requests.size() - at), MSG_NOSIGNAL);
+      if (n <= 0) return;
+      at += static_cast<std::size_t>(n);
+      written = at;
+    }
+  });
+  // A server that reads all it can has taken megabytes by the time these have gone through TCP's buffers.
+  const auto deadline = steady_clock::now() + std::chrono::seconds(2);
+  while (written < (std::size_t{4} << 20) && steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  // The server stops reading once its share is full, and TCP then holds the rest: written from a thread of its own.
-  std::thread flooding([&] { write_all(fd, requests); });
   EXPECT_LT(paused_in_time(), static_cast<CORBA::ULong>(flood / 2));
   EXPECT_LT(control_->resident_octets(), resident + 64 * MiB);
   reset(fd);
@@ -136,6 +152,21 @@ INSTANTIATE_TEST_SUITE_P(Models, PeerShare,
                                          // A thread a connection: fewer of them, under a limit that lets them in.
                                          Load{server_models[2], {"-ORBConnLimit", "300"}, 200}),
                          [](const testing::TestParamInfo<Load>& info) { return std::string(info.param.server.name); });
+
+// Thread per request: the calls that the threads of one client make over its one connection run side by side, up
+// to the request limit.
+TEST(ThreadPerRequest, CallsOfOneConnectionRunSideBySide) {
+  CORBA::ORB_var orb = client_in(client_models[0]);
+  {
+    ControlServer server({server_models[2].option, "-ORBRequestLimit", "4"});
+    Models::Control_var control = server.control(orb.in());
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 6; ++i) callers.emplace_back([&] { control->pause(300); });
+    for (std::thread& caller : callers) caller.join();
+    EXPECT_EQ(control->most_at_once(), 4u);
+  }
+  orb->destroy();
+}
 
 }  // namespace
 }  // namespace models_test
