@@ -1,9 +1,19 @@
-// The rows that load a server: several client processes at once, idle connections and many active objects.
+// The rows that load a server: several client processes at once, one of them not reading, idle connections and many
+// active objects.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
+#include <zorv/reference/inet_address.h>
+#include <zorv/reference/ior.h>
 
+#include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,29 +53,100 @@ long calls_until(std::int64_t end, Call&& call) {
   return done;
 }
 
+// A null call to target, as the timed loops take a call.
+auto ping(Bench::Target_ptr target) {
+  return [target] {
+    target->ping();
+    return true;
+  };
+}
+
+// A GIOP 1.0 Request for echo_octets of size octets to the object of key, in the machine's byte order. Its request
+// id stands at kRequestIdAt.
+constexpr std::size_t kRequestIdAt = 16;
+std::vector<std::uint8_t> echo_request(const CORBA::Octet* key, CORBA::ULong key_length, CORBA::ULong size) {
+  std::vector<std::uint8_t> message{'G', 'I', 'O', 'P', 1, 0, std::endian::native == std::endian::little, 0};
+  const auto put_ulong = [&](CORBA::ULong value) {
+    message.resize((message.size() + 3) & ~std::size_t(3));
+    const auto* octets = reinterpret_cast<const std::uint8_t*>(&value);
+    message.insert(message.end(), octets, octets + sizeof value);
+  };
+  put_ulong(0);          // the size of what follows the header, known at the end
+  put_ulong(0);          // no service context
+  put_ulong(0);          // the request id
+  message.push_back(1);  // a reply is expected
+  put_ulong(key_length);
+  message.insert(message.end(), key, key + key_length);
+  const char operation[] = "echo_octets";
+  put_ulong(sizeof operation);
+  message.insert(message.end(), operation, operation + sizeof operation);
+  put_ulong(0);  // an empty principal
+  put_ulong(size);
+  message.resize(message.size() + size, 0x5a);
+  const auto body = static_cast<CORBA::ULong>(message.size() - 12);
+  std::memcpy(&message[8], &body, sizeof body);
+  return message;
+}
+
 }  // namespace
 
 int many(const Args& args) {
-  FloorClient floor(std::stoul(args.at(0)));
   CORBA::ORB_var orb = make_orb(Args(args.begin() + 5, args.end()));
-  CORBA::Object_var object = orb->string_to_object(args.at(1).c_str());
-  Bench::Target_var target = Bench::Target::_narrow(object.in());
+  const auto target_of = [&](const std::string& reference) {
+    CORBA::Object_var object = orb->string_to_object(reference.c_str());
+    return Bench::Target::_narrow(object.in());
+  };
+  Bench::Target_var target = target_of(args.at(1)), first;
+  std::optional<FloorClient> floor;
+  if (args.at(0).starts_with("IOR:"))
+    first = target_of(args.at(0));
+  else
+    floor.emplace(std::stoul(args.at(0)));
   const std::int64_t start = std::stoll(args.at(2)), phase = std::stoll(args.at(3));
   const int phases = 2 * std::stoi(args.at(4));
   const std::vector<std::uint8_t> nothing;
-  for (int i = 0; i < 100; ++i) floor.echo(nothing), target->ping();
+  const auto call_first = [&] { return floor ? floor->echo(nothing) : ping(first.in())(); };
+  for (int i = 0; i < 100; ++i) call_first(), target->ping();
   std::string counts;
   for (int k = 0; k < phases; ++k) {
     sleep_until(start + k * phase);
     const std::int64_t end = start + (k + 1) * phase;
-    const long done = k % 2 == 0 ? calls_until(end, [&] { return floor.echo(nothing); }) : calls_until(end, [&] {
-      target->ping();
-      return true;
-    });
+    const long done = k % 2 == 0 ? calls_until(end, call_first) : calls_until(end, ping(target.in()));
     counts += (k == 0 ? "" : " ") + std::to_string(done);
   }
   std::printf("%s\n", counts.c_str());
   orb->destroy();
+  return 0;
+}
+
+int unread(const Args& args) {
+  const CORBA::IOR ior(args.at(0).c_str());
+  CORBA::ULong key_length = 0;
+  const CORBA::Octet* key = ior.profile(CORBA::IORProfile::TAG_INTERNET_IOP)->objectkey(key_length);
+  const auto* inet = dynamic_cast<const ZORV::InetAddress*>(ior.addr(CORBA::IORProfile::TAG_INTERNET_IOP));
+  const int fd = open_idle_connections(inet->port(), 1).front();
+  ::fcntl(fd, F_SETFL, O_NONBLOCK);
+  std::vector<std::uint8_t> request = echo_request(key, key_length, std::stoul(args.at(2)));
+  const CORBA::ULong count = std::stoul(args.at(1));
+  CORBA::ULong sent = 0;
+  for (std::size_t at = 0; sent < count;) {
+    if (at == 0) std::memcpy(&request[kRequestIdAt], &sent, sizeof sent);
+    const ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
+    if (n > 0) {
+      at += static_cast<std::size_t>(n);
+      if (at == request.size()) ++sent, at = 0;
+      continue;
+    }
+    // The server broke the connection off, or has taken nothing for a second: it reads this peer no further.
+    pollfd writable{fd, POLLOUT, 0};
+    if ((n < 0 && errno != EAGAIN) || ::poll(&writable, 1, 1000) <= 0) break;
+  }
+  std::printf("sent %u\n", sent);
+  std::fflush(stdout);
+  // The replies stay unread until the row ends.
+  for (char c; ::read(0, &c, 1) > 0;) {
+  }
+  ::close(fd);
   return 0;
 }
 
@@ -78,12 +159,6 @@ int scale(const Args& args) {
   const pid_t server = std::stoi(args.at(3));
   constexpr int kIdle = 5000;
   constexpr CORBA::ULong kObjects = 100000;
-  const auto ping = [](Bench::Target_ptr target) {
-    return [target] {
-      target->ping();
-      return true;
-    };
-  };
 
   // Both connections exist before the server's descriptors are counted.
   plain->ping();

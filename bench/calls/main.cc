@@ -98,18 +98,19 @@ Medians row(const char* kind, const std::string& floor_port, const Server& serve
   return {f["floor"], f["zorv"]};
 }
 
-// Eight client processes calling at once, the floor's phases and the ORB's in turn; calls per second.
-Medians many(const std::string& floor_port, const Server& server) {
-  constexpr int kClients = 8, kRounds = 5;
+// Client processes calling at once, in phases of first's calls (the floor's port, or a server's reference) and of
+// null calls to reference in turn; calls per second of all of them.
+Medians many(const std::string& first, const std::string& reference, int processes) {
+  constexpr int kRounds = 5;
   constexpr std::int64_t kPhase = 300000000;
   timespec now;
   ::clock_gettime(CLOCK_MONOTONIC, &now);
   const std::int64_t start = std::int64_t(now.tv_sec + 2) * 1000000000;
   std::vector<std::unique_ptr<Child>> clients;
-  for (int i = 0; i < kClients; ++i)
-    clients.push_back(std::make_unique<Child>("", Args{"many", floor_port, server.reference, std::to_string(start),
-                                                       std::to_string(kPhase), std::to_string(kRounds)} +
-                                                      kDirect));
+  for (int i = 0; i < processes; ++i)
+    clients.push_back(std::make_unique<Child>(
+        "", Args{"many", first, reference, std::to_string(start), std::to_string(kPhase), std::to_string(kRounds)} +
+                kDirect));
   std::vector<double> totals(2 * kRounds);
   for (auto& client : clients) {
     std::istringstream counts(client->line());
@@ -151,9 +152,33 @@ void default_models_row(Table& table, const CallServers& s) {
 }
 
 void many_row(Table& table, const CallServers& s) {
-  const Medians m = many(s.floor, s.direct);
+  const Medians m = many(s.floor, s.direct.reference, 8);
   table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
             m.zorv / m.floor, " of floor", "≥ 0.8", m.zorv >= 0.8 * m.floor);
+}
+
+// Seven client processes calling two thread-pool servers in turn, the second beside an eighth client that has sent
+// it requests for large replies and reads none of them; calls per second, and the memory that the second holds more.
+void unread_rows(Table& table, const CallServers&) {
+  constexpr int kRequests = 128, kOctets = 256 << 10;
+  Server alone(kDefaultServer), beside(kDefaultServer);
+  Child unread("", Args{"unread", beside.reference, std::to_string(kRequests), std::to_string(kOctets)});
+  const double sent = figures(unread.line())["sent"];
+  if (sent == 0) {
+    std::fprintf(stderr, "call_bench unread sent no request\n");
+    std::exit(1);
+  }
+  const Medians m = many(alone.reference, beside.reference, 7);
+  const double held = double(resident_octets(beside.child.pid()) - resident_octets(alone.child.pid())) / (1 << 20);
+  table.add("8 client processes, one not reading, thread pool", format("%.0f calls/s", m.floor),
+            format("%.0f calls/s", m.zorv), m.zorv / m.floor, " × without it", "≥ 0.9", m.zorv >= 0.9 * m.floor);
+  table.add(
+      "memory held for a client not reading, thread pool",
+      format("%.0f", sent) + " of " + std::to_string(kRequests) + " × " + std::to_string(kOctets >> 10) + " KiB sent",
+      "", held, " MiB", "≤ 8 MiB", held <= 8);
+  unread.finish();
+  alone.child.finish();
+  beside.child.finish();
 }
 
 void octets_rows(Table& table, const CallServers& s) {
@@ -184,8 +209,9 @@ using CallRow = void (*)(Table&, const CallServers&);
 // The interleaved rows of single calls, eight clients and bulk, by the names that `call_bench only` takes.
 const std::vector<std::pair<std::string, CallRow>> kCallRows{
     {"null", null_direct_row}, {"default-models", default_models_row},
-    {"many", many_row},        {"octets", octets_rows},
-    {"records", records_row},  {"colloc", colloc_row}};
+    {"many", many_row},        {"unread", unread_rows},
+    {"octets", octets_rows},   {"records", records_row},
+    {"colloc", colloc_row}};
 
 void call_rows(Table& table) {
   CallServers servers;
@@ -328,6 +354,7 @@ int main(int argc, char* argv[]) {
   if (mode == "row") return row(rest);
   if (mode == "colloc") return colloc(rest);
   if (mode == "many") return many(rest);
+  if (mode == "unread") return unread(rest);
   if (mode == "scale") return scale(rest);
   if (mode == "naming") return naming(rest);
   std::fprintf(stderr, "usage: %s [only ROW...] (the other modes are for the benchmark's own processes)\n", argv[0]);

@@ -17,9 +17,14 @@ int serve(const Args& orb_options);
 int row(const Args& args);
 // colloc <floor port> <ORB options>: a null call to an object of the process itself, beside the floor's round trip.
 int colloc(const Args& args);
-// many <floor port> <reference> <start ns> <phase ns> <rounds> <ORB options>: calls completed in each phase, the
-// floor's in even phases, the ORB's in odd ones, phases counted from start on the monotonic clock.
+// many <floor port | first reference> <reference> <start ns> <phase ns> <rounds> <ORB options>: calls completed in
+// each phase, the floor's (or null calls to the first reference) in even phases, null calls to reference in odd ones,
+// phases counted from start on the monotonic clock.
 int many(const Args& args);
+// unread <reference> <count> <octets>: a raw connection to reference's server that sends count requests for an echo
+// of that many octets, as far as the server takes them, and reads none of the replies; writes "sent <requests>",
+// then holds the connection until the input closes.
+int unread(const Args& args);
 // scale <plain reference> <loaded reference> <loaded port> <loaded pid> <ORB options>: null calls to a server alone
 // and, in turn, to one beside idle connections, then beside many active objects ("alone" and "idle", then
 // "alone_objects" and "objects"), and the loaded server's memory per idle connection.
