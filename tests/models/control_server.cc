@@ -91,7 +91,11 @@ int main(int argc, char** argv) {
     orb->shutdown(FALSE);
   });
   stopper.detach();
-  orb->run();
+  // A client may stop the server before main reaches run, which then refuses the ORB that is shut down already.
+  try {
+    orb->run();
+  } catch (const CORBA::BAD_INV_ORDER&) {
+  }
   orb->destroy();
   // What ran, for the test to hold against what its calls were told.
   std::cout << "paused " << control.paused() << std::endl;
