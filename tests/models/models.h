@@ -55,6 +55,8 @@ class ControlServer {
     return -1;
   }
   int status() const { return status_; }
+  // Ends the server at once: a call to it that waits then fails.
+  void kill() { status_ = child_.kill(); }
 
  private:
   static std::vector<std::string> with_address(std::vector<std::string> options) {

@@ -25,6 +25,8 @@ class ChildServer {
     child_.close_output();
     return child_.stop(0);
   }
+  // Ends the server at once, for a test whose call to it can no longer be answered.
+  int kill() { return child_.stop(SIGKILL); }
 
  private:
   static ChildProcess::Start start(const char* program, const std::vector<std::string>& options) {

@@ -1,0 +1,125 @@
+// A client that serves an object of its own, which the server it calls calls back before it answers, in the two
+// forms that docs/options.md gives: the reactive client, whose calling thread serves while it waits, and the threaded
+// client with `orb->run()` on a thread of its own. A client whose only thread waits in a threaded call serves nothing
+// and deadlocks with its server; the waits here are bounded, so that a deadlock fails the test instead of hanging it.
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include "models.h"
+
+namespace models_test {
+namespace {
+
+struct ServingClient {
+  Model model;
+  bool runs_orb_beside;  // orb->run() on a thread of its own while another calls
+};
+void PrintTo(const ServingClient& client, std::ostream* out) { *out << client.model.name; }
+
+const std::vector<ServingClient> serving_clients{{{"ReactiveOnlyThread", "-ORBClientReactive"}, false},
+                                                 {{"ThreadedRunBeside", "-ORBClientThreaded"}, true}};
+
+using CallbackCase = std::tuple<Model, ServingClient>;
+
+std::string case_name(const testing::TestParamInfo<CallbackCase>& info) {
+  return std::string(std::get<0>(info.param).name) + "Server" + std::get<1>(info.param).model.name + "Client";
+}
+
+// Answers the negation of what it hears, after a call of its own to the server when it has one to call.
+class Listener_impl : public virtual POA_Models::Listener {
+ public:
+  CORBA::Long heard(CORBA::Long value) override {
+    if (!CORBA::is_nil(nested_.in())) nested_->paused();
+    return -value;
+  }
+  Models::Control_var nested_;
+};
+
+class Callback : public testing::TestWithParam<CallbackCase> {
+ protected:
+  void SetUp() override {
+    const auto& [server_model, client] = GetParam();
+    orb_ = client_in(client.model, true);
+    CORBA::Object_var root = orb_->resolve_initial_references("RootPOA");
+    poa_ = PortableServer::POA::_narrow(root.in());
+    PortableServer::POAManager_var(poa_->the_POAManager())->activate();
+    if (client.runs_orb_beside) runner_ = std::thread([this] { orb_->run(); });
+    server_.emplace(std::vector<std::string>{server_model.option});
+    control_ = server_->control(orb_.in());
+  }
+  void TearDown() override {
+    if (runner_.joinable()) {
+      orb_->shutdown(TRUE);
+      runner_.join();
+    }
+    // Nothing runs the servant any more; the references go before their ORB.
+    listener_.nested_ = Models::Control::_nil();
+    control_ = Models::Control::_nil();
+    orb_->destroy();
+  }
+
+  // The listener's reference; with nested, its servant calls the server while the server's call back waits.
+  Models::Listener_ptr listener(bool nested) {
+    // Set before the servant is active, so that the thread that runs it finds it set.
+    if (nested) listener_.nested_ = Models::Control::_duplicate(control_.in());
+    PortableServer::ObjectId_var id = poa_->activate_object(&listener_);
+    CORBA::Object_var obj = poa_->id_to_reference(id.in());
+    return Models::Listener::_narrow(obj.in());
+  }
+
+  // The server's answer to call_back, or nothing when the call failed. The call is made on a thread of its own, the
+  // only one that calls, so that the test's thread can bound the wait: a call not answered in time is a deadlock,
+  // which killing the server ends.
+  std::optional<CORBA::Long> call_back(Models::Listener_ptr listener, CORBA::Long value) {
+    std::packaged_task<CORBA::Long()> task([&] { return control_->call_back(listener, value); });
+    std::future<CORBA::Long> answer = task.get_future();
+    std::thread caller(std::move(task));
+    if (answer.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+      ADD_FAILURE() << "the call back deadlocked";
+      server_->kill();
+    }
+    caller.join();
+    try {
+      return answer.get();
+    } catch (const CORBA::SystemException& ex) {
+      ADD_FAILURE() << "the call back failed with " << ex._repoid();
+      return std::nullopt;
+    }
+  }
+
+  Listener_impl listener_;  // outlives the ORB, which may run it until destroy
+  CORBA::ORB_var orb_;
+  PortableServer::POA_var poa_;
+  std::thread runner_;
+  std::optional<ControlServer> server_;
+  Models::Control_var control_;
+};
+
+TEST_P(Callback, TheServerCallsTheClientBackWhileTheClientWaitsForItsAnswer) {
+  Models::Listener_var listener = this->listener(false);
+  // The second and third go over the connections that the first opened in both directions.
+  for (const CORBA::Long value : {41, 42, 43}) ASSERT_EQ(call_back(listener.in(), value), -value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Callback,
+                         testing::Combine(testing::ValuesIn(server_models), testing::ValuesIn(serving_clients)),
+                         case_name);
+
+// The client's servant calls the server again while the server's worker waits for it: a free worker of the pool
+// takes the nested call. A thread per connection would find its one thread waiting, and deadlock.
+class NestedCallback : public Callback {};
+
+TEST_P(NestedCallback, AFreeWorkerOfThePoolServesTheClientsCallFromInsideTheCallBack) {
+  Models::Listener_var listener = this->listener(true);
+  EXPECT_EQ(call_back(listener.in(), 7), -7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, NestedCallback,
+                         testing::Combine(testing::Values(Model{"Pool", "-ORBThreadPool"}),
+                                          testing::ValuesIn(serving_clients)),
+                         case_name);
+
+}  // namespace
+}  // namespace models_test
