@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
+
+#include "resident.h"
 
 namespace {
 
@@ -55,14 +57,7 @@ class Control_impl : public virtual POA_Models::Control {
     return count;
   }
 
-  CORBA::ULongLong resident_octets() override {
-    unsigned long long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-      if (std::fscanf(statm, "%llu %llu", &pages, &resident) != 2) resident = 0;
-      std::fclose(statm);
-    }
-    return resident * static_cast<unsigned long long>(::sysconf(_SC_PAGESIZE));
-  }
+  CORBA::ULongLong resident_octets() override { return models_test::resident_octets(); }
 
  private:
   CORBA::ORB_ptr orb_;

@@ -147,6 +147,20 @@ TEST_P(PeerShare, APeerThatNeverReadsTakesBoundedMemoryAndHoldsUpNobody) {
   reset(fd);
 }
 
+TEST_P(PeerShare, ALargeReplysMemoryGoesBackOnceItIsWrittenOut) {
+  const CORBA::ULongLong resident = server_->resident_octets();
+  {
+    Models::Octets_var large = control_->octets(128 << 20);
+    ASSERT_EQ(large->length(), 128u << 20);
+  }
+  // No further call: the next one would let the blocks go in any case. They go a second after they were last used.
+  const auto deadline = steady_clock::now() + std::chrono::seconds(4);
+  while (server_->resident_octets() > resident + 32 * MiB && steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_LT(server_->resident_octets(), resident + 32 * MiB);
+}
+
 INSTANTIATE_TEST_SUITE_P(Models, PeerShare,
                          testing::Values(Load{server_models[0], {}, 2000},
                                          // A thread a connection: fewer of them, under a limit that lets them in.

@@ -28,6 +28,8 @@ class ChildServer {
   // Ends the server at once, for a test whose call to it can no longer be answered.
   int kill() { return child_.stop(SIGKILL); }
 
+  pid_t pid() const { return child_.pid(); }
+
  private:
   static ChildProcess::Start start(const char* program, const std::vector<std::string>& options) {
     ChildProcess::Start start{{program}};
