@@ -116,7 +116,13 @@ class InputHandler final : public PassiveOperation {
     in.reset();
     msg.reset();
     // To the back of the queue while more wait, so that the other connections are served in turn.
-    if (static_cast<GIOPConn*>(ref.get())->serve_one()) put_ticket(std::move(ref), std::move(owner));
+    if (static_cast<GIOPConn*>(ref.get())->serve_one()) {
+      put_ticket(std::move(ref), std::move(owner));
+    } else if (ref->state() == ZORVMT::StateRefCnt::Terminated) {
+      // The ticket may hold the last reference of a connection that has ended, which only the kill/close pool
+      // deletes.
+      GIOPConnCallback::send_kill(std::move(ref));
+    }
   }
 };
 
