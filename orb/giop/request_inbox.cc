@@ -1,8 +1,32 @@
 #include "giop/request_inbox.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ZORV {
+
+void RequestInbox::Ring::push_back(std::unique_ptr<CORBA::Buffer> message) {
+  if (count_ == slots_.size()) {
+    // Twice the room, the oldest first again.
+    std::vector<std::unique_ptr<CORBA::Buffer>> grown(std::max<std::size_t>(4, 2 * slots_.size()));
+    for (std::size_t i = 0; i < count_; ++i) grown[i] = std::move(slots_[(first_ + i) % slots_.size()]);
+    slots_.swap(grown);
+    first_ = 0;
+  }
+  slots_[(first_ + count_) % slots_.size()] = std::move(message);
+  ++count_;
+}
+
+std::unique_ptr<CORBA::Buffer> RequestInbox::Ring::pop_front() {
+  std::unique_ptr<CORBA::Buffer> oldest = std::move(slots_[first_]);
+  first_ = (first_ + 1) % slots_.size();
+  // The room that a burst took goes once it has been served.
+  if (--count_ == 0 && slots_.size() > 16) {
+    std::vector<std::unique_ptr<CORBA::Buffer>>().swap(slots_);
+    first_ = 0;
+  }
+  return oldest;
+}
 
 bool RequestInbox::put(std::unique_ptr<CORBA::Buffer> message) {
   octets_.fetch_add(weight(*message));
@@ -21,8 +45,7 @@ std::unique_ptr<CORBA::Buffer> RequestInbox::take() {
       --tickets_;
       return nullptr;
     }
-    message = std::move(messages_.front());
-    messages_.pop_front();
+    message = messages_.pop_front();
   }
   octets_.fetch_sub(weight(*message));
   return message;
@@ -51,12 +74,12 @@ unsigned RequestInbox::unpark() {
 }
 
 void RequestInbox::clear() {
-  std::deque<std::unique_ptr<CORBA::Buffer>> dropped;
+  Ring dropped;
   {
     ZORVMT::AutoLock lock(mutex_);
-    dropped.swap(messages_);
+    std::swap(dropped, messages_);
   }
-  for (const auto& message : dropped) octets_.fetch_sub(weight(*message));
+  while (!dropped.empty()) octets_.fetch_sub(weight(*dropped.pop_front()));
 }
 
 }  // namespace ZORV

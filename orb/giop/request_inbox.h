@@ -10,8 +10,8 @@
 
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <memory>
+#include <vector>
 
 namespace ZORV {
 
@@ -46,8 +46,22 @@ class RequestInbox {
   // What a waiting message counts for: its octets, and a little for what keeps it.
   static std::size_t weight(const CORBA::Buffer& message) { return message.capacity() + 64; }
 
+  // The waiting messages, oldest first, in a ring that takes no memory until a message waits: most connections
+  // never keep one waiting.
+  class Ring {
+   public:
+    bool empty() const { return count_ == 0; }
+    void push_back(std::unique_ptr<CORBA::Buffer> message);
+    std::unique_ptr<CORBA::Buffer> pop_front();
+
+   private:
+    std::vector<std::unique_ptr<CORBA::Buffer>> slots_;
+    std::size_t first_ = 0;
+    std::size_t count_ = 0;
+  };
+
   ZORVMT::Mutex mutex_;  // guards messages_ and tickets_
-  std::deque<std::unique_ptr<CORBA::Buffer>> messages_;
+  Ring messages_;
   unsigned tickets_ = 0;             // in the pool's queue, being served or parked
   std::atomic<unsigned> parked_{0};  // changed under the lock
   const unsigned max_tickets_;
