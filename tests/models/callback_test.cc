@@ -107,17 +107,18 @@ INSTANTIATE_TEST_SUITE_P(Models, Callback,
                          testing::Combine(testing::ValuesIn(server_models), testing::ValuesIn(serving_clients)),
                          case_name);
 
-// The client's servant calls the server again while the server's worker waits for it: a free worker of the pool
-// takes the nested call. A thread per connection would find its one thread waiting, and deadlock.
+// The client's servant calls the server again, over the connection whose call waits for it, while the server's
+// worker waits: a free worker of the request pool takes the nested call, in the thread pool and with a thread per
+// request. A thread per connection would find its one thread waiting, and deadlock.
 class NestedCallback : public Callback {};
 
-TEST_P(NestedCallback, AFreeWorkerOfThePoolServesTheClientsCallFromInsideTheCallBack) {
+TEST_P(NestedCallback, AFreeWorkerServesTheClientsCallFromInsideTheCallBack) {
   Models::Listener_var listener = this->listener(true);
   EXPECT_EQ(call_back(listener.in(), 7), -7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, NestedCallback,
-                         testing::Combine(testing::Values(Model{"Pool", "-ORBThreadPool"}),
+                         testing::Combine(testing::Values(server_models[0], server_models[2]),
                                           testing::ValuesIn(serving_clients)),
                          case_name);
 
