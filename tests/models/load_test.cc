@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "raw_peer.h"
+#include "support/sanitizers.h"
 
 namespace models_test {
 namespace {
@@ -148,6 +149,7 @@ TEST_P(PeerShare, APeerThatNeverReadsTakesBoundedMemoryAndHoldsUpNobody) {
 }
 
 TEST_P(PeerShare, ALargeReplysMemoryGoesBackOnceItIsWrittenOut) {
+  if (support::sanitized) GTEST_SKIP() << "a sanitizer's allocator keeps what the server frees";
   const CORBA::ULongLong resident = server_->resident_octets();
   {
     Models::Octets_var large = control_->octets(128 << 20);
