@@ -357,6 +357,46 @@ TEST_F(Nmsrv, EveryAcknowledgedBindOfFourClientsSurvivesAStop) {
   }
 }
 
+// The start-up idiom of bind_new_context that ignores AlreadyBound, and every other way the call fails, leaves no
+// context behind: the file lists only the one context that was bound.
+TEST_F(Nmsrv, AFailedBindNewContextLeavesNoContextBehind) {
+  auto daemon = start({"--db", "n.db"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CosNaming::NamingContextExt_var root = daemon->root(orb());
+  CORBA::Object_var thing = object("thing");
+  root->bind(name({{"obj", ""}}), thing.in());
+  CosNaming::NamingContext_var dir = root->bind_new_context(name({{"dir", ""}}));
+  dir->bind(name({{"x", ""}}), thing.in());
+  const struct {
+    std::vector<Component> name;
+    const char* raises;
+  } cases[] = {
+      {{{"dir", ""}}, "AlreadyBound"},
+      {{{"dir", ""}, {"x", ""}}, "AlreadyBound"},
+      {{{"missing", ""}, {"y", ""}}, "NotFound"},
+      {{{"obj", ""}, {"y", ""}}, "CannotProceed"},
+      {{}, "InvalidName"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.raises);
+      std::string raised = "nothing";
+      try {
+        CosNaming::NamingContext_var made = root->bind_new_context(name(c.name));
+      } catch (const CORBA::Exception& e) {
+        raised = e._repoid();
+      }
+      EXPECT_EQ(raised, std::string("IDL:omg.org/CosNaming/NamingContext/") + c.raises + ":1.0");
+    }
+  }
+  ASSERT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+  std::istringstream file(read("n.db"));
+  std::string header, contexts;
+  std::getline(file, header);
+  std::getline(file, contexts);
+  EXPECT_EQ(contexts, "1");
+}
+
 TEST_F(Nmsrv, RoundRobinTakesTheMembersOfAKindInTurn) {
   auto daemon = start({"--lb", "round_robin"});
   ASSERT_FALSE(daemon->reference().empty()) << daemon->err();

@@ -229,15 +229,44 @@ ContextRef NamingContext_impl::activate(const PortableServer::ObjectId* oid) {
   } else {
     PortableServer::ObjectId_var chosen = contexts_poa()->activate_object(ctx.in());
   }
-  // The registry keeps the creator's reference; the caller gets one of its own.
-  ctx->_add_ref();
-  live_contexts().add(ctx.in());
   return ctx;
 }
 
-ContextRef NamingContext_impl::create() { return activate(nullptr); }
+void NamingContext_impl::enlist(const ContextRef& ctx) {
+  // The registry keeps a reference of its own; the caller keeps the one it has.
+  ctx->_add_ref();
+  live_contexts().add(ctx.in());
+  bool destroyed = false;
+  {
+    ZORVMT::AutoLock lock(ctx->table_);
+    destroyed = ctx->destroyed_;
+  }
+  // destroy marks the context before it looks in the registry, so one of the two finds it there.
+  if (destroyed) {
+    if (NamingContext_impl* registered = live_contexts().remove(ctx.in())) registered->_remove_ref();
+  }
+}
 
-ContextRef NamingContext_impl::create(const PortableServer::ObjectId& oid) { return activate(&oid); }
+void NamingContext_impl::withdraw() {
+  {
+    ZORVMT::AutoLock lock(table_);
+    destroyed_ = true;
+  }
+  PortableServer::ObjectId_var oid = contexts_poa()->servant_to_id(this);
+  contexts_poa()->deactivate_object(oid.in());
+}
+
+ContextRef NamingContext_impl::create() {
+  ContextRef ctx = activate(nullptr);
+  enlist(ctx);
+  return ctx;
+}
+
+ContextRef NamingContext_impl::create(const PortableServer::ObjectId& oid) {
+  ContextRef ctx = activate(&oid);
+  enlist(ctx);
+  return ctx;
+}
 
 CosNaming::NamingContext_ptr NamingContext_impl::new_context() {
   {
@@ -250,9 +279,22 @@ CosNaming::NamingContext_ptr NamingContext_impl::new_context() {
 }
 
 CosNaming::NamingContext_ptr NamingContext_impl::bind_new_context(const CosNaming::Name& n) {
-  NC::_var_type nc = new_context();
-  // When the binding fails, the new context stays alive and registered.
-  bind_context(n, nc.in());
+  {
+    ZORVMT::AutoLock lock(table_);
+    check_alive();
+  }
+  // Registered only once it is bound, so that no save holds a context whose binding then fails.
+  ContextRef ctx = activate(nullptr);
+  CORBA::Object_var obj = contexts_poa()->servant_to_reference(ctx.in());
+  NC::_var_type nc = NC::_narrow(obj.in());
+  try {
+    bind_context(n, nc.in());
+  } catch (...) {
+    // The caller never gets the new reference, so no one could ever use or destroy the context.
+    ctx->withdraw();
+    throw;
+  }
+  enlist(ctx);
   return nc._retn();
 }
 

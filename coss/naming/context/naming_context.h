@@ -102,8 +102,14 @@ class NamingContext_impl : public virtual POA_CosNaming::NamingContext,
  private:
   struct Walk;
 
-  // A new context, active under oid (or an id the POA picks when oid is null) and registered.
+  // A new context, active under oid (or an id the POA picks when oid is null), not yet registered.
   static ContextRef activate(const PortableServer::ObjectId* oid);
+  // Gives the registry a reference of its own to ctx. A context that a client destroyed before it was registered is
+  // given up again at once.
+  static void enlist(const ContextRef& ctx);
+  // Takes a context that was never registered out of its POA, for good; the POA's release then deletes it once no
+  // one else holds it.
+  void withdraw();
 
   // The common body of bind, rebind, bind_context and rebind_context.
   void bind_helper(const CosNaming::Name& n, CORBA::Object_ptr obj, CosNaming::BindingType type, bool rebind);
