@@ -29,6 +29,11 @@ using DaemonOptions = std::initializer_list<DaemonOption>;
 // process with status 1.
 ZORVGetOpt::Options read_daemon_options(int& argc, char** argv, DaemonOptions options, bool reject_left_over);
 
+// The value of an option that takes a whole decimal number from least to most. Any other value prints the usage
+// text and ends the process with status 1.
+unsigned long whole_number_option(const std::string& value, unsigned long least, unsigned long most,
+                                  const char* program, DaemonOptions options);
+
 // Writes the object's stringified reference and a line end to the file named destination, or to the standard
 // output (flushed at once) when it is "-". A file that cannot be written gives "error: cannot open output file
 // <destination>" on the error stream and answers false.

@@ -38,7 +38,8 @@ const char* const usage =
     "    --help\n"
     "    --ior <IOR ref file>\n"
     "    --db <db file>\n"
-    "    --lb <load balancing : round_robin or random>\n";
+    "    --lb <load balancing : round_robin or random>\n"
+    "    --iterators <most binding iterators alive>\n";
 
 class Nmsrv : public testing::Test {
  protected:
@@ -397,6 +398,46 @@ TEST_F(Nmsrv, AFailedBindNewContextLeavesNoContextBehind) {
   EXPECT_EQ(contexts, "1");
 }
 
+// A binding iterator that its client never destroys lives only as long as fewer than the bound were used since:
+// beyond it, the one unused longest is destroyed. The bound is 100 unless --iterators gives another.
+TEST_F(Nmsrv, BindingIteratorsBeyondTheBoundAreDestroyedLongestUnusedFirst) {
+  const auto iterators = [this](const NamingDaemon& daemon, int count) {
+    CosNaming::NamingContextExt_var root = daemon.root(orb());
+    CORBA::Object_var thing = object("thing");
+    for (const char* id : {"a", "b", "c"}) root->rebind(name({{id, ""}}), thing.in());
+    std::vector<CosNaming::BindingIterator_var> made(count);
+    for (auto& iterator : made) {
+      CosNaming::BindingList_var first;
+      root->list(1, first.out(), iterator.out());
+    }
+    return made;
+  };
+  const auto alive = [](CosNaming::BindingIterator_ptr iterator) {
+    CosNaming::Binding_var binding;
+    try {
+      return iterator->next_one(binding.out()) ? "next" : "none";
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return "gone";
+    }
+  };
+  auto plain = start({});
+  ASSERT_FALSE(plain->reference().empty()) << plain->err();
+  std::vector<CosNaming::BindingIterator_var> made = iterators(*plain, 101);
+  EXPECT_STREQ(alive(made[0].in()), "gone");
+  EXPECT_STREQ(alive(made[1].in()), "next");
+  EXPECT_STREQ(alive(made[100].in()), "next");
+
+  auto bounded = start({"--iterators", "3"});
+  ASSERT_FALSE(bounded->reference().empty()) << bounded->err();
+  made = iterators(*bounded, 3);
+  EXPECT_STREQ(alive(made[0].in()), "next");
+  made.push_back(std::move(iterators(*bounded, 1).front()));
+  const std::vector<std::string> expected = {"next", "gone", "next", "next"};
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(alive(made[i].in()), expected[i]) << i;
+  made[0]->destroy();
+  EXPECT_STREQ(alive(made[0].in()), "gone");
+}
+
 TEST_F(Nmsrv, RoundRobinTakesTheMembersOfAKindInTurn) {
   auto daemon = start({"--lb", "round_robin"});
   ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
@@ -457,7 +498,8 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
 }
 
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {
-  const std::vector<std::vector<std::string>> cases = {{"--help"}, {"stray"}, {"--unknown"}, {"--lb"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"}, {"stray"}, {"--unknown"}, {"--lb"}, {"--iterators", "0"}, {"--iterators", "many"}};
   for (const auto& options : cases) {
     SCOPED_TRACE(options[0]);
     auto daemon = start(options);

@@ -340,7 +340,7 @@ void NamingContext_impl::list(CORBA::ULong how_many, CosNaming::BindingList_out 
     return;
   }
   ValueVar<BindingIterator_impl> iterator = new BindingIterator_impl(orb(), rest);
-  bi = iterator->_this();
+  bi = iterator->activate();
 }
 
 std::vector<std::pair<CosNaming::NameComponent, BindingEntry>> NamingContext_impl::bindings() const {

@@ -6,6 +6,7 @@
 
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
+#include "naming/context/live_iterators.h"
 #include "naming/context/naming_context_ext.h"
 #include "naming/daemon/command_line.h"
 #include "naming/daemon/database.h"
@@ -49,6 +50,7 @@ int run(int argc, char** argv) {
   Adapters adapters = create_adapters(orb.in());
 
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
+  naming::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);
   PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId("NameService");
   adapters.service->activate_object_with_id(id.in(), root);
