@@ -39,7 +39,8 @@ const char* const usage =
     "    --ior <IOR ref file>\n"
     "    --db <db file>\n"
     "    --lb <load balancing : round_robin or random>\n"
-    "    --iterators <most binding iterators alive>\n";
+    "    --iterators <most binding iterators alive>\n"
+    "    --save-interval <milliseconds, 0 to save only at the stop>\n";
 
 class Nmsrv : public testing::Test {
  protected:
@@ -498,8 +499,13 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
 }
 
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--help"}, {"stray"}, {"--unknown"}, {"--lb"}, {"--iterators", "0"}, {"--iterators", "many"}};
+  const std::vector<std::vector<std::string>> cases = {{"--help"},
+                                                       {"stray"},
+                                                       {"--unknown"},
+                                                       {"--lb"},
+                                                       {"--iterators", "0"},
+                                                       {"--iterators", "many"},
+                                                       {"--save-interval", "soon"}};
   for (const auto& options : cases) {
     SCOPED_TRACE(options[0]);
     auto daemon = start(options);

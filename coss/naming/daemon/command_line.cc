@@ -16,7 +16,8 @@ const ZORV::DaemonOptions options_table = {{"--help", nullptr},
                                            {"--ior", "<IOR ref file>"},
                                            {"--db", "<db file>"},
                                            {"--lb", "<load balancing : round_robin or random>"},
-                                           {"--iterators", "<most binding iterators alive>"}};
+                                           {"--iterators", "<most binding iterators alive>"},
+                                           ZORV::save_interval_option};
 
 }  // namespace
 
@@ -31,6 +32,9 @@ Options read_options(int& argc, char** argv) {
     } else if (name == "--iterators") {
       options.iterators =
           ZORV::whole_number_option(value, 1, std::numeric_limits<unsigned long>::max(), argv[0], options_table);
+    } else if (name == "--save-interval") {
+      options.save_interval = std::chrono::milliseconds(
+          ZORV::whole_number_option(value, 0, ZORV::longest_save_interval, argv[0], options_table));
     } else if (value == "round_robin") {
       options.balancing = naming::LbMode::round_robin;
     } else if (value == "random") {
