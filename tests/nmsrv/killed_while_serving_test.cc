@@ -1,13 +1,13 @@
-// The naming daemon saves its database while it serves: killed with SIGKILL during a storm of binds, it restarts with
-// every bind that was acknowledged before its last two saves (support/kills_while_serving.h says how the kills are
-// placed, and why no timing can fail the test).
+// The naming daemon saves its database while it serves: killed with SIGKILL during a storm of rebinds of a few hundred
+// names, it restarts with every rebind that was acknowledged before its last two saves, or a later one of the same
+// name (support/kills_while_serving.h says how the kills are placed, and why no timing can fail the test).
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "support/client_orb.h"
 #include "support/kills_while_serving.h"
@@ -31,29 +31,39 @@ class NmsrvKilledWhileServing : public testing::Test {
     return daemon;
   }
 
-  // Binds "c<n>" in the root.
+  // Rebinds the name "c<n % names>" to the object "<n>".
   std::function<void(int)> changer(const NamingDaemon& daemon) {
     CosNaming::NamingContext_var root = daemon.root(orb_.in());
-    CORBA::Object_var thing = orb_->string_to_object("corbaloc::127.0.0.1:1/thing");
-    return [root, thing](int n) {
-      CosNaming::Name name;
-      name.length(1);
-      name[0].id = CORBA::string_dup(("c" + std::to_string(n)).c_str());
-      name[0].kind = CORBA::string_dup("");
-      root->bind(name, thing.in());
+    CORBA::ORB_var orb = CORBA::ORB::_duplicate(orb_.in());
+    return [root, orb](int n) {
+      CORBA::Object_var thing = orb->string_to_object(("corbaloc::127.0.0.1:1/" + std::to_string(n)).c_str());
+      root->rebind(name(n % names), thing.in());
     };
   }
 
-  std::set<int> kept(const NamingDaemon& daemon) {
+  std::function<bool(int)> holds(const NamingDaemon& daemon) {
     CosNaming::NamingContext_var root = daemon.root(orb_.in());
-    CosNaming::BindingList_var bindings;
-    CosNaming::BindingIterator_var rest;
-    root->list(~CORBA::ULong(0), bindings.out(), rest.out());
-    std::set<int> numbers;
-    for (CORBA::ULong i = 0; i < bindings->length(); ++i) {
-      numbers.insert(std::stoi(std::string(bindings[i].binding_name[0].id.in()).substr(1)));
+    std::vector<int> last(names, -1);
+    for (int slot = 0; slot < names; ++slot) {
+      try {
+        CORBA::Object_var thing = root->resolve(name(slot));
+        CORBA::ULong length = 0;
+        const CORBA::Octet* key = thing->_ior()->profile(CORBA::IORProfile::TAG_ANY)->objectkey(length);
+        last[slot] = std::stoi(std::string(reinterpret_cast<const char*>(key), length));
+      } catch (const CosNaming::NamingContext::NotFound&) {
+      }
     }
-    return numbers;
+    return [last](int n) { return last[n % names] >= n; };
+  }
+
+  static constexpr int names = 500;
+
+  static CosNaming::Name name(int slot) {
+    CosNaming::Name name;
+    name.length(1);
+    name[0].id = CORBA::string_dup(("c" + std::to_string(slot)).c_str());
+    name[0].kind = CORBA::string_dup("");
+    return name;
   }
 
   CORBA::ORB_var orb_;
@@ -62,10 +72,10 @@ class NmsrvKilledWhileServing : public testing::Test {
   int runs_ = 0;
 };
 
-TEST_F(NmsrvKilledWhileServing, KeepsEveryBindAcknowledgedBeforeItsLastTwoSaves) {
+TEST_F(NmsrvKilledWhileServing, KeepsEveryRebindAcknowledgedBeforeItsLastTwoSaves) {
   kills_while_serving::check_kills(
       work_ + "/n.db", 6, [this] { return start(); }, [this](const NamingDaemon& d) { return changer(d); },
-      [this](const NamingDaemon& d) { return kept(d); });
+      [this](const NamingDaemon& d) { return holds(d); });
 }
 
 }  // namespace

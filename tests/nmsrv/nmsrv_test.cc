@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "support/client_orb.h"
+#include "support/file_replacements.h"
 #include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 
@@ -357,6 +359,71 @@ TEST_F(Nmsrv, EveryAcknowledgedBindOfFourClientsSurvivesAStop) {
       EXPECT_NO_THROW(CORBA::Object_var(again->resolve(name({{id, ""}})))) << id << " of " << acknowledged[client];
     }
   }
+}
+
+// Each kind of change that a client makes is in the file soon afterwards, while the daemon serves: the file is
+// replaced after each of them in turn, and a daemon killed after the last restarts with all of them.
+TEST_F(Nmsrv, EveryKindOfChangeIsSavedWhileServing) {
+  auto daemon = start({"--db", "n.db", "--save-interval", "20"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CosNaming::NamingContextExt_var root = daemon->root(orb());
+  CORBA::Object_var thing = object("thing"), other = object("other");
+  CosNaming::NamingContext_var dir, loose;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"bind",
+       [&] {
+         root->bind(name({{"a", ""}}), thing.in());
+       }},
+      {"rebind",
+       [&] {
+         root->rebind(name({{"a", ""}}), other.in());
+       }},
+      {"bind_new_context",
+       [&] {
+         dir = root->bind_new_context(name({{"dir", ""}}));
+       }},
+      {"bind in another context",
+       [&] {
+         dir->bind(name({{"b", ""}}), thing.in());
+       }},
+      {"new_context", [&] { loose = root->new_context(); }},
+      {"bind_context",
+       [&] {
+         root->bind_context(name({{"loose", ""}}), loose.in());
+       }},
+      {"rebind_context",
+       [&] {
+         root->rebind_context(name({{"loose", ""}}), dir.in());
+       }},
+      {"unbind",
+       [&] {
+         root->unbind(name({{"loose", ""}}));
+       }},
+      {"destroy", [&] { loose->destroy(); }},
+  };
+  FileReplacements replaced(path("n.db"));
+  int saves = 0;
+  for (const auto& c : changes) {
+    c.change();
+    ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << c.what;
+  }
+  EXPECT_EQ(daemon->stop(SIGKILL), 256 + SIGKILL);
+
+  auto restarted = start({"--db", "n.db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  EXPECT_EQ(restarted->err(), "reading in database n.db ... done.\n");
+  CosNaming::NamingContextExt_var again = restarted->root(orb());
+  EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"a", ""}})))), text(other.in()));
+  EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"dir", ""}, {"b", ""}})))), text(thing.in()));
+  EXPECT_THROW(CORBA::Object_var(again->resolve(name({{"loose", ""}}))), CosNaming::NamingContext::NotFound);
+  std::istringstream file(read("n.db"));
+  std::string header, contexts;
+  std::getline(file, header);
+  std::getline(file, contexts);
+  EXPECT_EQ(contexts, "1");
 }
 
 // The start-up idiom of bind_new_context that ignores AlreadyBound, and every other way the call fails, leaves no

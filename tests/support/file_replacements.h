@@ -16,6 +16,9 @@
 
 class FileReplacements {
  public:
+  // How long a test waits for a daemon's save before it fails: far beyond any save interval, for a machine under load.
+  static constexpr std::chrono::milliseconds patience{30000};
+
   explicit FileReplacements(const std::filesystem::path& file)
       : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), name_(file.filename().string()) {
     EXPECT_GE(fd_, 0);

@@ -3,7 +3,8 @@
 // change that was acknowledged before two saves began and ended: the second of them began after the first had put
 // its file in place, so it read the state after those changes. No clock decides anything: the test waits for the
 // daemon's replacements of its file, with a bound on how long, and places each kill after a share of the changes
-// that one save cycle takes, so that the kills land before, inside and after the writes of a save.
+// that one save cycle takes, so that the kills fall at different moments of the cycle. Kills inside the write of a
+// save, which goes through the same writer whenever it is made, are what kills_during_save.h places.
 //
 // Daemon is one of the tests' daemon processes: reference() is empty when it did not serve, stop(int) sends a signal
 // and waits for the end, err() is what it wrote on its error stream.
@@ -13,12 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <iostream>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,9 +26,6 @@
 #include "support/file_replacements.h"
 
 namespace kills_while_serving {
-
-// How long a test waits for a save before it fails: far beyond the interval, for a machine under load.
-inline constexpr std::chrono::milliseconds save_bound{30000};
 
 // A client thread that makes change after change, numbered from first, until the daemon is gone. kill ends the
 // daemon; it is called once, by end or at the latest by the destructor, so that no way out of a test leaves the
@@ -86,19 +82,20 @@ class Storm {
 
 // The whole check over the database file. start() starts the daemon on the database as it is and answers it (a
 // std::unique_ptr); changer(daemon) answers a function that makes change number n on that daemon and returns once
-// it is acknowledged, raising CORBA::SystemException once the daemon is gone; kept(daemon) answers the numbers of
-// the changes a daemon holds. Each of the points kills the daemon once; a last start reads what the last kill left.
-template <class Start, class Changer, class Kept>
-void check_kills(const std::string& file, int points, Start start, Changer changer, Kept kept) {
+// it is acknowledged, raising CORBA::SystemException once the daemon is gone; holds(daemon) answers a function that
+// tells whether the daemon holds change n, or a later change made in its place. Each of the points kills the daemon
+// once; a last start reads what the last kill left.
+template <class Start, class Changer, class Holds>
+void check_kills(const std::string& file, int points, Start start, Changer changer, Holds holds) {
   int next = 0;  // the number of the next change
   // The changes of each point that were acknowledged before two saves began and ended, from the first to the last.
   std::vector<std::pair<int, int>> covered;
   for (int point = 0; point <= points && !testing::Test::HasFailure(); ++point) {
     auto daemon = start();
     ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
-    const std::set<int> held = kept(*daemon);
+    const std::function<bool(int)> held = holds(*daemon);
     for (const auto& [first, end] : covered) {
-      for (int n = first; n < end; ++n) ASSERT_EQ(held.count(n), 1u) << "change " << n << " was lost";
+      for (int n = first; n < end; ++n) ASSERT_TRUE(held(n)) << "change " << n << " was lost";
     }
     if (point == points) {
       EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
@@ -108,13 +105,13 @@ void check_kills(const std::string& file, int points, Start start, Changer chang
     FileReplacements replaced(file);
     int status = 0;
     Storm storm(changer(*daemon), next, [&] { status = daemon->stop(SIGKILL); });
-    // Once the storm has brought a save, the changes so far, then the two saves that cover them.
-    ASSERT_TRUE(replaced.wait_for(1, save_bound)) << "no save while serving: " << daemon->err();
+    // Once the storm has gone on through a save cycle, the changes so far, then the two saves that cover them.
+    ASSERT_TRUE(replaced.wait_for(2, FileReplacements::patience)) << "no two saves while serving: " << daemon->err();
     const int before = storm.acknowledged();
     replaced.restart();
-    ASSERT_TRUE(replaced.wait_for(1, save_bound)) << "no second save while serving: " << daemon->err();
+    ASSERT_TRUE(replaced.wait_for(1, FileReplacements::patience)) << "no third save while serving: " << daemon->err();
     const int first_saved = storm.acknowledged();
-    ASSERT_TRUE(replaced.wait_for(2, save_bound)) << "no third save while serving: " << daemon->err();
+    ASSERT_TRUE(replaced.wait_for(2, FileReplacements::patience)) << "no fourth save while serving: " << daemon->err();
     const int second_saved = storm.acknowledged();
     // From the end of the second save on, a share of one cycle's changes that grows with the point.
     storm.wait_for(second_saved + (second_saved - first_saved) * point / points);
