@@ -328,6 +328,7 @@ TEST_F(IfrepoDaemon, EveryKindOfChangeIsSavedWhileServing) {
       {"destroy", [&] { gone->destroy(); }},
   };
   FileReplacements replaced(path("r.idl"));
+  ASSERT_TRUE(replaced.watching());
   int saves = 0;
   for (const auto& c : changes) {
     c.change();

@@ -405,6 +405,7 @@ TEST_F(Nmsrv, EveryKindOfChangeIsSavedWhileServing) {
       {"destroy", [&] { loose->destroy(); }},
   };
   FileReplacements replaced(path("n.db"));
+  ASSERT_TRUE(replaced.watching());
   int saves = 0;
   for (const auto& c : changes) {
     c.change();

@@ -103,6 +103,7 @@ void check_kills(const std::string& file, int points, Start start, Changer chang
     }
 
     FileReplacements replaced(file);
+    ASSERT_TRUE(replaced.watching());
     int status = 0;
     Storm storm(changer(*daemon), next, [&] { status = daemon->stop(SIGKILL); });
     // Once the storm has gone on through a save cycle, the changes so far, then the two saves that cover them.
