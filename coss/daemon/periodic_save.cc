@@ -1,6 +1,7 @@
 #include "daemon/periodic_save.h"
 
 #include <algorithm>
+#include <iostream>
 #include <utility>
 
 namespace ZORV {
@@ -74,6 +75,15 @@ void PeriodicSave::_run(void*) {
     retry_ = saved ? interval_ : std::max(interval_, std::min(2 * retry_, longest_retry));
     next_ = Clock::now() + retry_;
   }
+}
+
+std::unique_ptr<PeriodicSave> start_periodic_save(std::chrono::milliseconds interval, const std::string& file,
+                                                  PeriodicSave::Save save) {
+  if (interval.count() == 0) return nullptr;
+  auto saver = std::make_unique<PeriodicSave>(interval, std::move(save));
+  if (saver->start()) return saver;
+  std::cerr << "warning: cannot save " << file << " while serving; it is saved at the stop" << std::endl;
+  return nullptr;
 }
 
 }  // namespace ZORV

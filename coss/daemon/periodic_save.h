@@ -16,6 +16,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
 
 namespace ZORV {
 
@@ -61,5 +63,10 @@ class PeriodicSave : private ZORVMT::Thread {
   Clock::time_point next_{};         // the earliest start of the next save
   std::chrono::milliseconds retry_;  // the wait after the last save: the interval, or longer after failures
 };
+
+// A saver of the database file that a daemon serves from, started; none when interval is 0, the database then being
+// saved at the stop only, and none when the thread cannot be made, which a warning on the error stream then says.
+std::unique_ptr<PeriodicSave> start_periodic_save(std::chrono::milliseconds interval, const std::string& file,
+                                                  PeriodicSave::Save save);
 
 }  // namespace ZORV

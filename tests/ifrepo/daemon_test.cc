@@ -17,7 +17,7 @@
 #include "backend_idl/definition_order.h"
 #include "backend_idl/plant_idl.h"
 #include "ifrepo/daemon.h"
-#include "support/file_replacements.h"
+#include "support/kills_while_serving.h"
 #include "support/run_program.h"
 #include "support/same_repository.h"
 #include "support/scratch_dir.h"
@@ -312,29 +312,18 @@ TEST_F(IfrepoDaemon, EveryKindOfChangeIsSavedWhileServing) {
     any <<= n;
     return any;
   };
-  const struct {
-    const char* what;
-    std::function<void()> change;
-  } changes[] = {
-      {"create_module", [&] { module = repository->create_module("IDL:M:1.0", "M", "1.0"); }},
-      {"create_alias", [&] { alias = module->create_alias("IDL:M/T:1.0", "T", "1.0", long_type.in()); }},
-      {"_set_name", [&] { alias->name("U"); }},
-      {"create_constant",
-       [&] { constant = repository->create_constant("IDL:K:1.0", "K", "1.0", long_type.in(), long_any(1)); }},
-      {"_set_value", [&] { constant->value(long_any(2)); }},
-      {"create_alias at the top", [&] { moved = repository->create_alias("IDL:V:1.0", "V", "1.0", long_type.in()); }},
-      {"move", [&] { moved->move(module.in(), "V", "1.0"); }},
-      {"create_alias to destroy", [&] { gone = repository->create_alias("IDL:G:1.0", "G", "1.0", long_type.in()); }},
-      {"destroy", [&] { gone->destroy(); }},
-  };
-  FileReplacements replaced(path("r.idl"));
-  ASSERT_TRUE(replaced.watching());
-  int saves = 0;
-  for (const auto& c : changes) {
-    c.change();
-    ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << c.what;
-  }
-  EXPECT_EQ(daemon->stop(SIGKILL), 256 + SIGKILL);
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *daemon, path("r.idl"),
+      {{"create_module", [&] { module = repository->create_module("IDL:M:1.0", "M", "1.0"); }},
+       {"create_alias", [&] { alias = module->create_alias("IDL:M/T:1.0", "T", "1.0", long_type.in()); }},
+       {"_set_name", [&] { alias->name("U"); }},
+       {"create_constant",
+        [&] { constant = repository->create_constant("IDL:K:1.0", "K", "1.0", long_type.in(), long_any(1)); }},
+       {"_set_value", [&] { constant->value(long_any(2)); }},
+       {"create_alias at the top", [&] { moved = repository->create_alias("IDL:V:1.0", "V", "1.0", long_type.in()); }},
+       {"move", [&] { moved->move(module.in(), "V", "1.0"); }},
+       {"create_alias to destroy", [&] { gone = repository->create_alias("IDL:G:1.0", "G", "1.0", long_type.in()); }},
+       {"destroy", [&] { gone->destroy(); }}}));
 
   auto restarted = start({"--db", "r"});
   ASSERT_FALSE(restarted->reference().empty()) << restarted->err();

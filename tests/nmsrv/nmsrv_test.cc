@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "support/client_orb.h"
-#include "support/file_replacements.h"
+#include "support/kills_while_serving.h"
 #include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 
@@ -77,6 +77,14 @@ class Nmsrv : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool exists(const std::string& file) const { return std::filesystem::exists(path(file)); }
+  // The second line of a database: the number of contexts besides the root that it lists.
+  std::string contexts_listed(const std::string& file) const {
+    std::istringstream in(read(file));
+    std::string header, count;
+    std::getline(in, header);
+    std::getline(in, count);
+    return count;
+  }
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(work_)) names.push_back(entry.path().filename());
@@ -369,49 +377,18 @@ TEST_F(Nmsrv, EveryKindOfChangeIsSavedWhileServing) {
   CosNaming::NamingContextExt_var root = daemon->root(orb());
   CORBA::Object_var thing = object("thing"), other = object("other");
   CosNaming::NamingContext_var dir, loose;
-  const struct {
-    const char* what;
-    std::function<void()> change;
-  } changes[] = {
-      {"bind",
-       [&] {
-         root->bind(name({{"a", ""}}), thing.in());
-       }},
-      {"rebind",
-       [&] {
-         root->rebind(name({{"a", ""}}), other.in());
-       }},
-      {"bind_new_context",
-       [&] {
-         dir = root->bind_new_context(name({{"dir", ""}}));
-       }},
-      {"bind in another context",
-       [&] {
-         dir->bind(name({{"b", ""}}), thing.in());
-       }},
-      {"new_context", [&] { loose = root->new_context(); }},
-      {"bind_context",
-       [&] {
-         root->bind_context(name({{"loose", ""}}), loose.in());
-       }},
-      {"rebind_context",
-       [&] {
-         root->rebind_context(name({{"loose", ""}}), dir.in());
-       }},
-      {"unbind",
-       [&] {
-         root->unbind(name({{"loose", ""}}));
-       }},
-      {"destroy", [&] { loose->destroy(); }},
-  };
-  FileReplacements replaced(path("n.db"));
-  ASSERT_TRUE(replaced.watching());
-  int saves = 0;
-  for (const auto& c : changes) {
-    c.change();
-    ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << c.what;
-  }
-  EXPECT_EQ(daemon->stop(SIGKILL), 256 + SIGKILL);
+  const auto word = [](const char* id) { return name({{id, ""}}); };
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *daemon, path("n.db"),
+      {{"bind", [&] { root->bind(word("a"), thing.in()); }},
+       {"rebind", [&] { root->rebind(word("a"), other.in()); }},
+       {"bind_new_context", [&] { dir = root->bind_new_context(word("dir")); }},
+       {"bind in another context", [&] { dir->bind(word("b"), thing.in()); }},
+       {"new_context", [&] { loose = root->new_context(); }},
+       {"bind_context", [&] { root->bind_context(word("loose"), loose.in()); }},
+       {"rebind_context", [&] { root->rebind_context(word("loose"), dir.in()); }},
+       {"unbind", [&] { root->unbind(word("loose")); }},
+       {"destroy", [&] { loose->destroy(); }}}));
 
   auto restarted = start({"--db", "n.db"});
   ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
@@ -420,11 +397,7 @@ TEST_F(Nmsrv, EveryKindOfChangeIsSavedWhileServing) {
   EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"a", ""}})))), text(other.in()));
   EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"dir", ""}, {"b", ""}})))), text(thing.in()));
   EXPECT_THROW(CORBA::Object_var(again->resolve(name({{"loose", ""}}))), CosNaming::NamingContext::NotFound);
-  std::istringstream file(read("n.db"));
-  std::string header, contexts;
-  std::getline(file, header);
-  std::getline(file, contexts);
-  EXPECT_EQ(contexts, "1");
+  EXPECT_EQ(contexts_listed("n.db"), "1");
 }
 
 // The start-up idiom of bind_new_context that ignores AlreadyBound, and every other way the call fails, leaves no
@@ -460,11 +433,7 @@ TEST_F(Nmsrv, AFailedBindNewContextLeavesNoContextBehind) {
     }
   }
   ASSERT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
-  std::istringstream file(read("n.db"));
-  std::string header, contexts;
-  std::getline(file, header);
-  std::getline(file, contexts);
-  EXPECT_EQ(contexts, "1");
+  EXPECT_EQ(contexts_listed("n.db"), "1");
 }
 
 // A binding iterator that its client never destroys lives only as long as fewer than the bound were used since:

@@ -80,6 +80,26 @@ class Storm {
   std::thread thread_;
 };
 
+// A change that a client makes, and its name in a failure.
+struct Change {
+  const char* what;
+  std::function<void()> make;
+};
+
+// Makes each change in turn, the daemon having nothing left to save before it, and waits for the save that it
+// brings; then kills the daemon. A change that brings no save fails the test.
+template <class Daemon>
+void kill_after_each_is_saved(Daemon& daemon, const std::string& file, const std::vector<Change>& changes) {
+  FileReplacements replaced(file);
+  ASSERT_TRUE(replaced.watching());
+  int saves = 0;
+  for (const Change& change : changes) {
+    change.make();
+    ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << change.what;
+  }
+  EXPECT_EQ(daemon.stop(SIGKILL), 256 + SIGKILL);
+}
+
 // The whole check over the database file. start() starts the daemon on the database as it is and answers it (a
 // std::unique_ptr); changer(daemon) answers a function that makes change number n on that daemon and returns once
 // it is acknowledged, raising CORBA::SystemException once the daemon is gone; holds(daemon) answers a function that

@@ -4,7 +4,6 @@
 #include <errno.h>
 #include <zorv/base/assert.h>
 
-#include <iostream>
 #include <memory>
 
 #include "daemon/options.h"
@@ -43,18 +42,12 @@ Adapters create_adapters(CORBA::ORB_ptr orb) {
   return adapters;
 }
 
-// The saver of the database while the daemon serves, told of every change; none without a database, or when it is
-// saved at the stop only.
+// The saver of the database while the daemon serves, told of every change; none without a database.
 std::unique_ptr<ZORV::PeriodicSave> start_saver(const Options& options, DatabaseFile& database) {
-  if (options.db.empty() || options.save_interval.count() == 0) return nullptr;
+  if (options.db.empty()) return nullptr;
   auto saver =
-      std::make_unique<ZORV::PeriodicSave>(options.save_interval, [&database] { return database.save(false); });
-  if (!saver->start()) {
-    std::cerr << "warning: cannot start saving " << options.db << " while serving; it is saved at the stop"
-              << std::endl;
-    return nullptr;
-  }
-  naming::NamingContext_impl::on_change([saver = saver.get()] { saver->changed(); });
+      ZORV::start_periodic_save(options.save_interval, options.db, [&database] { return database.save(false); });
+  if (saver) naming::NamingContext_impl::on_change([saver = saver.get()] { saver->changed(); });
   return saver;
 }
 

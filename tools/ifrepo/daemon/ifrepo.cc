@@ -5,7 +5,6 @@
 #include <zorv/core/orb.h>
 #include <zorv/ifr/interface_repository.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -20,18 +19,12 @@ namespace ifrepo {
 
 namespace {
 
-// The saver of the database while the daemon serves, told of every change; none without a database, or when it is
-// saved at the stop only.
+// The saver of the database while the daemon serves, told of every change; none without a database.
 std::unique_ptr<ZORV::PeriodicSave> start_saver(const Options& options, DatabaseFile& database) {
-  if (options.db_name.empty() || options.save_interval.count() == 0) return nullptr;
-  auto saver =
-      std::make_unique<ZORV::PeriodicSave>(options.save_interval, [&database] { return database.save(false); });
-  if (!saver->start()) {
-    std::cerr << "warning: cannot start saving " << options.db_name << ".idl while serving; it is saved at the stop"
-              << std::endl;
-    return nullptr;
-  }
-  report_changes_to(saver.get());
+  if (options.db_name.empty()) return nullptr;
+  auto saver = ZORV::start_periodic_save(options.save_interval, options.db_name + ".idl",
+                                         [&database] { return database.save(false); });
+  if (saver) report_changes_to(saver.get());
   return saver;
 }
 
