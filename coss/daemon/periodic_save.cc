@@ -18,7 +18,7 @@ PeriodicSave::PeriodicSave(std::chrono::milliseconds interval, Save save)
 
 PeriodicSave::~PeriodicSave() { stop(); }
 
-bool PeriodicSave::start() {
+bool PeriodicSave::launch() {
   ZORVMT::AutoLock lock(mutex_);
   started_ = Thread::start() == NoError;
   return started_;
@@ -81,7 +81,7 @@ std::unique_ptr<PeriodicSave> start_periodic_save(std::chrono::milliseconds inte
                                                   PeriodicSave::Save save) {
   if (interval.count() == 0) return nullptr;
   auto saver = std::make_unique<PeriodicSave>(interval, std::move(save));
-  if (saver->start()) return saver;
+  if (saver->launch()) return saver;
   std::cerr << "warning: cannot save " << file << " while serving; it is saved at the stop" << std::endl;
   return nullptr;
 }

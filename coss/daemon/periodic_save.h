@@ -35,7 +35,7 @@ class PeriodicSave : private ZORVMT::Thread {
   ~PeriodicSave() override;
 
   // Lets the thread begin; false when the system refused it, and then nothing is saved but by the caller.
-  bool start();
+  bool launch();
   // A change has been made. Returns at once.
   void changed();
   // Waits for a save under way to end and ends the thread. Changes noted afterwards are not saved.
