@@ -224,11 +224,12 @@ void load_rows(Table& table) {
 // saving only at its stop, as it did before it saved while serving: three rounds of the two in turn on one database,
 // the median of each.
 void rebind_rows(Table& table, const Scratch& scratch) {
-  for (const auto& [count, words] : {std::pair{10000, "10,000"}, std::pair{100000, "100,000"}}) {
-    const fs::path directory = scratch.path / ("rebinds" + std::to_string(count));
+  for (const auto& size : {std::pair{10000, "10,000"}, std::pair{100000, "100,000"}}) {
+    const std::string count = std::to_string(size.first), words = size.second;
+    const fs::path directory = scratch.path / ("rebinds" + count);
     fs::create_directories(directory);
     const auto storm = [&](const char* interval) {
-      return figures(run_mode(Args{"rebinds", NMSRV_PROGRAM, std::to_string(count), directory.string(), interval}));
+      return figures(run_mode(Args{"rebinds", NMSRV_PROGRAM, count, directory.string(), interval}));
     };
     std::vector<double> at_stop, serving, saves;
     for (int round = 0; round < 3; ++round) {
@@ -238,7 +239,7 @@ void rebind_rows(Table& table, const Scratch& scratch) {
       saves.push_back(f["saves"]);
     }
     const double before = median(at_stop), after = median(serving), ratio = after / before;
-    table.add(std::string("naming: rebinds a second of ") + words + " names, saved every 500 ms vs at the stop",
+    table.add("naming: rebinds a second of " + words + " names, saved every 500 ms vs at the stop",
               format("%.0f/s", before), format("%.0f/s, ", after) + format("%.1f saves/s", median(saves)), ratio,
               " of at the stop", "≥ 0.7", ratio >= 0.7);
   }
