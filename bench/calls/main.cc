@@ -246,6 +246,31 @@ void load_rows(Table& table) {
   loaded.child.finish();
 }
 
+// Rebinds a second from four client threads while the daemon saves its database as it serves, beside the same daemon
+// saving only at its stop, as it did before it saved while serving: three rounds of the two in turn on one database,
+// the median of each.
+void rebind_rows(Table& table, const Scratch& scratch) {
+  for (const auto& size : {std::pair{10000, "10,000"}, std::pair{100000, "100,000"}}) {
+    const std::string count = std::to_string(size.first), words = size.second;
+    const fs::path directory = scratch.path / ("rebinds" + count);
+    fs::create_directories(directory);
+    const auto storm = [&](const char* interval) {
+      return figures(run_mode(Args{"rebinds", NMSRV_PROGRAM, count, directory.string(), interval}));
+    };
+    std::vector<double> at_stop, serving, saves;
+    for (int round = 0; round < 3; ++round) {
+      at_stop.push_back(storm("0")["rebinds"]);
+      auto f = storm("500");
+      serving.push_back(f["rebinds"]);
+      saves.push_back(f["saves"]);
+    }
+    const double before = median(at_stop), after = median(serving), ratio = after / before;
+    table.add("naming: rebinds a second of " + words + " names, saved every 500 ms vs at the stop",
+              format("%.0f/s", before), format("%.0f/s, ", after) + format("%.1f saves/s", median(saves)), ratio,
+              " of at the stop", "≥ 0.7", ratio >= 0.7);
+  }
+}
+
 void nmsrv_rows(Table& table, const Scratch& scratch) {
   {
     Child daemon(NMSRV_PROGRAM, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--ior", "-"}, scratch.path.string(),
@@ -266,6 +291,7 @@ void nmsrv_rows(Table& table, const Scratch& scratch) {
     table.add(std::string("naming: ") + step + " 100,000 vs 10,000 names", ms(small[step]), ms(large[step]), ratio,
               " ×", "≤ 15", ratio <= 15);
   }
+  rebind_rows(table, scratch);
 }
 
 // IDL of structs of eight members and interfaces of eight operations, ten lines each.
@@ -357,6 +383,7 @@ int main(int argc, char* argv[]) {
   if (mode == "unread") return unread(rest);
   if (mode == "scale") return scale(rest);
   if (mode == "naming") return naming(rest);
+  if (mode == "rebinds") return rebinds(rest);
   std::fprintf(stderr, "usage: %s [only ROW...] (the other modes are for the benchmark's own processes)\n", argv[0]);
   return 2;
 }

@@ -31,6 +31,9 @@ int unread(const Args& args);
 int scale(const Args& args);
 // naming <nmsrv> <count> <directory> <ORB options>: binding, resolving, saving and loading count names.
 int naming(const Args& args);
+// rebinds <nmsrv> <count> <directory> <save interval ms> <ORB options>: rebinds of count names from four client
+// threads for three seconds, per second, and the saves of the database per second meanwhile.
+int rebinds(const Args& args);
 
 // An ORB initialised with options, as if they were the program's command line.
 CORBA::ORB_ptr make_orb(const Args& options);

@@ -1,15 +1,19 @@
 // The naming daemon under a flat context of many names: binding them, resolving them, and the daemon saving them
-// as it stops and loading them as it starts.
+// as it stops and loading them as it starts; and a storm of rebinds while the daemon saves as it serves, or not.
 #include <coss/CosNaming.h>
 #include <signal.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "child.h"
 #include "modes.h"
+#include "support/file_replacements.h"
 
 namespace bench {
 
@@ -29,17 +33,55 @@ CosNaming::Name name_of(unsigned i) {
 
 // Starts the daemon on its database in directory and answers it with its root context once it serves.
 std::unique_ptr<Child> start_daemon(const std::string& nmsrv, const std::string& directory, CORBA::ORB_ptr orb,
-                                    CosNaming::NamingContext_var& root) {
-  auto daemon =
-      std::make_unique<Child>(nmsrv, Args{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--db", "names.db", "--ior", "-"},
-                              directory, directory + "/nmsrv.err");
+                                    CosNaming::NamingContext_var& root, const Args& options = {}) {
+  Args words{"-ORBIIOPAddr", "inet:127.0.0.1:0", "--db", "names.db", "--ior", "-"};
+  words.insert(words.end(), options.begin(), options.end());
+  auto daemon = std::make_unique<Child>(nmsrv, words, directory, directory + "/nmsrv.err");
   const std::string reference = daemon->line();
   CORBA::Object_var object = orb->string_to_object(reference.c_str());
   root = CosNaming::NamingContext::_narrow(object.in());
   return daemon;
 }
 
+// Rebinds of the count names from threads of this process for the time given; the total made.
+long storm(CosNaming::NamingContext_ptr root, unsigned count, int threads, std::chrono::duration<double> length) {
+  std::atomic<long> total{0};
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+  std::vector<std::thread> clients;
+  for (int t = 0; t < threads; ++t) {
+    clients.emplace_back([&, t] {
+      long made = 0;
+      for (unsigned i = t; Clock::now() < end; i += threads, ++made) root->rebind(name_of(i % count), root);
+      total += made;
+    });
+  }
+  for (std::thread& client : clients) client.join();
+  return total;
+}
+
 }  // namespace
+
+int rebinds(const Args& args) {
+  const std::string& nmsrv = args.at(0);
+  const unsigned count = std::stoul(args.at(1));
+  const std::string& directory = args.at(2);
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 4, args.end()));
+  CosNaming::NamingContext_var root;
+  auto daemon = start_daemon(nmsrv, directory, orb.in(), root, {"--save-interval", args.at(3)});
+  for (unsigned i = 0; i < count; ++i) root->rebind(name_of(i), root.in());
+  FileReplacements saves(directory + "/names.db");
+  const std::chrono::duration<double> length(3.0);
+  const long made = storm(root.in(), count, 4, length);
+  const int saved = saves.seen();
+  const int status = daemon->stop(SIGTERM);
+  if (status != 0) {
+    std::fprintf(stderr, "the naming daemon ended with status %d\n", status);
+    return 3;
+  }
+  std::printf("rebinds %.9g saves %.9g\n", made / length.count(), saved / length.count());
+  orb->destroy();
+  return 0;
+}
 
 int naming(const Args& args) {
   const std::string& nmsrv = args.at(0);

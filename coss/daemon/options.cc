@@ -1,5 +1,6 @@
 #include "daemon/options.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -29,6 +30,16 @@ ZORVGetOpt::Options read_daemon_options(int& argc, char** argv, DaemonOptions op
   }
   if (reject_left_over && argc != 1) exit_with_usage(argv[0], options);
   return parser.opts();
+}
+
+unsigned long whole_number_option(const std::string& value, unsigned long least, unsigned long most,
+                                  const char* program, DaemonOptions options) {
+  unsigned long number = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, number);
+  if (value.empty() || error != std::errc() || stop != end || number < least || number > most)
+    exit_with_usage(program, options);
+  return number;
 }
 
 bool publish_reference(CORBA::ORB_ptr orb, CORBA::Object_ptr object, const std::string& destination) {

@@ -24,10 +24,20 @@ using DaemonOptions = std::initializer_list<DaemonOption>;
 // line per option, indented by four blanks. Ends the process with status 1.
 [[noreturn]] void exit_with_usage(const char* program, DaemonOptions options);
 
+// The option of the daemons that save their state while they serve: how long after a save the next may begin, at
+// most a day.
+inline constexpr DaemonOption save_interval_option{"--save-interval", "<milliseconds, 0 to save only at the stop>"};
+inline constexpr unsigned long longest_save_interval = 24 * 60 * 60 * 1000;
+
 // Parses the daemon's options out of argv, in command-line order. A parse error (after the parser's own message),
 // "--help", or with reject_left_over any word left besides the program's name, prints the usage text and ends the
 // process with status 1.
 ZORVGetOpt::Options read_daemon_options(int& argc, char** argv, DaemonOptions options, bool reject_left_over);
+
+// The value of an option that takes a whole decimal number from least to most. Any other value prints the usage
+// text and ends the process with status 1.
+unsigned long whole_number_option(const std::string& value, unsigned long least, unsigned long most,
+                                  const char* program, DaemonOptions options);
 
 // Writes the object's stringified reference and a line end to the file named destination, or to the standard
 // output (flushed at once) when it is "-". A file that cannot be written gives "error: cannot open output file

@@ -32,9 +32,6 @@ char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a
 
 }  // namespace
 
-IfrLock::IfrLock() { repository_mutex().lock(); }
-IfrLock::~IfrLock() { repository_mutex().unlock(); }
-
 std::string fold_name(std::string_view name) {
   std::string folded(name);
   for (char& c : folded) c = fold(c);
@@ -83,3 +80,6 @@ void IRObject_impl::keep(PortableServer::ServantBase* servant) {
 }
 
 }  // namespace ZORV::IFR
+
+ZORV::RepositoryLock::RepositoryLock() { IFR::repository_mutex().lock(); }
+ZORV::RepositoryLock::~RepositoryLock() { IFR::repository_mutex().unlock(); }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <zorv/generated/ir.h>
+#include <zorv/ifr/interface_repository.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 
@@ -27,13 +28,7 @@
 namespace ZORV::IFR {
 
 // The one lock of every repository in the process. Recursive: servants of one repository call one another directly.
-class IfrLock {
- public:
-  IfrLock();
-  ~IfrLock();
-  IfrLock(const IfrLock&) = delete;
-  IfrLock& operator=(const IfrLock&) = delete;
-};
+using IfrLock = RepositoryLock;
 
 // Repository names compare ignoring the case of the ASCII letters A to Z, in every locale.
 std::string fold_name(std::string_view name);

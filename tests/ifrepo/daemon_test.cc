@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <mutex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "backend_idl/definition_order.h"
 #include "backend_idl/plant_idl.h"
 #include "ifrepo/daemon.h"
+#include "support/kills_while_serving.h"
 #include "support/run_program.h"
 #include "support/same_repository.h"
 #include "support/scratch_dir.h"
@@ -295,6 +297,47 @@ TEST_F(IfrepoDaemon, ChangesConfirmedBeforeTheStopAreSaved) {
   }
 }
 
+// Each kind of change that a client makes is in the file soon afterwards, while the daemon serves: the file is
+// replaced after each of them in turn, and a daemon killed after the last restarts with all of them.
+TEST_F(IfrepoDaemon, EveryKindOfChangeIsSavedWhileServing) {
+  auto daemon = start({"--db", "r", "--save-interval", "20"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CORBA::Repository_var repository = daemon->repository(orb());
+  CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+  CORBA::ModuleDef_var module;
+  CORBA::AliasDef_var alias, moved, gone;
+  CORBA::ConstantDef_var constant;
+  const auto long_any = [](CORBA::Long n) {
+    CORBA::Any any;
+    any <<= n;
+    return any;
+  };
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *daemon, path("r.idl"),
+      {{"create_module", [&] { module = repository->create_module("IDL:M:1.0", "M", "1.0"); }},
+       {"create_alias", [&] { alias = module->create_alias("IDL:M/T:1.0", "T", "1.0", long_type.in()); }},
+       {"_set_name", [&] { alias->name("U"); }},
+       {"create_constant",
+        [&] { constant = repository->create_constant("IDL:K:1.0", "K", "1.0", long_type.in(), long_any(1)); }},
+       {"_set_value", [&] { constant->value(long_any(2)); }},
+       {"create_alias at the top", [&] { moved = repository->create_alias("IDL:V:1.0", "V", "1.0", long_type.in()); }},
+       {"move", [&] { moved->move(module.in(), "V", "1.0"); }},
+       {"create_alias to destroy", [&] { gone = repository->create_alias("IDL:G:1.0", "G", "1.0", long_type.in()); }},
+       {"destroy", [&] { gone->destroy(); }}}));
+
+  auto restarted = start({"--db", "r"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  EXPECT_EQ(restarted->err(), "reading in database r.idl ... done.\n");
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : {"M::U", "M::V"})
+    EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  for (const char* name : {"M::T", "V", "G"})
+    EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  CORBA::Long value = 0;
+  EXPECT_TRUE(constant_value(again.in(), "IDL:K:1.0").in() >>= value);
+  EXPECT_EQ(value, 2);
+}
+
 // Wide characters need GIOP 1.2 on both sides: the compiler speaks it, the daemon publishes it.
 TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
   write("wide.idl", "module M { const wstring W = L\"\\u20ac\\u00fc\"; const wchar C = L'\\u00e9'; };\n");
@@ -316,14 +359,17 @@ TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
 }
 
 TEST_F(IfrepoDaemon, ABadCommandLineGivesTheUsageText) {
-  const std::vector<std::vector<std::string>> cases = {{"--help"}, {"stray"}, {"--unknown"}, {"--db"}};
+  const std::vector<std::vector<std::string>> cases = {
+      {"--help"}, {"stray"}, {"--unknown"}, {"--db"}, {"--save-interval", "-1"}, {"--save-interval", "86400001"}};
   for (const auto& options : cases) {
     SCOPED_TRACE(options[0]);
     auto daemon = start(options);
     EXPECT_EQ(daemon->reference(), "");
     EXPECT_EQ(daemon->end(), 1);
     EXPECT_NE(daemon->err().find("usage: "), std::string::npos) << daemon->err();
-    EXPECT_NE(daemon->err().find("    --db <idl database file>\n    --ior <IOR ref file>\n"), std::string::npos);
+    EXPECT_NE(daemon->err().find("    --db <idl database file>\n    --ior <IOR ref file>\n"
+                                 "    --save-interval <milliseconds, 0 to save only at the stop>\n"),
+              std::string::npos);
   }
 }
 

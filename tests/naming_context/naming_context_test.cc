@@ -250,15 +250,15 @@ TEST_F(Contexts, ADestroyedContextLeavesTheRegistryAndAnswersNothingMore) {
   EXPECT_EQ(live(), before);
 }
 
-TEST_F(Contexts, AFailedBindNewContextLeavesItsNewContextAlive) {
+TEST_F(Contexts, AFailedBindNewContextLeavesNoContextInTheRegistry) {
   CORBA::Object_var thing = object("thing");
   root->bind(word("x"), thing.in());
   const size_t before = live();
   EXPECT_EQ(outcome([&] { CosNaming::NamingContext_var c = root->bind_new_context(word("x")); }), "AlreadyBound");
-  const std::vector<naming::ContextRef> now = naming::live_contexts().snapshot();
-  ASSERT_EQ(now.size(), before + 1);
-  PortableServer::ObjectId_var oid = contexts->servant_to_id(now.back().in());
-  EXPECT_GT(oid->length(), 0u);
+  EXPECT_EQ(live(), before);
+  CosNaming::NamingContext_var made = root->bind_new_context(word("y"));
+  EXPECT_EQ(live(), before + 1);
+  EXPECT_EQ(outcome([&] { CORBA::Object_var o = made->resolve(word("x")); }), "NotFound(0, x.)");
 }
 
 TEST_F(Contexts, ContextsThisDaemonDoesNotServeAreStoredAsGiven) {

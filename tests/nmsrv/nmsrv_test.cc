@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "support/client_orb.h"
+#include "support/kills_while_serving.h"
 #include "support/naming_daemon.h"
 #include "support/scratch_dir.h"
 
@@ -38,7 +40,9 @@ const char* const usage =
     "    --help\n"
     "    --ior <IOR ref file>\n"
     "    --db <db file>\n"
-    "    --lb <load balancing : round_robin or random>\n";
+    "    --lb <load balancing : round_robin or random>\n"
+    "    --iterators <most binding iterators alive>\n"
+    "    --save-interval <milliseconds, 0 to save only at the stop>\n";
 
 class Nmsrv : public testing::Test {
  protected:
@@ -73,6 +77,14 @@ class Nmsrv : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool exists(const std::string& file) const { return std::filesystem::exists(path(file)); }
+  // The second line of a database: the number of contexts besides the root that it lists.
+  std::string contexts_listed(const std::string& file) const {
+    std::istringstream in(read(file));
+    std::string header, count;
+    std::getline(in, header);
+    std::getline(in, count);
+    return count;
+  }
   std::vector<std::string> files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(work_)) names.push_back(entry.path().filename());
@@ -357,6 +369,113 @@ TEST_F(Nmsrv, EveryAcknowledgedBindOfFourClientsSurvivesAStop) {
   }
 }
 
+// Each kind of change that a client makes is in the file soon afterwards, while the daemon serves: the file is
+// replaced after each of them in turn, and a daemon killed after the last restarts with all of them.
+TEST_F(Nmsrv, EveryKindOfChangeIsSavedWhileServing) {
+  auto daemon = start({"--db", "n.db", "--save-interval", "20"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CosNaming::NamingContextExt_var root = daemon->root(orb());
+  CORBA::Object_var thing = object("thing"), other = object("other");
+  CosNaming::NamingContext_var dir, loose;
+  const auto word = [](const char* id) { return name({{id, ""}}); };
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *daemon, path("n.db"),
+      {{"bind", [&] { root->bind(word("a"), thing.in()); }},
+       {"rebind", [&] { root->rebind(word("a"), other.in()); }},
+       {"bind_new_context", [&] { dir = root->bind_new_context(word("dir")); }},
+       {"bind in another context", [&] { dir->bind(word("b"), thing.in()); }},
+       {"new_context", [&] { loose = root->new_context(); }},
+       {"bind_context", [&] { root->bind_context(word("loose"), loose.in()); }},
+       {"rebind_context", [&] { root->rebind_context(word("loose"), dir.in()); }},
+       {"unbind", [&] { root->unbind(word("loose")); }},
+       {"destroy", [&] { loose->destroy(); }}}));
+
+  auto restarted = start({"--db", "n.db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  EXPECT_EQ(restarted->err(), "reading in database n.db ... done.\n");
+  CosNaming::NamingContextExt_var again = restarted->root(orb());
+  EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"a", ""}})))), text(other.in()));
+  EXPECT_EQ(text(CORBA::Object_var(again->resolve(name({{"dir", ""}, {"b", ""}})))), text(thing.in()));
+  EXPECT_THROW(CORBA::Object_var(again->resolve(name({{"loose", ""}}))), CosNaming::NamingContext::NotFound);
+  EXPECT_EQ(contexts_listed("n.db"), "1");
+}
+
+// The start-up idiom of bind_new_context that ignores AlreadyBound, and every other way the call fails, leaves no
+// context behind: the file lists only the one context that was bound.
+TEST_F(Nmsrv, AFailedBindNewContextLeavesNoContextBehind) {
+  auto daemon = start({"--db", "n.db"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CosNaming::NamingContextExt_var root = daemon->root(orb());
+  CORBA::Object_var thing = object("thing");
+  root->bind(name({{"obj", ""}}), thing.in());
+  CosNaming::NamingContext_var dir = root->bind_new_context(name({{"dir", ""}}));
+  dir->bind(name({{"x", ""}}), thing.in());
+  const struct {
+    std::vector<Component> name;
+    const char* raises;
+  } cases[] = {
+      {{{"dir", ""}}, "AlreadyBound"},
+      {{{"dir", ""}, {"x", ""}}, "AlreadyBound"},
+      {{{"missing", ""}, {"y", ""}}, "NotFound"},
+      {{{"obj", ""}, {"y", ""}}, "CannotProceed"},
+      {{}, "InvalidName"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.raises);
+      std::string raised = "nothing";
+      try {
+        CosNaming::NamingContext_var made = root->bind_new_context(name(c.name));
+      } catch (const CORBA::Exception& e) {
+        raised = e._repoid();
+      }
+      EXPECT_EQ(raised, std::string("IDL:omg.org/CosNaming/NamingContext/") + c.raises + ":1.0");
+    }
+  }
+  ASSERT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+  EXPECT_EQ(contexts_listed("n.db"), "1");
+}
+
+// A binding iterator that its client never destroys lives only as long as fewer than the bound were used since:
+// beyond it, the one unused longest is destroyed. The bound is 100 unless --iterators gives another.
+TEST_F(Nmsrv, BindingIteratorsBeyondTheBoundAreDestroyedLongestUnusedFirst) {
+  const auto iterators = [this](const NamingDaemon& daemon, int count) {
+    CosNaming::NamingContextExt_var root = daemon.root(orb());
+    CORBA::Object_var thing = object("thing");
+    for (const char* id : {"a", "b", "c"}) root->rebind(name({{id, ""}}), thing.in());
+    std::vector<CosNaming::BindingIterator_var> made(count);
+    for (auto& iterator : made) {
+      CosNaming::BindingList_var first;
+      root->list(1, first.out(), iterator.out());
+    }
+    return made;
+  };
+  const auto alive = [](CosNaming::BindingIterator_ptr iterator) {
+    CosNaming::Binding_var binding;
+    try {
+      return iterator->next_one(binding.out()) ? "next" : "none";
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return "gone";
+    }
+  };
+  auto plain = start({});
+  ASSERT_FALSE(plain->reference().empty()) << plain->err();
+  std::vector<CosNaming::BindingIterator_var> made = iterators(*plain, 101);
+  EXPECT_STREQ(alive(made[0].in()), "gone");
+  EXPECT_STREQ(alive(made[1].in()), "next");
+  EXPECT_STREQ(alive(made[100].in()), "next");
+
+  auto bounded = start({"--iterators", "3"});
+  ASSERT_FALSE(bounded->reference().empty()) << bounded->err();
+  made = iterators(*bounded, 3);
+  EXPECT_STREQ(alive(made[0].in()), "next");
+  made.push_back(std::move(iterators(*bounded, 1).front()));
+  const std::vector<std::string> expected = {"next", "gone", "next", "next"};
+  for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(alive(made[i].in()), expected[i]) << i;
+  made[0]->destroy();
+  EXPECT_STREQ(alive(made[0].in()), "gone");
+}
+
 TEST_F(Nmsrv, RoundRobinTakesTheMembersOfAKindInTurn) {
   auto daemon = start({"--lb", "round_robin"});
   ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
@@ -417,7 +536,13 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
 }
 
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {
-  const std::vector<std::vector<std::string>> cases = {{"--help"}, {"stray"}, {"--unknown"}, {"--lb"}};
+  const std::vector<std::vector<std::string>> cases = {{"--help"},
+                                                       {"stray"},
+                                                       {"--unknown"},
+                                                       {"--lb"},
+                                                       {"--iterators", "0"},
+                                                       {"--iterators", "many"},
+                                                       {"--save-interval", "soon"}};
   for (const auto& options : cases) {
     SCOPED_TRACE(options[0]);
     auto daemon = start(options);

@@ -22,6 +22,7 @@ struct SharedState {
   PortableServer::POA_var poa;
   NamingContext_impl* root = nullptr;
   LbMode lb_mode = LbMode::none;
+  std::function<void()> changed;
 };
 
 SharedState& shared() {
@@ -142,6 +143,11 @@ CORBA::ORB_ptr NamingContext_impl::orb() { return shared().orb.in(); }
 PortableServer::POA_ptr NamingContext_impl::contexts_poa() { return shared().poa.in(); }
 NamingContext_impl* NamingContext_impl::root_context() { return shared().root; }
 LbMode NamingContext_impl::lb_mode() { return shared().lb_mode; }
+void NamingContext_impl::on_change(std::function<void()> changed) { shared().changed = std::move(changed); }
+
+void NamingContext_impl::changed() {
+  if (const auto& listener = shared().changed) listener();
+}
 
 void NamingContext_impl::check_alive() const {
   if (destroyed_) zorv_throw(CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO));
@@ -152,6 +158,7 @@ void NamingContext_impl::store(const CosNaming::NameComponent& c, CosNaming::Bin
   entry.type = type;
   entry.obj = CORBA::Object::_duplicate(obj);
   if (lb_mode() != LbMode::none) tbLoadBalanceTable.add_lb_entry(c);
+  changed();
 }
 
 void NamingContext_impl::bind_helper(const CosNaming::Name& n, CORBA::Object_ptr obj, CosNaming::BindingType type,
@@ -218,6 +225,7 @@ void NamingContext_impl::unbind(const CosNaming::Name& n) {
         if (found == ctx.table_.end()) not_found(name, at);
         ctx.table_.erase(found);
         if (lb_mode() != LbMode::none) ctx.tbLoadBalanceTable.remove_lb_entry(name[at]);
+        changed();
       },
       [](NC::_ptr_type next, const CosNaming::Name& rest) { next->unbind(rest); });
 }
@@ -229,15 +237,44 @@ ContextRef NamingContext_impl::activate(const PortableServer::ObjectId* oid) {
   } else {
     PortableServer::ObjectId_var chosen = contexts_poa()->activate_object(ctx.in());
   }
-  // The registry keeps the creator's reference; the caller gets one of its own.
-  ctx->_add_ref();
-  live_contexts().add(ctx.in());
   return ctx;
 }
 
-ContextRef NamingContext_impl::create() { return activate(nullptr); }
+void NamingContext_impl::enlist(const ContextRef& ctx) {
+  // The registry keeps a reference of its own; the caller keeps the one it has.
+  ctx->_add_ref();
+  live_contexts().add(ctx.in());
+  bool destroyed = false;
+  {
+    ZORVMT::AutoLock lock(ctx->table_);
+    destroyed = ctx->destroyed_;
+  }
+  // destroy marks the context before it looks in the registry, so one of the two finds it there.
+  if (destroyed) {
+    if (NamingContext_impl* registered = live_contexts().remove(ctx.in())) registered->_remove_ref();
+  }
+}
 
-ContextRef NamingContext_impl::create(const PortableServer::ObjectId& oid) { return activate(&oid); }
+void NamingContext_impl::withdraw() {
+  {
+    ZORVMT::AutoLock lock(table_);
+    destroyed_ = true;
+  }
+  PortableServer::ObjectId_var oid = contexts_poa()->servant_to_id(this);
+  contexts_poa()->deactivate_object(oid.in());
+}
+
+ContextRef NamingContext_impl::create() {
+  ContextRef ctx = activate(nullptr);
+  enlist(ctx);
+  return ctx;
+}
+
+ContextRef NamingContext_impl::create(const PortableServer::ObjectId& oid) {
+  ContextRef ctx = activate(&oid);
+  enlist(ctx);
+  return ctx;
+}
 
 CosNaming::NamingContext_ptr NamingContext_impl::new_context() {
   {
@@ -245,14 +282,29 @@ CosNaming::NamingContext_ptr NamingContext_impl::new_context() {
     check_alive();
   }
   ContextRef ctx = create();
+  changed();
   CORBA::Object_var obj = contexts_poa()->servant_to_reference(ctx.in());
   return NC::_narrow(obj.in());
 }
 
 CosNaming::NamingContext_ptr NamingContext_impl::bind_new_context(const CosNaming::Name& n) {
-  NC::_var_type nc = new_context();
-  // When the binding fails, the new context stays alive and registered.
-  bind_context(n, nc.in());
+  {
+    ZORVMT::AutoLock lock(table_);
+    check_alive();
+  }
+  // Registered only once it is bound, so that no save holds a context whose binding then fails.
+  ContextRef ctx = activate(nullptr);
+  CORBA::Object_var obj = contexts_poa()->servant_to_reference(ctx.in());
+  NC::_var_type nc = NC::_narrow(obj.in());
+  try {
+    bind_context(n, nc.in());
+  } catch (...) {
+    // The caller never gets the new reference, so no one could ever use or destroy the context.
+    ctx->withdraw();
+    throw;
+  }
+  enlist(ctx);
+  changed();
   return nc._retn();
 }
 
@@ -270,6 +322,7 @@ void NamingContext_impl::destroy() {
   }
   current.poa->deactivate_object(current.oid.in());
   if (NamingContext_impl* registered = live_contexts().remove(this)) registered->_remove_ref();
+  changed();
 }
 
 void NamingContext_impl::list(CORBA::ULong how_many, CosNaming::BindingList_out bl, CosNaming::BindingIterator_out bi) {
@@ -298,12 +351,13 @@ void NamingContext_impl::list(CORBA::ULong how_many, CosNaming::BindingList_out 
     return;
   }
   ValueVar<BindingIterator_impl> iterator = new BindingIterator_impl(orb(), rest);
-  bi = iterator->_this();
+  bi = iterator->activate();
 }
 
-std::vector<std::pair<CosNaming::NameComponent, BindingEntry>> NamingContext_impl::bindings() const {
+std::optional<std::vector<std::pair<CosNaming::NameComponent, BindingEntry>>> NamingContext_impl::bindings() const {
   ZORVMT::AutoLock lock(table_);
-  return {table_.begin(), table_.end()};
+  if (destroyed_) return std::nullopt;
+  return std::vector<std::pair<CosNaming::NameComponent, BindingEntry>>(table_.begin(), table_.end());
 }
 
 void NamingContext_impl::restore_binding(const CosNaming::NameComponent& c, CosNaming::BindingType type,

@@ -4,7 +4,8 @@
 // contexts of this daemon in a loop, one table lock at a time and never across a call, so that a context bound under
 // itself neither deadlocks nor deepens the stack; only a context of another server is invoked with the rest of the
 // name. Every context but the root lives in the persistent POA "NamingContexts" and in the registry of live contexts,
-// which holds one servant reference to each until destroy gives it up. Any ORB thread may call any operation.
+// which holds one servant reference to each until destroy gives it up. Any ORB thread may call any operation; each
+// change, once made, is told to the daemon's change listener, whose lock comes after a table's.
 #pragma once
 
 #include <coss/CosNaming.h>
@@ -12,7 +13,9 @@
 #include <zorv/thread/lock.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,8 +84,8 @@ class NamingContext_impl : public virtual POA_CosNaming::NamingContext,
   static ContextRef create();
   static ContextRef create(const PortableServer::ObjectId& oid);
 
-  // A copy of the bindings in table order, taken under the table's mutex.
-  std::vector<std::pair<CosNaming::NameComponent, BindingEntry>> bindings() const;
+  // A copy of the bindings in table order, taken under the table's mutex; nothing once the context is destroyed.
+  std::optional<std::vector<std::pair<CosNaming::NameComponent, BindingEntry>>> bindings() const;
   // Stores a binding read from the database, replacing any under that component, and lets the load-balancing
   // table know of it.
   void restore_binding(const CosNaming::NameComponent& c, CosNaming::BindingType type, CORBA::Object_ptr obj);
@@ -94,6 +97,10 @@ class NamingContext_impl : public virtual POA_CosNaming::NamingContext,
   static PortableServer::POA_ptr contexts_poa();
   static NamingContext_impl* root_context();
   static LbMode lb_mode();
+  // Called after each change that clients make to the graph: a binding stored or removed, a context made or
+  // destroyed; restore_binding calls it too. Set while the daemon starts, before it serves, and cleared once nothing
+  // is served any more; none at first.
+  static void on_change(std::function<void()> changed);
 
  protected:
   // The root context: takes its own duplicates of orb and poa (the "NamingContexts" POA) and becomes root_context.
@@ -102,8 +109,16 @@ class NamingContext_impl : public virtual POA_CosNaming::NamingContext,
  private:
   struct Walk;
 
-  // A new context, active under oid (or an id the POA picks when oid is null) and registered.
+  // A new context, active under oid (or an id the POA picks when oid is null), not yet registered.
   static ContextRef activate(const PortableServer::ObjectId* oid);
+  // Gives the registry a reference of its own to ctx. A context that a client destroyed before it was registered is
+  // given up again at once.
+  static void enlist(const ContextRef& ctx);
+  // Takes a context that was never registered out of its POA, for good; the POA's release then deletes it once no
+  // one else holds it.
+  void withdraw();
+  // Tells the change listener, when there is one.
+  static void changed();
 
   // The common body of bind, rebind, bind_context and rebind_context.
   void bind_helper(const CosNaming::Name& n, CORBA::Object_ptr obj, CosNaming::BindingType type, bool rebind);

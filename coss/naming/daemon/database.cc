@@ -11,6 +11,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "mapping/url_escape.h"
@@ -71,27 +72,43 @@ std::string value_of(const naming::BindingEntry& entry) {
   return ior.in();
 }
 
-StoredRecord record_of(const NamingContext_impl& context) {
+// Nothing for a context destroyed meanwhile.
+std::optional<StoredRecord> record_of(const NamingContext_impl& context) {
+  const auto bindings = context.bindings();
+  if (!bindings) return std::nullopt;
   StoredRecord record;
-  for (const auto& [component, entry] : context.bindings()) {
+  for (const auto& [component, entry] : *bindings) {
     CORBA::String_var key = naming::component_to_string(component);
     record.push_back({key.in(), entry.type == CosNaming::ncontext ? "ncontext:" : "nobject:", value_of(entry)});
   }
   return record;
 }
 
-// Every live context, from one snapshot of the registry, each table read under its own mutex.
+// The encoded id of a registered context; nothing once it has been deactivated.
+std::optional<std::string> id_of(NamingContext_impl& context) {
+  try {
+    PortableServer::ObjectId_var id = NamingContext_impl::contexts_poa()->servant_to_id(&context);
+    return encode(id.in());
+  } catch (const CORBA::Exception&) {
+    return std::nullopt;
+  }
+}
+
+// Every live context, from one snapshot of the registry, each table read under its own mutex and no lock held
+// from one to the next. A context destroyed meanwhile is left out; a change made while the tables are read may be in
+// the file or not, and the change listener brings another save for it.
 StoredDatabase snapshot() {
   StoredDatabase db;
-  std::vector<const NamingContext_impl*> contexts;
+  std::vector<StoredRecord> records;
   for (const ContextRef& context : naming::live_contexts().snapshot()) {
-    PortableServer::ObjectId_var id = NamingContext_impl::contexts_poa()->servant_to_id(context.in());
-    db.ids.push_back(encode(id.in()));
-    contexts.push_back(context.in());
+    std::optional<StoredRecord> record = record_of(*context);
+    const std::optional<std::string> id = record ? id_of(*context.in()) : std::nullopt;
+    if (!id) continue;
+    db.ids.push_back(*id);
+    records.push_back(std::move(*record));
   }
-  db.records.push_back(record_of(*NamingContext_impl::root_context()));
-  // The registry holds every context it listed until it is destroyed, and nothing is served any more.
-  for (const NamingContext_impl* context : contexts) db.records.push_back(record_of(*context));
+  db.records.push_back(record_of(*NamingContext_impl::root_context()).value_or(StoredRecord()));
+  for (StoredRecord& record : records) db.records.push_back(std::move(record));
   return db;
 }
 
@@ -219,23 +236,35 @@ bool restore_database(const std::string& file) {
   return restorer.sound();
 }
 
-bool save_database(const std::string& file, bool keep_original) {
+DatabaseFile::DatabaseFile(std::string file, bool sound) : file_(std::move(file)), keep_original_(!sound) {}
+
+bool DatabaseFile::save(bool at_stop) {
   const std::string text = format_database(snapshot());
-  if (keep_original) {
-    std::string kept;
-    if (!keep_aside(file, kept)) {
-      std::cerr << "error: cannot keep the damaged " << file << " aside: " << xstrerror(errno) << std::endl
-                << "warning: trouble saving NamingService to " << file << std::endl;
-      return false;
-    }
-    if (!kept.empty()) std::cerr << "warning: the damaged " << file << " is kept as " << kept << std::endl;
-  }
-  std::cerr << "saving to database " << file << " ... " << std::flush;
-  if (!ZORV::replace_file(file, text)) {
-    std::cerr << std::endl << "warning: trouble saving NamingService to " << file << std::endl;
+  const bool report = at_stop || !failing_;
+  failing_ = true;
+  if (!keep_original_aside(report)) return false;
+  if (at_stop) std::cerr << "saving to database " << file_ << " ... " << std::flush;
+  if (!ZORV::replace_file(file_, text)) {
+    if (report) std::cerr << (at_stop ? "\n" : "") << "warning: trouble saving NamingService to " << file_ << std::endl;
     return false;
   }
-  std::cerr << "done." << std::endl;
+  if (at_stop) std::cerr << "done." << std::endl;
+  failing_ = false;
+  return true;
+}
+
+bool DatabaseFile::keep_original_aside(bool report) {
+  if (!keep_original_) return true;
+  std::string kept;
+  if (!keep_aside(file_, kept)) {
+    if (report) {
+      std::cerr << "error: cannot keep the damaged " << file_ << " aside: " << xstrerror(errno) << std::endl
+                << "warning: trouble saving NamingService to " << file_ << std::endl;
+    }
+    return false;
+  }
+  if (!kept.empty()) std::cerr << "warning: the damaged " << file_ << " is kept as " << kept << std::endl;
+  keep_original_ = false;
   return true;
 }
 

@@ -4,8 +4,12 @@
 #include <errno.h>
 #include <zorv/base/assert.h>
 
+#include <memory>
+
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
+#include "daemon/periodic_save.h"
+#include "naming/context/live_iterators.h"
 #include "naming/context/naming_context_ext.h"
 #include "naming/daemon/command_line.h"
 #include "naming/daemon/database.h"
@@ -38,6 +42,15 @@ Adapters create_adapters(CORBA::ORB_ptr orb) {
   return adapters;
 }
 
+// The saver of the database while the daemon serves, told of every change; none without a database.
+std::unique_ptr<ZORV::PeriodicSave> start_saver(const Options& options, DatabaseFile& database) {
+  if (options.db.empty()) return nullptr;
+  auto saver =
+      ZORV::start_periodic_save(options.save_interval, options.db, [&database] { return database.save(false); });
+  if (saver) naming::NamingContext_impl::on_change([saver = saver.get()] { saver->changed(); });
+  return saver;
+}
+
 }  // namespace
 
 int run(int argc, char** argv) {
@@ -49,7 +62,10 @@ int run(int argc, char** argv) {
   Adapters adapters = create_adapters(orb.in());
 
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
+  naming::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);
+  DatabaseFile database(options.db, sound);
+  const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
   PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId("NameService");
   adapters.service->activate_object_with_id(id.in(), root);
   if (!options.ior.empty()) {
@@ -63,7 +79,11 @@ int run(int argc, char** argv) {
   root_manager->activate();
 
   ZORV::serve_until_stopped(orb.in());
-  const bool saved = options.db.empty() || save_database(options.db, !sound);
+  if (saver) {
+    saver->stop();
+    naming::NamingContext_impl::on_change({});
+  }
+  const bool saved = options.db.empty() || database.save(true);
   adapters.root->destroy(TRUE, TRUE);
   root->_remove_ref();
   orb->destroy();

@@ -1,6 +1,6 @@
 // The naming daemon: a naming graph of this process offered to others, kept in a database file between runs. It
-// loads the file, serves until SIGINT or SIGTERM, stops taking requests of other processes, lets those in progress
-// finish and saves the file.
+// loads the file, serves until SIGINT or SIGTERM while it saves the file again soon after changes, then stops taking
+// requests of other processes, lets those in progress finish and saves the file a last time.
 #pragma once
 
 namespace nmsrv {

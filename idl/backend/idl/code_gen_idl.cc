@@ -92,6 +92,13 @@ std::string CodeGenIDL::included_idl_name(const std::string& file) {
 }
 
 void CodeGenIDL::emit(std::string& name) {
+  const std::string text = file_text(name);
+  const std::string file = name + ".idl";
+  file_written_ = ZORV::replace_file(file, text);
+  if (!file_written_) *report_ << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
+}
+
+std::string CodeGenIDL::file_text(const std::string& name) {
   std::string guard = name;
   for (char& c : guard)
     c = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_';
@@ -111,9 +118,7 @@ void CodeGenIDL::emit(std::string& name) {
   emitIDL();
   o.stop_output();
   text << "#endif\n";
-  const std::string file = name + ".idl";
-  file_written_ = ZORV::replace_file(file, text.str());
-  if (!file_written_) *report_ << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
+  return text.str();
 }
 
 std::string CodeGenIDL::emit(CORBA::IRObject_ptr object) {

@@ -30,6 +30,9 @@ class CodeGenIDL : public CodeGen {
   // Writes name + ".idl" in the current directory. The file is replaced only once the whole text is on disk; on
   // any failure the old file stays and succeeded() is false.
   void emit(std::string& name) override;
+  // The text that emit writes for name, made without writing it: for a caller that writes it itself, outside the
+  // lock it holds while the repository is read. left_out() then tells what the text leaves out.
+  std::string file_text(const std::string& name);
   // The IDL text of one definition, headed by a comment with its id; empty for an object that is not Contained.
   std::string emit(CORBA::IRObject_ptr object);
 

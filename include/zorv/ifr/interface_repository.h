@@ -14,6 +14,17 @@ namespace ZORV {
 // reference stays valid across restarts of a server on a fixed endpoint; it can be made once per process.
 CORBA::Repository_ptr create_interface_repository(CORBA::ORB_ptr orb, CORBA::Boolean persistent);
 
+// While one lives, no other thread reads or changes a definition of the process's repositories, and its own thread
+// may go on calling their objects through collocated references: for a copy of a whole repository that no change
+// cuts through. Held by one thread, for no longer than the copy takes; the repositories' servants take it too.
+class RepositoryLock {
+ public:
+  RepositoryLock();
+  ~RepositoryLock();
+  RepositoryLock(const RepositoryLock&) = delete;
+  RepositoryLock& operator=(const RepositoryLock&) = delete;
+};
+
 // The repository that orb names "InterfaceRepository", as a new reference; nil when it names none or that object is
 // no repository.
 CORBA::Repository_ptr named_interface_repository(CORBA::ORB_ptr orb);

@@ -1,9 +1,11 @@
 // The interface repository daemon's command line: the words the ORB is started with, and the daemon's own options.
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "daemon/orb_arguments.h"
+#include "daemon/periodic_save.h"
 
 namespace ifrepo {
 
@@ -16,10 +18,12 @@ ZORV::OrbArguments orb_arguments(int argc, char** argv);
 struct Options {
   std::string db_name;  // the database is db_name + ".idl"; empty: none
   std::string ior;      // where the reference goes: "-" for the standard output; empty: nowhere
+  std::chrono::milliseconds save_interval = ZORV::default_save_interval;  // 0: the database is saved at the stop only
 };
 
-// The daemon's own options, read after the ORB has taken its own. An option error, "--help" or a word left over
-// prints the usage text and ends the process with status 1.
+// The daemon's own options, read after the ORB has taken its own. An option error, "--help", a --save-interval
+// that is not a whole number up to a day, or a word left over prints the usage text and ends the process with
+// status 1.
 Options read_options(int& argc, char** argv);
 
 }  // namespace ifrepo

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <zorv/base/read_file.h>
 #include <zorv/base/replace_file.h>
+#include <zorv/ifr/interface_repository.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "backend/idl/code_gen_idl.h"
 #include "syntax/idl_param.h"
@@ -39,18 +41,26 @@ std::optional<std::string> hold_previous(const std::string& file) {
   return bytes;
 }
 
-// Writes the repository to name + ".idl" through the IDL back end, keeping the ids that clients chose; answers the
-// definitions left out, or nothing when the file was not written and the old one stays.
-std::optional<std::set<std::string>> write_database(CORBA::Repository_ptr repository, std::string name,
-                                                    std::ostream& report) {
+// What the IDL back end makes of the repository: the file's text, and the absolute names of the definitions that
+// IDL cannot express and the text therefore leaves out.
+struct RepositoryText {
+  std::string idl;
+  std::set<std::string> left_out;
+};
+
+// The IDL text of the whole repository and what it leaves out, read while no other thread reads or changes a
+// definition, so that no change cuts through it; nothing when the back end failed, which report then says.
+std::optional<RepositoryText> repository_text(CORBA::Repository_ptr repository, const std::string& name,
+                                              std::ostream& report) {
+  ZORV::RepositoryLock lock;
   try {
     IDLParam param;
     DB db;
     CodeGenIDL writer(db, param, repository);
     writer.keep_chosen_ids(true);
     writer.report_to(report);
-    writer.emit(name);
-    if (writer.wrote_file()) return writer.left_out();
+    std::string idl = writer.file_text(name);
+    return RepositoryText{std::move(idl), writer.left_out()};
   } catch (const CORBA::Exception& e) {
     e._print(report);
     report << std::endl;
@@ -83,21 +93,34 @@ void load_database(CORBA::Repository_ptr repository, const std::string& file) {
   std::cerr << "done." << std::endl;
 }
 
-bool save_database(CORBA::Repository_ptr repository, const std::string& db_name) {
-  const std::string file = db_name + ".idl";
-  std::cerr << "saving database " << file << " ... " << std::flush;
-  const std::optional<std::string> previous = hold_previous(file);
+DatabaseFile::DatabaseFile(CORBA::Repository_ptr repository, std::string db_name)
+    : repository_(CORBA::Repository::_duplicate(repository)), db_name_(std::move(db_name)) {}
+
+bool DatabaseFile::save(bool at_stop) {
+  const std::string file = db_name_ + ".idl";
+  if (at_stop) std::cerr << "saving database " << file << " ... " << std::flush;
   std::ostringstream report;
-  const std::optional<std::set<std::string>> left_out = write_database(repository, db_name, report);
-  if (!report.str().empty()) std::cerr << std::endl << report.str();
-  if (!left_out || left_out->empty()) {
-    std::cerr << (left_out ? "done." : "error: cannot save database " + file) << std::endl;
-    return left_out.has_value();
+  const std::optional<RepositoryText> text = repository_text(repository_.in(), db_name_, report);
+  // Only a file that holds everything becomes the backup; after a save that left something out, the backup stays.
+  const bool keep_previous = text && !text->left_out.empty() && complete_;
+  const std::optional<std::string> previous = keep_previous ? hold_previous(file) : std::nullopt;
+  const bool written = text && ZORV::replace_file(file, text->idl);
+  if (text && !written) report << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
+  const bool complete = written && text->left_out.empty();
+  // While serving, only news is told: the first failure in a row, the first save that leaves something out.
+  const bool tell = at_stop || (written ? !complete && complete_ : !failing_);
+  failing_ = !written;
+  if (written) complete_ = complete;
+  if (!tell) return written;
+  if (!report.str().empty()) std::cerr << (at_stop ? "\n" : "") << report.str();
+  if (complete || !written) {
+    std::cerr << (at_stop && complete ? "done." : "error: cannot save database " + file) << std::endl;
+    return at_stop ? complete : written;
   }
-  for (const std::string& name : *left_out) std::cerr << "warning: cannot save " << name << std::endl;
+  for (const std::string& name : text->left_out) std::cerr << "warning: cannot save " << name << std::endl;
   if (previous && !ZORV::replace_file(file + ".bak", *previous))
     std::cerr << "error: cannot keep " << file << " as " << file << ".bak: " << std::strerror(errno) << std::endl;
-  return false;
+  return !at_stop;
 }
 
 }  // namespace ifrepo

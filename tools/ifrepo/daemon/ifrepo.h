@@ -1,6 +1,7 @@
 // The interface repository daemon: one repository of this process, offered to other processes, whose contents
-// live in an IDL database file between runs. It loads the file, serves until SIGINT or SIGTERM, stops taking
-// requests of other processes, lets those in progress finish and saves the file.
+// live in an IDL database file between runs. It loads the file, serves until SIGINT or SIGTERM while it saves the
+// file again soon after changes, then stops taking requests of other processes, lets those in progress finish and
+// saves the file a last time.
 #pragma once
 
 namespace ifrepo {
