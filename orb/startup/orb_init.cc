@@ -115,17 +115,11 @@ Versions checked_versions(const OrbSettings& settings) {
   return {*giop, *iiop};
 }
 
-CORBA::ULong checked_message_size(const OrbSettings& settings) {
-  if (settings.giop_max_size.empty()) return 0;
-  const auto size = parse_message_size(settings.giop_max_size);
-  if (!size) refuse_init("Error: ORB_init(): illegal maximum message size " + settings.giop_max_size);
+// A size option's octets (empty: 0, no limit); what cannot be read is refused as an illegal what.
+CORBA::ULong checked_size(const std::string& text, const char* what) {
+  const auto size = parse_message_size(text);
+  if (!size) refuse_init(std::string("Error: ORB_init(): illegal ") + what + " " + text);
   return *size;
-}
-
-std::size_t checked_backlog(const OrbSettings& settings) {
-  const auto octets = parse_message_size(settings.conn_backlog);
-  if (!octets) refuse_init("Error: ORB_init(): illegal connection backlog " + settings.conn_backlog);
-  return *octets;
 }
 
 // The addresses the server is to listen on, in order; none without server. The own process is no address to listen
@@ -152,7 +146,8 @@ void start_iiop(CORBA::ORB_ptr orb, const OrbSettings& settings, const Versions&
   }
   const std::unique_ptr<CORBA::Address> proxy_addr(
       settings.iiop_proxy.empty() ? nullptr : CORBA::Address::parse(settings.iiop_proxy.c_str()));
-  auto* server = new IIOPServer(orb, versions.iiop, max_size, checked_backlog(settings));
+  auto* server =
+      new IIOPServer(orb, versions.iiop, max_size, checked_size(settings.conn_backlog, "connection backlog"));
   orb->own_adapter(server);
   // Without an address: every interface, published as bound.
   if (addresses.empty() && !server->listen()) refuse_init("Error: ORB_init(): cannot listen on every interface");
@@ -181,7 +176,7 @@ void build(CORBA::ORB_ptr orb, const OrbSettings& settings, const std::string& i
   if (initializers) initializers->pre_init(orb, id.c_str(), argc, argv);
 
   orb->bindaddrs(settings.bind_addrs);
-  const CORBA::ULong max_size = checked_message_size(settings);
+  const CORBA::ULong max_size = checked_size(settings.giop_max_size, "maximum message size");
   orb->plugged(TRUE);
   // One setting for every dispatcher of the process.
   orb->dispatcher()->block(settings.iiop_blocking);
