@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/process_usage.h"
+
 namespace bench {
 
 class Child {
@@ -35,9 +37,7 @@ class Child {
   std::string pending_;
 };
 
-// The resident size of a process in octets, from /proc.
-long resident_octets(pid_t pid);
-// The number of descriptors that a process holds open.
-int open_descriptors(pid_t pid);
+using support::open_descriptors;
+using support::resident_octets;
 
 }  // namespace bench

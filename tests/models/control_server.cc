@@ -4,7 +4,6 @@
 // pauses ran and ends with status 0.
 #include <CORBA.h>
 #include <control.h>
-#include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,7 +13,7 @@
 #include <iostream>
 #include <thread>
 
-#include "resident.h"
+#include "support/process_usage.h"
 
 namespace {
 
@@ -47,17 +46,10 @@ class Control_impl : public virtual POA_Models::Control {
 
   CORBA::Long call_back(Models::Listener_ptr listener, CORBA::Long value) override { return listener->heard(value); }
 
-  CORBA::ULong open_descriptors() override {
-    CORBA::ULong count = 0;
-    if (DIR* dir = ::opendir("/proc/self/fd")) {
-      while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
-      ::closedir(dir);
-      --count;  // the directory's own
-    }
-    return count;
+  CORBA::ULong open_descriptors() override { return static_cast<CORBA::ULong>(support::open_descriptors(::getpid())); }
+  CORBA::ULongLong resident_octets() override {
+    return static_cast<CORBA::ULongLong>(support::resident_octets(::getpid()));
   }
-
-  CORBA::ULongLong resident_octets() override { return models_test::resident_octets(); }
 
  private:
   CORBA::ORB_ptr orb_;

@@ -150,17 +150,18 @@ TEST_P(PeerShare, APeerThatNeverReadsTakesBoundedMemoryAndHoldsUpNobody) {
 
 TEST_P(PeerShare, ALargeReplysMemoryGoesBackOnceItIsWrittenOut) {
   if (support::sanitized) GTEST_SKIP() << "a sanitizer's allocator keeps what the server frees";
-  const CORBA::ULongLong resident = server_->resident_octets();
+  // Within 32 MiB of what the server held before.
+  const long bound = server_->resident_octets() + (32L << 20);
   {
     Models::Octets_var large = control_->octets(128 << 20);
     ASSERT_EQ(large->length(), 128u << 20);
   }
   // No further call: the next one would let the blocks go in any case. They go a second after they were last used.
   const auto deadline = steady_clock::now() + std::chrono::seconds(4);
-  while (server_->resident_octets() > resident + 32 * MiB && steady_clock::now() < deadline) {
+  while (server_->resident_octets() > bound && steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_LT(server_->resident_octets(), resident + 32 * MiB);
+  EXPECT_LT(server_->resident_octets(), bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, PeerShare,

@@ -11,9 +11,9 @@
 #include <tuple>
 #include <vector>
 
-#include "resident.h"
 #include "support/child_server.h"
 #include "support/client_orb.h"
+#include "support/process_usage.h"
 
 namespace models_test {
 
@@ -56,7 +56,7 @@ class ControlServer {
     return -1;
   }
   // The server's resident memory in octets, read without a call that the server would notice.
-  unsigned long long resident_octets() const { return models_test::resident_octets(std::to_string(child_.pid())); }
+  long resident_octets() const { return support::resident_octets(child_.pid()); }
   int status() const { return status_; }
   // Ends the server at once: a call to it that waits then fails.
   void kill() { status_ = child_.kill(); }

@@ -2,7 +2,6 @@
 // standard output a pipe that the soak reads line by line within a deadline. The soak's main thread owns it.
 #pragma once
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,31 +10,16 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/process_usage.h"
 
 extern char** environ;
 
 namespace soak {
 
 using Clock = std::chrono::steady_clock;
-
-// The descriptors a process has open, and its resident memory in octets; -1 once it has gone.
-inline long open_descriptors(pid_t pid) {
-  DIR* dir = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str());
-  if (dir == nullptr) return -1;
-  long count = 0;
-  while (const dirent* entry = ::readdir(dir)) count += entry->d_name[0] != '.';
-  ::closedir(dir);
-  return pid == ::getpid() ? count - 1 : count;  // our own count includes the directory's descriptor
-}
-inline long resident_octets(pid_t pid) {
-  std::ifstream statm("/proc/" + std::to_string(pid) + "/statm");
-  long size = 0, resident = -1;
-  if (!(statm >> size >> resident)) return -1;
-  return resident * ::sysconf(_SC_PAGESIZE);
-}
 
 class Child {
  public:

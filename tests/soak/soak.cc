@@ -77,7 +77,7 @@ struct Levels {
   long fds = 0, rss = 0;
 };
 
-Levels levels_of(pid_t pid) { return {open_descriptors(pid), resident_octets(pid)}; }
+Levels levels_of(pid_t pid) { return {support::open_descriptors(pid), support::resident_octets(pid)}; }
 
 // A server and the port it listens on.
 struct Server {
