@@ -7,13 +7,12 @@
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@
 #include "floor.h"
 #include "measure.h"
 #include "modes.h"
+#include "support/giop_request.h"
 
 namespace bench {
 
@@ -59,33 +59,6 @@ auto ping(Bench::Target_ptr target) {
     target->ping();
     return true;
   };
-}
-
-// A GIOP 1.0 Request for echo_octets of size octets to the object of key, in the machine's byte order. Its request
-// id stands at kRequestIdAt.
-constexpr std::size_t kRequestIdAt = 16;
-std::vector<std::uint8_t> echo_request(const CORBA::Octet* key, CORBA::ULong key_length, CORBA::ULong size) {
-  std::vector<std::uint8_t> message{'G', 'I', 'O', 'P', 1, 0, std::endian::native == std::endian::little, 0};
-  const auto put_ulong = [&](CORBA::ULong value) {
-    message.resize((message.size() + 3) & ~std::size_t(3));
-    const auto* octets = reinterpret_cast<const std::uint8_t*>(&value);
-    message.insert(message.end(), octets, octets + sizeof value);
-  };
-  put_ulong(0);          // the size of what follows the header, known at the end
-  put_ulong(0);          // no service context
-  put_ulong(0);          // the request id
-  message.push_back(1);  // a reply is expected
-  put_ulong(key_length);
-  message.insert(message.end(), key, key + key_length);
-  const char operation[] = "echo_octets";
-  put_ulong(sizeof operation);
-  message.insert(message.end(), operation, operation + sizeof operation);
-  put_ulong(0);  // an empty principal
-  put_ulong(size);
-  message.resize(message.size() + size, 0x5a);
-  const auto body = static_cast<CORBA::ULong>(message.size() - 12);
-  std::memcpy(&message[8], &body, sizeof body);
-  return message;
 }
 
 }  // namespace
@@ -126,11 +99,18 @@ int unread(const Args& args) {
   const auto* inet = dynamic_cast<const ZORV::InetAddress*>(ior.addr(CORBA::IORProfile::TAG_INTERNET_IOP));
   const int fd = open_idle_connections(inet->port(), 1).front();
   ::fcntl(fd, F_SETFL, O_NONBLOCK);
-  std::vector<std::uint8_t> request = echo_request(key, key_length, std::stoul(args.at(2)));
-  const CORBA::ULong count = std::stoul(args.at(1));
+  const CORBA::ULong size = std::stoul(args.at(2)), count = std::stoul(args.at(1));
+  // A request for echo_octets of size octets.
+  const auto echo_request = [&](CORBA::ULong id) {
+    return support::GiopRequest(std::span(key, key_length), "echo_octets", id, true)
+        .ulong(size)
+        .octets(size, 0x5a)
+        .message();
+  };
+  std::vector<unsigned char> request;
   CORBA::ULong sent = 0;
   for (std::size_t at = 0; sent < count;) {
-    if (at == 0) std::memcpy(&request[kRequestIdAt], &sent, sizeof sent);
+    if (at == 0) request = echo_request(sent);
     const ssize_t n = ::send(fd, request.data() + at, request.size() - at, MSG_NOSIGNAL);
     if (n > 0) {
       at += static_cast<std::size_t>(n);

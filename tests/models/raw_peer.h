@@ -1,6 +1,5 @@
 // A peer that speaks GIOP through plain sockets, as a hostile or careless client does: it writes requests for the
-// control object, many at once, and reads nothing or resets. Requests are GIOP 1.0, big-endian, and take one
-// unsigned long argument.
+// control object, many at once, and reads nothing or resets. Its requests take one unsigned long argument.
 #pragma once
 
 #include <arpa/inet.h>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "models.h"
+#include "support/giop_request.h"
 
 namespace models_test {
 
@@ -39,30 +39,7 @@ inline Target target_of(CORBA::Object_ptr obj) {
 // The octets of one Request for operation with the argument value.
 inline std::vector<unsigned char> giop_request(const Target& target, const std::string& operation, std::uint32_t value,
                                                bool response_expected, std::uint32_t request_id) {
-  std::vector<unsigned char> body;
-  auto align = [&body] {
-    // The body starts 12 octets into the message, at a multiple of 4.
-    while (body.size() % 4 != 0) body.push_back(0);
-  };
-  auto ulong = [&](std::uint32_t v) {
-    align();
-    for (int shift = 24; shift >= 0; shift -= 8) body.push_back(static_cast<unsigned char>(v >> shift));
-  };
-  ulong(0);  // no service context
-  ulong(request_id);
-  body.push_back(response_expected ? 1 : 0);
-  ulong(static_cast<std::uint32_t>(target.key.size()));
-  body.insert(body.end(), target.key.begin(), target.key.end());
-  ulong(static_cast<std::uint32_t>(operation.size() + 1));
-  body.insert(body.end(), operation.begin(), operation.end());
-  body.push_back(0);
-  ulong(0);  // an empty principal
-  ulong(value);
-  std::vector<unsigned char> message{'G', 'I', 'O', 'P', 1, 0, 0, 0};
-  const auto size = static_cast<std::uint32_t>(body.size());
-  for (int shift = 24; shift >= 0; shift -= 8) message.push_back(static_cast<unsigned char>(size >> shift));
-  message.insert(message.end(), body.begin(), body.end());
-  return message;
+  return support::GiopRequest(target.key, operation, request_id, response_expected).ulong(value).message();
 }
 
 // A connection to the target's port on loopback; -1 when it cannot be made.
