@@ -9,7 +9,7 @@
 //   ok <n> system <n> wrong <n> fds <before> <after>
 // where the descriptors are counted before the ORB starts and after it is destroyed.
 #include <CORBA.h>
-#include <dirent.h>
+#include <unistd.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/profiles.h>
 
@@ -20,22 +20,13 @@
 #include <vector>
 
 #include "soak.h"
+#include "support/process_usage.h"
 
 namespace {
 
 struct Outcomes {
   std::atomic<unsigned long> ok{0}, system{0}, wrong{0};
 };
-
-int open_descriptors() {
-  int count = 0;
-  if (DIR* dir = ::opendir("/proc/self/fd")) {
-    while (::readdir(dir) != nullptr) ++count;
-    ::closedir(dir);
-    count -= 3;  // ".", ".." and the directory's own descriptor
-  }
-  return count;
-}
 
 CORBA::ULong payload_size(CORBA::ULongLong id, CORBA::ULong fixed) {
   if (fixed != 0) return fixed;
@@ -87,7 +78,7 @@ int main(int argc, char** argv) {
         << "usage: soak_client <reference> <port> <first id> <calls> <threads> <payload octets> <ORB options>...\n";
     return 2;
   }
-  const int fds_before = open_descriptors();
+  const int fds_before = support::open_descriptors(::getpid());
   const std::string reference = argv[1];
   const auto port = static_cast<CORBA::UShort>(std::strtoul(argv[2], nullptr, 10));
   const CORBA::ULongLong first = std::strtoull(argv[3], nullptr, 10);
@@ -114,6 +105,6 @@ int main(int argc, char** argv) {
     orb->destroy();
   }
   std::cout << "ok " << outcomes.ok << " system " << outcomes.system << " wrong " << outcomes.wrong << " fds "
-            << fds_before << ' ' << open_descriptors() << std::endl;
+            << fds_before << ' ' << support::open_descriptors(::getpid()) << std::endl;
   return 0;
 }
