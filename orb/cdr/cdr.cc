@@ -228,12 +228,9 @@ void CDREncoder::put_fixed(const FixedDigits& digits, UShort digit_count, Short)
 }
 
 template <class T>
-void CDREncoder::put_array(const T* values, ULong n, bool align_empty) {
+void CDREncoder::put_array(const T* values, ULong n) {
   constexpr std::size_t size = sizeof(T);
-  if (n == 0) {
-    if (align_empty) buf_->walign(size);
-    return;
-  }
+  if (n == 0) return;
   const ULong bytes = block_size(n, size);
   buf_->walign(size);
   buf_->resize(bytes);
@@ -246,14 +243,14 @@ void CDREncoder::put_array(const T* values, ULong n, bool align_empty) {
   buf_->wseek_beg(buf_->wpos() + bytes);
 }
 
-void CDREncoder::put_shorts(const Short* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_ushorts(const UShort* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_longs(const Long* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_longlongs(const LongLong* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_ulongs(const ULong* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_ulonglongs(const ULongLong* values, ULong n) { put_array(values, n, true); }
-void CDREncoder::put_floats(const Float* values, ULong n) { put_array(values, n, false); }
-void CDREncoder::put_doubles(const Double* values, ULong n) { put_array(values, n, false); }
+void CDREncoder::put_shorts(const Short* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_ushorts(const UShort* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_longs(const Long* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_longlongs(const LongLong* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_ulongs(const ULong* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_ulonglongs(const ULongLong* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_floats(const Float* values, ULong n) { put_array(values, n); }
+void CDREncoder::put_doubles(const Double* values, ULong n) { put_array(values, n); }
 
 void CDREncoder::put_longdoubles(const LongDouble* values, ULong n) {
   if (n == 0) return;
@@ -264,6 +261,7 @@ void CDREncoder::put_longdoubles(const LongDouble* values, ULong n) {
 }
 
 void CDREncoder::put_chars(const Char* values, ULong n) {
+  if (n == 0) return;
   if (conv_) {
     if (!conv_->put_chars(*this, values, n)) fail();
     return;
@@ -275,6 +273,7 @@ void CDREncoder::put_chars_raw(const Char* values, ULong n) { buf_->put(values, 
 void CDREncoder::put_booleans(const Boolean* values, ULong n) { buf_->put(values, n); }
 
 void CDREncoder::put_wchars(const WChar* values, ULong n) {
+  if (n == 0) return;
   if (conv_) {
     if (!conv_->put_wchars(*this, values, n)) fail();
     return;
@@ -414,9 +413,9 @@ Boolean CDRDecoder::get_fixed(FixedDigits& digits, UShort digit_count, Short) {
 }
 
 template <class T>
-Boolean CDRDecoder::get_array(T* values, ULong n, bool align_empty) {
+Boolean CDRDecoder::get_array(T* values, ULong n) {
   constexpr std::size_t size = sizeof(T);
-  if (n == 0) return align_empty && !chunking() ? buf_->ralign(size) : TRUE;
+  if (n == 0) return TRUE;
   if (static_cast<std::uint64_t>(n) * size > buf_->length()) return FALSE;
   auto* at = reinterpret_cast<Octet*>(values);
   ULong left = n;
@@ -440,14 +439,14 @@ Boolean CDRDecoder::get_array(T* values, ULong n, bool align_empty) {
   return TRUE;
 }
 
-Boolean CDRDecoder::get_shorts(Short* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_ushorts(UShort* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_longs(Long* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_longlongs(LongLong* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_ulongs(ULong* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_ulonglongs(ULongLong* values, ULong n) { return get_array(values, n, true); }
-Boolean CDRDecoder::get_floats(Float* values, ULong n) { return get_array(values, n, false); }
-Boolean CDRDecoder::get_doubles(Double* values, ULong n) { return get_array(values, n, false); }
+Boolean CDRDecoder::get_shorts(Short* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_ushorts(UShort* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_longs(Long* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_longlongs(LongLong* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_ulongs(ULong* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_ulonglongs(ULongLong* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_floats(Float* values, ULong n) { return get_array(values, n); }
+Boolean CDRDecoder::get_doubles(Double* values, ULong n) { return get_array(values, n); }
 
 Boolean CDRDecoder::get_longdoubles(LongDouble* values, ULong n) {
   if (16 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
@@ -458,6 +457,7 @@ Boolean CDRDecoder::get_longdoubles(LongDouble* values, ULong n) {
 }
 
 Boolean CDRDecoder::get_chars(Char* values, ULong n) {
+  if (n == 0) return TRUE;
   if (conv_) return through_coder([&] { return conv_->get_chars(*this, values, n); });
   return get_block(values, n);
 }
@@ -466,6 +466,7 @@ Boolean CDRDecoder::get_chars_raw(Char* values, ULong n) { return get_block(valu
 Boolean CDRDecoder::get_booleans(Boolean* values, ULong n) { return get_block(values, n); }
 
 Boolean CDRDecoder::get_wchars(WChar* values, ULong n) {
+  if (n == 0) return TRUE;
   if (conv_) return through_coder([&] { return conv_->get_wchars(*this, values, n); });
   if (2 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
   std::vector<UShort> units(n);

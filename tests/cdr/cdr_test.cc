@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/codeset/coder.h>
 
 #include <cmath>
 #include <cstdint>
@@ -85,8 +86,6 @@ TEST(CdrWire, BigEndianValuesHaveTheirStandardOctets) {
          e.put_octet(7), e.put_longs(v, 2);
        },
        {7, 0, 0, 0, 0, 0, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {"no longs still align", [](CDREncoder& e) { e.put_octet(7), e.put_longs(nullptr, 0); }, {7, 0, 0, 0}},
-      {"no doubles do not", [](CDREncoder& e) { e.put_octet(7), e.put_doubles(nullptr, 0); }, {7}},
       {"doubles as a block",
        [](CDREncoder& e) {
          const double v[] = {1.0, -2.0};
@@ -99,6 +98,62 @@ TEST(CdrWire, BigEndianValuesHaveTheirStandardOctets) {
     c.write(ec);
     EXPECT_EQ(written(ec), c.octets) << c.name;
     EXPECT_FALSE(ec.failed()) << c.name;
+  }
+}
+
+// CDR aligns each value, not a block of them: a block of no values takes no octets, not even the padding its first
+// value would need, with a code set coder or without, wherever it stands.
+TEST(CdrWire, AnEmptyBlockOfEveryKindWritesAndReadsNothing) {
+  struct Block {
+    const char* name;
+    std::function<void(CDREncoder&)> put;
+    std::function<Boolean(CDRDecoder&)> get;
+  };
+#define ZORV_EMPTY_BLOCK(kind)                                                                                       \
+  Block {                                                                                                            \
+#kind, [](CDREncoder & e) { e.put_##kind(nullptr, 0); }, [](CDRDecoder & d) { return d.get_##kind(nullptr, 0); } \
+  }
+  const Block blocks[] = {
+      ZORV_EMPTY_BLOCK(shorts),   ZORV_EMPTY_BLOCK(ushorts),   ZORV_EMPTY_BLOCK(longs),
+      ZORV_EMPTY_BLOCK(ulongs),   ZORV_EMPTY_BLOCK(longlongs), ZORV_EMPTY_BLOCK(ulonglongs),
+      ZORV_EMPTY_BLOCK(floats),   ZORV_EMPTY_BLOCK(doubles),   ZORV_EMPTY_BLOCK(longdoubles),
+      ZORV_EMPTY_BLOCK(chars),    ZORV_EMPTY_BLOCK(chars_raw), ZORV_EMPTY_BLOCK(wchars),
+      ZORV_EMPTY_BLOCK(booleans), ZORV_EMPTY_BLOCK(octets),
+  };
+#undef ZORV_EMPTY_BLOCK
+  // Where the block stands: after an octet, after a long at the end of the data, and between two longs.
+  struct Place {
+    const char* name;
+    Octets octets;
+    bool long_before, long_after;
+  };
+  const Place places[] = {
+      {"after an octet", {9}, false, false},
+      {"at the end", {0, 0, 0, 5}, true, false},
+      {"between longs", {0, 0, 0, 5, 0, 0, 0, 7}, true, true},
+  };
+  for (const bool coded : {false, true}) {
+    for (const Block& block : blocks) {
+      for (const Place& place : places) {
+        SCOPED_TRACE(std::string(block.name) + " " + place.name + (coded ? ", through the coder of GIOP 1.0" : ""));
+        CDREncoder ec(new Buffer, TRUE, CORBA::BigEndian, coded ? new ZORV::GIOP_1_0_CodeSetCoder : nullptr);
+        place.long_before ? ec.put_long(5) : ec.put_octet(9);
+        block.put(ec);
+        if (place.long_after) ec.put_long(7);
+        EXPECT_FALSE(ec.failed());
+        EXPECT_EQ(written(ec), place.octets);
+
+        Reader r(place.octets, CORBA::BigEndian);
+        if (coded) r.dc.converter(new ZORV::GIOP_1_0_CodeSetCoder, TRUE);
+        CORBA::Long first = 0, last = 7;
+        Octet octet = 0;
+        EXPECT_TRUE(place.long_before ? r.dc.get_long(first) : r.dc.get_octet(octet));
+        EXPECT_TRUE(block.get(r.dc));
+        EXPECT_TRUE(!place.long_after || r.dc.get_long(last));
+        EXPECT_EQ(last, 7);
+        EXPECT_EQ(r.dc.buffer()->length(), 0u);
+      }
+    }
   }
 }
 

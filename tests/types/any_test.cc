@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/empty_sequences.h"
+
 namespace {
 
 using CORBA::Any;
@@ -420,6 +422,51 @@ TEST(AnyWire, HostileInputIsAnsweredAtOnce) {
     Any a;
     EXPECT_EQ(get_any(c.octets, a), c.decodes);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+  }
+}
+
+// An empty sequence of a basic type is its count alone, wherever that count ends: through the walk of an any read
+// from a stream, written to one and copied, at both alignments of the stream, and through the sequence marshallers.
+TEST(AnyWire, AnEmptySequenceOfEveryBasicTypeIsItsCountAloneAtEitherAlignment) {
+  for (const support::EmptySequence& c : support::empty_sequences()) {
+    for (const bool after_long : {false, true}) {
+      SCOPED_TRACE(c.name + (after_long ? ", after a long" : ""));
+      ZORV::CDREncoder standard(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+      if (after_long) standard.put_long(1);
+      standard.put_typecode(*c.type);
+      c.put_value(standard);
+      const std::string octets = written(standard);
+
+      // All of the octets are read, and nothing beyond them.
+      ZORV::CDRDecoder dec(new CORBA::Buffer(standard.buffer()->buffer(), standard.buffer()->wpos()), TRUE,
+                           CORBA::BigEndian);
+      CORBA::Long first = 0;
+      Any received;
+      if (!(!after_long || dec.get_long(first)) || !dec.get_any(received)) {
+        ADD_FAILURE() << "not read";
+        continue;
+      }
+      EXPECT_EQ(dec.buffer()->length(), 0u);
+
+      Any copy(received);
+      EXPECT_TRUE(copy == received);
+      std::vector<const Any*> anys{&received, &copy};
+      Any inserted;
+      if (c.alone()) {
+        EXPECT_TRUE(inserted.from_static_any(CORBA::StaticAny(c.kind->sequence)));
+        EXPECT_TRUE(inserted == received);
+        anys.push_back(&inserted);
+        CORBA::StaticValueType extracted = nullptr;
+        EXPECT_TRUE(received.to_static_any(c.kind->sequence, extracted));
+      }
+      for (const Any* any : anys) {
+        ZORV::CDREncoder enc(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+        if (after_long) enc.put_long(1);
+        enc.put_any(*any);
+        EXPECT_FALSE(enc.failed());
+        EXPECT_EQ(written(enc), octets);
+      }
+    }
   }
 }
 

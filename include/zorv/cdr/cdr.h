@@ -4,7 +4,8 @@
 // Characters go through the code set coder when one is installed. Without one, a wide character is one two-octet
 // unit, and a wide string carries characters above 0xFFFF as surrogate pairs, its count being in units.
 //
-// The arrays of basic types move as one block, swapped in place when the orders differ.
+// The arrays of basic types move as one block, swapped in place when the orders differ. CDR aligns values, not blocks:
+// an empty block takes no octets, not even padding, and never reaches the code set coder.
 #pragma once
 
 #include <zorv/base/copy_octets.h>
@@ -128,7 +129,7 @@ class CDREncoder final : public CORBA::DataEncoder {
   void put_string_coded(const char* s);
   [[noreturn]] static void string_too_long();
   template <class T>
-  void put_array(const T* values, CORBA::ULong n, bool align_empty);
+  void put_array(const T* values, CORBA::ULong n);
   void put_unit(CORBA::WChar c);
 
   CORBA::ByteOrder order_;
@@ -223,7 +224,7 @@ class CDRDecoder final : public CORBA::DataDecoder {
   friend class FlatReader;
 
   template <class T>
-  CORBA::Boolean get_array(T* values, CORBA::ULong n, bool align_empty);
+  CORBA::Boolean get_array(T* values, CORBA::ULong n);
   // The largest length a string may have, for the readers of unbounded strings.
   static constexpr CORBA::ULong max_length = ~CORBA::ULong{0};
   // A string as it lies on the wire, its count first, of no more characters than most.

@@ -167,6 +167,7 @@ class DataEncoder {
   // digits holds digit_count digits and the sign (see FixedDigits); the scale takes no part in the encoding.
   virtual void put_fixed(const FixedDigits& digits, UShort digit_count, Short scale) = 0;
 
+  // Blocks of n values of a basic type. CDR aligns each value, not a block, so an empty block writes nothing.
   virtual void put_shorts(const Short* values, ULong n) = 0;
   virtual void put_ushorts(const UShort* values, ULong n) = 0;
   virtual void put_longs(const Long* values, ULong n) = 0;
@@ -384,6 +385,7 @@ class DataDecoder {
   // Sets digits to digit_count digits and the sign; a digit above 9 answers FALSE.
   virtual Boolean get_fixed(FixedDigits& digits, UShort digit_count, Short scale) = 0;
 
+  // Blocks of n values; an empty block reads nothing and cannot fail.
   virtual Boolean get_shorts(Short* values, ULong n) = 0;
   virtual Boolean get_ushorts(UShort* values, ULong n) = 0;
   virtual Boolean get_longs(Long* values, ULong n) = 0;
