@@ -6,8 +6,10 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "dynany_fixture.h"
+#include "support/empty_sequences.h"
 
 namespace {
 
@@ -76,6 +78,35 @@ TEST_F(DynAnyTest, AnyOfEveryKindComesBackEqual) {
     EXPECT_TRUE(copy->equal(d));
     copy->destroy();
     d->destroy();
+  }
+}
+
+// A value around an empty sequence of any basic type, as a peer sends it, makes a DynAny whose any is that value and
+// is written as the peer wrote it, whichever alignment the sequence's count ends at.
+TEST_F(DynAnyTest, AnEmptySequenceOfEveryBasicTypeComesBackAsItsCountAlone) {
+  const auto octets = [](const std::function<void(ZORV::CDREncoder&)>& write) {
+    ZORV::CDREncoder enc(new CORBA::Buffer, TRUE, CORBA::BigEndian);
+    write(enc);
+    EXPECT_FALSE(enc.failed());
+    return std::vector<CORBA::Octet>(enc.buffer()->buffer(), enc.buffer()->buffer() + enc.buffer()->wpos());
+  };
+  for (const support::EmptySequence& c : support::empty_sequences()) {
+    SCOPED_TRACE(c.name);
+    const CORBA::Any received = c.received();
+    DynAny_ptr d = nullptr;
+    try {
+      d = from_any(received);
+    } catch (const InconsistentTypeCode&) {
+      ADD_FAILURE() << "refused";
+      continue;
+    }
+    EXPECT_EQ(d->component_count(), c.alone() ? 0u : c.longs.size());
+    CORBA::Any_var back = d->to_any();
+    EXPECT_TRUE(back.in() == received);
+    EXPECT_EQ(octets([&](ZORV::CDREncoder& e) { e.put_any(back.in()); }), octets([&](ZORV::CDREncoder& e) {
+                e.put_typecode(*c.type);
+                c.put_value(e);
+              }));
   }
 }
 

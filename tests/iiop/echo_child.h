@@ -8,6 +8,7 @@
 #include <zorv/core/static_request.h>
 #include <zorv/reference/ior.h>
 #include <zorv/reference/profiles.h>
+#include <zorv/types/any.h>
 #include <zorv/types/static.h>
 
 #include <cstdio>
@@ -95,6 +96,11 @@ inline std::wstring echo(CORBA::Object_ptr obj, const wchar_t* value) {
   CORBA::WString_var back;
   call(obj, "echo_wstring", CORBA::_stc_wstring, &in, CORBA::_stc_wstring, &back.out());
   return back.in();
+}
+inline CORBA::Any echo(CORBA::Object_ptr obj, CORBA::Any value) {
+  CORBA::Any back;
+  call(obj, "echo_any", CORBA::_stc_any, &value, CORBA::_stc_any, &back);
+  return back;
 }
 inline OctetSeq echo(CORBA::Object_ptr obj, OctetSeq value) {
   OctetSeq back;

@@ -10,6 +10,7 @@
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
 #include <zorv/reference/ior.h>
+#include <zorv/types/any.h>
 #include <zorv/types/dii.h>
 #include <zorv/types/static.h>
 
@@ -63,6 +64,9 @@ class EchoAdapter : public CORBA::ObjectAdapter {
       CORBA::WChar* value = nullptr;
       done = echo(req, CORBA::_stc_wstring, &value);
       CORBA::wstring_free(value);
+    } else if (op == "echo_any") {
+      CORBA::Any value;
+      done = echo(req, CORBA::_stc_any, &value);
     } else if (op == "echo_octets") {
       OctetSeq value;
       done = echo(req, CORBA::_stcseq_octet, &value);

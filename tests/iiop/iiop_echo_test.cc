@@ -8,12 +8,14 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "echo_child.h"
 #include "giop/wire.h"
+#include "support/empty_sequences.h"
 
 namespace {
 
@@ -139,6 +141,73 @@ TEST_F(IIOPEchoTest, ARequestAndItsReplyCrossUdpAndAnOversizedDatagramFails) {
   OctetSeq oversized;
   oversized.length(20000);
   EXPECT_THROW(echo(obj.in(), oversized), CORBA::SystemException);
+}
+
+// A value around an empty sequence of any basic type travels both ways, in GIOP 1.0 and 1.2, whichever alignment the
+// sequence's count ends at in the any and in the message.
+TEST_F(IIOPEchoTest, AnEmptySequenceOfEveryBasicTypeTravelsInAnAny) {
+  orb_ = iiop_test::init({});
+  EchoServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  for (const CORBA::UShort version : {0x0100, 0x0102}) {
+    CORBA::Object_var obj = server.object(orb_.in(), version);
+    for (const support::EmptySequence& c : support::empty_sequences()) {
+      SCOPED_TRACE(c.name + " in GIOP 1." + std::to_string(version & 0xff));
+      const CORBA::Any sent = c.received();
+      try {
+        EXPECT_TRUE(echo(obj.in(), sent) == sent);
+      } catch (const CORBA::SystemException& ex) {
+        ADD_FAILURE() << ex._repoid() << " minor " << ex.minor() << ", completed " << ex.completed();
+      }
+    }
+  }
+}
+
+// The server reads an empty sequence in an any as a standard peer writes it, with no padding after its count, and
+// answers the same way: a sequence<long long> whose count ends four octets past a multiple of eight in the Request,
+// and a struct of one, then a long, whose count ends so in the Reply.
+TEST_F(IIOPEchoTest, AStandardPeersEmptySequenceInAnAnyIsReadAndAnsweredAsItWrites) {
+  using giop_test::Message;
+  orb_ = iiop_test::init({});
+  EchoServer server({"-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  CORBA::Object_var obj = server.object(orb_.in());
+  const auto* profile = dynamic_cast<const ZORV::IIOPProfile*>(obj->_ior()->get_profile(0));
+  ASSERT_NE(profile, nullptr);
+  CORBA::ULong key_length = 0;
+  const CORBA::Octet* key = profile->objectkey(key_length);
+
+  const giop_test::Octets long_longs = Message::encapsulation().ulong(23).ulong(0).octets();
+  const giop_test::Octets spectrum = Message::encapsulation()
+                                         .string("IDL:Spectrum:1.0")
+                                         .string("Spectrum")
+                                         .ulong(2)
+                                         .string("samples")
+                                         .ulong(19)
+                                         .seq(long_longs)
+                                         .string("after")
+                                         .ulong(3)
+                                         .octets();
+  // Each any as a standard peer writes it, in the Request and in the Reply alike.
+  struct Case {
+    const char* name;
+    std::function<void(Message&)> any;
+  };
+  const Case cases[] = {
+      {"sequence<long long>", [&](Message& m) { m.ulong(19).seq(long_longs).ulong(0); }},
+      {"struct of a sequence<long long> and a long", [&](Message& m) { m.ulong(15).seq(spectrum).ulong(0).ulong(7); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const giop_test::Octets request =
+        giop_test::request_1_0(1, true, giop_test::Octets(key, key + key_length), "echo_any", c.any);
+    // No service context, request id 1, NO_EXCEPTION, then the any.
+    Message reply(0, 1);
+    reply.ulong(0).ulong(1).ulong(0);
+    c.any(reply);
+    const int fd = giop_test::dial(profile->inet_addr().port());
+    giop_test::send_all(fd, request);
+    EXPECT_EQ(giop_test::receive_message(fd), reply.done());
+    ::close(fd);
+  }
 }
 
 TEST_F(IIOPEchoTest, AStartAfterDestroyListensOnTheSameFixedPort) {

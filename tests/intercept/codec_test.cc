@@ -1,5 +1,6 @@
 // The codec of CDR encapsulations and the module types it carries, as an interceptor gets them from the ORB.
 #include <gtest/gtest.h>
+#include <zorv/cdr/cdr.h>
 #include <zorv/core/orb.h>
 #include <zorv/intercept/portable_interceptor.h>
 #include <zorv/types/any.h>
@@ -7,6 +8,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "support/empty_sequences.h"
 
 namespace {
 
@@ -71,6 +74,44 @@ TEST_F(CodecTest, EncodesAndDecodesTheOctetsOfAnEncapsulation) {
     const char* got = nullptr;
     ASSERT_TRUE(back.in() >>= got);
     EXPECT_STREQ(got, "interceptors");
+  }
+}
+
+// A value around an empty sequence of any basic type is encoded as a standard peer writes it, with its TypeCode and
+// without, which puts the sequence's count at the other alignment, and read back, in every version that carries its
+// type.
+TEST_F(CodecTest, EncodesAnEmptySequenceOfEveryBasicTypeAsItsCountAlone) {
+  // The encapsulation of a standard peer in the machine's byte order, as the codec writes it.
+  const auto standard = [](const std::function<void(CORBA::DataEncoder&)>& write) {
+    ZORV::CDREncoder enc(new CORBA::Buffer, TRUE, CORBA::DefaultEndian);
+    enc.put_octet(enc.byteorder() == CORBA::LittleEndian ? 1 : 0);
+    write(enc);
+    return Octets(enc.buffer()->buffer(), enc.buffer()->buffer() + enc.buffer()->wpos());
+  };
+  for (const support::EmptySequence& c : support::empty_sequences()) {
+    const CORBA::Any value = c.received();
+    const Octets whole = standard([&](CORBA::DataEncoder& e) {
+      e.put_typecode(*c.type);
+      c.put_value(e);
+    });
+    const Octets bare = standard([&](CORBA::DataEncoder& e) { c.put_value(e); });
+    for (const CORBA::Octet minor : {0, 1, 2}) {
+      if (c.wide() && minor < 2) continue;  // wide characters travel from 1.2 on
+      SCOPED_TRACE(c.name + " in 1." + std::to_string(minor));
+      IOP::Codec_var v = codec(minor);
+      try {
+        CORBA::OctetSeq_var encoded = v->encode(value);
+        EXPECT_EQ(octets_of(encoded.in()), whole);
+        CORBA::OctetSeq_var encoded_value = v->encode_value(value);
+        EXPECT_EQ(octets_of(encoded_value.in()), bare);
+        CORBA::Any_var decoded = v->decode(seq_of(whole));
+        EXPECT_TRUE(decoded.in() == value);
+        CORBA::Any_var decoded_value = v->decode_value(seq_of(bare), c.type.in());
+        EXPECT_TRUE(decoded_value.in() == value);
+      } catch (const CORBA::UserException& e) {
+        ADD_FAILURE() << e._repoid();
+      }
+    }
   }
 }
 
