@@ -126,15 +126,40 @@ TEST(ValueStreams, ArrayReadsLengthenTheSequenceOnlyForDataThatArrived) {
   EXPECT_FALSE(once.is_okay());
 }
 
+// Every kind of array the streams move, each with its reader.
+template <class Visit>
+void each_array_kind(Visit visit) {
+  using W = DataOutputStream_impl;
+  using R = DataInputStream_impl;
+  visit(CORBA::BooleanSeq{}, &W::write_boolean_array, &R::read_boolean_array);
+  visit(CORBA::CharSeq{}, &W::write_char_array, &R::read_char_array);
+  visit(CORBA::WCharSeq{}, &W::write_wchar_array, &R::read_wchar_array);
+  visit(CORBA::OctetSeq{}, &W::write_octet_array, &R::read_octet_array);
+  visit(CORBA::ShortSeq{}, &W::write_short_array, &R::read_short_array);
+  visit(CORBA::UShortSeq{}, &W::write_ushort_array, &R::read_ushort_array);
+  visit(CORBA::LongSeq{}, &W::write_long_array, &R::read_long_array);
+  visit(CORBA::ULongSeq{}, &W::write_ulong_array, &R::read_ulong_array);
+  visit(CORBA::LongLongSeq{}, &W::write_longlong_array, &R::read_longlong_array);
+  visit(CORBA::ULongLongSeq{}, &W::write_ulonglong_array, &R::read_ulonglong_array);
+  visit(CORBA::FloatSeq{}, &W::write_float_array, &R::read_float_array);
+  visit(CORBA::DoubleSeq{}, &W::write_double_array, &R::read_double_array);
+}
+
+// An empty array of any kind takes no octets, not even the padding its first element would need after a long.
 TEST(ValueStreams, EmptyArraysWriteNothingAndStringsComeBackOwned) {
   Stream s;
   DataOutputStream_impl os(s.ec);
-  CORBA::OctetSeq none;
-  os.write_octet_array(none, 0, 0);
-  EXPECT_EQ(s.ec.buffer()->length(), 0u);
+  os.write_long(5);
+  each_array_kind([&](const auto& none, auto write, auto) { (os.*write)(none, 0, 0); });
+  EXPECT_EQ(s.ec.buffer()->length(), 4u);
   os.write_string("owned");
   os.write_wstring(L"wide");
   DataInputStream_impl is(s.reader());
+  EXPECT_EQ(is.read_long(), 5);
+  each_array_kind([&](auto none, auto, auto read) {
+    (is.*read)(none, 0, 0);
+    EXPECT_EQ(none.length(), 0u);
+  });
   CORBA::String_var text = is.read_string();
   CORBA::WString_var wide = is.read_wstring();
   EXPECT_STREQ(text.in(), "owned");
