@@ -5,7 +5,9 @@
 #include <zorv/base/assert.h>
 
 #include <memory>
+#include <optional>
 
+#include "daemon/database_lock.h"
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
@@ -61,6 +63,8 @@ int run(int argc, char** argv) {
   const Options options = read_options(arguments.argc(), arguments.argv());
   Adapters adapters = create_adapters(orb.in());
 
+  std::optional<ZORV::DatabaseLock> lock;
+  if (!options.db.empty()) lock.emplace(options.db);
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
   naming::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);

@@ -6,11 +6,13 @@
 #include <zorv/ifr/interface_repository.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "daemon/change_watch.h"
 #include "daemon/command_line.h"
 #include "daemon/database.h"
+#include "daemon/database_lock.h"
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
@@ -42,6 +44,8 @@ int run(int argc, char** argv) {
   ZORV_ASSERT(!CORBA::is_nil(repository.in()));
   orb->set_initial_reference("InterfaceRepository", repository.in());
   const std::string file = options.db_name + ".idl";
+  std::optional<ZORV::DatabaseLock> lock;
+  if (!options.db_name.empty()) lock.emplace(file);
   if (!options.db_name.empty()) load_database(repository.in(), file);
   DatabaseFile database(repository.in(), options.db_name);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
