@@ -185,7 +185,8 @@ TEST_F(IfrepoDaemon, ADatabaseThatCannotBeReadEndsTheDaemonAndIsKept) {
   } cases[] = {
       {"lost", "lost.idl", "#include \"absent.idl\"\ninterface Kept {};\n", "error: preprocessor failed"},
       {"broken", "broken.idl", "interface Kept {};\ninterface {\n", "error"},
-      {"plain/db", "plain", "not a directory", "error: cannot read database plain/db.idl"},
+      // Its lock file cannot be made either, which the daemon meets first.
+      {"plain/db", "plain", "not a directory", "error: cannot lock database plain/db.idl: plain/db.idl.lock: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.db);

@@ -11,6 +11,7 @@
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
+#include "daemon/unusable_reference.h"
 #include "naming/context/live_iterators.h"
 #include "naming/context/naming_context_ext.h"
 #include "naming/daemon/command_line.h"
@@ -59,7 +60,7 @@ int run(int argc, char** argv) {
   // First of all, so that a stop asked for while the database loads is kept and ends the run once it is loaded.
   ZORV::install_stop_handlers();
   ZORV::OrbArguments arguments = orb_arguments(argc, argv);
-  CORBA::ORB_var orb = CORBA::ORB_init(arguments.argc(), arguments.argv(), "zorv-local-orb");
+  CORBA::ORB_var orb = ZORV::start_orb(arguments.argc(), arguments.argv(), "zorv-local-orb");
   const Options options = read_options(arguments.argc(), arguments.argv());
   Adapters adapters = create_adapters(orb.in());
 

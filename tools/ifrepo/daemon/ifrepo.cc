@@ -16,6 +16,7 @@
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
+#include "daemon/unusable_reference.h"
 
 namespace ifrepo {
 
@@ -37,7 +38,7 @@ int run(int argc, char** argv) {
   ZORV::install_stop_handlers();
   watch_changes();
   ZORV::OrbArguments arguments = orb_arguments(argc, argv);
-  CORBA::ORB_var orb = CORBA::ORB_init(arguments.argc(), arguments.argv(), "");
+  CORBA::ORB_var orb = ZORV::start_orb(arguments.argc(), arguments.argv(), "");
   const Options options = read_options(arguments.argc(), arguments.argv());
 
   CORBA::Repository_var repository = ZORV::create_interface_repository(orb.in(), TRUE);
