@@ -47,6 +47,7 @@ TEST(BadReference, EveryProgramNamesWhatItCannotUseInOneLineAndEndsWithStatusOne
       {PROPSRV, {}, Reach::naming, false},
       {IFREPO, {}, Reach::orb_init, false},
       {REFDUMP, {"corbaloc::127.0.0.1:1/x"}, Reach::orb_init, true},
+      {ZORV_IDL, {"x.idl"}, Reach::orb_init, false},
   };
   const BadReference references[] = {
       {{"-ORBNamingIOR", missing},
