@@ -1,5 +1,8 @@
 #include "daemon/options.h"
 
+#include <sys/stat.h>
+#include <zorv/base/replace_file.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +10,17 @@
 #include <iostream>
 
 namespace ZORV {
+
+namespace {
+
+// For a pipe, a device or a symbolic link, which a replacement would not reach.
+bool write_in_place(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::trunc);
+  out << text << std::flush;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
 
 void exit_with_usage(const char* program, DaemonOptions options) {
   std::cerr << "usage: " << program << " [<options>]\n"
@@ -43,14 +57,14 @@ unsigned long whole_number_option(const std::string& value, unsigned long least,
 }
 
 bool publish_reference(CORBA::ORB_ptr orb, CORBA::Object_ptr object, const std::string& destination) {
-  CORBA::String_var reference = orb->object_to_string(object);
+  const std::string line = CORBA::String_var(orb->object_to_string(object)).in() + std::string("\n");
   if (destination == "-") {
-    std::cout << reference.in() << std::endl;
+    std::cout << line << std::flush;
     return true;
   }
-  std::ofstream out(destination, std::ios::trunc);
-  if (out) out << reference.in() << std::endl;
-  if (out) return true;
+  struct stat named = {};
+  const bool plain = ::lstat(destination.c_str(), &named) != 0 || S_ISREG(named.st_mode);
+  if (plain ? replace_file(destination, line) : write_in_place(destination, line)) return true;
   std::cerr << "error: cannot open output file " << destination << std::endl;
   return false;
 }

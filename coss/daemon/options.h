@@ -40,8 +40,10 @@ unsigned long whole_number_option(const std::string& value, unsigned long least,
                                   const char* program, DaemonOptions options);
 
 // Writes the object's stringified reference and a line end to the file named destination, or to the standard
-// output (flushed at once) when it is "-". A file that cannot be written gives "error: cannot open output file
-// <destination>" on the error stream and answers false.
+// output (flushed at once) when it is "-". A plain file is replaced whole (write, fsync, rename), so that a reader
+// that waits for it to appear never reads a part of it; a pipe, a device or a symbolic link is written in place. A
+// file that cannot be written gives "error: cannot open output file <destination>" on the error stream and answers
+// false.
 bool publish_reference(CORBA::ORB_ptr orb, CORBA::Object_ptr object, const std::string& destination);
 
 }  // namespace ZORV

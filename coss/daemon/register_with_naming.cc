@@ -6,6 +6,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "daemon/unusable_reference.h"
+
 namespace ZORV {
 
 namespace {
@@ -25,12 +27,7 @@ bool has_name_service(CORBA::ORB_ptr orb) {
 
 // Creates each missing leading context of name, then binds its last component.
 void bind_stringified(CORBA::Object_ptr service, const char* name, CORBA::Object_ptr object) {
-  CosNaming::NamingContextExt_var root;
-  try {
-    root = CosNaming::NamingContextExt::_narrow(service);
-  } catch (const CORBA::Exception&) {
-    give_up("Found no CosNaming::NamingContextExt, use a simple regname.");
-  }
+  CosNaming::NamingContextExt_var root = CosNaming::NamingContextExt::_narrow(service);
   if (CORBA::is_nil(root.in())) give_up("Found no CosNaming::NamingContextExt, use a simple regname.");
 
   CosNaming::Name_var whole;
@@ -62,7 +59,7 @@ void bind_word(CORBA::Object_ptr service, const char* name, CORBA::Object_ptr ob
   word[0].kind = CORBA::string_dup("");
   try {
     root->rebind(word, object);
-  } catch (...) {
+  } catch (const CORBA::UserException&) {
     give_up("Cannot register with name service !");
   }
 }
@@ -71,12 +68,18 @@ void bind_word(CORBA::Object_ptr service, const char* name, CORBA::Object_ptr ob
 
 void register_with_naming(CORBA::ORB_ptr orb, const char* name, CORBA::Object_ptr object) {
   if (!has_name_service(orb)) return;
-  CORBA::Object_var service = orb->resolve_initial_references("NameService");
-  if (CORBA::is_nil(service.in())) give_up("Cannot register with name service !");
-  if (std::strpbrk(name, "./") != nullptr) {
-    bind_stringified(service.in(), name, object);
-  } else {
-    bind_word(service.in(), name, object);
+  CORBA::Object_var service;
+  try {
+    service = orb->resolve_initial_references("NameService");
+    if (CORBA::is_nil(service.in())) give_up("Cannot register with name service !");
+    if (std::strpbrk(name, "./") != nullptr) {
+      bind_stringified(service.in(), name, object);
+    } else {
+      bind_word(service.in(), name, object);
+    }
+  } catch (const CORBA::SystemException& e) {
+    // A naming service that cannot be reached, or that fails.
+    exit_unusable("NameService", service.in(), e);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/register_with_naming.h"
+#include "daemon/unusable_reference.h"
 #include "events/channel_factory.h"
 
 namespace events {
@@ -70,7 +71,7 @@ PortableServer::POA_ptr factory_poa(PortableServer::POA_ptr root) {
 int run(int argc, char** argv) {
   // First of all, so that an interrupt during start-up is kept and ends the run as soon as it serves.
   ZORV::install_stop_handlers({SIGINT});
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  CORBA::ORB_var orb = ZORV::start_orb(argc, argv, "zorv-local-orb");
   CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
   PortableServer::POA_var root = PortableServer::POA::_narrow(object.in());
   const Options options = read_options(argc, argv);

@@ -7,6 +7,7 @@
 
 #include "daemon/options.h"
 #include "daemon/register_with_naming.h"
+#include "daemon/unusable_reference.h"
 
 namespace propsrv {
 
@@ -33,7 +34,7 @@ Names read_names(int& argc, char** argv) {
 }  // namespace
 
 int run(int argc, char** argv) {
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  CORBA::ORB_var orb = ZORV::start_orb(argc, argv, "zorv-local-orb");
   CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
   PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
   PortableServer::POAManager_var manager = poa->the_POAManager();

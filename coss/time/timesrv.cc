@@ -7,13 +7,14 @@
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/register_with_naming.h"
+#include "daemon/unusable_reference.h"
 #include "time/time_service.h"
 
 namespace timesrv {
 
 int run(int argc, char** argv) {
   ZORV::ignore_broken_pipes();
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "");
+  CORBA::ORB_var orb = ZORV::start_orb(argc, argv, "");
   CORBA::Object_var object = orb->resolve_initial_references("RootPOA");
   PortableServer::POA_var root = PortableServer::POA::_narrow(object.in());
   PortableServer::POAManager_var manager = root->the_POAManager();

@@ -256,6 +256,7 @@ CORBA::ORB_ptr process_orb(const OrbSettings& settings, const std::string& id, i
 namespace CORBA {
 
 ORB_ptr ORB_init(int& argc, char** argv, const char* orb_identifier) {
+  ZORV::tell_refusal("");
   const ZORV::OrbSettings settings = ZORV::read_orb_options(argc, argv);
   std::string id = orb_identifier ? orb_identifier : "";
   if (id.empty() && settings.orb_id) id = *settings.orb_id;

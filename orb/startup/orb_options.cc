@@ -188,8 +188,24 @@ std::optional<CORBA::ULong> parse_message_size(std::string_view text) {
   return static_cast<CORBA::ULong>(size);
 }
 
-void refuse_init(const std::string& message) {
+namespace {
+
+std::string& thread_refusal() {
+  thread_local std::string refusal;
+  return refusal;
+}
+
+}  // namespace
+
+void tell_refusal(const std::string& message) {
+  thread_refusal() = message;
   if (!message.empty()) log_line(Logger::Error, message);
+}
+
+std::string orb_init_refusal() { return thread_refusal(); }
+
+void refuse_init(const std::string& message) {
+  if (!message.empty()) tell_refusal(message);
   zorv_throw(CORBA::INITIALIZE(0, CORBA::COMPLETED_NO));
 }
 

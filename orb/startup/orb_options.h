@@ -70,8 +70,11 @@ std::optional<CORBA::UShort> parse_version(std::string_view text);
 // 1048576 ("1K1" is 10241). Nothing for any other character or a size beyond 32 bits.
 std::optional<CORBA::ULong> parse_message_size(std::string_view text);
 
-// Logs message at level Error, when that level is on and message is not empty, and raises CORBA::INITIALIZE (minor
-// 0, not completed).
+// Keeps message as the calling thread's answer to ZORV::orb_init_refusal and logs it at level Error, when that level
+// is on. An empty message forgets the one kept, as every ORB_init does first.
+void tell_refusal(const std::string& message);
+
+// Tells message, when it is not empty, and raises CORBA::INITIALIZE (minor 0, not completed).
 [[noreturn]] void refuse_init(const std::string& message);
 
 }  // namespace ZORV

@@ -56,10 +56,12 @@ TEST(Register, APlainServiceTakesWordsButNotStringifiedNames) {
   EXPECT_EQ(service.context().bindings().names().size(), 2u);
 }
 
+// A service that cannot be reached is named as such, not taken for one without the extended context: a plain word
+// would fail there just the same.
 TEST(Register, AStringifiedNameNeedsAServiceThatAnswers) {
   const Outcome run = register_object({"-ORBInitRef", "NameService=corbaloc::127.0.0.1:1/NameService"}, "a.b");
   EXPECT_EQ(run.status, 1) << run;
-  EXPECT_EQ(run.err, "Found no CosNaming::NamingContextExt, use a simple regname.\n");
+  EXPECT_EQ(run.err, "error: cannot use the initial reference NameService at inet:127.0.0.1:1: COMM_FAILURE\n");
 }
 
 class RegisterWithNamingDaemon : public testing::Test {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "program_support.h"
+#include "support/loopback_socket.h"
 
 namespace {
 
@@ -44,6 +45,31 @@ TEST_F(ProgramTest, OptionsThatEndTheRunSayWhy) {
     EXPECT_EQ(run.status, c.status) << run;
     EXPECT_EQ(run.out, c.out);
     EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// A repository that the ORB names but that cannot be reached is named with its address before any work begins:
+// one whose reference says its type, so that the narrow asks nobody, as well as one that the narrow must ask.
+TEST_F(ProgramTest, ARepositoryThatCannotBeReachedIsNamedInOneLine) {
+  write("work/x.idl", "interface I {};\n");
+  RepositoryServer server(orb());
+  const std::vector<std::string> typed = server.options();
+  ASSERT_EQ(server.stop(), 0);
+  const support::LoopbackSocket refusing(0);
+  const std::vector<std::string> untyped = {
+      "-ORBInitRef", "InterfaceRepository=corbaloc::127.0.0.1:" + std::to_string(refusing.port()) + "/Repository"};
+  const std::vector<std::string> uses[] = {{"--feed-ir", "x.idl"}, {"--codegen-idl", "--name", "n"}};
+  for (const auto& given : {typed, untyped}) {
+    for (const auto& use : uses) {
+      std::vector<std::string> arguments = given;
+      arguments.insert(arguments.end(), use.begin(), use.end());
+      SCOPED_TRACE(given.front() + " " + use.front());
+      const Outcome run = compile(arguments);
+      EXPECT_EQ(run.status, 1) << run;
+      EXPECT_THAT(run.err, testing::MatchesRegex("error: cannot use the initial reference InterfaceRepository at "
+                                                 "inet:127\\.0\\.0\\.1:[0-9]+: COMM_FAILURE\n"));
+      EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+    }
   }
 }
 

@@ -185,7 +185,8 @@ TEST_F(IfrepoDaemon, ADatabaseThatCannotBeReadEndsTheDaemonAndIsKept) {
   } cases[] = {
       {"lost", "lost.idl", "#include \"absent.idl\"\ninterface Kept {};\n", "error: preprocessor failed"},
       {"broken", "broken.idl", "interface Kept {};\ninterface {\n", "error"},
-      {"plain/db", "plain", "not a directory", "error: cannot read database plain/db.idl"},
+      // Its lock file cannot be made either, which the daemon meets first.
+      {"plain/db", "plain", "not a directory", "error: cannot lock database plain/db.idl: plain/db.idl.lock: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.db);
@@ -250,7 +251,8 @@ TEST_F(IfrepoDaemon, ASaveThatCannotBeWrittenFailsTheStop) {
   std::filesystem::create_directory(path("gone"));
   auto daemon = start({"--db", "gone/db"});
   ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
-  std::filesystem::remove(path("gone"));
+  // With the lock file that the daemon holds in it.
+  std::filesystem::remove_all(path("gone"));
   EXPECT_EQ(daemon->stop(SIGTERM), 1);
   EXPECT_NE(daemon->err().find("error: cannot save database gone/db.idl\n"), std::string::npos) << daemon->err();
   EXPECT_EQ(daemon->err().find("done."), std::string::npos) << daemon->err();
@@ -356,6 +358,33 @@ TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
   EXPECT_TRUE(constant_value(repository.in(), "IDL:M/C:1.0").in() >>= CORBA::Any::to_wchar(c));
   EXPECT_EQ(c, L'\u00e9');
   EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+}
+
+// "--db repo" names the file repo.idl: a second daemon on it refuses before it reads it, the first serves and saves
+// on, and a killed daemon's restart takes the database at once.
+TEST_F(IfrepoDaemon, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
+  const auto expect_refused = [](Daemon& daemon) {
+    EXPECT_EQ(daemon.reference(), "");
+    EXPECT_EQ(daemon.end(), 1);
+    EXPECT_EQ(daemon.err(), "error: database repo.idl is in use by another process\n");
+  };
+  auto first = start({"--db", "repo", "--save-interval", "0"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  CORBA::Repository_var repository = first->repository(orb());
+  CORBA::InterfaceDef_var first_interface =
+      repository->create_interface("IDL:First:1.0", "First", "1.0", CORBA::InterfaceDefSeq());
+  expect_refused(*start({"--db", "repo"}));
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+  EXPECT_NE(read("repo.idl").find("interface First"), std::string::npos) << read("repo.idl");
+
+  auto killed = start({"--db", "repo"});
+  ASSERT_FALSE(killed->reference().empty()) << killed->err();
+  ASSERT_EQ(killed->stop(SIGKILL), 256 + SIGKILL);
+  auto restarted = start({"--db", "repo"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  expect_refused(*start({"--db", "repo"}));
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+  EXPECT_FALSE(exists("repo.idl.lock"));
 }
 
 TEST_F(IfrepoDaemon, ABadCommandLineGivesTheUsageText) {

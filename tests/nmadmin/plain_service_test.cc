@@ -62,11 +62,20 @@ TEST(NmadminPlainService, TheInteractiveLoopRunsEveryEndedLineOfAnyLength) {
   EXPECT_EQ(service.context().iterators_destroyed(), 1);
 }
 
+// A service that does not answer is named with its address.
 TEST(NmadminPlainService, WithoutANamingServiceItSaysSoAndEndsWithStatusOne) {
-  for (const char* service : {"corbaloc::127.0.0.1:1/NameService", ""}) {
-    const Outcome run = Nmadmin(service).run({"ls"});
-    EXPECT_EQ(run.status, 1) << service << "\n" << run;
-    EXPECT_EQ(run.err, "no name service available, use -ORBNamingAddr ...\n");
+  const struct {
+    const char* service;
+    const char* err;
+  } cases[] = {
+      {"", "no name service available, use -ORBNamingAddr ...\n"},
+      {"corbaloc::127.0.0.1:1/NameService",
+       "error: cannot use the initial reference NameService at inet:127.0.0.1:1: COMM_FAILURE\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Nmadmin(c.service).run({"ls"});
+    EXPECT_EQ(run.status, 1) << c.service << "\n" << run;
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

@@ -535,6 +535,34 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
   EXPECT_FALSE(names(plain->reference(), "Other"));
 }
 
+// A second daemon on a database in use would serve a graph of its own and overwrite the first one's file at its stop.
+// It refuses before it reads anything, while the first serves on; the lock goes with a killed daemon, so its restart
+// takes the database at once, and an orderly stop leaves nothing beside the database.
+TEST_F(Nmsrv, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
+  const auto expect_refused = [](NamingDaemon& daemon) {
+    EXPECT_EQ(daemon.reference(), "");
+    EXPECT_EQ(daemon.end(), 1);
+    EXPECT_EQ(daemon.err(), "error: database n.db is in use by another process\n");
+  };
+  CORBA::Object_var thing = object("thing");
+  auto first = start({"--db", "n.db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  CosNaming::NamingContextExt_var root = first->root(orb());
+  root->bind(name({{"first", ""}}), thing.in());
+  expect_refused(*start({"--db", "n.db"}));
+  EXPECT_EQ(text(CORBA::Object_var(root->resolve(name({{"first", ""}})))), text(thing.in()));
+  ASSERT_EQ(first->stop(SIGKILL), 256 + SIGKILL);
+
+  auto restarted = start({"--db", "n.db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  root = restarted->root(orb());
+  root->rebind(name({{"restarted", ""}}), thing.in());
+  expect_refused(*start({"--db", "n.db"}));
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+  EXPECT_NE(read("n.db").find("restarted"), std::string::npos) << read("n.db");
+  EXPECT_EQ(files(), std::vector<std::string>{"n.db"});
+}
+
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {
   const std::vector<std::vector<std::string>> cases = {{"--help"},
                                                        {"stray"},

@@ -58,11 +58,14 @@ bool kill_during_stop(Daemon& daemon, Clock::duration delay) {
   return daemon.stop(SIGKILL) == 256 + SIGKILL;
 }
 
-// The files in the database's directory besides the database, each with the time it was last written.
+// The files in the database's directory besides the database and its lock file, which a killed daemon leaves, each
+// with the time it was last written.
 inline std::map<std::string, std::filesystem::file_time_type> beside(const std::filesystem::path& file) {
   std::map<std::string, std::filesystem::file_time_type> found;
+  const std::filesystem::path lock = file.filename().string() + ".lock";
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    if (entry.path().filename() != file.filename()) found[entry.path().filename().string()] = entry.last_write_time();
+    const std::filesystem::path name = entry.path().filename();
+    if (name != file.filename() && name != lock) found[name.string()] = entry.last_write_time();
   }
   return found;
 }

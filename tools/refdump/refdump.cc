@@ -89,7 +89,15 @@ int dump(CORBA::ORB_ptr orb, int argc, char** argv) {
 }  // namespace
 
 int run(int argc, char** argv) {
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  CORBA::ORB_var orb;
+  try {
+    orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  } catch (const CORBA::SystemException& e) {
+    // Like every error of the tool, on the standard output.
+    const std::string refusal = ZORV::orb_init_refusal();
+    std::printf("%s\n", refusal.empty() ? e._repoid() : refusal.c_str());
+    return 1;
+  }
   const int status = dump(orb.in(), argc, argv);
   std::fflush(stdout);
   orb->destroy();

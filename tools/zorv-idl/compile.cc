@@ -3,6 +3,7 @@
 #include <zorv/ifr/interface_repository.h>
 
 #include "back_ends.h"
+#include "daemon/unusable_reference.h"
 #include "syntax/idl_param.h"
 #include "syntax/parser.h"
 #include "syntax/preprocessor.h"
@@ -21,6 +22,20 @@ namespace {
 [[noreturn]] void fail(const std::string& message) {
   std::cerr << "error: " << message << std::endl;
   std::exit(1);
+}
+
+// The repository of the ORB's "InterfaceRepository"; nil when it has none. One that cannot be reached, or that is
+// gone, ends the compiler after the line that names it, before any work begins.
+CORBA::Repository_ptr given_repository(CORBA::ORB_ptr orb) {
+  try {
+    CORBA::Repository_var repository = ZORV::named_interface_repository(orb);
+    // A first call: a narrow that the reference's type answers does not reach the repository.
+    if (!CORBA::is_nil(repository.in())) repository->def_kind();
+    return repository._retn();
+  } catch (const CORBA::SystemException& e) {
+    CORBA::Object_var given = orb->resolve_initial_references("InterfaceRepository");
+    ZORV::exit_unusable("InterfaceRepository", given.in(), e);
+  }
 }
 
 // The preprocessor's output as the compiler's.
@@ -87,12 +102,12 @@ int compile(CORBA::ORB_ptr orb, IDLParam& param) {
   DB db;
   CORBA::Repository_var repository;
   if (param.input_file.empty()) {
-    repository = ZORV::named_interface_repository(orb);
+    repository = given_repository(orb);
     if (CORBA::is_nil(repository)) fail("no file given and no Interface Repository to read");
   } else {
     CORBA::Repository_var target;
     if (param.feed_ir) {
-      target = ZORV::named_interface_repository(orb);
+      target = given_repository(orb);
       if (CORBA::is_nil(target)) fail("no Interface Repository to feed");
     }
     // The top-level file is known by the name the preprocessor gets, which its line markers repeat.

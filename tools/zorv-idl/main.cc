@@ -6,6 +6,7 @@
 #include <zorv/core/orb.h>
 
 #include "compile.h"
+#include "daemon/unusable_reference.h"
 #include "syntax/idl_param.h"
 
 #include <iostream>
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
   arguments.insert(arguments.begin() + 1, {no_server, giop, giop_version});
   arguments.push_back(nullptr);
   int count = argc + 3;
+  CORBA::ORB_var orb = ZORV::start_orb(count, arguments.data(), "");
   try {
-    CORBA::ORB_var orb = CORBA::ORB_init(count, arguments.data());
     IDLParam param(count, arguments.data());
     const int status = compile(orb.in(), param);
     orb->destroy();

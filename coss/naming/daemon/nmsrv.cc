@@ -5,10 +5,13 @@
 #include <zorv/base/assert.h>
 
 #include <memory>
+#include <optional>
 
+#include "daemon/database_lock.h"
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
+#include "daemon/unusable_reference.h"
 #include "naming/context/live_iterators.h"
 #include "naming/context/naming_context_ext.h"
 #include "naming/daemon/command_line.h"
@@ -57,10 +60,12 @@ int run(int argc, char** argv) {
   // First of all, so that a stop asked for while the database loads is kept and ends the run once it is loaded.
   ZORV::install_stop_handlers();
   ZORV::OrbArguments arguments = orb_arguments(argc, argv);
-  CORBA::ORB_var orb = CORBA::ORB_init(arguments.argc(), arguments.argv(), "zorv-local-orb");
+  CORBA::ORB_var orb = ZORV::start_orb(arguments.argc(), arguments.argv(), "zorv-local-orb");
   const Options options = read_options(arguments.argc(), arguments.argv());
   Adapters adapters = create_adapters(orb.in());
 
+  std::optional<ZORV::DatabaseLock> lock;
+  if (!options.db.empty()) lock.emplace(options.db);
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
   naming::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);

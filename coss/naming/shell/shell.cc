@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "daemon/unusable_reference.h"
+
 namespace nmadmin {
 
 namespace {
@@ -197,12 +199,6 @@ const char* reason(CosNaming::NamingContext::NotFoundReason why) {
   return "";
 }
 
-// "COMM_FAILURE" of "IDL:omg.org/CORBA/COMM_FAILURE:1.0".
-std::string_view exception_name(std::string_view repoid) {
-  repoid = repoid.substr(0, repoid.rfind(':'));
-  return repoid.substr(repoid.rfind('/') + 1);
-}
-
 void ignore_interrupts() {
   struct sigaction action {};
   action.sa_handler = SIG_IGN;
@@ -210,13 +206,16 @@ void ignore_interrupts() {
   sigaction(SIGINT, &action, nullptr);
 }
 
-// The naming service's root context; nil when there is none or it cannot be reached.
+// The naming service's root context; nil when the ORB has none, or it is no naming context. One that cannot be read
+// or reached ends the shell with status 1, after a line that names it.
 CosNaming::NamingContext_ptr find_root(CORBA::ORB_ptr orb) {
+  CORBA::Object_var service;
   try {
-    CORBA::Object_var service = orb->resolve_initial_references("NameService");
+    service = orb->resolve_initial_references("NameService");
     return CosNaming::NamingContext::_narrow(service.in());
   } catch (const CORBA::ORB::InvalidName&) {
-  } catch (const CORBA::SystemException&) {
+  } catch (const CORBA::SystemException& e) {
+    ZORV::exit_unusable("NameService", service.in(), e);
   }
   return CosNaming::NamingContext::_nil();
 }
@@ -270,7 +269,7 @@ CommandResult run_shell_command(NamingClient& client, CORBA::ORB_ptr orb, const 
   } catch (const CORBA::SystemException& e) {
     // An entry bound to an object that cannot be reached, or a naming service that has gone away: one dead entry
     // must not end a shell that is walking the rest of the graph.
-    std::cerr << exception_name(e._repoid()) << ": " << argument << std::endl;
+    std::cerr << ZORV::exception_name(e) << ": " << argument << std::endl;
   }
   return CommandResult::failed;
 }
@@ -289,7 +288,7 @@ int serve(CosNaming::NamingContext_ptr root, CORBA::ORB_ptr orb, int argc, char*
 
 int run(int argc, char** argv) {
   ignore_interrupts();
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv, "zorv-local-orb");
+  CORBA::ORB_var orb = ZORV::start_orb(argc, argv, "zorv-local-orb");
   CosNaming::NamingContext_var root = find_root(orb.in());
   int status = 1;
   if (CORBA::is_nil(root.in())) {

@@ -340,3 +340,13 @@ ORB_ptr ORB_init(int& argc, char** argv, const char* orb_identifier = "");
 ORB_ptr ORB_instance(const char* id, Boolean create = TRUE);
 
 }  // namespace CORBA
+
+namespace ZORV {
+
+// Why the calling thread's last CORBA::ORB_init raised, as the line it logs at level Error when that level is on:
+// "Error: ORB_init(): cannot use -ORBNamingIOR file:///gone: it cannot be read or reached", for example. Empty when
+// that ORB_init made its ORB or raised without a word. So that a program can tell its user what ORB_init refused
+// whether or not it logs.
+std::string orb_init_refusal();
+
+}  // namespace ZORV

@@ -6,14 +6,17 @@
 #include <zorv/ifr/interface_repository.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "daemon/change_watch.h"
 #include "daemon/command_line.h"
 #include "daemon/database.h"
+#include "daemon/database_lock.h"
 #include "daemon/options.h"
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
+#include "daemon/unusable_reference.h"
 
 namespace ifrepo {
 
@@ -35,13 +38,15 @@ int run(int argc, char** argv) {
   ZORV::install_stop_handlers();
   watch_changes();
   ZORV::OrbArguments arguments = orb_arguments(argc, argv);
-  CORBA::ORB_var orb = CORBA::ORB_init(arguments.argc(), arguments.argv(), "");
+  CORBA::ORB_var orb = ZORV::start_orb(arguments.argc(), arguments.argv(), "");
   const Options options = read_options(arguments.argc(), arguments.argv());
 
   CORBA::Repository_var repository = ZORV::create_interface_repository(orb.in(), TRUE);
   ZORV_ASSERT(!CORBA::is_nil(repository.in()));
   orb->set_initial_reference("InterfaceRepository", repository.in());
   const std::string file = options.db_name + ".idl";
+  std::optional<ZORV::DatabaseLock> lock;
+  if (!options.db_name.empty()) lock.emplace(file);
   if (!options.db_name.empty()) load_database(repository.in(), file);
   DatabaseFile database(repository.in(), options.db_name);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
