@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <string>
@@ -356,6 +357,236 @@ TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
   EXPECT_TRUE(constant_value(repository.in(), "IDL:M/C:1.0").in() >>= CORBA::Any::to_wchar(c));
   EXPECT_EQ(c, L'\u00e9');
   EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+}
+
+// A constant of each kind with the values that are hardest to write: after a save and a start each is served
+// exactly as the client gave it (its type and the bytes of its value), or, where IDL has no literal for it, the save
+// leaves it out with a warning and the rest of the file is read again.
+TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
+  using Float = CORBA::Float;
+  using Double = CORBA::Double;
+  using LongDouble = CORBA::LongDouble;
+  auto first = start({"--db", "db", "--save-interval", "0"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  CORBA::Repository_var repository = first->repository(orb());
+  const auto primitive = [&](CORBA::PrimitiveKind kind) { return CORBA::IDLType_var(repository->get_primitive(kind)); };
+  const auto any = [](auto value) {
+    CORBA::Any a;
+    a <<= value;
+    return a;
+  };
+  const auto fixed = [](const char* text, CORBA::UShort digits, CORBA::Short scale) {
+    CORBA::Any a;
+    a <<= CORBA::Any::from_fixed(FixedBase(text), digits, scale);
+    return a;
+  };
+  CORBA::EnumMemberSeq enumerators(2);
+  enumerators.length(2);
+  enumerators[0] = CORBA::string_dup("Red");
+  enumerators[1] = CORBA::string_dup("Green");
+  CORBA::EnumDef_var colour = repository->create_enum("IDL:Colour:1.0", "Colour", "1.0", enumerators);
+  CORBA::Any green;
+  green.set_type(CORBA::TypeCode_var(colour->type()));
+  ASSERT_TRUE(green.enum_put(1));
+  CORBA::AliasDef_var money = repository->create_alias(
+      "IDL:Money:1.0", "Money", "1.0", CORBA::IDLType_var(repository->create_fixed(4, 2)));
+  std::string every_byte;
+  for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
+  CORBA::Any nested = any(CORBA::Long(1));
+
+  const struct {
+    const char* name;
+    CORBA::IDLType_var type;
+    CORBA::Any value;
+    bool kept;
+  } cases[] = {
+      {"FloatMax", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::max()), true},
+      {"FloatLowest", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::lowest()), true},
+      {"FloatSubnormal", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::denorm_min()), true},
+      {"FloatNegativeZero", primitive(CORBA::pk_float), any(Float(-0.0f)), true},
+      {"FloatTenth", primitive(CORBA::pk_float), any(Float(0.1f)), true},
+      {"FloatNaN", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::quiet_NaN()), false},
+      {"FloatInfinity", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::infinity()), false},
+      {"DoubleMax", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::max()), true},
+      {"DoubleMin", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::min()), true},
+      {"DoubleSubnormal", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::denorm_min()), true},
+      {"DoubleNegativeZero", primitive(CORBA::pk_double), any(Double(-0.0)), true},
+      {"DoubleThird", primitive(CORBA::pk_double), any(Double(1.0 / 3)), true},
+      {"DoubleNaN", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::quiet_NaN()), false},
+      {"DoubleInfinity", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::infinity()), false},
+      {"DoubleMinusInfinity", primitive(CORBA::pk_double), any(-std::numeric_limits<Double>::infinity()), false},
+      {"LongDoubleMax", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::max()), true},
+      {"LongDoubleSubnormal", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::denorm_min()),
+       true},
+      {"LongDoubleNegativeZero", primitive(CORBA::pk_longdouble), any(LongDouble(-0.0L)), true},
+      {"LongDoubleThird", primitive(CORBA::pk_longdouble), any(LongDouble(1.0L / 3)), true},
+      {"LongDoubleNaN", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::quiet_NaN()), false},
+      {"LongDoubleInfinity", primitive(CORBA::pk_longdouble), any(-std::numeric_limits<LongDouble>::infinity()),
+       false},
+      {"ShortMin", primitive(CORBA::pk_short), any(std::numeric_limits<CORBA::Short>::min()), true},
+      {"UShortMax", primitive(CORBA::pk_ushort), any(std::numeric_limits<CORBA::UShort>::max()), true},
+      {"LongMin", primitive(CORBA::pk_long), any(std::numeric_limits<CORBA::Long>::min()), true},
+      {"ULongMax", primitive(CORBA::pk_ulong), any(std::numeric_limits<CORBA::ULong>::max()), true},
+      {"LongLongMin", primitive(CORBA::pk_longlong), any(std::numeric_limits<CORBA::LongLong>::min()), true},
+      {"LongLongMax", primitive(CORBA::pk_longlong), any(std::numeric_limits<CORBA::LongLong>::max()), true},
+      {"ULongLongMax", primitive(CORBA::pk_ulonglong), any(std::numeric_limits<CORBA::ULongLong>::max()), true},
+      {"OctetMax", primitive(CORBA::pk_octet), any(CORBA::Any::from_octet(255)), true},
+      {"Yes", primitive(CORBA::pk_boolean), any(CORBA::Any::from_boolean(true)), true},
+      {"CharNul", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\0')), true},
+      {"CharQuote", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\'')), true},
+      {"CharBackslash", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\\')), true},
+      {"CharNewline", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\n')), true},
+      {"CharBrace", primitive(CORBA::pk_char), any(CORBA::Any::from_char('{')), true},
+      {"CharHigh", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\xff')), true},
+      {"WCharNul", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\0')), true},
+      {"WCharQuote", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\'')), true},
+      {"WCharBackslash", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\\')), true},
+      {"WCharEuro", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\u20ac')), true},
+      {"WCharLast", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\uffff')), true},
+      {"EveryByte", primitive(CORBA::pk_string), any(every_byte.c_str()), true},
+      {"Bounded", CORBA::IDLType_var(repository->create_string(3)),
+       any(CORBA::Any::from_string("a\"\\", 3)), true},
+      {"Wide", primitive(CORBA::pk_wstring), any(L"\"\\\n\t\u00e9" L"1f\u20ac" L"a\uffff"), true},
+      {"WideBeyond", primitive(CORBA::pk_wstring), any(L"smile \U0001F600"), false},
+      {"Price", CORBA::IDLType_var(repository->create_fixed(5, 2)), fixed("123.45", 5, 2), true},
+      {"Debt", CORBA::IDLType_var(repository->create_fixed(3, 1)), fixed("-12.5", 3, 1), true},
+      {"Nothing", CORBA::IDLType_var(repository->create_fixed(1, 0)), fixed("0", 1, 0), true},
+      {"Padded", CORBA::IDLType_var(repository->create_fixed(5, 2)), fixed("12.30", 5, 2), false},
+      {"Huge", CORBA::IDLType_var(repository->create_fixed(20, 0)), fixed("12345678901234567890", 20, 0), false},
+      {"Cost", CORBA::IDLType::_duplicate(money.in()), fixed("12.30", 4, 2), true},
+      {"Go", CORBA::IDLType::_duplicate(colour.in()), green, true},
+      {"Anything", primitive(CORBA::pk_any), any(nested), false},
+  };
+  for (const auto& c : cases) {
+    const std::string id = std::string("IDL:") + c.name + ":1.0";
+    ASSERT_NO_THROW(CORBA::release(repository->create_constant(id.c_str(), c.name, "1.0", c.type.in(), c.value)))
+        << c.name;
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  EXPECT_EQ(restarted->err(), "reading in database db.idl ... done.\n");
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = std::string("IDL:") + c.name + ":1.0";
+    const std::string warning = std::string("warning: cannot save ::") + c.name + "\n";
+    EXPECT_EQ(first->err().find(warning) != std::string::npos, !c.kept) << first->err();
+    CORBA::Contained_var found = again->lookup_id(id.c_str());
+    ASSERT_EQ(CORBA::is_nil(found.in()), !c.kept);
+    if (c.kept) {
+      EXPECT_TRUE(constant_value(again.in(), id.c_str()).in() == c.value);
+    }
+  }
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
+// A struct destroyed while an alias still names it: the save leaves out what uses it, with a warning, and goes on
+// saving the rest, while the daemon serves and at the stop.
+TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::ModuleDef_var a = repository->create_module("IDL:A:1.0", "A", "1.0");
+    CORBA::StructMemberSeq members(1);
+    members.length(1);
+    members[0].name = CORBA::string_dup("x");
+    members[0].type_def = CORBA::IDLType::_duplicate(long_type.in());
+    CORBA::StructDef_var s = a->create_struct("IDL:A/S:1.0", "S", "1.0", members);
+    CORBA::ExceptionDef_var e = a->create_exception("IDL:A/E:1.0", "E", "1.0", members);
+    CORBA::AliasDef_var t = a->create_alias("IDL:A/T:1.0", "T", "1.0", s);
+    CORBA::AliasDef_var seq =
+        a->create_alias("IDL:A/Many:1.0", "Many", "1.0", CORBA::IDLType_var(repository->create_sequence(0, s)));
+    members[0].type_def = CORBA::IDLType::_duplicate(t.in());
+    CORBA::StructDef_var u = a->create_struct("IDL:A/U:1.0", "U", "1.0", members);
+    CORBA::InterfaceDef_var i = a->create_interface("IDL:A/I:1.0", "I", "1.0", CORBA::InterfaceDefSeq());
+    CORBA::ExceptionDefSeq raised(1);
+    raised.length(1);
+    raised[0] = CORBA::ExceptionDef::_duplicate(e.in());
+    CORBA::OperationDef_var fails = i->create_operation("IDL:A/I/fails:1.0", "fails", "1.0", long_type,
+                                                        CORBA::OP_NORMAL, CORBA::ParDescriptionSeq(), raised,
+                                                        CORBA::ContextIdSeq());
+    CORBA::OperationDef_var works =
+        i->create_operation("IDL:A/I/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL,
+                            CORBA::ParDescriptionSeq(), CORBA::ExceptionDefSeq(), CORBA::ContextIdSeq());
+    s->destroy();
+    e->destroy();
+    // A change after the destroy is saved while the daemon serves.
+    CORBA::AliasDef_var later = a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type);
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  for (const char* name : {"::A::T", "::A::Many", "::A::U", "::A::I::fails"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
+  EXPECT_EQ(first->err().find("cannot save database"), std::string::npos) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : {"A::Later", "A::I", "A::I::works"})
+    EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  for (const char* name : {"A::S", "A::T", "A::Many", "A::U", "A::I::fails"})
+    EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
+// Versions keep every digit, and modules with nothing in them stay, through a save and a start; a version that no
+// pragma can give is left out with a warning.
+TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  const struct {
+    const char* name;
+    const char* id;
+    const char* version;
+    bool kept;
+  } cases[] = {
+      {"Ten", "IDL:Ten:10.0", "10.0", true},
+      {"Tenth", "IDL:Tenth:1.10", "1.10", true},
+      {"KeptId", "IDL:KeptId:1.0", "12.345", true},
+      {"Chosen", "LOCAL:chosen", "2.7", true},
+      {"Dotless", "IDL:Dotless:1.0", "3", false},
+      {"Worded", "IDL:Worded:1.0", "beta", false},
+  };
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::Any one;
+    one <<= CORBA::Long(1);
+    for (const auto& c : cases)
+      CORBA::release(repository->create_constant(c.id, c.name, c.version, long_type.in(), one));
+    CORBA::ModuleDef_var empty = repository->create_module("IDL:Empty:1.0", "Empty", "1.0");
+    CORBA::ModuleDef_var outer = repository->create_module("IDL:Outer:1.0", "Outer", "1.0");
+    CORBA::ModuleDef_var inner = outer->create_module("IDL:Outer/Inner:2.3", "Inner", "2.3");
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(first->err().find(std::string("warning: cannot save ::") + c.name + "\n") != std::string::npos, !c.kept)
+        << first->err();
+    CORBA::Contained_var found = again->lookup(c.name);
+    ASSERT_EQ(CORBA::is_nil(found.in()), !c.kept);
+    if (!c.kept) continue;
+    EXPECT_STREQ(CORBA::String_var(found->id()).in(), c.id);
+    EXPECT_STREQ(CORBA::String_var(found->version()).in(), c.version);
+  }
+  for (const char* name : {"Empty", "Outer", "Outer::Inner"}) {
+    CORBA::Contained_var module = again->lookup(name);
+    ASSERT_FALSE(CORBA::is_nil(module.in())) << name;
+    EXPECT_EQ(module->def_kind(), CORBA::dk_Module) << name;
+  }
+  CORBA::Contained_var inner = again->lookup("Outer::Inner");
+  if (!CORBA::is_nil(inner.in())) {
+    EXPECT_STREQ(CORBA::String_var(inner->id()).in(), "IDL:Outer/Inner:2.3");
+    EXPECT_STREQ(CORBA::String_var(inner->version()).in(), "2.3");
+  }
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
 TEST_F(IfrepoDaemon, ABadCommandLineGivesTheUsageText) {

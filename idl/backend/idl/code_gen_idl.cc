@@ -4,9 +4,12 @@
 #include <zorv/base/replace_file.h>
 
 #include <cctype>
+#include <charconv>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -27,12 +30,6 @@ bool is_identifier(const std::string& name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
   }
   return name != "_";
-}
-
-// A version that "#pragma version" can give: a digit, a ".", a digit.
-bool is_pragma_version(const std::string& version) {
-  return version.size() == 3 && std::isdigit(static_cast<unsigned char>(version[0])) && version[1] == '.' &&
-         std::isdigit(static_cast<unsigned char>(version[2]));
 }
 
 // Whether id can stand between the double quotes of a pragma line and be read back as it is.
@@ -104,6 +101,7 @@ std::string CodeGenIDL::file_text(const std::string& name) {
     c = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_';
   left_out_.clear();
   ids_kept_.clear();
+  opened_.clear();
   std::ostringstream text;
   text << R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -161,7 +159,31 @@ void CodeGenIDL::emitIDL() {
       emitLocal(c, true);
     }
   }
+  emit_empty_modules();
   enter_scope(container);
+}
+
+void CodeGenIDL::emit_empty_modules() {
+  // Every module under the container, each after the modules it encloses, which open it when they are written.
+  std::vector<ObjVar<CORBA::ModuleDef>> modules;
+  for (std::vector<ObjVar<CORBA::Container>> scopes{CORBA::Container::_duplicate(container.in())}; !scopes.empty();) {
+    const ObjVar<CORBA::Container> scope = scopes.back();
+    scopes.pop_back();
+    CORBA::ContainedSeq_var inner = scope->contents(CORBA::dk_Module, TRUE);
+    for (CORBA::ULong i = 0; i < inner->length(); ++i) {
+      modules.emplace_back(CORBA::ModuleDef::_narrow(inner[i]));
+      scopes.emplace_back(CORBA::Container::_duplicate(modules.back().in()));
+    }
+  }
+  for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
+    const std::string name = text_of((*module)->absolute_name());
+    if (opened_.count(name) || check_for_included_defn(module->in(), false) || db.is_implicit(name) ||
+        !expressible(module->in()))
+      continue;
+    enter_scope(module->in());
+    // IDL wants a definition in a module: a type prefix of the module's own scope defines nothing and changes no id.
+    put({{"name", identifier(text_of((*module)->name()))}}, "typePrefix $name$ \"\";\n");
+  }
 }
 
 void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
@@ -176,6 +198,7 @@ void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
     put({{"name", identifier(text_of(module->name()))}}, "module $name$ {\n");
     o << indent;
   }
+  for (const auto& module : steps.open) opened_.insert(text_of(module->absolute_name()));
   if (!steps.open.empty()) o << std::endl;
   current_scope = CORBA::Container::_duplicate(target);
 }
@@ -222,7 +245,7 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
   for (size_t at; (at = derived.find("::")) != std::string::npos;) derived.replace(at, 2, "/");
   // Versions are applied before ids when the file is read, so a chosen id may follow a version.
   std::string derived_version = "1.0";
-  if (is_pragma_version(version) && version != derived_version) {
+  if (version != derived_version && DB::is_version(version)) {
     put({{"name", name}, {"version", version}}, "#pragma version $name$ $version$\n\n");
     derived_version = version;
   }
@@ -230,6 +253,93 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
 }
 
 namespace {
+
+// The code of the widest character that "\\u" writes in a wide literal.
+constexpr CORBA::ULong last_idl_wchar = 0xFFFF;
+
+template <class T>
+const char* unwritable_floating(const CORBA::Any& value) {
+  T v = 0;
+  if (!(value >>= v)) return "its value cannot be read";
+  return std::isfinite(v) ? nullptr : "IDL has no literal for a value that is not a finite number";
+}
+
+// The front end reads a fixed-point literal as a binary floating number and gives a constant declared "fixed" the
+// type of the digits that number shows, so only a value that comes back through that way, and whose type has none
+// but its significant digits, is written.
+const char* unwritable_fixed(const CORBA::Any& value, CORBA::TypeCode_ptr tc, bool declared_fixed) {
+  const CORBA::UShort digits = tc->fixed_digits();
+  const CORBA::Short scale = tc->fixed_scale();
+  FixedBase v(digits, scale);
+  if (!(value >>= CORBA::Any::to_fixed(v, digits, scale))) return "its value cannot be read";
+  std::ostringstream literal;
+  v.write(literal);
+  const std::string text = literal.str();
+  CORBA::LongDouble number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  if (number == 0) {
+    return !declared_fixed || (digits == 1 && scale == 0) ? nullptr : "a literal of zero has the type fixed<1,0>";
+  }
+  const FixedBase read(number);
+  if (static_cast<CORBA::LongDouble>(read) != number || !FixedBase::eq(read, v))
+    return "its literal has more digits than are read exactly";
+  if (declared_fixed && (read.fixed_digits() != digits || read.fixed_scale() != scale))
+    return "a literal gives only the type of its significant digits";
+  return nullptr;
+}
+
+// Why IDL has no literal that reads back as the constant's value; nullptr when it has one.
+const char* unwritable_value(CORBA::ConstantDef_ptr constant) {
+  CORBA::Any_var held = constant->value();
+  CORBA::TypeCode_var type = CORBA::IDLType_var(constant->type_def())->type();
+  const CORBA::TypeCode_ptr tc = type->unalias();
+  // Read under the unaliased type, as the literal is written.
+  CORBA::Any value = held.in();
+  value.type(tc);
+  switch (tc->kind()) {
+    case CORBA::tk_short:
+    case CORBA::tk_long:
+    case CORBA::tk_longlong:
+    case CORBA::tk_ushort:
+    case CORBA::tk_ulong:
+    case CORBA::tk_ulonglong:
+    case CORBA::tk_octet:
+    case CORBA::tk_boolean:
+    case CORBA::tk_char:
+    case CORBA::tk_enum:
+      return nullptr;
+    case CORBA::tk_float:
+      return unwritable_floating<CORBA::Float>(value);
+    case CORBA::tk_double:
+      return unwritable_floating<CORBA::Double>(value);
+    case CORBA::tk_longdouble:
+      return unwritable_floating<CORBA::LongDouble>(value);
+    case CORBA::tk_wchar: {
+      CORBA::WChar c = 0;
+      if (!(value >>= CORBA::Any::to_wchar(c))) return "its value cannot be read";
+      return static_cast<CORBA::ULong>(c) <= last_idl_wchar ? nullptr : "IDL writes no character beyond U+FFFF";
+    }
+    case CORBA::tk_string: {
+      const char* s = nullptr;
+      if (!(value >>= CORBA::Any::to_string(s, tc->length())) || (tc->length() > 0 && std::strlen(s) > tc->length()))
+        return "its string does not fit its type";
+      return nullptr;
+    }
+    case CORBA::tk_wstring: {
+      const CORBA::WChar* s = nullptr;
+      if (!(value >>= CORBA::Any::to_wstring(s, tc->length())) || (tc->length() > 0 && std::wcslen(s) > tc->length()))
+        return "its string does not fit its type";
+      for (; *s; ++s) {
+        if (static_cast<CORBA::ULong>(*s) > last_idl_wchar) return "IDL writes no character beyond U+FFFF";
+      }
+      return nullptr;
+    }
+    case CORBA::tk_fixed:
+      return unwritable_fixed(value, tc, type->kind() == CORBA::tk_fixed);
+    default:
+      return "IDL has no literal of its type";
+  }
+}
 
 struct Uses {
   std::vector<ObjVar<CORBA::IDLType>> types;  // the types the definition names directly
@@ -304,8 +414,14 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
+  if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version())))
+    why = "its version cannot be written in a pragma";
   const Uses uses = uses_of(definition);
   if (uses.empty) why = uses.empty;
+  if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
+    if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))
+      why = value;
+  }
   // The first type among those the definition uses that was itself left out.
   std::string missing;
   for (const auto& type : uses.types) {

@@ -59,6 +59,8 @@ class CodeGenIDL : public CodeGen {
 
  private:
   void emitIDL();
+  // Writes each module that nothing written opened, so that it is read back, empty as it is.
+  void emit_empty_modules();
   void enter_scope(CORBA::Container_ptr target);
   bool check_for_included_defn(CORBA::IRObject_ptr object, bool emit);
   // The "#pragma ID" line of a definition, its name scoped by scope when that is not empty. When chosen ids are
@@ -130,6 +132,8 @@ class CodeGenIDL : public CodeGen {
   bool keep_chosen_ids_ = false;
   // The absolute names whose chosen id is written already: a reopened module is closed more than once.
   std::set<std::string> ids_kept_;
+  // The absolute names of the modules opened in the text so far.
+  std::set<std::string> opened_;
   std::ostream* report_ = &std::cerr;
 };
 
