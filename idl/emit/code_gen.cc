@@ -17,6 +17,7 @@ CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicat
   }
   IDLDep dep(c);
   idl_objs = dep.build_dependencies();
+  unreadable = dep.unreadable();
 }
 
 CodeGen::~CodeGen() = default;

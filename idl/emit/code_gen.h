@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -69,6 +70,8 @@ class CodeGen {
   ObjVar<CORBA::Container> container;
   // The definitions of container in dependency order, a copy that the back end may fold or rearrange.
   IRObjSeq idl_objs;
+  // The definitions that name one that no longer exists, by absolute name (IDLDep::unreadable).
+  std::set<std::string> unreadable;
 
  private:
   // The number of modules and other definitions that enclose the scope, itself included: 0 for the repository.

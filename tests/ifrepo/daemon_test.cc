@@ -388,8 +388,8 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
   CORBA::Any green;
   green.set_type(CORBA::TypeCode_var(colour->type()));
   ASSERT_TRUE(green.enum_put(1));
-  CORBA::AliasDef_var money = repository->create_alias(
-      "IDL:Money:1.0", "Money", "1.0", CORBA::IDLType_var(repository->create_fixed(4, 2)));
+  CORBA::AliasDef_var money =
+      repository->create_alias("IDL:Money:1.0", "Money", "1.0", CORBA::IDLType_var(repository->create_fixed(4, 2)));
   std::string every_byte;
   for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
   CORBA::Any nested = any(CORBA::Long(1));
@@ -421,8 +421,7 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
       {"LongDoubleNegativeZero", primitive(CORBA::pk_longdouble), any(LongDouble(-0.0L)), true},
       {"LongDoubleThird", primitive(CORBA::pk_longdouble), any(LongDouble(1.0L / 3)), true},
       {"LongDoubleNaN", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::quiet_NaN()), false},
-      {"LongDoubleInfinity", primitive(CORBA::pk_longdouble), any(-std::numeric_limits<LongDouble>::infinity()),
-       false},
+      {"LongDoubleInfinity", primitive(CORBA::pk_longdouble), any(-std::numeric_limits<LongDouble>::infinity()), false},
       {"ShortMin", primitive(CORBA::pk_short), any(std::numeric_limits<CORBA::Short>::min()), true},
       {"UShortMax", primitive(CORBA::pk_ushort), any(std::numeric_limits<CORBA::UShort>::max()), true},
       {"LongMin", primitive(CORBA::pk_long), any(std::numeric_limits<CORBA::Long>::min()), true},
@@ -444,9 +443,12 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
       {"WCharEuro", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\u20ac')), true},
       {"WCharLast", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\uffff')), true},
       {"EveryByte", primitive(CORBA::pk_string), any(every_byte.c_str()), true},
-      {"Bounded", CORBA::IDLType_var(repository->create_string(3)),
-       any(CORBA::Any::from_string("a\"\\", 3)), true},
-      {"Wide", primitive(CORBA::pk_wstring), any(L"\"\\\n\t\u00e9" L"1f\u20ac" L"a\uffff"), true},
+      {"Bounded", CORBA::IDLType_var(repository->create_string(3)), any(CORBA::Any::from_string("a\"\\", 3)), true},
+      {"Wide", primitive(CORBA::pk_wstring),
+       any(L"\"\\\n\t\u00e9"
+           L"1f\u20ac"
+           L"a\uffff"),
+       true},
       {"WideBeyond", primitive(CORBA::pk_wstring), any(L"smile \U0001F600"), false},
       {"Price", CORBA::IDLType_var(repository->create_fixed(5, 2)), fixed("123.45", 5, 2), true},
       {"Debt", CORBA::IDLType_var(repository->create_fixed(3, 1)), fixed("-12.5", 3, 1), true},
@@ -506,9 +508,9 @@ TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
     CORBA::ExceptionDefSeq raised(1);
     raised.length(1);
     raised[0] = CORBA::ExceptionDef::_duplicate(e.in());
-    CORBA::OperationDef_var fails = i->create_operation("IDL:A/I/fails:1.0", "fails", "1.0", long_type,
-                                                        CORBA::OP_NORMAL, CORBA::ParDescriptionSeq(), raised,
-                                                        CORBA::ContextIdSeq());
+    CORBA::OperationDef_var fails =
+        i->create_operation("IDL:A/I/fails:1.0", "fails", "1.0", long_type, CORBA::OP_NORMAL,
+                            CORBA::ParDescriptionSeq(), raised, CORBA::ContextIdSeq());
     CORBA::OperationDef_var works =
         i->create_operation("IDL:A/I/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL,
                             CORBA::ParDescriptionSeq(), CORBA::ExceptionDefSeq(), CORBA::ContextIdSeq());
@@ -543,12 +545,9 @@ TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
     const char* version;
     bool kept;
   } cases[] = {
-      {"Ten", "IDL:Ten:10.0", "10.0", true},
-      {"Tenth", "IDL:Tenth:1.10", "1.10", true},
-      {"KeptId", "IDL:KeptId:1.0", "12.345", true},
-      {"Chosen", "LOCAL:chosen", "2.7", true},
-      {"Dotless", "IDL:Dotless:1.0", "3", false},
-      {"Worded", "IDL:Worded:1.0", "beta", false},
+      {"Ten", "IDL:Ten:10.0", "10.0", true},        {"Tenth", "IDL:Tenth:1.10", "1.10", true},
+      {"KeptId", "IDL:KeptId:1.0", "12.345", true}, {"Chosen", "LOCAL:chosen", "2.7", true},
+      {"Dotless", "IDL:Dotless:1.0", "3", false},   {"Worded", "IDL:Worded:1.0", "beta", false},
   };
   {
     CORBA::Repository_var repository = first->repository(orb());

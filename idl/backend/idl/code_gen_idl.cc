@@ -4,8 +4,8 @@
 #include <zorv/base/replace_file.h>
 
 #include <cctype>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -102,6 +102,10 @@ std::string CodeGenIDL::file_text(const std::string& name) {
   left_out_.clear();
   ids_kept_.clear();
   opened_.clear();
+  for (const std::string& broken : unreadable) {
+    *report_ << "error: cannot write " << broken << " as IDL: it names a definition that no longer exists" << std::endl;
+    left_out_.insert(broken);
+  }
   std::ostringstream text;
   text << R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -204,6 +208,7 @@ void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
 }
 
 bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) {
+  if (param.gen_included_defs || db.get_toplevel_fname().empty()) return false;
   std::string key;
   CORBA::Contained_var c = CORBA::Contained::_narrow(object);
   if (!CORBA::is_nil(c)) {
@@ -213,7 +218,6 @@ bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) 
     if (CORBA::is_nil(type)) return false;
     key = db.gen_pseudo_repoid(type);
   }
-  if (param.gen_included_defs || db.get_toplevel_fname().empty()) return false;
   if (!db.is_repoid_defined(key)) return true;
   const std::string file = db.get_fname_for_repoid(key);
   if (file == db.get_toplevel_fname()) return false;
