@@ -484,23 +484,27 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
-// A struct destroyed while an alias still names it: the save leaves out what uses it, with a warning, and goes on
-// saving the rest, while the daemon serves and at the stop.
+// A struct and an exception destroyed while an alias, a sequence, a struct and an operation still name them: while
+// the daemon serves, each save leaves out what uses them, with a warning, and saves the rest, so a daemon killed after
+// a later change restarts with it.
 TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
-  auto first = start({"--db", "db"});
+  auto first = start({"--db", "db", "--save-interval", "20"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
-  {
-    CORBA::Repository_var repository = first->repository(orb());
-    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
-    CORBA::ModuleDef_var a = repository->create_module("IDL:A:1.0", "A", "1.0");
+  CORBA::Repository_var repository = first->repository(orb());
+  CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+  CORBA::ModuleDef_var a;
+  CORBA::StructDef_var s;
+  CORBA::ExceptionDef_var e;
+  const auto build = [&] {
+    a = repository->create_module("IDL:A:1.0", "A", "1.0");
     CORBA::StructMemberSeq members(1);
     members.length(1);
     members[0].name = CORBA::string_dup("x");
     members[0].type_def = CORBA::IDLType::_duplicate(long_type.in());
-    CORBA::StructDef_var s = a->create_struct("IDL:A/S:1.0", "S", "1.0", members);
-    CORBA::ExceptionDef_var e = a->create_exception("IDL:A/E:1.0", "E", "1.0", members);
+    s = a->create_struct("IDL:A/S:1.0", "S", "1.0", members);
+    e = a->create_exception("IDL:A/E:1.0", "E", "1.0", members);
     CORBA::AliasDef_var t = a->create_alias("IDL:A/T:1.0", "T", "1.0", s);
-    CORBA::AliasDef_var seq =
+    CORBA::AliasDef_var many =
         a->create_alias("IDL:A/Many:1.0", "Many", "1.0", CORBA::IDLType_var(repository->create_sequence(0, s)));
     members[0].type_def = CORBA::IDLType::_duplicate(t.in());
     CORBA::StructDef_var u = a->create_struct("IDL:A/U:1.0", "U", "1.0", members);
@@ -514,12 +518,17 @@ TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
     CORBA::OperationDef_var works =
         i->create_operation("IDL:A/I/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL,
                             CORBA::ParDescriptionSeq(), CORBA::ExceptionDefSeq(), CORBA::ContextIdSeq());
-    s->destroy();
-    e->destroy();
-    // A change after the destroy is saved while the daemon serves.
-    CORBA::AliasDef_var later = a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type);
-  }
-  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  };
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *first, path("db.idl"),
+      {{"build", build},
+       {"destroy",
+        [&] {
+          s->destroy();
+          e->destroy();
+        }},
+       {"create after the destroy",
+        [&] { CORBA::release(a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type)); }}}));
   for (const char* name : {"::A::T", "::A::Many", "::A::U", "::A::I::fails"})
     EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
   EXPECT_EQ(first->err().find("cannot save database"), std::string::npos) << first->err();
@@ -559,6 +568,10 @@ TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
     CORBA::ModuleDef_var empty = repository->create_module("IDL:Empty:1.0", "Empty", "1.0");
     CORBA::ModuleDef_var outer = repository->create_module("IDL:Outer:1.0", "Outer", "1.0");
     CORBA::ModuleDef_var inner = outer->create_module("IDL:Outer/Inner:2.3", "Inner", "2.3");
+    CORBA::ModuleDef_var beta = repository->create_module("IDL:Beta:1.0", "Beta", "beta");
+    // A module that holds definitions is written with them, without its version.
+    CORBA::ModuleDef_var odd = repository->create_module("IDL:Odd:1.0", "Odd", "odd");
+    CORBA::release(odd->create_constant("IDL:Odd/K:1.0", "K", "1.0", long_type.in(), one));
   }
   EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
 
@@ -575,6 +588,10 @@ TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
     EXPECT_STREQ(CORBA::String_var(found->id()).in(), c.id);
     EXPECT_STREQ(CORBA::String_var(found->version()).in(), c.version);
   }
+  for (const char* name : {"::Beta", "::Odd"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Beta"))));
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Odd::K"))));
   for (const char* name : {"Empty", "Outer", "Outer::Inner"}) {
     CORBA::Contained_var module = again->lookup(name);
     ASSERT_FALSE(CORBA::is_nil(module.in())) << name;

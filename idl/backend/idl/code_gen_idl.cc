@@ -32,6 +32,9 @@ bool is_identifier(const std::string& name) {
   return name != "_";
 }
 
+// Why a definition whose version no "#pragma version" gives is left out.
+constexpr const char* unwritable_version = "its version is not a major and a minor number";
+
 // Whether id can stand between the double quotes of a pragma line and be read back as it is.
 bool is_pragma_text(const std::string& id) {
   for (char c : id) {
@@ -102,10 +105,7 @@ std::string CodeGenIDL::file_text(const std::string& name) {
   left_out_.clear();
   ids_kept_.clear();
   opened_.clear();
-  for (const std::string& broken : unreadable) {
-    *report_ << "error: cannot write " << broken << " as IDL: it names a definition that no longer exists" << std::endl;
-    left_out_.insert(broken);
-  }
+  for (const std::string& broken : unreadable) leave_out(broken, "it names a definition that no longer exists");
   std::ostringstream text;
   text << R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -249,6 +249,8 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
   for (size_t at; (at = derived.find("::")) != std::string::npos;) derived.replace(at, 2, "/");
   // Versions are applied before ids when the file is read, so a chosen id may follow a version.
   std::string derived_version = "1.0";
+  // A module, or a type defined in a member, is written without the test of expressible().
+  if (!DB::is_version(version)) leave_out(text_of(definition->absolute_name()), unwritable_version);
   if (version != derived_version && DB::is_version(version)) {
     put({{"name", name}, {"version", version}}, "#pragma version $name$ $version$\n\n");
     derived_version = version;
@@ -258,7 +260,7 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
 
 namespace {
 
-// The code of the widest character that "\\u" writes in a wide literal.
+// The widest character that the four hexadecimal digits of an escape in a wide literal give.
 constexpr CORBA::ULong last_idl_wchar = 0xFFFF;
 
 template <class T>
@@ -418,8 +420,7 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
-  if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version())))
-    why = "its version cannot be written in a pragma";
+  if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version()))) why = unwritable_version;
   const Uses uses = uses_of(definition);
   if (uses.empty) why = uses.empty;
   if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
@@ -433,9 +434,13 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   }
   if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;
-  *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
-  left_out_.insert(name);
+  leave_out(name, why);
   return false;
+}
+
+void CodeGenIDL::leave_out(const std::string& name, const std::string& why) {
+  if (!left_out_.insert(name).second) return;
+  *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
 }
 
 std::string CodeGenIDL::left_out_user_of(CORBA::IDLType_ptr type) {

@@ -102,6 +102,8 @@ class CodeGenIDL : public CodeGen {
 
   // Whether IDL can express the definition; says why on the error stream when it cannot.
   bool expressible(CORBA::Contained_ptr definition);
+  // Records that the definition of the absolute name is left out, and says why on the error stream, once.
+  void leave_out(const std::string& name, const std::string& why);
   // The absolute name of the left-out definition that type is or holds as its element; empty when there is none.
   std::string left_out_user_of(CORBA::IDLType_ptr type);
   // Sets where the names written next are resolved, for the life of the guard.
