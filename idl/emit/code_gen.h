@@ -20,8 +20,9 @@
 
 class CodeGen {
  public:
-  // Orders the definitions of c, which is the repository or a definition in it.
-  explicit CodeGen(CORBA::Container_ptr c);
+  // Orders the definitions of c, which is the repository or a definition in it; with skip_unreadable, as IDLDep
+  // does, leaving those that name a destroyed definition to the back end (unreadable).
+  explicit CodeGen(CORBA::Container_ptr c, bool skip_unreadable = false);
   CodeGen(const CodeGen&) = delete;
   CodeGen& operator=(const CodeGen&) = delete;
   // Sends whatever the output still holds to its target.

@@ -52,7 +52,7 @@ bool IDLDep::objcomp::operator()(CORBA::Object_ptr a, CORBA::Object_ptr b) const
   return *ia < *ib;
 }
 
-IDLDep::IDLDep(CORBA::Container_ptr c) : container_(c) {
+IDLDep::IDLDep(CORBA::Container_ptr c, bool skip_unreadable) : skip_unreadable_(skip_unreadable), container_(c) {
   root_ = new_node(CORBA::IRObject::_nil(), CORBA::dk_none, false);
   primitive_ = new_node(CORBA::IRObject::_nil(), CORBA::dk_Primitive, false);
 }
@@ -113,6 +113,7 @@ void IDLDep::traverse_container(CORBA::Container_ptr c) {
         try {
           leave(done.in(), kind);
         } catch (const CORBA::OBJECT_NOT_EXIST&) {
+          if (!skip_unreadable_) throw;
           unreadable_.insert(absolute_name(done.in()));
         }
       }
@@ -124,6 +125,7 @@ void IDLDep::traverse_container(CORBA::Container_ptr c) {
     try {
       inner = enter(def, kind);
     } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      if (!skip_unreadable_) throw;
       unreadable_.insert(absolute_name(def));
     }
     if (CORBA::is_nil(inner)) continue;

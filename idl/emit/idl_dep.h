@@ -45,8 +45,9 @@ using IRObjSeq = SequenceTmpl<TVarVar<IRObj>, 0>;
 
 class IDLDep {
  public:
-  // c is borrowed and must outlive the IDLDep.
-  explicit IDLDep(CORBA::Container_ptr c);
+  // c is borrowed and must outlive the IDLDep. With skip_unreadable, a definition that names one that no longer
+  // exists is recorded in unreadable() and the walk goes on; otherwise CORBA::OBJECT_NOT_EXIST passes through.
+  explicit IDLDep(CORBA::Container_ptr c, bool skip_unreadable = false);
   IDLDep(const IDLDep&) = delete;
   IDLDep& operator=(const IDLDep&) = delete;
   ~IDLDep();
@@ -164,6 +165,7 @@ class IDLDep {
   // The sequences whose element is a struct or union, each with the forward node of its element.
   std::vector<std::pair<Dep*, Dep*>> sequences_of_structs_;
   IRObjSeq list_;
+  const bool skip_unreadable_;
   std::set<std::string> unreadable_;
   // The identities that have an entry in the list, full or forward.
   std::unordered_set<int> listed_;

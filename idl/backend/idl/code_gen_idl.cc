@@ -46,7 +46,7 @@ bool is_pragma_text(const std::string& id) {
 }  // namespace
 
 CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
-    : CodeGen(container), db(db), param(param) {
+    : CodeGen(container, true), db(db), param(param) {
   for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
     const IRObj& entry = idl_objs[i].in();
     std::vector<const IRObj*>& scope = by_scope_[entry.scope];
