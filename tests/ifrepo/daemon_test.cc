@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "backend_idl/definition_order.h"
@@ -366,6 +367,8 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
   using Float = CORBA::Float;
   using Double = CORBA::Double;
   using LongDouble = CORBA::LongDouble;
+  constexpr const char* kWhole = "const long Before = 7;\n";
+  write("db.idl", kWhole);
   auto first = start({"--db", "db", "--save-interval", "0"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
   CORBA::Repository_var repository = first->repository(orb());
@@ -390,6 +393,7 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
   ASSERT_TRUE(green.enum_put(1));
   CORBA::AliasDef_var money =
       repository->create_alias("IDL:Money:1.0", "Money", "1.0", CORBA::IDLType_var(repository->create_fixed(4, 2)));
+  CORBA::AliasDef_var real = repository->create_alias("IDL:Real:1.0", "Real", "1.0", primitive(CORBA::pk_double));
   std::string every_byte;
   for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
   CORBA::Any nested = any(CORBA::Long(1));
@@ -415,6 +419,7 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
       {"DoubleNaN", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::quiet_NaN()), false},
       {"DoubleInfinity", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::infinity()), false},
       {"DoubleMinusInfinity", primitive(CORBA::pk_double), any(-std::numeric_limits<Double>::infinity()), false},
+      {"RealNaN", CORBA::IDLType::_duplicate(real.in()), any(std::numeric_limits<Double>::quiet_NaN()), false},
       {"LongDoubleMax", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::max()), true},
       {"LongDoubleSubnormal", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::denorm_min()),
        true},
@@ -442,6 +447,7 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
       {"WCharBackslash", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\\')), true},
       {"WCharEuro", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\u20ac')), true},
       {"WCharLast", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\uffff')), true},
+      {"WCharSurrogate", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(CORBA::WChar(0xD800))), true},
       {"EveryByte", primitive(CORBA::pk_string), any(every_byte.c_str()), true},
       {"Bounded", CORBA::IDLType_var(repository->create_string(3)), any(CORBA::Any::from_string("a\"\\", 3)), true},
       {"Wide", primitive(CORBA::pk_wstring),
@@ -465,11 +471,13 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
         << c.name;
   }
   EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  EXPECT_EQ(read("db.idl.bak"), kWhole);
 
   auto restarted = start({"--db", "db"});
   ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
   EXPECT_EQ(restarted->err(), "reading in database db.idl ... done.\n");
   CORBA::Repository_var again = restarted->repository(orb());
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Before"))));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string id = std::string("IDL:") + c.name + ":1.0";
@@ -568,6 +576,10 @@ TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
     CORBA::ModuleDef_var empty = repository->create_module("IDL:Empty:1.0", "Empty", "1.0");
     CORBA::ModuleDef_var outer = repository->create_module("IDL:Outer:1.0", "Outer", "1.0");
     CORBA::ModuleDef_var inner = outer->create_module("IDL:Outer/Inner:2.3", "Inner", "2.3");
+    CORBA::ModuleDef_var spare = repository->create_module("IDL:x.org/Spare:10.0", "Spare", "10.0");
+    // What a module holds is left out: the module stays, empty.
+    CORBA::ModuleDef_var holder = repository->create_module("IDL:Holder:1.0", "Holder", "1.0");
+    CORBA::release(holder->create_constant("IDL:Holder/Dotless:1.0", "Dotless", "3", long_type.in(), one));
     CORBA::ModuleDef_var beta = repository->create_module("IDL:Beta:1.0", "Beta", "beta");
     // A module that holds definitions is written with them, without its version.
     CORBA::ModuleDef_var odd = repository->create_module("IDL:Odd:1.0", "Odd", "odd");
@@ -592,15 +604,18 @@ TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
     EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
   EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Beta"))));
   EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Odd::K"))));
-  for (const char* name : {"Empty", "Outer", "Outer::Inner"}) {
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Holder::Dotless"))));
+  for (const char* name : {"Empty", "Outer", "Outer::Inner", "Spare", "Holder"}) {
     CORBA::Contained_var module = again->lookup(name);
     ASSERT_FALSE(CORBA::is_nil(module.in())) << name;
     EXPECT_EQ(module->def_kind(), CORBA::dk_Module) << name;
   }
-  CORBA::Contained_var inner = again->lookup("Outer::Inner");
-  if (!CORBA::is_nil(inner.in())) {
-    EXPECT_STREQ(CORBA::String_var(inner->id()).in(), "IDL:Outer/Inner:2.3");
-    EXPECT_STREQ(CORBA::String_var(inner->version()).in(), "2.3");
+  for (const auto& [name, id, version] : {std::tuple{"Outer::Inner", "IDL:Outer/Inner:2.3", "2.3"},
+                                          std::tuple{"Spare", "IDL:x.org/Spare:10.0", "10.0"}}) {
+    CORBA::Contained_var module = again->lookup(name);
+    if (CORBA::is_nil(module.in())) continue;
+    EXPECT_STREQ(CORBA::String_var(module->id()).in(), id) << name;
+    EXPECT_STREQ(CORBA::String_var(module->version()).in(), version) << name;
   }
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
