@@ -492,6 +492,48 @@ TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
+// A base, a raised exception or an enclosing scope that a save leaves out (here for a version that no pragma gives)
+// takes with it what names it, so that the next start reads the file, and the rest is saved.
+TEST_F(IfrepoDaemon, WhatNamesALeftOutDefinitionIsLeftOutWithIt) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::InterfaceDefSeq bases(1);
+    bases.length(1);
+    bases[0] = repository->create_interface("IDL:Base:1.0", "Base", "beta", CORBA::InterfaceDefSeq());
+    CORBA::AliasDef_var count = bases[0]->create_alias("IDL:Base/Count:1.0", "Count", "1.0", long_type);
+    CORBA::ExceptionDefSeq raised(1);
+    raised.length(1);
+    raised[0] = repository->create_exception("IDL:Oops:1.0", "Oops", "beta", CORBA::StructMemberSeq());
+
+    CORBA::InterfaceDef_var derived = repository->create_interface("IDL:Derived:1.0", "Derived", "1.0", bases);
+    CORBA::ValueDef_var supporter =
+        repository->create_value("IDL:Supporter:1.0", "Supporter", "1.0", FALSE, FALSE, nullptr, FALSE, {}, bases, {});
+    CORBA::AliasDef_var total = repository->create_alias("IDL:Total:1.0", "Total", "1.0", count);
+    CORBA::InterfaceDef_var user = repository->create_interface("IDL:User:1.0", "User", "1.0", {});
+    CORBA::release(
+        user->create_operation("IDL:User/fails:1.0", "fails", "1.0", long_type, CORBA::OP_NORMAL, {}, raised, {}));
+    CORBA::release(CORBA::ExtInterfaceDef_var(CORBA::ExtInterfaceDef::_narrow(user))
+                       ->create_ext_attribute("IDL:User/guarded:1.0", "guarded", "1.0", long_type, CORBA::ATTR_NORMAL,
+                                              {}, raised));
+    CORBA::release(
+        user->create_operation("IDL:User/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL, {}, {}, {}));
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  const char* left_out[] = {"Base", "Oops", "Derived", "Supporter", "Total", "User::fails", "User::guarded"};
+  for (const char* name : left_out)
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ::") + name + "\n"), std::string::npos) << name;
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : left_out) EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("User::works"))));
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
 // A struct and an exception destroyed while an alias, a sequence, a struct and an operation still name them: while
 // the daemon serves, each save leaves out what uses them, with a warning, and saves the rest, so a daemon killed after
 // a later change restarts with it.

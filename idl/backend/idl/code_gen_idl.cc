@@ -348,14 +348,18 @@ const char* unwritable_value(CORBA::ConstantDef_ptr constant) {
 }
 
 struct Uses {
-  std::vector<ObjVar<CORBA::IDLType>> types;  // the types the definition names directly
-  const char* empty = nullptr;                // why a struct, union or enum without members cannot be written
+  // The types, bases and exceptions the definition names directly.
+  std::vector<ObjVar<CORBA::IRObject>> named;
+  const char* empty = nullptr;  // why a struct, union or enum without members cannot be written
 };
 
 Uses uses_of(CORBA::Contained_ptr definition) {
   Uses uses;
-  auto use = [&](CORBA::IDLType_ptr type) {
-    if (!CORBA::is_nil(type)) uses.types.emplace_back(CORBA::IDLType::_duplicate(type));
+  auto use = [&](CORBA::IRObject_ptr object) {
+    if (!CORBA::is_nil(object)) uses.named.emplace_back(CORBA::IRObject::_duplicate(object));
+  };
+  auto use_all = [&](const auto& sequence) {
+    for (CORBA::ULong i = 0; i < sequence.length(); ++i) use(sequence[i].in());
   };
   auto use_members = [&](const CORBA::StructMemberSeq& members) {
     for (CORBA::ULong i = 0; i < members.length(); ++i) use(members[i].type_def.in());
@@ -392,9 +396,30 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     case CORBA::dk_Constant:
       use(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
       break;
-    case CORBA::dk_Attribute:
+    case CORBA::dk_Attribute: {
       use(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
+      CORBA::ExtAttributeDef_var ext = CORBA::ExtAttributeDef::_narrow(definition);
+      if (CORBA::is_nil(ext)) break;
+      use_all(CORBA::ExceptionDefSeq_var(ext->get_exceptions()).in());
+      use_all(CORBA::ExceptionDefSeq_var(ext->set_exceptions()).in());
       break;
+    }
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_LocalInterface:
+      use_all(CORBA::InterfaceDefSeq_var(
+                  CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces())
+                  .in());
+      break;
+    case CORBA::dk_Value: {
+      CORBA::ValueDef_var v = CORBA::ValueDef::_narrow(definition);
+      use(CORBA::ValueDef_var(v->base_value()));
+      use_all(CORBA::ValueDefSeq_var(v->abstract_base_values()).in());
+      use_all(CORBA::InterfaceDefSeq_var(v->supported_interfaces()).in());
+      CORBA::InitializerSeq_var initializers = v->initializers();
+      for (CORBA::ULong i = 0; i < initializers->length(); ++i) use_members(initializers[i].members);
+      break;
+    }
     case CORBA::dk_ValueMember:
       use(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
       break;
@@ -403,6 +428,7 @@ Uses uses_of(CORBA::Contained_ptr definition) {
       use(CORBA::IDLType_var(op->result_def()));
       CORBA::ParDescriptionSeq_var params = op->params();
       for (CORBA::ULong i = 0; i < params->length(); ++i) use(params[i].type_def.in());
+      use_all(CORBA::ExceptionDefSeq_var(op->exceptions()).in());
       break;
     }
     default:
@@ -427,10 +453,10 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
     if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))
       why = value;
   }
-  // The first type among those the definition uses that was itself left out.
+  // The first among the definitions it names that was itself left out.
   std::string missing;
-  for (const auto& type : uses.types) {
-    if (missing.empty()) missing = left_out_user_of(type.in());
+  for (const auto& named : uses.named) {
+    if (missing.empty()) missing = left_out_user_of(named.in());
   }
   if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;
@@ -443,16 +469,18 @@ void CodeGenIDL::leave_out(const std::string& name, const std::string& why) {
   *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
 }
 
-std::string CodeGenIDL::left_out_user_of(CORBA::IDLType_ptr type) {
-  CORBA::Contained_var named = CORBA::Contained::_narrow(type);
-  if (!CORBA::is_nil(named)) {
-    const std::string name = text_of(named->absolute_name());
-    return left_out_.count(name) ? name : std::string();
-  }
-  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(type); !CORBA::is_nil(s))
+std::string CodeGenIDL::left_out_user_of(CORBA::IRObject_ptr object) {
+  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(object); !CORBA::is_nil(s))
     return left_out_user_of(CORBA::IDLType_var(s->element_type_def()));
-  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(a))
+  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(object); !CORBA::is_nil(a))
     return left_out_user_of(CORBA::IDLType_var(a->element_type_def()));
+  // What is defined inside a definition that is left out is not written either; a module is written with what it
+  // holds.
+  for (CORBA::Contained_var named = CORBA::Contained::_narrow(object); !CORBA::is_nil(named);
+       named = CORBA::Contained::_narrow(CORBA::Container_var(named->defined_in()))) {
+    const std::string name = text_of(named->absolute_name());
+    if (left_out_.count(name) && named->def_kind() != CORBA::dk_Module) return name;
+  }
   return {};
 }
 

@@ -104,8 +104,9 @@ class CodeGenIDL : public CodeGen {
   bool expressible(CORBA::Contained_ptr definition);
   // Records that the definition of the absolute name is left out, and says why on the error stream, once.
   void leave_out(const std::string& name, const std::string& why);
-  // The absolute name of the left-out definition that type is or holds as its element; empty when there is none.
-  std::string left_out_user_of(CORBA::IDLType_ptr type);
+  // The absolute name of the left-out definition that object is, is defined in, or holds as its element; empty when
+  // there is none.
+  std::string left_out_user_of(CORBA::IRObject_ptr object);
   // Sets where the names written next are resolved, for the life of the guard.
   class Naming {
    public:
