@@ -7,7 +7,7 @@
 
 #include "translate/db.h"
 
-CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicate(c)) {
+CodeGen::CodeGen(CORBA::Container_ptr c, bool skip_unreadable) : container(CORBA::Container::_duplicate(c)) {
   if (c->def_kind() == CORBA::dk_Repository) {
     repo = CORBA::Repository::_narrow(c);
   } else {
@@ -15,8 +15,9 @@ CodeGen::CodeGen(CORBA::Container_ptr c) : container(CORBA::Container::_duplicat
     ZORV_ASSERT(!CORBA::is_nil(contained));
     repo = contained->containing_repository();
   }
-  IDLDep dep(c);
+  IDLDep dep(c, skip_unreadable);
   idl_objs = dep.build_dependencies();
+  unreadable = dep.unreadable();
 }
 
 CodeGen::~CodeGen() = default;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,9 @@
 
 class CodeGen {
  public:
-  // Orders the definitions of c, which is the repository or a definition in it.
-  explicit CodeGen(CORBA::Container_ptr c);
+  // Orders the definitions of c, which is the repository or a definition in it; with skip_unreadable, as IDLDep
+  // does, leaving those that name a destroyed definition to the back end (unreadable).
+  explicit CodeGen(CORBA::Container_ptr c, bool skip_unreadable = false);
   CodeGen(const CodeGen&) = delete;
   CodeGen& operator=(const CodeGen&) = delete;
   // Sends whatever the output still holds to its target.
@@ -69,6 +71,8 @@ class CodeGen {
   ObjVar<CORBA::Container> container;
   // The definitions of container in dependency order, a copy that the back end may fold or rearrange.
   IRObjSeq idl_objs;
+  // The definitions that name one that no longer exists, by absolute name (IDLDep::unreadable).
+  std::set<std::string> unreadable;
 
  private:
   // The number of modules and other definitions that enclose the scope, itself included: 0 for the repository.

@@ -52,7 +52,7 @@ bool IDLDep::objcomp::operator()(CORBA::Object_ptr a, CORBA::Object_ptr b) const
   return *ia < *ib;
 }
 
-IDLDep::IDLDep(CORBA::Container_ptr c) : container_(c) {
+IDLDep::IDLDep(CORBA::Container_ptr c, bool skip_unreadable) : skip_unreadable_(skip_unreadable), container_(c) {
   root_ = new_node(CORBA::IRObject::_nil(), CORBA::dk_none, false);
   primitive_ = new_node(CORBA::IRObject::_nil(), CORBA::dk_Primitive, false);
 }
@@ -109,12 +109,25 @@ void IDLDep::traverse_container(CORBA::Container_ptr c) {
       const CORBA::DefinitionKind kind = top.kind;
       set_current_iface(top.outer.in());
       frames.pop_back();
-      if (!CORBA::is_nil(done)) leave(done.in(), kind);
+      if (!CORBA::is_nil(done)) {
+        try {
+          leave(done.in(), kind);
+        } catch (const CORBA::OBJECT_NOT_EXIST&) {
+          if (!skip_unreadable_) throw;
+          unreadable_.insert(absolute_name(done.in()));
+        }
+      }
       continue;
     }
     CORBA::Contained_ptr def = (*top.contents)[top.next++];
     const CORBA::DefinitionKind kind = def->def_kind();
-    const ObjVar<CORBA::Container> inner = enter(def, kind);
+    ObjVar<CORBA::Container> inner;
+    try {
+      inner = enter(def, kind);
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      if (!skip_unreadable_) throw;
+      unreadable_.insert(absolute_name(def));
+    }
     if (CORBA::is_nil(inner)) continue;
     Frame frame{
         {}, kind, std::unique_ptr<CORBA::ContainedSeq>(inner->contents(CORBA::dk_all, TRUE)), 0, get_current_iface()};

@@ -25,6 +25,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -44,14 +45,18 @@ using IRObjSeq = SequenceTmpl<TVarVar<IRObj>, 0>;
 
 class IDLDep {
  public:
-  // c is borrowed and must outlive the IDLDep.
-  explicit IDLDep(CORBA::Container_ptr c);
+  // c is borrowed and must outlive the IDLDep. With skip_unreadable, a definition that names one that no longer
+  // exists is recorded in unreadable() and the walk goes on; otherwise CORBA::OBJECT_NOT_EXIST passes through.
+  explicit IDLDep(CORBA::Container_ptr c, bool skip_unreadable = false);
   IDLDep(const IDLDep&) = delete;
   IDLDep& operator=(const IDLDep&) = delete;
   ~IDLDep();
 
   // Walks the container and orders its definitions; called once. The list belongs to the IDLDep.
   IRObjSeq& build_dependencies();
+  // The absolute names of the definitions that name another one that no longer exists (a client destroyed it while
+  // they still referred to it): their dependencies are incomplete, and they cannot be written whole.
+  const std::set<std::string>& unreadable() const { return unreadable_; }
 
   struct Dep;
   // Writes the graph below d (the whole graph for null) to out, for diagnosis.
@@ -160,6 +165,8 @@ class IDLDep {
   // The sequences whose element is a struct or union, each with the forward node of its element.
   std::vector<std::pair<Dep*, Dep*>> sequences_of_structs_;
   IRObjSeq list_;
+  const bool skip_unreadable_;
+  std::set<std::string> unreadable_;
   // The identities that have an entry in the list, full or forward.
   std::unordered_set<int> listed_;
   int last_listed_ = -1;

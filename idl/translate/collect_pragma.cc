@@ -44,14 +44,12 @@ void check_syntax(bool ok, ParseNode* node) {
   if (!ok) IDLError(22, node).report();
 }
 
-// The version of a pragma, from at: a digit, a dot and a digit.
+// The version of a pragma, from at: a major and a minor number joined by a point.
 std::string version_at(std::string_view text, std::string_view::size_type at, ParseNode* node) {
   auto stop = at;
   while (stop < text.size() && (std::isdigit(static_cast<unsigned char>(text[stop])) || text[stop] == '.')) ++stop;
   std::string version(text.substr(at, stop - at));
-  check_syntax(version.size() == 3 && std::isdigit(static_cast<unsigned char>(version[0])) && version[1] == '.' &&
-                   std::isdigit(static_cast<unsigned char>(version[2])),
-               node);
+  check_syntax(DB::is_version(version), node);
   return version;
 }
 

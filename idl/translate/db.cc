@@ -163,6 +163,14 @@ void DB::set_repo_version(const std::string& scoped_name, const std::string& ver
   versions_.push_back({scoped_name, version});
 }
 
+bool DB::is_version(std::string_view text) {
+  const auto point = text.find('.');
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return point != std::string_view::npos && digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
 void DB::set_repo_id(const std::string& scoped_name, const std::string& id) { ids_.push_back({scoped_name, id}); }
 
 void DB::set_prefix(const std::string& scoped_name, const std::string& prefix) {
@@ -198,9 +206,11 @@ void DB::change_id(CORBA::Contained_ptr def, const std::string& scoped_name, con
 
 namespace {
 
-// An id that ends in ":", a character, "." and a character, whose last three characters a version replaces.
-bool takes_version(const std::string& id) {
-  return id.size() > 3 && id[id.size() - 4] == ':' && id[id.size() - 2] == '.';
+// Where the version of an id that takes one begins: after its last ":", followed by a version; npos for other ids.
+std::string::size_type version_of(const std::string& id) {
+  const auto colon = id.rfind(':');
+  if (colon == std::string::npos || !DB::is_version(std::string_view(id).substr(colon + 1))) return std::string::npos;
+  return colon + 1;
 }
 
 }  // namespace
@@ -220,12 +230,13 @@ void DB::set_repoids(CORBA::Repository_ptr repository, bool final) {
     entry.applied = true;
     CORBA::String_var id_text = def->id();
     const std::string old_id = id_text.in();
-    if (!takes_version(old_id) || entry.value.size() != 3)
+    const auto version = version_of(old_id);
+    if (version == std::string::npos || !is_version(entry.value))
       IDLError::at(nullptr, "#pragma version: the repository id '" + old_id + "' of '" + entry.scoped_name +
                                 "' takes no version")
           .report();
     def->version(entry.value.c_str());
-    const std::string new_id = old_id.substr(0, old_id.size() - 3) + entry.value;
+    const std::string new_id = old_id.substr(0, version) + entry.value;
     register_repoid(new_id, get_fname_for_repoid(old_id));
     rekey_anonym_types(old_id, new_id);
     change_id(def, entry.scoped_name, new_id);

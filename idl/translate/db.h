@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ParseNode;
@@ -84,6 +85,9 @@ class DB {
 
   // Pragma entries, kept in the order met; scoped names are absolute.
   void set_repo_version(const std::string& scoped_name, const std::string& version);
+  // Whether text is a version as "#pragma version" gives it: a major and a minor number, each of one or more decimal
+  // digits, joined by a point ("1.0", "10.7", "1.10"; CORBA 3.0, 10.7.5.3).
+  static bool is_version(std::string_view text);
   void set_repo_id(const std::string& scoped_name, const std::string& id);
   void set_prefix(const std::string& scoped_name, const std::string& prefix);
   // Applies the version and ID entries not yet applied to the repository's definitions, re-keying the anonymous

@@ -65,7 +65,7 @@ Bits encode(long double value, const Format& format) {
   if (std::isnan(value)) return format.nan();
   const Bits sign = std::signbit(value) ? format.sign() : 0;
   if (std::isinf(value)) return sign | format.exponent(format.max_exponent());
-  if (value == 0) return 0;
+  if (value == 0) return sign;
 
   const long double magnitude = std::fabs(value);
   int x;
@@ -85,7 +85,7 @@ long double decode(Bits bits, const Format& format) {
   const auto e = static_cast<unsigned>(bits >> format.fraction_bits) & format.max_exponent();
   const Bits fraction = bits & format.fraction_mask();
   if (e == format.max_exponent()) return fraction == 0 ? OSMath::infinityl(negative) : OSMath::nanl();
-  if (e == 0 && fraction == 0) return 0;
+  if (e == 0 && fraction == 0) return negative ? -0.0L : 0.0L;
 
   // The leading one and the high part add exactly, so a fraction wider than the host's rounds only once.
   const int p = format.fraction_bits;

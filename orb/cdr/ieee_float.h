@@ -4,7 +4,8 @@
 //
 // Encoding keeps every significand bit the host value has and writes one fixed pattern for every NaN (exponent all
 // ones, the low bit of each word set). Decoding rounds to the host type where the image is more precise and turns
-// images beyond the host's range into an infinity or zero. Neither keeps the sign of a zero nor the payload of a NaN.
+// images beyond the host's range into an infinity or zero. Both keep the sign of a zero; neither keeps the payload of
+// a NaN.
 // Every function may be called from any thread.
 #pragma once
 

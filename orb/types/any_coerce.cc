@@ -8,7 +8,6 @@
 
 #include "types/any_state.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -151,6 +150,16 @@ Boolean read_number(const Any& a, TypeCode_ptr tc, ConstValue& v) {
   }
 }
 
+// Whether v rounds to a finite T: up to the largest T and on to below half a step beyond it, where the
+// shortest decimal text of the largest float or double lies.
+template <class T>
+Boolean rounds_finite(const ConstValue& v) {
+  const LongDouble max = std::numeric_limits<T>::max();
+  const LongDouble limit = max + (max - std::nextafter(std::numeric_limits<T>::max(), T(0))) / 2;
+  const LongDouble x = v.to_float();
+  return -limit < x && x < limit;
+}
+
 // Writes v into the destination as its type, when it fits.
 Boolean write_number(const ConstValue& v, TypeCode_ptr tc, Any& destination) {
   switch (tc->kind()) {
@@ -171,9 +180,9 @@ Boolean write_number(const ConstValue& v, TypeCode_ptr tc, Any& destination) {
     case tk_octet:
       return v.unsigned_range(255) && destination.insert(Any::from_octet(static_cast<Octet>(v.to_unsigned())));
     case tk_float:
-      return v.float_range(-FLT_MAX, FLT_MAX) && destination.insert(static_cast<Float>(v.to_float()));
+      return rounds_finite<Float>(v) && destination.insert(static_cast<Float>(v.to_float()));
     case tk_double:
-      return v.float_range(-DBL_MAX, DBL_MAX) && destination.insert(static_cast<Double>(v.to_float()));
+      return rounds_finite<Double>(v) && destination.insert(static_cast<Double>(v.to_float()));
     case tk_longdouble:
       return destination.insert(v.to_float());
     case tk_fixed: {

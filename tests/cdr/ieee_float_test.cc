@@ -92,11 +92,11 @@ TEST(IeeeFloat, Binary32Images) {
       {-denorm, "80000001", true},   {FLT_MIN - denorm, "007FFFFF", true},
       {INFINITY, "7F800000", true},  {-INFINITY, "FF800000", true},
       {kFloatNan, "7F800001", true}, {-kFloatNan, "7F800001", true},
-      {0.0f, "00000000", true},      {-0.0f, "00000000", false},
+      {0.0f, "00000000", true},      {-0.0f, "80000000", true},
   };
   check_encodings(encodings, zorv_float2ieee, zorv_ieee2float);
   const Decoding<float> decodings[] = {
-      {"80000000", 0.0f}, {"7FC00000", kFloatNan}, {"FFFFFFFF", kFloatNan}, {"FF800001", kFloatNan}};
+      {"80000000", -0.0f}, {"7FC00000", kFloatNan}, {"FFFFFFFF", kFloatNan}, {"FF800001", kFloatNan}};
   check_decodings(decodings, zorv_ieee2float);
 }
 
@@ -107,11 +107,11 @@ TEST(IeeeFloat, Binary64Images) {
       {DBL_MIN, "00100000 00000000", true},    {DBL_MAX, "7FEFFFFF FFFFFFFF", true},
       {denorm, "00000000 00000001", true},     {-(DBL_MIN - denorm), "800FFFFF FFFFFFFF", true},
       {INFINITY, "7FF00000 00000000", true},   {-INFINITY, "FFF00000 00000000", true},
-      {kDoubleNan, "7FF00001 00000001", true}, {-0.0, "00000000 00000000", false},
+      {kDoubleNan, "7FF00001 00000001", true}, {-0.0, "80000000 00000000", true},
   };
   check_encodings(encodings, zorv_double2ieee, zorv_ieee2double);
   const Decoding<double> decodings[] = {
-      {"80000000 00000000", 0.0}, {"7FF80000 00000000", kDoubleNan}, {"FFF00000 00000001", kDoubleNan}};
+      {"80000000 00000000", -0.0}, {"7FF80000 00000000", kDoubleNan}, {"FFF00000 00000001", kDoubleNan}};
   check_decodings(decodings, zorv_ieee2double);
 }
 
@@ -131,7 +131,7 @@ TEST(IeeeFloat, Binary128ImagesOfTheHostLongDouble) {
       {kLongInf, "7FFF0000 00000000 00000000 00000000", true},
       {-kLongInf, "FFFF0000 00000000 00000000 00000000", true},
       {kLongNan, "7FFF0001 00000001 00000001 00000001", true},
-      {-0.0L, "00000000 00000000 00000000 00000000", false},
+      {-0.0L, "80000000 00000000 00000000 00000000", true},
   };
   check_encodings(encodings, zorv_ldouble2ieee, zorv_ieee2ldouble);
 }
@@ -149,7 +149,7 @@ TEST(IeeeFloat, Binary128ImagesBeyondTheHostRoundOnce) {
       {"3FFF0000 00000000 00010000 00000000", 1.0L},
       {"3FFF0000 00000000 00010000 00000001", one_ulp_up},
       {"BFFF0000 00000000 00030000 00000000", -std::nextafter(one_ulp_up, 2.0L)},
-      {"80000000 00000000 00000000 00000000", 0.0L},
+      {"80000000 00000000 00000000 00000000", -0.0L},
       {"7FFF8000 00000000 00000000 00000000", kLongNan},
       {"FFFF0000 00000000 00000000 00000001", kLongNan},
   };

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "backend_idl/definition_order.h"
@@ -385,6 +387,308 @@ TEST_F(IfrepoDaemon, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlock
   expect_refused(*start({"--db", "repo"}));
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
   EXPECT_FALSE(exists("repo.idl.lock"));
+}
+
+// A constant of each kind with the values that are hardest to write: after a save and a start each is served
+// exactly as the client gave it (its type and the bytes of its value), or, where IDL has no literal for it, the save
+// leaves it out with a warning and the rest of the file is read again.
+TEST_F(IfrepoDaemon, EveryConstantComesBackExactlyOrIsLeftOutWithAWarning) {
+  using Float = CORBA::Float;
+  using Double = CORBA::Double;
+  using LongDouble = CORBA::LongDouble;
+  constexpr const char* kWhole = "const long Before = 7;\n";
+  write("db.idl", kWhole);
+  auto first = start({"--db", "db", "--save-interval", "0"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  CORBA::Repository_var repository = first->repository(orb());
+  const auto primitive = [&](CORBA::PrimitiveKind kind) { return CORBA::IDLType_var(repository->get_primitive(kind)); };
+  const auto any = [](auto value) {
+    CORBA::Any a;
+    a <<= value;
+    return a;
+  };
+  const auto fixed = [](const char* text, CORBA::UShort digits, CORBA::Short scale) {
+    CORBA::Any a;
+    a <<= CORBA::Any::from_fixed(FixedBase(text), digits, scale);
+    return a;
+  };
+  CORBA::EnumMemberSeq enumerators(2);
+  enumerators.length(2);
+  enumerators[0] = CORBA::string_dup("Red");
+  enumerators[1] = CORBA::string_dup("Green");
+  CORBA::EnumDef_var colour = repository->create_enum("IDL:Colour:1.0", "Colour", "1.0", enumerators);
+  CORBA::Any green;
+  green.set_type(CORBA::TypeCode_var(colour->type()));
+  ASSERT_TRUE(green.enum_put(1));
+  CORBA::AliasDef_var money =
+      repository->create_alias("IDL:Money:1.0", "Money", "1.0", CORBA::IDLType_var(repository->create_fixed(4, 2)));
+  CORBA::AliasDef_var real = repository->create_alias("IDL:Real:1.0", "Real", "1.0", primitive(CORBA::pk_double));
+  std::string every_byte;
+  for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
+  CORBA::Any nested = any(CORBA::Long(1));
+
+  const struct {
+    const char* name;
+    CORBA::IDLType_var type;
+    CORBA::Any value;
+    bool kept;
+  } cases[] = {
+      {"FloatMax", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::max()), true},
+      {"FloatLowest", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::lowest()), true},
+      {"FloatSubnormal", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::denorm_min()), true},
+      {"FloatNegativeZero", primitive(CORBA::pk_float), any(Float(-0.0f)), true},
+      {"FloatTenth", primitive(CORBA::pk_float), any(Float(0.1f)), true},
+      {"FloatNaN", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::quiet_NaN()), false},
+      {"FloatInfinity", primitive(CORBA::pk_float), any(std::numeric_limits<Float>::infinity()), false},
+      {"DoubleMax", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::max()), true},
+      {"DoubleMin", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::min()), true},
+      {"DoubleSubnormal", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::denorm_min()), true},
+      {"DoubleNegativeZero", primitive(CORBA::pk_double), any(Double(-0.0)), true},
+      {"DoubleThird", primitive(CORBA::pk_double), any(Double(1.0 / 3)), true},
+      {"DoubleNaN", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::quiet_NaN()), false},
+      {"DoubleInfinity", primitive(CORBA::pk_double), any(std::numeric_limits<Double>::infinity()), false},
+      {"DoubleMinusInfinity", primitive(CORBA::pk_double), any(-std::numeric_limits<Double>::infinity()), false},
+      {"RealNaN", CORBA::IDLType::_duplicate(real.in()), any(std::numeric_limits<Double>::quiet_NaN()), false},
+      {"LongDoubleMax", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::max()), true},
+      {"LongDoubleSubnormal", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::denorm_min()),
+       true},
+      {"LongDoubleNegativeZero", primitive(CORBA::pk_longdouble), any(LongDouble(-0.0L)), true},
+      {"LongDoubleThird", primitive(CORBA::pk_longdouble), any(LongDouble(1.0L / 3)), true},
+      {"LongDoubleNaN", primitive(CORBA::pk_longdouble), any(std::numeric_limits<LongDouble>::quiet_NaN()), false},
+      {"LongDoubleInfinity", primitive(CORBA::pk_longdouble), any(-std::numeric_limits<LongDouble>::infinity()), false},
+      {"ShortMin", primitive(CORBA::pk_short), any(std::numeric_limits<CORBA::Short>::min()), true},
+      {"UShortMax", primitive(CORBA::pk_ushort), any(std::numeric_limits<CORBA::UShort>::max()), true},
+      {"LongMin", primitive(CORBA::pk_long), any(std::numeric_limits<CORBA::Long>::min()), true},
+      {"ULongMax", primitive(CORBA::pk_ulong), any(std::numeric_limits<CORBA::ULong>::max()), true},
+      {"LongLongMin", primitive(CORBA::pk_longlong), any(std::numeric_limits<CORBA::LongLong>::min()), true},
+      {"LongLongMax", primitive(CORBA::pk_longlong), any(std::numeric_limits<CORBA::LongLong>::max()), true},
+      {"ULongLongMax", primitive(CORBA::pk_ulonglong), any(std::numeric_limits<CORBA::ULongLong>::max()), true},
+      {"OctetMax", primitive(CORBA::pk_octet), any(CORBA::Any::from_octet(255)), true},
+      {"Yes", primitive(CORBA::pk_boolean), any(CORBA::Any::from_boolean(true)), true},
+      {"CharNul", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\0')), true},
+      {"CharQuote", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\'')), true},
+      {"CharBackslash", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\\')), true},
+      {"CharNewline", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\n')), true},
+      {"CharBrace", primitive(CORBA::pk_char), any(CORBA::Any::from_char('{')), true},
+      {"CharHigh", primitive(CORBA::pk_char), any(CORBA::Any::from_char('\xff')), true},
+      {"WCharNul", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\0')), true},
+      {"WCharQuote", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\'')), true},
+      {"WCharBackslash", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\\')), true},
+      {"WCharEuro", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\u20ac')), true},
+      {"WCharLast", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(L'\uffff')), true},
+      {"WCharSurrogate", primitive(CORBA::pk_wchar), any(CORBA::Any::from_wchar(CORBA::WChar(0xD800))), true},
+      {"EveryByte", primitive(CORBA::pk_string), any(every_byte.c_str()), true},
+      {"Bounded", CORBA::IDLType_var(repository->create_string(3)), any(CORBA::Any::from_string("a\"\\", 3)), true},
+      {"Wide", primitive(CORBA::pk_wstring),
+       any(L"\"\\\n\t\u00e9"
+           L"1f\u20ac"
+           L"a\uffff"),
+       true},
+      {"WideBeyond", primitive(CORBA::pk_wstring), any(L"smile \U0001F600"), false},
+      {"Price", CORBA::IDLType_var(repository->create_fixed(5, 2)), fixed("123.45", 5, 2), true},
+      {"Debt", CORBA::IDLType_var(repository->create_fixed(3, 1)), fixed("-12.5", 3, 1), true},
+      {"Nothing", CORBA::IDLType_var(repository->create_fixed(1, 0)), fixed("0", 1, 0), true},
+      {"Padded", CORBA::IDLType_var(repository->create_fixed(5, 2)), fixed("12.30", 5, 2), false},
+      {"Huge", CORBA::IDLType_var(repository->create_fixed(20, 0)), fixed("12345678901234567890", 20, 0), false},
+      {"Cost", CORBA::IDLType::_duplicate(money.in()), fixed("12.30", 4, 2), true},
+      {"Go", CORBA::IDLType::_duplicate(colour.in()), green, true},
+      {"Anything", primitive(CORBA::pk_any), any(nested), false},
+  };
+  for (const auto& c : cases) {
+    const std::string id = std::string("IDL:") + c.name + ":1.0";
+    ASSERT_NO_THROW(CORBA::release(repository->create_constant(id.c_str(), c.name, "1.0", c.type.in(), c.value)))
+        << c.name;
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  EXPECT_EQ(read("db.idl.bak"), kWhole);
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  EXPECT_EQ(restarted->err(), "reading in database db.idl ... done.\n");
+  CORBA::Repository_var again = restarted->repository(orb());
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Before"))));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string id = std::string("IDL:") + c.name + ":1.0";
+    const std::string warning = std::string("warning: cannot save ::") + c.name + "\n";
+    EXPECT_EQ(first->err().find(warning) != std::string::npos, !c.kept) << first->err();
+    CORBA::Contained_var found = again->lookup_id(id.c_str());
+    ASSERT_EQ(CORBA::is_nil(found.in()), !c.kept);
+    if (c.kept) {
+      EXPECT_TRUE(constant_value(again.in(), id.c_str()).in() == c.value);
+    }
+  }
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
+// A base, a raised exception or an enclosing scope that a save leaves out (here for a version that no pragma gives)
+// takes with it what names it, so that the next start reads the file, and the rest is saved.
+TEST_F(IfrepoDaemon, WhatNamesALeftOutDefinitionIsLeftOutWithIt) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::InterfaceDefSeq bases(1);
+    bases.length(1);
+    bases[0] = repository->create_interface("IDL:Base:1.0", "Base", "beta", CORBA::InterfaceDefSeq());
+    CORBA::AliasDef_var count = bases[0]->create_alias("IDL:Base/Count:1.0", "Count", "1.0", long_type);
+    CORBA::ExceptionDefSeq raised(1);
+    raised.length(1);
+    raised[0] = repository->create_exception("IDL:Oops:1.0", "Oops", "beta", CORBA::StructMemberSeq());
+
+    CORBA::InterfaceDef_var derived = repository->create_interface("IDL:Derived:1.0", "Derived", "1.0", bases);
+    CORBA::ValueDef_var supporter =
+        repository->create_value("IDL:Supporter:1.0", "Supporter", "1.0", FALSE, FALSE, nullptr, FALSE, {}, bases, {});
+    CORBA::AliasDef_var total = repository->create_alias("IDL:Total:1.0", "Total", "1.0", count);
+    CORBA::InterfaceDef_var user = repository->create_interface("IDL:User:1.0", "User", "1.0", {});
+    CORBA::release(
+        user->create_operation("IDL:User/fails:1.0", "fails", "1.0", long_type, CORBA::OP_NORMAL, {}, raised, {}));
+    CORBA::release(CORBA::ExtInterfaceDef_var(CORBA::ExtInterfaceDef::_narrow(user))
+                       ->create_ext_attribute("IDL:User/guarded:1.0", "guarded", "1.0", long_type, CORBA::ATTR_NORMAL,
+                                              {}, raised));
+    CORBA::release(
+        user->create_operation("IDL:User/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL, {}, {}, {}));
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+  const char* left_out[] = {"Base", "Oops", "Derived", "Supporter", "Total", "User::fails", "User::guarded"};
+  for (const char* name : left_out)
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ::") + name + "\n"), std::string::npos) << name;
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : left_out) EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("User::works"))));
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
+// A struct and an exception destroyed while an alias, a sequence, a struct and an operation still name them: while
+// the daemon serves, each save leaves out what uses them, with a warning, and saves the rest, so a daemon killed after
+// a later change restarts with it.
+TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
+  auto first = start({"--db", "db", "--save-interval", "20"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  CORBA::Repository_var repository = first->repository(orb());
+  CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+  CORBA::ModuleDef_var a;
+  CORBA::StructDef_var s;
+  CORBA::ExceptionDef_var e;
+  const auto build = [&] {
+    a = repository->create_module("IDL:A:1.0", "A", "1.0");
+    CORBA::StructMemberSeq members(1);
+    members.length(1);
+    members[0].name = CORBA::string_dup("x");
+    members[0].type_def = CORBA::IDLType::_duplicate(long_type.in());
+    s = a->create_struct("IDL:A/S:1.0", "S", "1.0", members);
+    e = a->create_exception("IDL:A/E:1.0", "E", "1.0", members);
+    CORBA::AliasDef_var t = a->create_alias("IDL:A/T:1.0", "T", "1.0", s);
+    CORBA::AliasDef_var many =
+        a->create_alias("IDL:A/Many:1.0", "Many", "1.0", CORBA::IDLType_var(repository->create_sequence(0, s)));
+    members[0].type_def = CORBA::IDLType::_duplicate(t.in());
+    CORBA::StructDef_var u = a->create_struct("IDL:A/U:1.0", "U", "1.0", members);
+    CORBA::InterfaceDef_var i = a->create_interface("IDL:A/I:1.0", "I", "1.0", CORBA::InterfaceDefSeq());
+    CORBA::ExceptionDefSeq raised(1);
+    raised.length(1);
+    raised[0] = CORBA::ExceptionDef::_duplicate(e.in());
+    CORBA::OperationDef_var fails =
+        i->create_operation("IDL:A/I/fails:1.0", "fails", "1.0", long_type, CORBA::OP_NORMAL,
+                            CORBA::ParDescriptionSeq(), raised, CORBA::ContextIdSeq());
+    CORBA::OperationDef_var works =
+        i->create_operation("IDL:A/I/works:1.0", "works", "1.0", long_type, CORBA::OP_NORMAL,
+                            CORBA::ParDescriptionSeq(), CORBA::ExceptionDefSeq(), CORBA::ContextIdSeq());
+  };
+  ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
+      *first, path("db.idl"),
+      {{"build", build},
+       {"destroy",
+        [&] {
+          s->destroy();
+          e->destroy();
+        }},
+       {"create after the destroy",
+        [&] { CORBA::release(a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type)); }}}));
+  for (const char* name : {"::A::T", "::A::Many", "::A::U", "::A::I::fails"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
+  EXPECT_EQ(first->err().find("cannot save database"), std::string::npos) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : {"A::Later", "A::I", "A::I::works"})
+    EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  for (const char* name : {"A::S", "A::T", "A::Many", "A::U", "A::I::fails"})
+    EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup(name)))) << name;
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
+// Versions keep every digit, and modules with nothing in them stay, through a save and a start; a version that no
+// pragma can give is left out with a warning.
+TEST_F(IfrepoDaemon, VersionsAndEmptyModulesComeBack) {
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  const struct {
+    const char* name;
+    const char* id;
+    const char* version;
+    bool kept;
+  } cases[] = {
+      {"Ten", "IDL:Ten:10.0", "10.0", true},        {"Tenth", "IDL:Tenth:1.10", "1.10", true},
+      {"KeptId", "IDL:KeptId:1.0", "12.345", true}, {"Chosen", "LOCAL:chosen", "2.7", true},
+      {"Dotless", "IDL:Dotless:1.0", "3", false},   {"Worded", "IDL:Worded:1.0", "beta", false},
+  };
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::Any one;
+    one <<= CORBA::Long(1);
+    for (const auto& c : cases)
+      CORBA::release(repository->create_constant(c.id, c.name, c.version, long_type.in(), one));
+    CORBA::ModuleDef_var empty = repository->create_module("IDL:Empty:1.0", "Empty", "1.0");
+    CORBA::ModuleDef_var outer = repository->create_module("IDL:Outer:1.0", "Outer", "1.0");
+    CORBA::ModuleDef_var inner = outer->create_module("IDL:Outer/Inner:2.3", "Inner", "2.3");
+    CORBA::ModuleDef_var spare = repository->create_module("IDL:x.org/Spare:10.0", "Spare", "10.0");
+    // What a module holds is left out: the module stays, empty.
+    CORBA::ModuleDef_var holder = repository->create_module("IDL:Holder:1.0", "Holder", "1.0");
+    CORBA::release(holder->create_constant("IDL:Holder/Dotless:1.0", "Dotless", "3", long_type.in(), one));
+    CORBA::ModuleDef_var beta = repository->create_module("IDL:Beta:1.0", "Beta", "beta");
+    // A module that holds definitions is written with them, without its version.
+    CORBA::ModuleDef_var odd = repository->create_module("IDL:Odd:1.0", "Odd", "odd");
+    CORBA::release(odd->create_constant("IDL:Odd/K:1.0", "K", "1.0", long_type.in(), one));
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 1) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(first->err().find(std::string("warning: cannot save ::") + c.name + "\n") != std::string::npos, !c.kept)
+        << first->err();
+    CORBA::Contained_var found = again->lookup(c.name);
+    ASSERT_EQ(CORBA::is_nil(found.in()), !c.kept);
+    if (!c.kept) continue;
+    EXPECT_STREQ(CORBA::String_var(found->id()).in(), c.id);
+    EXPECT_STREQ(CORBA::String_var(found->version()).in(), c.version);
+  }
+  for (const char* name : {"::Beta", "::Odd"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Beta"))));
+  EXPECT_FALSE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Odd::K"))));
+  EXPECT_TRUE(CORBA::is_nil(CORBA::Contained_var(again->lookup("Holder::Dotless"))));
+  for (const char* name : {"Empty", "Outer", "Outer::Inner", "Spare", "Holder"}) {
+    CORBA::Contained_var module = again->lookup(name);
+    ASSERT_FALSE(CORBA::is_nil(module.in())) << name;
+    EXPECT_EQ(module->def_kind(), CORBA::dk_Module) << name;
+  }
+  for (const auto& [name, id, version] : {std::tuple{"Outer::Inner", "IDL:Outer/Inner:2.3", "2.3"},
+                                          std::tuple{"Spare", "IDL:x.org/Spare:10.0", "10.0"}}) {
+    CORBA::Contained_var module = again->lookup(name);
+    if (CORBA::is_nil(module.in())) continue;
+    EXPECT_STREQ(CORBA::String_var(module->id()).in(), id) << name;
+    EXPECT_STREQ(CORBA::String_var(module->version()).in(), version) << name;
+  }
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
 TEST_F(IfrepoDaemon, ABadCommandLineGivesTheUsageText) {

@@ -44,6 +44,13 @@ TEST(AnyCoerce, NumbersWithinTheTargetsRange) {
       {"unsigned long long 2^63 to long long", of(CORBA::ULongLong{1} << 63), CORBA::_tc_longlong, false},
       {"double 1e300 to float", of(CORBA::Double{1e300}), CORBA::_tc_float, false},
       {"double 2 * FLT_MAX to float", of(CORBA::Double{2.0 * FLT_MAX}), CORBA::_tc_float, false},
+      // The shortest decimal texts of the largest float and double lie just beyond them, and round to them.
+      {"3.4028235e38 to float", of(CORBA::LongDouble{3.4028235e38L}), CORBA::_tc_float, true},
+      {"-3.4028235e38 to float", of(CORBA::LongDouble{-3.4028235e38L}), CORBA::_tc_float, true},
+      {"2^128 - 2^103 to float, halfway to infinity", of(CORBA::LongDouble{0x1.ffffffp127L}), CORBA::_tc_float, false},
+      {"1.7976931348623158e308 to double", of(CORBA::LongDouble{1.7976931348623158e308L}), CORBA::_tc_double, true},
+      {"2^1024 - 2^970 to double, halfway to infinity", of(CORBA::LongDouble{0x1.fffffffffffff8p1023L}),
+       CORBA::_tc_double, false},
       {"double -2.5 to short", of(CORBA::Double{-2.5}), CORBA::_tc_short, true},
       {"char 'a' to wchar", char_a, CORBA::_tc_wchar, true},
       {"wchar 0x100 to char", wchar_a, CORBA::_tc_char, false},

@@ -5,8 +5,11 @@
 
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -29,11 +32,8 @@ bool is_identifier(const std::string& name) {
   return name != "_";
 }
 
-// A version that "#pragma version" can give: a digit, a ".", a digit.
-bool is_pragma_version(const std::string& version) {
-  return version.size() == 3 && std::isdigit(static_cast<unsigned char>(version[0])) && version[1] == '.' &&
-         std::isdigit(static_cast<unsigned char>(version[2]));
-}
+// Why a definition whose version no "#pragma version" gives is left out.
+constexpr const char* unwritable_version = "its version is not a major and a minor number";
 
 // Whether id can stand between the double quotes of a pragma line and be read back as it is.
 bool is_pragma_text(const std::string& id) {
@@ -46,7 +46,7 @@ bool is_pragma_text(const std::string& id) {
 }  // namespace
 
 CodeGenIDL::CodeGenIDL(DB& db, IDLParam& param, CORBA::Container_ptr container)
-    : CodeGen(container), db(db), param(param) {
+    : CodeGen(container, true), db(db), param(param) {
   for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) {
     const IRObj& entry = idl_objs[i].in();
     std::vector<const IRObj*>& scope = by_scope_[entry.scope];
@@ -104,6 +104,8 @@ std::string CodeGenIDL::file_text(const std::string& name) {
     c = std::isalnum(static_cast<unsigned char>(c)) ? std::toupper(static_cast<unsigned char>(c)) : '_';
   left_out_.clear();
   ids_kept_.clear();
+  opened_.clear();
+  for (const std::string& broken : unreadable) leave_out(broken, "it names a definition that no longer exists");
   std::ostringstream text;
   text << R"(/*
  *  ZORV --- an Open Source CORBA implementation
@@ -161,7 +163,31 @@ void CodeGenIDL::emitIDL() {
       emitLocal(c, true);
     }
   }
+  emit_empty_modules();
   enter_scope(container);
+}
+
+void CodeGenIDL::emit_empty_modules() {
+  // Every module under the container, each after the modules it encloses, which open it when they are written.
+  std::vector<ObjVar<CORBA::ModuleDef>> modules;
+  for (std::vector<ObjVar<CORBA::Container>> scopes{CORBA::Container::_duplicate(container.in())}; !scopes.empty();) {
+    const ObjVar<CORBA::Container> scope = scopes.back();
+    scopes.pop_back();
+    CORBA::ContainedSeq_var inner = scope->contents(CORBA::dk_Module, TRUE);
+    for (CORBA::ULong i = 0; i < inner->length(); ++i) {
+      modules.emplace_back(CORBA::ModuleDef::_narrow(inner[i]));
+      scopes.emplace_back(CORBA::Container::_duplicate(modules.back().in()));
+    }
+  }
+  for (auto module = modules.rbegin(); module != modules.rend(); ++module) {
+    const std::string name = text_of((*module)->absolute_name());
+    if (opened_.count(name) || check_for_included_defn(module->in(), false) || db.is_implicit(name) ||
+        !expressible(module->in()))
+      continue;
+    enter_scope(module->in());
+    // IDL wants a definition in a module: a type prefix of the module's own scope defines nothing and changes no id.
+    put({{"name", identifier(text_of((*module)->name()))}}, "typePrefix $name$ \"\";\n");
+  }
 }
 
 void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
@@ -176,11 +202,13 @@ void CodeGenIDL::enter_scope(CORBA::Container_ptr target) {
     put({{"name", identifier(text_of(module->name()))}}, "module $name$ {\n");
     o << indent;
   }
+  for (const auto& module : steps.open) opened_.insert(text_of(module->absolute_name()));
   if (!steps.open.empty()) o << std::endl;
   current_scope = CORBA::Container::_duplicate(target);
 }
 
 bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) {
+  if (param.gen_included_defs || db.get_toplevel_fname().empty()) return false;
   std::string key;
   CORBA::Contained_var c = CORBA::Contained::_narrow(object);
   if (!CORBA::is_nil(c)) {
@@ -190,7 +218,6 @@ bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) 
     if (CORBA::is_nil(type)) return false;
     key = db.gen_pseudo_repoid(type);
   }
-  if (param.gen_included_defs || db.get_toplevel_fname().empty()) return false;
   if (!db.is_repoid_defined(key)) return true;
   const std::string file = db.get_fname_for_repoid(key);
   if (file == db.get_toplevel_fname()) return false;
@@ -222,7 +249,9 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
   for (size_t at; (at = derived.find("::")) != std::string::npos;) derived.replace(at, 2, "/");
   // Versions are applied before ids when the file is read, so a chosen id may follow a version.
   std::string derived_version = "1.0";
-  if (is_pragma_version(version) && version != derived_version) {
+  // A module, or a type defined in a member, is written without the test of expressible().
+  if (!DB::is_version(version)) leave_out(text_of(definition->absolute_name()), unwritable_version);
+  if (version != derived_version && DB::is_version(version)) {
     put({{"name", name}, {"version", version}}, "#pragma version $name$ $version$\n\n");
     derived_version = version;
   }
@@ -231,15 +260,106 @@ void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::stri
 
 namespace {
 
+// The widest character that the four hexadecimal digits of an escape in a wide literal give.
+constexpr CORBA::ULong last_idl_wchar = 0xFFFF;
+
+template <class T>
+const char* unwritable_floating(const CORBA::Any& value) {
+  T v = 0;
+  if (!(value >>= v)) return "its value cannot be read";
+  return std::isfinite(v) ? nullptr : "IDL has no literal for a value that is not a finite number";
+}
+
+// The front end reads a fixed-point literal as a binary floating number and gives a constant declared "fixed" the
+// type of the digits that number shows, so only a value that comes back through that way, and whose type has none
+// but its significant digits, is written.
+const char* unwritable_fixed(const CORBA::Any& value, CORBA::TypeCode_ptr tc, bool declared_fixed) {
+  const CORBA::UShort digits = tc->fixed_digits();
+  const CORBA::Short scale = tc->fixed_scale();
+  FixedBase v(digits, scale);
+  if (!(value >>= CORBA::Any::to_fixed(v, digits, scale))) return "its value cannot be read";
+  std::ostringstream literal;
+  v.write(literal);
+  const std::string text = literal.str();
+  CORBA::LongDouble number = 0;
+  std::from_chars(text.data(), text.data() + text.size(), number);
+  if (number == 0) {
+    return !declared_fixed || (digits == 1 && scale == 0) ? nullptr : "a literal of zero has the type fixed<1,0>";
+  }
+  const FixedBase read(number);
+  if (static_cast<CORBA::LongDouble>(read) != number || !FixedBase::eq(read, v))
+    return "its literal has more digits than are read exactly";
+  if (declared_fixed && (read.fixed_digits() != digits || read.fixed_scale() != scale))
+    return "a literal gives only the type of its significant digits";
+  return nullptr;
+}
+
+// Why IDL has no literal that reads back as the constant's value; nullptr when it has one.
+const char* unwritable_value(CORBA::ConstantDef_ptr constant) {
+  CORBA::Any_var held = constant->value();
+  CORBA::TypeCode_var type = CORBA::IDLType_var(constant->type_def())->type();
+  const CORBA::TypeCode_ptr tc = type->unalias();
+  // Read under the unaliased type, as the literal is written.
+  CORBA::Any value = held.in();
+  value.type(tc);
+  switch (tc->kind()) {
+    case CORBA::tk_short:
+    case CORBA::tk_long:
+    case CORBA::tk_longlong:
+    case CORBA::tk_ushort:
+    case CORBA::tk_ulong:
+    case CORBA::tk_ulonglong:
+    case CORBA::tk_octet:
+    case CORBA::tk_boolean:
+    case CORBA::tk_char:
+    case CORBA::tk_enum:
+      return nullptr;
+    case CORBA::tk_float:
+      return unwritable_floating<CORBA::Float>(value);
+    case CORBA::tk_double:
+      return unwritable_floating<CORBA::Double>(value);
+    case CORBA::tk_longdouble:
+      return unwritable_floating<CORBA::LongDouble>(value);
+    case CORBA::tk_wchar: {
+      CORBA::WChar c = 0;
+      if (!(value >>= CORBA::Any::to_wchar(c))) return "its value cannot be read";
+      return static_cast<CORBA::ULong>(c) <= last_idl_wchar ? nullptr : "IDL writes no character beyond U+FFFF";
+    }
+    case CORBA::tk_string: {
+      const char* s = nullptr;
+      if (!(value >>= CORBA::Any::to_string(s, tc->length())) || (tc->length() > 0 && std::strlen(s) > tc->length()))
+        return "its string does not fit its type";
+      return nullptr;
+    }
+    case CORBA::tk_wstring: {
+      const CORBA::WChar* s = nullptr;
+      if (!(value >>= CORBA::Any::to_wstring(s, tc->length())) || (tc->length() > 0 && std::wcslen(s) > tc->length()))
+        return "its string does not fit its type";
+      for (; *s; ++s) {
+        if (static_cast<CORBA::ULong>(*s) > last_idl_wchar) return "IDL writes no character beyond U+FFFF";
+      }
+      return nullptr;
+    }
+    case CORBA::tk_fixed:
+      return unwritable_fixed(value, tc, type->kind() == CORBA::tk_fixed);
+    default:
+      return "IDL has no literal of its type";
+  }
+}
+
 struct Uses {
-  std::vector<ObjVar<CORBA::IDLType>> types;  // the types the definition names directly
-  const char* empty = nullptr;                // why a struct, union or enum without members cannot be written
+  // The types, bases and exceptions the definition names directly.
+  std::vector<ObjVar<CORBA::IRObject>> named;
+  const char* empty = nullptr;  // why a struct, union or enum without members cannot be written
 };
 
 Uses uses_of(CORBA::Contained_ptr definition) {
   Uses uses;
-  auto use = [&](CORBA::IDLType_ptr type) {
-    if (!CORBA::is_nil(type)) uses.types.emplace_back(CORBA::IDLType::_duplicate(type));
+  auto use = [&](CORBA::IRObject_ptr object) {
+    if (!CORBA::is_nil(object)) uses.named.emplace_back(CORBA::IRObject::_duplicate(object));
+  };
+  auto use_all = [&](const auto& sequence) {
+    for (CORBA::ULong i = 0; i < sequence.length(); ++i) use(sequence[i].in());
   };
   auto use_members = [&](const CORBA::StructMemberSeq& members) {
     for (CORBA::ULong i = 0; i < members.length(); ++i) use(members[i].type_def.in());
@@ -276,9 +396,30 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     case CORBA::dk_Constant:
       use(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
       break;
-    case CORBA::dk_Attribute:
+    case CORBA::dk_Attribute: {
       use(CORBA::IDLType_var(CORBA::AttributeDef_var(CORBA::AttributeDef::_narrow(definition))->type_def()));
+      CORBA::ExtAttributeDef_var ext = CORBA::ExtAttributeDef::_narrow(definition);
+      if (CORBA::is_nil(ext)) break;
+      use_all(CORBA::ExceptionDefSeq_var(ext->get_exceptions()).in());
+      use_all(CORBA::ExceptionDefSeq_var(ext->set_exceptions()).in());
       break;
+    }
+    case CORBA::dk_Interface:
+    case CORBA::dk_AbstractInterface:
+    case CORBA::dk_LocalInterface:
+      use_all(CORBA::InterfaceDefSeq_var(
+                  CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces())
+                  .in());
+      break;
+    case CORBA::dk_Value: {
+      CORBA::ValueDef_var v = CORBA::ValueDef::_narrow(definition);
+      use(CORBA::ValueDef_var(v->base_value()));
+      use_all(CORBA::ValueDefSeq_var(v->abstract_base_values()).in());
+      use_all(CORBA::InterfaceDefSeq_var(v->supported_interfaces()).in());
+      CORBA::InitializerSeq_var initializers = v->initializers();
+      for (CORBA::ULong i = 0; i < initializers->length(); ++i) use_members(initializers[i].members);
+      break;
+    }
     case CORBA::dk_ValueMember:
       use(CORBA::IDLType_var(CORBA::ValueMemberDef_var(CORBA::ValueMemberDef::_narrow(definition))->type_def()));
       break;
@@ -287,6 +428,7 @@ Uses uses_of(CORBA::Contained_ptr definition) {
       use(CORBA::IDLType_var(op->result_def()));
       CORBA::ParDescriptionSeq_var params = op->params();
       for (CORBA::ULong i = 0; i < params->length(); ++i) use(params[i].type_def.in());
+      use_all(CORBA::ExceptionDefSeq_var(op->exceptions()).in());
       break;
     }
     default:
@@ -304,30 +446,41 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if (!is_identifier(text_of(definition->name()))) why = "its name is not an IDL identifier";
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
+  if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version()))) why = unwritable_version;
   const Uses uses = uses_of(definition);
   if (uses.empty) why = uses.empty;
-  // The first type among those the definition uses that was itself left out.
+  if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
+    if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))
+      why = value;
+  }
+  // The first among the definitions it names that was itself left out.
   std::string missing;
-  for (const auto& type : uses.types) {
-    if (missing.empty()) missing = left_out_user_of(type.in());
+  for (const auto& named : uses.named) {
+    if (missing.empty()) missing = left_out_user_of(named.in());
   }
   if (why.empty() && !missing.empty()) why = "it uses " + missing + ", which is left out";
   if (why.empty()) return true;
-  *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
-  left_out_.insert(name);
+  leave_out(name, why);
   return false;
 }
 
-std::string CodeGenIDL::left_out_user_of(CORBA::IDLType_ptr type) {
-  CORBA::Contained_var named = CORBA::Contained::_narrow(type);
-  if (!CORBA::is_nil(named)) {
-    const std::string name = text_of(named->absolute_name());
-    return left_out_.count(name) ? name : std::string();
-  }
-  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(type); !CORBA::is_nil(s))
+void CodeGenIDL::leave_out(const std::string& name, const std::string& why) {
+  if (!left_out_.insert(name).second) return;
+  *report_ << "error: cannot write " << name << " as IDL: " << why << std::endl;
+}
+
+std::string CodeGenIDL::left_out_user_of(CORBA::IRObject_ptr object) {
+  if (CORBA::SequenceDef_var s = CORBA::SequenceDef::_narrow(object); !CORBA::is_nil(s))
     return left_out_user_of(CORBA::IDLType_var(s->element_type_def()));
-  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(type); !CORBA::is_nil(a))
+  if (CORBA::ArrayDef_var a = CORBA::ArrayDef::_narrow(object); !CORBA::is_nil(a))
     return left_out_user_of(CORBA::IDLType_var(a->element_type_def()));
+  // What is defined inside a definition that is left out is not written either; a module is written with what it
+  // holds.
+  for (CORBA::Contained_var named = CORBA::Contained::_narrow(object); !CORBA::is_nil(named);
+       named = CORBA::Contained::_narrow(CORBA::Container_var(named->defined_in()))) {
+    const std::string name = text_of(named->absolute_name());
+    if (left_out_.count(name) && named->def_kind() != CORBA::dk_Module) return name;
+  }
   return {};
 }
 

@@ -59,6 +59,8 @@ class CodeGenIDL : public CodeGen {
 
  private:
   void emitIDL();
+  // Writes each module that nothing written opened, so that it is read back, empty as it is.
+  void emit_empty_modules();
   void enter_scope(CORBA::Container_ptr target);
   bool check_for_included_defn(CORBA::IRObject_ptr object, bool emit);
   // The "#pragma ID" line of a definition, its name scoped by scope when that is not empty. When chosen ids are
@@ -100,8 +102,11 @@ class CodeGenIDL : public CodeGen {
 
   // Whether IDL can express the definition; says why on the error stream when it cannot.
   bool expressible(CORBA::Contained_ptr definition);
-  // The absolute name of the left-out definition that type is or holds as its element; empty when there is none.
-  std::string left_out_user_of(CORBA::IDLType_ptr type);
+  // Records that the definition of the absolute name is left out, and says why on the error stream, once.
+  void leave_out(const std::string& name, const std::string& why);
+  // The absolute name of the left-out definition that object is, is defined in, or holds as its element; empty when
+  // there is none.
+  std::string left_out_user_of(CORBA::IRObject_ptr object);
   // Sets where the names written next are resolved, for the life of the guard.
   class Naming {
    public:
@@ -130,6 +135,8 @@ class CodeGenIDL : public CodeGen {
   bool keep_chosen_ids_ = false;
   // The absolute names whose chosen id is written already: a reopened module is closed more than once.
   std::set<std::string> ids_kept_;
+  // The absolute names of the modules opened in the text so far.
+  std::set<std::string> opened_;
   std::ostream* report_ = &std::cerr;
 };
 
