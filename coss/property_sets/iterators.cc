@@ -77,11 +77,15 @@ CORBA::ULong PropertySetCursor::advance(CORBA::ULong how_many, Size size, Take t
 }
 
 bool PropertySetCursor::retire() {
-  ZORVMT::AutoLock guard(lock_);
-  if (retired_) return false;
-  retired_ = true;
-  set_ = nullptr;
-  position_ = 0;
+  {
+    ZORVMT::AutoLock guard(lock_);
+    if (retired_) return false;
+    retired_ = true;
+    set_ = nullptr;
+    position_ = 0;
+  }
+  // Out of the bound's count at once, not only once the POA lets the servant go.
+  ZORV::live_iterators().remove(serial_);
   return true;
 }
 

@@ -149,7 +149,7 @@ class PropertySetCursor {
   // each, both under the locks. Answers n. Defined, and instantiated, with the iterators.
   template <class Size, class Take>
   CORBA::ULong advance(CORBA::ULong how_many, Size size, Take take);
-  // Forgets the set; false when it was retired already.
+  // Forgets the set and leaves the registry of live iterators; false when it was retired already.
   bool retire();
 
   PropertySet_impl* set_ = nullptr;

@@ -49,6 +49,8 @@ CORBA::Boolean BindingIterator_impl::next_n(CORBA::ULong how_many, CosNaming::Bi
 }
 
 void BindingIterator_impl::destroy() {
+  // Out of the bound's count at once, not only once the POA lets the servant go.
+  ZORV::live_iterators().remove(serial_);
   const CurrentObject current = current_object(orb_.in());
   current.poa->deactivate_object(current.oid.in());
 }
