@@ -329,7 +329,7 @@ TEST_F(Nmsrv, EveryEntryThatCannotBeReadIsReportedAndTheFileKeptAsBad) {
   ASSERT_EQ(good[9], "ncontext: " + good[2]);
   ASSERT_EQ(good[11], "ncontext: (destroyed)");
   const std::string id = good[2];
-  const std::string other_id = id.substr(0, id.size() - 1) + (id.back() == '1' ? '2' : '1');
+  const std::string other_id = id.substr(0, id.size() - 1) + (id.back() == 'x' ? 'y' : 'x');
   const struct {
     const char* what;
     std::size_t line;

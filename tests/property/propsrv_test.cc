@@ -172,6 +172,7 @@ TEST_F(PropsrvDaemon, IteratorsBeyondTheBoundAreEndedLongestUnusedFirst) {
   {
     auto daemon = started(naming_options(), "Unbounded");
     PropertyService::PropertySetFactory_var factory = published<PropertyService::PropertySetFactory>("Unbounded");
+    ASSERT_FALSE(CORBA::is_nil(factory.in()));
     PropertyService::PropertySet_var set = factory->create_propertyset();
     set->define_property("p", long_value(1));
     std::vector<PropertyService::PropertyNamesIterator_var> made;
@@ -184,6 +185,7 @@ TEST_F(PropsrvDaemon, IteratorsBeyondTheBoundAreEndedLongestUnusedFirst) {
   options.insert(options.end(), {"--iterators", "3"});
   auto daemon = started(options, "Bounded");
   PropertyService::PropertySetFactory_var factory = published<PropertyService::PropertySetFactory>("Bounded");
+  ASSERT_FALSE(CORBA::is_nil(factory.in()));
   PropertyService::PropertySet_var set = factory->create_propertyset();
   set->define_property("p", long_value(1));
   set->define_property("q", long_value(2));
