@@ -292,6 +292,12 @@ void nmsrv_rows(Table& table, const Scratch& scratch) {
               " ×", "≤ 15", ratio <= 15);
   }
   rebind_rows(table, scratch);
+  // Iterators over one unchanged context share what they hold, so a hundred cost about what one does.
+  const fs::path directory = scratch.path / "iterators";
+  fs::create_directories(directory);
+  auto f = figures(run_mode(Args{"iterators", NMSRV_PROGRAM, "100000", directory.string()} + kDirect));
+  table.add("naming: memory of 100 undestroyed iterators over 100,000 names", format("%.1f MiB for one", f["one"]), "",
+            f["hundred"], " MiB", "≤ 2 × one", f["hundred"] <= 2 * f["one"]);
 }
 
 // IDL of structs of eight members and interfaces of eight operations, ten lines each.
@@ -384,6 +390,7 @@ int main(int argc, char* argv[]) {
   if (mode == "scale") return scale(rest);
   if (mode == "naming") return naming(rest);
   if (mode == "rebinds") return rebinds(rest);
+  if (mode == "iterators") return iterators(rest);
   std::fprintf(stderr, "usage: %s [only ROW...] (the other modes are for the benchmark's own processes)\n", argv[0]);
   return 2;
 }

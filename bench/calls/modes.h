@@ -34,6 +34,10 @@ int naming(const Args& args);
 // rebinds <nmsrv> <count> <directory> <save interval ms> <ORB options>: rebinds of count names from four client
 // threads for three seconds, per second, and the saves of the database per second meanwhile.
 int rebinds(const Args& args);
+// iterators <nmsrv> <count> <directory> <ORB options>: the daemon's resident memory after list(0) over count names
+// hands out one undestroyed iterator and after it hands out a hundred, each beyond what it held before (MiB, "one"
+// and "hundred").
+int iterators(const Args& args);
 
 // An ORB initialised with options, as if they were the program's command line.
 CORBA::ORB_ptr make_orb(const Args& options);

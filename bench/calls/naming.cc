@@ -83,6 +83,28 @@ int rebinds(const Args& args) {
   return 0;
 }
 
+int iterators(const Args& args) {
+  const std::string& nmsrv = args.at(0);
+  const unsigned count = std::stoul(args.at(1));
+  CORBA::ORB_var orb = make_orb(Args(args.begin() + 3, args.end()));
+  CosNaming::NamingContext_var root;
+  auto daemon = start_daemon(nmsrv, args.at(2), orb.in(), root, {"--save-interval", "0"});
+  for (unsigned i = 0; i < count; ++i) root->rebind(name_of(i), root.in());
+  std::vector<CosNaming::BindingIterator_var> made(100);
+  std::vector<long> resident{resident_octets(daemon->pid())};
+  for (auto& iterator : made) {
+    CosNaming::BindingList_var first;
+    root->list(0, first.out(), iterator.out());
+    if (resident.size() == 1) resident.push_back(resident_octets(daemon->pid()));
+  }
+  resident.push_back(resident_octets(daemon->pid()));
+  daemon->stop(SIGTERM);
+  const double mib = 1 << 20;
+  std::printf("one %.9g hundred %.9g\n", (resident[1] - resident[0]) / mib, (resident[2] - resident[0]) / mib);
+  orb->destroy();
+  return 0;
+}
+
 int naming(const Args& args) {
   const std::string& nmsrv = args.at(0);
   const unsigned count = std::stoul(args.at(1));

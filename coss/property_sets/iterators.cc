@@ -3,9 +3,56 @@
 #include <algorithm>
 #include <memory>
 
+#include "iterators/live_iterators.h"
+
 using namespace PropertyService;
 
+namespace {
+
+// Deactivates a retired iterator, active in poa under id, and drops its creation reference; the POA drops its own
+// once the deactivation completes, and the last reference deletes the servant.
+void deactivate(PortableServer::RefCountServantBase* iterator, PortableServer::POA_ptr poa,
+                const PortableServer::ObjectId& id) {
+  poa->deactivate_object(id);
+  iterator->_remove_ref();
+}
+
+// The same for an iterator whose client destroys it: the request is on its way to the servant, which is active.
+void deactivate(PortableServer::RefCountServantBase* iterator) {
+  PortableServer::POA_var poa = iterator->_default_POA();
+  PortableServer::ObjectId_var id = poa->servant_to_id(iterator);
+  deactivate(iterator, poa.in(), id.in());
+}
+
+auto no_size = [](CORBA::ULong) {};
+
+}  // namespace
+
+PropertySetCursor::PropertySetCursor() : serial_(ZORV::live_iterators().new_serial()) {}
+
+PropertySetCursor::PropertySetCursor(PropertySet_impl* set, CORBA::ULong start)
+    : set_(set), position_(start), serial_(ZORV::live_iterators().new_serial()) {}
+
+PropertySetCursor::~PropertySetCursor() { ZORV::live_iterators().remove(serial_); }
+
+template <class Iterator>
+auto PropertySetCursor::hand_out(Iterator* iterator) {
+  auto reference = iterator->_this();
+  PortableServer::POA_var poa = iterator->_default_POA();
+  PortableServer::ObjectId_var id = poa->servant_to_id(iterator);
+  ZORV::live_iterators().add(iterator->cursor_.serial_, poa.in(), id.in(), &end<Iterator>);
+  return reference;
+}
+
+template <class Iterator>
+void PropertySetCursor::end(PortableServer::Servant servant, PortableServer::POA_ptr poa,
+                            const PortableServer::ObjectId& oid) {
+  auto* iterator = dynamic_cast<Iterator*>(servant);
+  if (iterator != nullptr && iterator->cursor_.retire()) deactivate(iterator, poa, oid);
+}
+
 void PropertySetCursor::reset() {
+  ZORV::live_iterators().touch(serial_);
   ZORVMT::AutoLock guard(lock_);
   position_ = 0;
 }
@@ -14,6 +61,7 @@ void PropertySetCursor::reset() {
 // the names and values between reading the count and copying them.
 template <class Size, class Take>
 CORBA::ULong PropertySetCursor::advance(CORBA::ULong how_many, Size size, Take take) {
+  ZORV::live_iterators().touch(serial_);
   ZORVMT::AutoLock guard(lock_);
   if (!set_) {
     size(0);
@@ -29,28 +77,19 @@ CORBA::ULong PropertySetCursor::advance(CORBA::ULong how_many, Size size, Take t
 }
 
 bool PropertySetCursor::retire() {
-  ZORVMT::AutoLock guard(lock_);
-  if (retired_) return false;
-  retired_ = true;
-  set_ = nullptr;
-  position_ = 0;
+  {
+    ZORVMT::AutoLock guard(lock_);
+    if (retired_) return false;
+    retired_ = true;
+    set_ = nullptr;
+    position_ = 0;
+  }
+  // Out of the bound's count at once, not only once the POA lets the servant go.
+  ZORV::live_iterators().remove(serial_);
   return true;
 }
 
-namespace {
-
-// Deactivates a retired iterator and drops its creation reference; the POA drops its own once the deactivation
-// completes, and the last reference deletes the servant.
-void deactivate(PortableServer::RefCountServantBase* iterator) {
-  PortableServer::POA_var poa = iterator->_default_POA();
-  PortableServer::ObjectId_var id = poa->servant_to_id(iterator);
-  poa->deactivate_object(id.in());
-  iterator->_remove_ref();
-}
-
-auto no_size = [](CORBA::ULong) {};
-
-}  // namespace
+PropertyNamesIterator_ptr PropertyNamesIterator_impl::hand_out() { return PropertySetCursor::hand_out(this); }
 
 void PropertyNamesIterator_impl::reset() { cursor_.reset(); }
 
@@ -75,6 +114,8 @@ void PropertyNamesIterator_impl::destroy() {
   if (!cursor_.retire()) throw CORBA::OBJECT_NOT_EXIST();
   deactivate(this);
 }
+
+PropertiesIterator_ptr PropertiesIterator_impl::hand_out() { return PropertySetCursor::hand_out(this); }
 
 void PropertiesIterator_impl::reset() { cursor_.reset(); }
 

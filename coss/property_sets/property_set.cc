@@ -17,11 +17,12 @@ CORBA::Boolean same_type(CORBA::TypeCode_ptr a, CORBA::TypeCode_ptr b) {
 
 const char* name_of(const Property& property) { return property.property_name.in(); }
 
-// Activates a new iterator and answers its reference. The iterator keeps its creation reference until destroy.
+// Activates a new iterator and answers its reference. The iterator keeps its creation reference until destroy. Called
+// without the set's lock: the bound of live iterators may end another iterator, which takes its own lock first.
 template <class Iterator>
 auto hand_out(Iterator* made) {
   try {
-    return made->_this();
+    return made->hand_out();
   } catch (...) {
     made->_remove_ref();
     throw;
@@ -166,12 +167,15 @@ CORBA::ULong PropertySet_impl::get_number_of_properties() {
 
 void PropertySet_impl::get_all_property_names(CORBA::ULong how_many, PropertyNames_out names,
                                               PropertyNamesIterator_out rest) {
-  ZORVMT::AutoLock guard(lock_);
-  const CORBA::ULong count = get_number_of_properties();
-  const CORBA::ULong first = std::min(how_many, count);
   auto head = std::make_unique<PropertyNames>();
-  head->length(first);
-  for (CORBA::ULong i = 0; i < first; ++i) (*head)[i] = CORBA::string_dup(get_name(i));
+  CORBA::ULong count = 0;
+  {
+    ZORVMT::AutoLock guard(lock_);
+    count = get_number_of_properties();
+    const CORBA::ULong first = std::min(how_many, count);
+    head->length(first);
+    for (CORBA::ULong i = 0; i < first; ++i) (*head)[i] = CORBA::string_dup(get_name(i));
+  }
   // An iterator is handed out even when everything fitted; that one has no set and is at its end.
   rest = hand_out(how_many < count ? new PropertyNamesIterator_impl(this, how_many) : new PropertyNamesIterator_impl);
   names = head.release();
@@ -196,14 +200,17 @@ CORBA::Boolean PropertySet_impl::get_properties(const PropertyNames& names, Prop
 
 void PropertySet_impl::get_all_properties(CORBA::ULong how_many, Properties_out properties,
                                           PropertiesIterator_out rest) {
-  ZORVMT::AutoLock guard(lock_);
-  const CORBA::ULong count = get_number_of_properties();
-  const CORBA::ULong first = std::min(how_many, count);
   auto head = std::make_unique<Properties>();
-  head->length(first);
-  for (CORBA::ULong i = 0; i < first; ++i) {
-    (*head)[i].property_name = CORBA::string_dup(get_name(i));
-    (*head)[i].property_value = *get_value(i);
+  CORBA::ULong count = 0;
+  {
+    ZORVMT::AutoLock guard(lock_);
+    count = get_number_of_properties();
+    const CORBA::ULong first = std::min(how_many, count);
+    head->length(first);
+    for (CORBA::ULong i = 0; i < first; ++i) {
+      (*head)[i].property_name = CORBA::string_dup(get_name(i));
+      (*head)[i].property_value = *get_value(i);
+    }
   }
   rest = hand_out(how_many < count ? new PropertiesIterator_impl(this, how_many) : new PropertiesIterator_impl);
   properties = head.release();

@@ -3,11 +3,16 @@
 //
 // Locking: each set has one recursive lock that every operation holds throughout (a PropertySetDef_impl shares its
 // set's lock); each iterator has one lock and takes it before its set's. The factories take no lock.
+//
+// The iterators that clients have not destroyed are bounded with those of the other services of the process: when
+// a set hands out an iterator beyond the bound, the one unused longest is ended as its destroy would end it, and a
+// later call on it gets CORBA::OBJECT_NOT_EXIST. A process has no bound until it sets one; propsrv does.
 #pragma once
 
 #include <coss/PropertyService.h>
 #include <zorv/thread/lock.h>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -116,30 +121,42 @@ class PropertySetDef_impl : virtual public PropertySet_impl, virtual public POA_
 // The position of an iterator over the live property list of a set: the part that both iterator kinds share, and
 // only they use. It reads the set anew at every call, so properties defined later are seen; without a set it is at
 // its end. Each call holds the cursor's lock and then the set's. The set is borrowed: sets outlive their iterators.
+// The cursor also stands for its iterator in the process's registry of live iterators.
 class PropertySetCursor {
  public:
   PropertySetCursor(const PropertySetCursor&) = delete;
   PropertySetCursor& operator=(const PropertySetCursor&) = delete;
+  // Takes the iterator out of the registry of live iterators.
+  ~PropertySetCursor();
 
  private:
   friend class PropertyNamesIterator_impl;
   friend class PropertiesIterator_impl;
 
-  PropertySetCursor() = default;
-  PropertySetCursor(PropertySet_impl* set, CORBA::ULong start) : set_(set), position_(start) {}
+  PropertySetCursor();
+  PropertySetCursor(PropertySet_impl* set, CORBA::ULong start);
+
+  // Activates iterator, whose cursor this is, in its default POA, enters it in the registry of live iterators and
+  // answers its reference. Defined, and instantiated, with the iterators, as is end.
+  template <class Iterator>
+  static auto hand_out(Iterator* iterator);
+  // Ends an iterator beyond the bound of the registry, as its destroy would.
+  template <class Iterator>
+  static void end(PortableServer::Servant servant, PortableServer::POA_ptr poa, const PortableServer::ObjectId& oid);
 
   void reset();
   // Moves past the next min(how_many, remaining) properties: calls size(n) once, then take(i, name, value) for
   // each, both under the locks. Answers n. Defined, and instantiated, with the iterators.
   template <class Size, class Take>
   CORBA::ULong advance(CORBA::ULong how_many, Size size, Take take);
-  // Forgets the set; false when it was retired already.
+  // Forgets the set and leaves the registry of live iterators; false when it was retired already.
   bool retire();
 
   PropertySet_impl* set_ = nullptr;
   CORBA::ULong position_ = 0;
   bool retired_ = false;
   ZORVMT::Mutex lock_{FALSE, ZORVMT::Mutex::Recursive};  // guards the three fields above
+  const std::uint64_t serial_;                           // the iterator's name in the registry of live iterators
 };
 
 // The iterator handed out by get_all_property_names. Reference counted: the count starts at 1, which destroy drops
@@ -150,12 +167,18 @@ class PropertyNamesIterator_impl : virtual public POA_PropertyService::PropertyN
   PropertyNamesIterator_impl() = default;
   PropertyNamesIterator_impl(PropertySet_impl* set, CORBA::ULong start) : cursor_(set, start) {}
 
+  // Activates the iterator in its default POA and enters it in the registry of live iterators; answers its
+  // reference. The sets hand out their iterators so.
+  PropertyService::PropertyNamesIterator_ptr hand_out();
+
   void reset() override;
   CORBA::Boolean next_one(CORBA::String_out name) override;
   CORBA::Boolean next_n(CORBA::ULong how_many, PropertyService::PropertyNames_out names) override;
   void destroy() override;
 
  private:
+  friend class PropertySetCursor;
+
   PropertySetCursor cursor_;
 };
 
@@ -166,12 +189,18 @@ class PropertiesIterator_impl : virtual public POA_PropertyService::PropertiesIt
   PropertiesIterator_impl() = default;
   PropertiesIterator_impl(PropertySet_impl* set, CORBA::ULong start) : cursor_(set, start) {}
 
+  // Activates the iterator in its default POA and enters it in the registry of live iterators; answers its
+  // reference. The sets hand out their iterators so.
+  PropertyService::PropertiesIterator_ptr hand_out();
+
   void reset() override;
   CORBA::Boolean next_one(PropertyService::Property_out property) override;
   CORBA::Boolean next_n(CORBA::ULong how_many, PropertyService::Properties_out properties) override;
   void destroy() override;
 
  private:
+  friend class PropertySetCursor;
+
   PropertySetCursor cursor_;
 };
 

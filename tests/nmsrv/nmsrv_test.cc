@@ -20,6 +20,7 @@
 #include "support/client_orb.h"
 #include "support/kills_while_serving.h"
 #include "support/naming_daemon.h"
+#include "support/process_usage.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -303,6 +304,90 @@ TEST_F(Nmsrv, ADamagedFileIsKeptAsBadAndNeverOverwritten) {
   }
 }
 
+// Each entry that cannot be read is left out with a warning that names it and the oops line, and the file is kept
+// aside before it is written anew: a damaged reference or context id is never taken for a context that clients
+// destroyed, which alone is left out with the restore-ObjectNotActive lines and no oops.
+TEST_F(Nmsrv, EveryEntryThatCannotBeReadIsReportedAndTheFileKeptAsBad) {
+  CORBA::Object_var thing = object("thing");
+  {
+    auto daemon = start({"--db", "n.db"});
+    ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+    CosNaming::NamingContextExt_var root = daemon->root(orb());
+    root->bind(name({{"a", ""}}), thing.in());
+    root->bind(name({{"b", ""}}), thing.in());
+    CosNaming::NamingContext_var dir = root->bind_new_context(name({{"dir", ""}}));
+    dir->bind(name({{"inside", ""}}), thing.in());
+    CosNaming::NamingContext_var gone = root->bind_new_context(name({{"gone", ""}}));
+    gone->destroy();
+    ASSERT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+  }
+  // The header, 1, dir's id, 4, a, its IOR, b, its IOR, dir, its id, gone, (destroyed), 1, inside, its IOR.
+  std::vector<std::string> good;
+  std::istringstream in(read("n.db"));
+  for (std::string line; std::getline(in, line);) good.push_back(line);
+  ASSERT_EQ(good.size(), 15u) << read("n.db");
+  ASSERT_EQ(good[9], "ncontext: " + good[2]);
+  ASSERT_EQ(good[11], "ncontext: (destroyed)");
+  const std::string id = good[2];
+  const std::string other_id = id.substr(0, id.size() - 1) + (id.back() == 'x' ? 'y' : 'x');
+  const struct {
+    const char* what;
+    std::size_t line;
+    std::string becomes;
+    const char* lost;   // the binding left out, or null when the file is sound
+    const char* named;  // its key line, which the warning names
+  } cases[] = {
+      {"as written", 0, good[0], nullptr, nullptr},
+      {"an object's IOR: made IOX:", 5, "nobject: IOX:" + good[5].substr(13), "a", "a"},
+      {"an unreadable object reference", 5, "nobject: IOR:zz", "a", "a"},
+      {"an object bound by a context id", 5, "nobject: " + id, "a", "a"},
+      {"a name that cannot be read", 6, "b.k.x", "b", "b.k.x"},
+      {"a character of the listed context id", 2, other_id, "dir", "dir"},
+      {"a character of the context id bound", 9, "ncontext: " + other_id, "dir", "dir"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = good;
+    lines[c.line] = c.becomes;
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\n";
+    const std::string file = "case" + std::to_string(i) + ".db";
+    write(file, bytes);
+    auto daemon = start({"--db", file});
+    ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+    const std::string err = daemon->err();
+    EXPECT_NE(
+        err.find("\nNamingContext_impl::restore-ObjectNotActive-gone\n" + std::string(43, ' ') + "-(destroyed)\n"),
+        std::string::npos)
+        << err;
+    CosNaming::NamingContextExt_var root = daemon->root(orb());
+    const auto served = [&](const std::vector<Component>& n) {
+      try {
+        return text(CORBA::Object_var(root->resolve(name(n)))) == text(thing.in());
+      } catch (const CosNaming::NamingContext::NotFound&) {
+        return false;
+      }
+    };
+    for (const auto& [n, first] : std::vector<std::pair<std::vector<Component>, const char*>>{
+             {{{"a", ""}}, "a"}, {{{"b", ""}}, "b"}, {{{"dir", ""}, {"inside", ""}}, "dir"}}) {
+      EXPECT_EQ(served(n), c.lost == nullptr || std::string(first) != c.lost) << first;
+    }
+    EXPECT_EQ(daemon->stop(SIGTERM), 0) << daemon->err();
+    if (c.lost == nullptr) {
+      EXPECT_EQ(err.find("oops"), std::string::npos) << err;
+      EXPECT_EQ(err.find("warning"), std::string::npos) << err;
+      EXPECT_FALSE(exists(file + ".bad"));
+      continue;
+    }
+    EXPECT_NE(err.find("warning: cannot restore the binding " + std::string(c.named) + " in " + file + ": "),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("\noops: " + file + " appears to be corrupted\n"), std::string::npos) << err;
+    EXPECT_EQ(read(file + ".bad"), bytes);
+  }
+}
+
 TEST_F(Nmsrv, ASaveThatCannotBeWrittenKeepsTheOldFileAndFailsTheStop) {
   CORBA::Object_var thing = object("thing");
   {
@@ -474,6 +559,50 @@ TEST_F(Nmsrv, BindingIteratorsBeyondTheBoundAreDestroyedLongestUnusedFirst) {
   for (std::size_t i = 0; i < made.size(); ++i) EXPECT_EQ(alive(made[i].in()), expected[i]) << i;
   made[0]->destroy();
   EXPECT_STREQ(alive(made[0].in()), "gone");
+}
+
+// The iterators that list hands out while a context does not change share one listing of it, so that a hundred of
+// them over 20,000 names hold about what one does (one copy each held 2.5 MB), and each keeps the answers it had
+// when the context changes: a later list makes a new listing.
+TEST_F(Nmsrv, IteratorsOfAnUnchangedContextShareOneListing) {
+  constexpr int count = 20000;
+  std::string db = "ZORV Naming Service DB - v2003_11_08\n0\n" + std::to_string(count) + "\n";
+  for (int i = 0; i < count; ++i) db += "name " + std::to_string(100000 + i) + "\nnobject: (null)\n";
+  write("n.db", db);
+  auto daemon = start({"--db", "n.db", "--save-interval", "0", "--iterators", "101"});
+  ASSERT_FALSE(daemon->reference().empty()) << daemon->err();
+  CosNaming::NamingContextExt_var root = daemon->root(orb());
+  const auto list = [&] {
+    CosNaming::BindingList_var first;
+    CosNaming::BindingIterator_var rest;
+    root->list(0, first.out(), rest.out());
+    return rest;
+  };
+  const auto ids = [](CosNaming::BindingIterator_ptr iterator) {
+    CosNaming::BindingList_var all;
+    iterator->next_n(count + 1, all.out());
+    std::vector<std::string> seen;
+    for (CORBA::ULong i = 0; i < all->length(); ++i) seen.emplace_back(all[i].binding_name[0].id.in());
+    return seen;
+  };
+  std::vector<CosNaming::BindingIterator_var> made;
+  made.push_back(list());
+  const long one = support::resident_octets(daemon->pid());
+  for (int i = 1; i < 100; ++i) made.push_back(list());
+  const long hundred = support::resident_octets(daemon->pid());
+  EXPECT_LT(hundred - one, 8L << 20) << "99 more iterators over " << count << " names";
+
+  root->unbind(name({{"name 100000", ""}}));
+  root->bind(name({{"name 200000", ""}}), CORBA::Object::_nil());
+  CosNaming::BindingIterator_var after = list();
+  const std::vector<std::string> before_change = ids(made[0].in()), after_change = ids(after.in());
+  ASSERT_EQ(before_change.size(), std::size_t(count));
+  EXPECT_EQ(before_change.front(), "name 100000");
+  EXPECT_EQ(before_change.back(), "name 119999");
+  EXPECT_EQ(ids(made[99].in()), before_change);
+  ASSERT_EQ(after_change.size(), std::size_t(count));
+  EXPECT_EQ(after_change.front(), "name 100001");
+  EXPECT_EQ(after_change.back(), "name 200000");
 }
 
 TEST_F(Nmsrv, RoundRobinTakesTheMembersOfAKindInTurn) {

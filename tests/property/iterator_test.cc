@@ -1,9 +1,14 @@
 // The iterators a set hands out: where they continue, what they answer at their end and without a set, how they
 // end, and that they stay sound while other threads change their set.
+#include <zorv/base/scope_exit.h>
+
 #include <atomic>
+#include <cstddef>
+#include <limits>
 #include <set>
 #include <thread>
 
+#include "iterators/live_iterators.h"
 #include "property/property_fixture.h"
 
 namespace {
@@ -116,6 +121,31 @@ TEST(PropertyIterator, DestroyEndsTheObjectAndASecondDestroyReleasesNothing) {
   EXPECT_EQ(raised_by([&] { servant->destroy(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
   EXPECT_EQ(raised_by([&] { ref->reset(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
   servant->_remove_ref();
+}
+
+// An iterator that the bound of live iterators ends goes as its destroy would make it go: its reference answers
+// OBJECT_NOT_EXIST and its servant is deleted (which the leak checker of the sanitized builds sees), while the
+// iterators used since answer on.
+TEST(PropertyIterator, TheBoundEndsTheIteratorUnusedLongestAsDestroyWould) {
+  ZORV::live_iterators().bound(2);
+  const ZORV::ScopeExit unbounded([] { ZORV::live_iterators().bound(std::numeric_limits<std::size_t>::max()); });
+  PropertySet_var set = set_of({"a", "b"});
+  PropertyService::PropertyNames_var head;
+  PropertyNamesIterator_var first, second, third;
+  set->get_all_property_names(1, head.out(), first.out());
+  PropertyService::Properties_var properties;
+  PropertyService::PropertiesIterator_var values;
+  set->get_all_properties(1, properties.out(), values.out());
+  EXPECT_EQ(next_name(first.in(), TRUE), "b");  // used: the properties iterator is now the one unused longest
+  set->get_all_property_names(1, head.out(), second.out());
+  EXPECT_EQ(raised_by([&] { values->reset(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+  EXPECT_EQ(raised_by([&] { values->destroy(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+  set->get_all_property_names(1, head.out(), third.out());
+  EXPECT_EQ(raised_by([&] { first->reset(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+  EXPECT_EQ(next_name(second.in(), TRUE), "b");
+  EXPECT_EQ(next_name(third.in(), TRUE), "b");
+  second->destroy();
+  third->destroy();
 }
 
 // Readers walk a set while writers delete and define its properties: every name and value read belongs together,

@@ -146,14 +146,82 @@ TEST_F(PropsrvDaemon, AStringifiedNameCreatesItsContextsInTheNamingDaemon) {
   EXPECT_EQ(long_of(p.in()), 5);
 }
 
+// Iterators that their clients never destroy live only while fewer than the bound, 100 unless --iterators gives
+// another, were used since: beyond it the one unused longest is ended, whichever kind it is, and a later call on it
+// gets OBJECT_NOT_EXIST.
+TEST_F(PropsrvDaemon, IteratorsBeyondTheBoundAreEndedLongestUnusedFirst) {
+  const auto state = [](auto iterator) {
+    try {
+      iterator->reset();
+      return "alive";
+    } catch (const CORBA::OBJECT_NOT_EXIST&) {
+      return "gone";
+    }
+  };
+  const auto names = [](PropertyService::PropertySet_ptr set) {
+    PropertyService::PropertyNames_var head;
+    PropertyService::PropertyNamesIterator_var rest;
+    set->get_all_property_names(1, head.out(), rest.out());
+    return rest;
+  };
+  // Each daemon publishes under names of its own, which no daemon of an earlier test has left behind.
+  const auto started = [](std::vector<std::string> options, const std::string& name) {
+    options.insert(options.end(), {"--regname1", name, "--regname2", name + "Def"});
+    return std::make_unique<Propsrv>(options);
+  };
+  {
+    auto daemon = started(naming_options(), "Unbounded");
+    PropertyService::PropertySetFactory_var factory = published<PropertyService::PropertySetFactory>("Unbounded");
+    ASSERT_FALSE(CORBA::is_nil(factory.in()));
+    PropertyService::PropertySet_var set = factory->create_propertyset();
+    set->define_property("p", long_value(1));
+    std::vector<PropertyService::PropertyNamesIterator_var> made;
+    for (int i = 0; i < 101; ++i) made.push_back(names(set.in()));
+    EXPECT_STREQ(state(made[0].in()), "gone");
+    EXPECT_STREQ(state(made[1].in()), "alive");
+    EXPECT_STREQ(state(made[100].in()), "alive");
+  }
+  std::vector<std::string> options = naming_options();
+  options.insert(options.end(), {"--iterators", "3"});
+  auto daemon = started(options, "Bounded");
+  PropertyService::PropertySetFactory_var factory = published<PropertyService::PropertySetFactory>("Bounded");
+  ASSERT_FALSE(CORBA::is_nil(factory.in()));
+  PropertyService::PropertySet_var set = factory->create_propertyset();
+  set->define_property("p", long_value(1));
+  set->define_property("q", long_value(2));
+  PropertyService::PropertyNamesIterator_var first = names(set.in()), second = names(set.in()), third = names(set.in());
+  CORBA::String_var name;
+  EXPECT_TRUE(first->next_one(name.out()));  // used: second is now the one unused longest
+  PropertyService::Properties_var head;
+  PropertyService::PropertiesIterator_var fourth;
+  set->get_all_properties(1, head.out(), fourth.out());
+  EXPECT_STREQ(state(second.in()), "gone");
+  EXPECT_EQ(raised_by([&] { second->destroy(); }), "IDL:omg.org/CORBA/OBJECT_NOT_EXIST:1.0");
+  EXPECT_STREQ(state(first.in()), "alive");
+  EXPECT_STREQ(state(third.in()), "alive");
+  PropertyService::Property_var property;
+  EXPECT_TRUE(fourth->next_one(property.out()));
+  EXPECT_STREQ(property->property_name.in(), "q");
+  // One destroyed by its client leaves room: the next one ends none.
+  third->destroy();
+  PropertyService::PropertyNamesIterator_var fifth = names(set.in());
+  EXPECT_STREQ(state(first.in()), "alive");
+  EXPECT_STREQ(state(fourth.in()), "alive");
+  EXPECT_STREQ(state(fifth.in()), "alive");
+}
+
 TEST(PropsrvCommandLine, AnUnknownOptionOrAMissingValueGivesTheUsage) {
   const std::string usage = std::string("usage: ") + PROPSRV +
                             " [<options>]\npossible <options> are:\n"
                             "    --regname1 <naming service name for property set factory>\n"
-                            "    --regname2 <naming service name for property set def factory>\n";
+                            "    --regname2 <naming service name for property set def factory>\n"
+                            "    --iterators <most property iterators alive>\n";
   ScratchDir scratch;
-  for (const char* wrong : {"--regname3", "--regname1"}) {
-    const Outcome run = run_program({PROPSRV, wrong}, scratch.dir(), scratch.path("out"), scratch.path("err"));
+  for (const std::vector<std::string>& wrong : std::vector<std::vector<std::string>>{
+           {"--regname3"}, {"--regname1"}, {"--iterators", "0"}, {"--iterators", "x"}}) {
+    std::vector<std::string> words{PROPSRV};
+    words.insert(words.end(), wrong.begin(), wrong.end());
+    const Outcome run = run_program(words, scratch.dir(), scratch.path("out"), scratch.path("err"));
     EXPECT_EQ(run.status, 1) << run;
     EXPECT_NE(run.err.find(usage), std::string::npos) << run;
     EXPECT_EQ(run.out, "");

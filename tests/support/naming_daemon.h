@@ -53,6 +53,8 @@ class NamingDaemon {
     return inet != nullptr ? inet->port() : 0;
   }
 
+  pid_t pid() const { return process_.pid(); }
+
   // Sends signal and returns at once.
   void signal(int signal) const { ::kill(process_.pid(), signal); }
 

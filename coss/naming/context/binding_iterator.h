@@ -1,6 +1,8 @@
 // The servant behind the iterator that list hands out when a context holds more bindings than were asked for. It
-// owns a copy of the bindings left over, made when list ran, and gives them out until a client destroys it, or until
-// the bound of live iterators makes room for newer ones (live_iterators.h). Active in the root POA; any ORB thread may
+// gives out the bindings of a listing of the context, from where list's first batch ended, until a client destroys
+// it, or until the bound of live iterators makes room for newer ones (iterators/live_iterators.h). The listing is
+// immutable and shared: every iterator that list hands out while the context does not change holds the same one,
+// so a hundred iterators over a large context cost about one copy of it. Active in the root POA; any ORB thread may
 // call it.
 #pragma once
 
@@ -8,13 +10,18 @@
 #include <zorv/thread/lock.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace naming {
+
+// The bindings of a context in table order, as list found them.
+using Listing = std::shared_ptr<const CosNaming::BindingList>;
 
 class BindingIterator_impl : public virtual POA_CosNaming::BindingIterator,
                              public virtual PortableServer::RefCountServantBase {
  public:
-  BindingIterator_impl(CORBA::ORB_ptr orb, const CosNaming::BindingList& bindings);
+  // Gives out listing from position from on.
+  BindingIterator_impl(CORBA::ORB_ptr orb, Listing listing, CORBA::ULong from);
   // Leaves the registry of live iterators.
   ~BindingIterator_impl() override;
 
@@ -30,10 +37,10 @@ class BindingIterator_impl : public virtual POA_CosNaming::BindingIterator,
 
  private:
   const CORBA::ORB_var orb_;
-  const CosNaming::BindingList bindings_;
+  const Listing listing_;
   const std::uint64_t serial_;  // its name in the registry of live iterators
   ZORVMT::Mutex mutex_;         // guards position_
-  CORBA::ULong position_ = 0;
+  CORBA::ULong position_;
 };
 
 }  // namespace naming

@@ -86,6 +86,18 @@ NC::_ptr_type normalize_context_ref(NC::_ptr_type nc) {
   return NC::_duplicate(nc);
 }
 
+// The bindings of table in its order, into out.
+void describe(const BindingTable& table, CosNaming::BindingList& out) {
+  out.length(static_cast<CORBA::ULong>(table.size()));
+  CORBA::ULong i = 0;
+  for (const auto& [c, entry] : table) {
+    CosNaming::Binding& b = out[i++];
+    b.binding_name.length(1);
+    b.binding_name[0] = c;
+    b.binding_type = entry.type;
+  }
+}
+
 }  // namespace
 
 // Walks a name through this daemon's contexts. Each step holds one table's mutex and lets it go before the next
@@ -158,7 +170,21 @@ void NamingContext_impl::store(const CosNaming::NameComponent& c, CosNaming::Bin
   entry.type = type;
   entry.obj = CORBA::Object::_duplicate(obj);
   if (lb_mode() != LbMode::none) tbLoadBalanceTable.add_lb_entry(c);
+  table_changed();
+}
+
+void NamingContext_impl::table_changed() {
+  listed_.reset();
   changed();
+}
+
+Listing NamingContext_impl::listing() const {
+  if (Listing shared = listed_.lock()) return shared;
+  auto made = std::make_shared<CosNaming::BindingList>();
+  describe(table_, *made);
+  Listing shared = std::move(made);
+  listed_ = shared;
+  return shared;
 }
 
 void NamingContext_impl::bind_helper(const CosNaming::Name& n, CORBA::Object_ptr obj, CosNaming::BindingType type,
@@ -225,7 +251,7 @@ void NamingContext_impl::unbind(const CosNaming::Name& n) {
         if (found == ctx.table_.end()) not_found(name, at);
         ctx.table_.erase(found);
         if (lb_mode() != LbMode::none) ctx.tbLoadBalanceTable.remove_lb_entry(name[at]);
-        changed();
+        ctx.table_changed();
       },
       [](NC::_ptr_type next, const CosNaming::Name& rest) { next->unbind(rest); });
 }
@@ -328,29 +354,21 @@ void NamingContext_impl::destroy() {
 void NamingContext_impl::list(CORBA::ULong how_many, CosNaming::BindingList_out bl, CosNaming::BindingIterator_out bi) {
   auto* first = new CosNaming::BindingList;
   bl = first;
-  CosNaming::BindingList rest;
-  CORBA::ULong count = 0;
+  Listing all;
   {
     ZORVMT::AutoLock lock(table_);
     check_alive();
-    count = static_cast<CORBA::ULong>(table_.size());
-    const CORBA::ULong k = std::min(count, how_many);
-    first->length(k);
-    rest.length(count - k);
-    CORBA::ULong i = 0;
-    for (const auto& [c, entry] : table_) {
-      CosNaming::Binding& b = i < k ? (*first)[i] : rest[i - k];
-      b.binding_name.length(1);
-      b.binding_name[0] = c;
-      b.binding_type = entry.type;
-      ++i;
+    if (how_many >= table_.size()) {
+      describe(table_, *first);
+      bi = CosNaming::BindingIterator::_nil();
+      return;
     }
+    all = listing();
   }
-  if (how_many >= count) {
-    bi = CosNaming::BindingIterator::_nil();
-    return;
-  }
-  ValueVar<BindingIterator_impl> iterator = new BindingIterator_impl(orb(), rest);
+  // The listing never changes, so the first batch is copied from it with the table free for other clients.
+  first->length(how_many);
+  for (CORBA::ULong i = 0; i < how_many; ++i) (*first)[i] = (*all)[i];
+  ValueVar<BindingIterator_impl> iterator = new BindingIterator_impl(orb(), std::move(all), how_many);
   bi = iterator->activate();
 }
 

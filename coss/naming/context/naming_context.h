@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "naming/context/binding_iterator.h"
 #include "naming/context/binding_table.h"
 #include "naming/context/load_balance_table.h"
 
@@ -124,11 +126,19 @@ class NamingContext_impl : public virtual POA_CosNaming::NamingContext,
   void bind_helper(const CosNaming::Name& n, CORBA::Object_ptr obj, CosNaming::BindingType type, bool rebind);
   // Stores a binding of the last component; the table is locked.
   void store(const CosNaming::NameComponent& c, CosNaming::BindingType type, CORBA::Object_ptr obj);
+  // Every change of the table goes through here once made, with the table locked: the next list makes a new
+  // listing, and the iterators that hold the old one keep it.
+  void table_changed();
+  // The listing of the table as it stands, shared with the iterators that list handed out since it last changed;
+  // the table is locked.
+  Listing listing() const;
   // CORBA::OBJECT_NOT_EXIST once destroyed; the table is locked.
   void check_alive() const;
 
-  mutable ZORVMT::Locked<BindingTable> table_;  // its mutex also guards destroyed_
+  mutable ZORVMT::Locked<BindingTable> table_;  // its mutex also guards destroyed_ and listed_
   bool destroyed_ = false;
+  // The listing of the unchanged table while an iterator holds it; expired or reset otherwise.
+  mutable std::weak_ptr<const CosNaming::BindingList> listed_;
   LoadBalanceTable tbLoadBalanceTable;
   const bool root_ = false;
 };

@@ -7,7 +7,7 @@
 
 #include "daemon/orb_arguments.h"
 #include "daemon/periodic_save.h"
-#include "naming/context/live_iterators.h"
+#include "iterators/live_iterators.h"
 #include "naming/context/naming_context.h"
 
 namespace nmsrv {
@@ -21,7 +21,7 @@ struct Options {
   std::string ior;  // where the root's reference goes: "-" for the standard output; empty: nowhere
   std::string db;   // the database file; empty: none
   naming::LbMode balancing = naming::LbMode::none;
-  std::size_t iterators = naming::LiveIterators::default_bound;           // the most binding iterators alive at once
+  std::size_t iterators = ZORV::LiveIterators::default_bound;             // the most binding iterators alive at once
   std::chrono::milliseconds save_interval = ZORV::default_save_interval;  // 0: the database is saved at the stop only
 };
 

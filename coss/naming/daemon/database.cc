@@ -43,30 +43,40 @@ std::optional<PortableServer::ObjectId> decode(const std::string& text) {
 
 // ---- Writing ----
 
-// The id under which a bound context is written: one of this daemon's own. Every daemon names its contexts' POA
-// alike, so a context of another daemon passes reference_to_id too; it is told apart by being neither active here
-// nor at this daemon's address. A destroyed context of this daemon keeps its id, and is left out when it is read.
-std::optional<PortableServer::ObjectId> own_context_id(CORBA::Object_ptr obj) {
+// The value of a binding to a context of this daemon that was destroyed while it was still bound: the reader leaves
+// the binding out and says so, where an id that names no context of the file is damage.
+constexpr std::string_view destroyed_context = "(destroyed)";
+
+// What a bound context is to this daemon. Every daemon names its contexts' POA alike, so a context of another daemon
+// passes reference_to_id too; it is told apart by being neither active here nor at this daemon's address.
+struct BoundContext {
+  enum { own, destroyed, foreign } kind = foreign;
+  PortableServer::ObjectId id{};  // of an own context
+};
+
+BoundContext bound_context(CORBA::Object_ptr obj) {
   PortableServer::POA_ptr poa = NamingContext_impl::contexts_poa();
   PortableServer::ObjectId_var id;
   try {
     id = poa->reference_to_id(obj);
   } catch (const PortableServer::POA::WrongAdapter&) {
-    return std::nullopt;
+    return {};
   }
   try {
     CORBA::Object_var active = poa->id_to_reference(id.in());
-    return id.in();
+    return {BoundContext::own, id.in()};
   } catch (const PortableServer::POA::ObjectNotActive&) {
   }
-  if (NamingContext_impl::orb()->is_local(obj)) return id.in();
-  return std::nullopt;
+  if (NamingContext_impl::orb()->is_local(obj)) return {BoundContext::destroyed};
+  return {};
 }
 
 std::string value_of(const naming::BindingEntry& entry) {
   if (CORBA::is_nil(entry.obj.in())) return "(null)";
   if (entry.type == CosNaming::ncontext) {
-    if (const auto id = own_context_id(entry.obj.in())) return encode(*id);
+    const BoundContext context = bound_context(entry.obj.in());
+    if (context.kind == BoundContext::own) return encode(context.id);
+    if (context.kind == BoundContext::destroyed) return std::string(destroyed_context);
   }
   CORBA::String_var ior = NamingContext_impl::orb()->object_to_string(entry.obj.in());
   return ior.in();
@@ -131,9 +141,12 @@ bool keep_aside(const std::string& file, std::string& kept) {
 
 // ---- Reading ----
 
-// Turns what the file holds into contexts and bindings. Nothing is served yet, and no lock is contended.
+// Turns what the file holds into contexts and bindings. Nothing is served yet, and no lock is contended. Every entry
+// that cannot be read is left out with a warning, and the file is then not sound.
 class Restorer {
  public:
+  explicit Restorer(const std::string& file) : file_(file) {}
+
   // The contexts of the id list, or null for an id that cannot be made active.
   std::vector<ContextRef> create_contexts(const std::vector<std::string>& ids) {
     std::vector<ContextRef> created;
@@ -141,12 +154,12 @@ class Restorer {
       const auto id = decode(text);
       ContextRef context;
       if (!id) {
-        sound_ = false;
+        damaged("the context " + text, "its id cannot be read");
       } else {
         try {
           context = NamingContext_impl::create(*id);
         } catch (const CORBA::Exception&) {
-          sound_ = false;  // an id listed twice
+          damaged("the context " + text, "its id is listed twice");
         }
       }
       created.push_back(std::move(context));
@@ -154,12 +167,13 @@ class Restorer {
     return created;
   }
 
+  // Restores the bindings of a record into context; null for a context whose id could not be read.
   void restore(NamingContext_impl* context, const StoredRecord& record) {
     for (const StoredBinding& binding : record) {
       CosNaming::NameComponent component;
       const char* cursor = binding.key.c_str();
       if (!naming::parse_name_component(cursor, component) || *cursor != '\0') {
-        damaged();
+        damaged("the binding " + binding.key, "its name cannot be read");
         continue;
       }
       CORBA::Object_var obj;
@@ -172,6 +186,15 @@ class Restorer {
   bool sound() const { return sound_; }
   // Marks the file damaged.
   void damaged() { sound_ = false; }
+  // Marks the file damaged by an entry that is left out, what it is and why to be said once reading is done.
+  void damaged(const std::string& entry, const std::string& why) {
+    sound_ = false;
+    warnings_.push_back("warning: cannot restore " + entry + " in " + file_ + ": " + why);
+  }
+  // The warnings of the entries that could not be read, one line each.
+  void report() const {
+    for (const std::string& warning : warnings_) std::cerr << warning << std::endl;
+  }
 
  private:
   // The reference a value stands for; false when the binding is to be left out.
@@ -182,28 +205,33 @@ class Restorer {
         obj = NamingContext_impl::orb()->string_to_object(binding.value.c_str());
         return true;
       } catch (const CORBA::SystemException&) {
-        damaged();
+        damaged("the binding " + binding.key, "its reference " + binding.value + " cannot be read");
         return false;
       }
     }
-    const auto id = decode(binding.value);
-    if (!id) {
-      damaged();
-      return false;
-    }
-    try {
-      obj = NamingContext_impl::contexts_poa()->id_to_reference(*id);
-      return true;
-    } catch (const PortableServer::POA::ObjectNotActive&) {
+    if (binding.type == "ncontext:" && binding.value == destroyed_context) {
       // A context destroyed while it was still bound: a state clients made, not damage.
       std::cerr << std::endl
                 << "NamingContext_impl::restore-ObjectNotActive-" << binding.key << std::endl
                 << std::string(43, ' ') << "-" << binding.value << std::endl;
       return false;
     }
+    // Only a context of this daemon is written by its id, and the file lists each of them.
+    const auto id = binding.type == "ncontext:" ? decode(binding.value) : std::nullopt;
+    if (id) {
+      try {
+        obj = NamingContext_impl::contexts_poa()->id_to_reference(*id);
+        return true;
+      } catch (const PortableServer::POA::ObjectNotActive&) {
+      }
+    }
+    damaged("the binding " + binding.key, binding.value + " is neither a reference nor a context of the file");
+    return false;
   }
 
+  const std::string& file_;
   bool sound_ = true;
+  std::vector<std::string> warnings_;
 };
 
 }  // namespace
@@ -225,13 +253,17 @@ bool restore_database(const std::string& file) {
     return false;
   }
   std::cerr << "reading in database " << file << " ... " << std::flush;
-  Restorer restorer;
+  Restorer restorer(file);
   if (parsed.state == FileState::corrupted) restorer.damaged();
   const std::vector<ContextRef> contexts = restorer.create_contexts(parsed.db.ids);
   for (std::size_t i = 0; i < parsed.db.records.size() && i <= contexts.size(); ++i) {
     restorer.restore(i == 0 ? NamingContext_impl::root_context() : contexts[i - 1].in(), parsed.db.records[i]);
   }
-  if (!restorer.sound()) std::cerr << std::endl << "oops: " << file << " appears to be corrupted" << std::endl;
+  if (!restorer.sound()) {
+    std::cerr << std::endl;
+    restorer.report();
+    std::cerr << "oops: " << file << " appears to be corrupted" << std::endl;
+  }
   std::cerr << "done." << std::endl;
   return restorer.sound();
 }

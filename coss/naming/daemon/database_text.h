@@ -10,9 +10,10 @@
 //   N + 1 records           the root's first, then one per id in the same order
 //
 // A record is a line with the number B of its bindings, then B pairs of lines: the key line (the name component's
-// string form) and the value line ("ncontext: " or "nobject: " and the value). The older format has the header
-// "ZORV Naming Service DB", the root's record, then for each other context its id line followed by its record; it
-// is read, never written.
+// string form) and the value line ("ncontext: " or "nobject: " and the value: a stringified IOR, "(null)", or for a
+// context of the daemon its URL-encoded object id, "(destroyed)" once it was destroyed). The older format has the
+// header "ZORV Naming Service DB", the root's record, then for each other context its id line followed by its
+// record; it is read, never written.
 #pragma once
 
 #include <string>
@@ -28,7 +29,7 @@ inline constexpr std::string_view older_header = "ZORV Naming Service DB";
 struct StoredBinding {
   std::string key;    // the component's string form; a line feed in it is written behind a backslash
   std::string type;   // "ncontext:" or "nobject:"
-  std::string value;  // stringified IOR, "(null)" or a URL-encoded object id
+  std::string value;  // stringified IOR, "(null)", a URL-encoded object id or "(destroyed)"
 };
 
 using StoredRecord = std::vector<StoredBinding>;

@@ -12,7 +12,7 @@
 #include "daemon/orderly_stop.h"
 #include "daemon/periodic_save.h"
 #include "daemon/unusable_reference.h"
-#include "naming/context/live_iterators.h"
+#include "iterators/live_iterators.h"
 #include "naming/context/naming_context_ext.h"
 #include "naming/daemon/command_line.h"
 #include "naming/daemon/database.h"
@@ -67,7 +67,7 @@ int run(int argc, char** argv) {
   std::optional<ZORV::DatabaseLock> lock;
   if (!options.db.empty()) lock.emplace(options.db);
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
-  naming::live_iterators().bound(options.iterators);
+  ZORV::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);
   DatabaseFile database(options.db, sound);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
