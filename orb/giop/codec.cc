@@ -509,6 +509,7 @@ GIOPOutContext::~GIOPOutContext() {
 
 void GIOPOutContext::reset() {
   ec_->buffer()->reset(0);
+  ec_->restart();
   drop_codesets();
 }
 
