@@ -4,6 +4,7 @@
 #include <zorv/core/invoke_record.h>
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
+#include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/object.h>
 
@@ -193,6 +194,18 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
   return TRUE;
 }
 
+// Whether an adapter of this process answers the record: its request's contexts are then the reply's to come.
+bool ORBInvokeRec::serves_here() const {
+  ObjectAdapter* adapter = oa();
+  return adapter != nullptr && adapter->is_local();
+}
+
+// A forward's reply carries what the server's interceptors add to it, not the contexts its request came with. The
+// interceptors that forwarded it themselves have emptied the list already, before their send_other added to it.
+void ORBInvokeRec::forget_request_contexts(ORBRequest& own) {
+  if (requestinfo_ == nullptr || !interception_->own_exception(requestinfo_)) own.context()->length(0);
+}
+
 // A step of every answer, inline so that it costs the call nothing; set_answer_invoke in this file is its one caller.
 inline void ORBInvokeRec::store_invoke_outcome(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
   ORBRequest* own = req_.in();
@@ -216,6 +229,8 @@ inline void ORBInvokeRec::store_invoke_outcome(InvokeStatus status, Object_ptr t
         invoke_status_ = InvokeSystemException;
       } else {
         target_ = Object::_duplicate(target);
+        if (own != nullptr && serves_here()) [[unlikely]]
+          forget_request_contexts(*own);
       }
       break;
     case InvokeAddressingMode:

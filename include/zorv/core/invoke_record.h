@@ -162,6 +162,8 @@ class ORBInvokeRec {
   // for the server side of a local request, the reply's interception point, which may change that outcome.
   void store_invoke_outcome(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
   void intercept_local_reply();
+  bool serves_here() const;
+  [[gnu::cold]] void forget_request_contexts(ORBRequest& own);
   // Publishes the answer, wakes the waiters, then tells the callback.
   void finish_answer(ORBCallback::Event event);
   // The whole answer of an invocation under one hold of the lock, when storing it calls neither the request nor an
