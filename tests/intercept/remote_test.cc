@@ -20,6 +20,7 @@
 #include <memory>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "giop/wire.h"
 #include "pi_contexts.h"
@@ -406,7 +407,8 @@ TEST(Remote, AfterALocationForwardTheForwardReferenceIsTheNewTarget) {
   }
 }
 
-class RemoteForwards : public testing::TestWithParam<const char*> {};
+// A client model, and the GIOP version of the server's references.
+class RemoteForwards : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
 
 // A tracing interceptor adds its context to every attempt of a call, not replacing one: each attempt after a forward
 // starts from the contexts the caller gave, so adding it never finds one there. A forward's reply carries only what
@@ -436,8 +438,8 @@ TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyH
     PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("tracer", log, tracer);
     info->add_client_request_interceptor(c.in());
   });
-  Served served({GetParam()});
-  PIServer server("record", {});
+  Served served({std::get<0>(GetParam())});
+  PIServer server("record", {"-ORBIIOPVersion", std::get<1>(GetParam())});
   CORBA::Object_var echo = server.object(served.orb.in(), "echo");
   const struct {
     const char* name;
@@ -461,7 +463,9 @@ TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyH
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientModels, RemoteForwards,
-                         testing::Values("-ORBClientThreaded", "-ORBClientThreadedBlocking", "-ORBClientReactive"));
+                         testing::Combine(testing::Values("-ORBClientThreaded", "-ORBClientThreadedBlocking",
+                                                          "-ORBClientReactive"),
+                                          testing::Values("1.0", "1.1", "1.2")));
 
 // A client interceptor that calls the server before each "echo" goes out; for that call and for "echo" the server's
 // interceptor calls back into this process, whose servant calls the server again. No side keeps its interceptors'
