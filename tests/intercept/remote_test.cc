@@ -15,10 +15,12 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <tuple>
 
@@ -465,7 +467,13 @@ TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyH
 INSTANTIATE_TEST_SUITE_P(ClientModels, RemoteForwards,
                          testing::Combine(testing::Values("-ORBClientThreaded", "-ORBClientThreadedBlocking",
                                                           "-ORBClientReactive"),
-                                          testing::Values("1.0", "1.1", "1.2")));
+                                          testing::Values("1.0", "1.1", "1.2")),
+                         [](const testing::TestParamInfo<RemoteForwards::ParamType>& info) {
+                           // "-ORBClientThreadedBlocking" and "1.2" make "ThreadedBlockingGiop12".
+                           std::string version = std::get<1>(info.param);
+                           std::erase(version, '.');
+                           return std::string(std::get<0>(info.param) + std::strlen("-ORBClient")) + "Giop" + version;
+                         });
 
 // A client interceptor that calls the server before each "echo" goes out; for that call and for "echo" the server's
 // interceptor calls back into this process, whose servant calls the server again. No side keeps its interceptors'

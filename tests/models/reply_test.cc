@@ -2,6 +2,7 @@
 // request's GIOP version cannot carry, is answered with a well-formed MARSHAL reply, in every server model and GIOP
 // version, through the skeleton and the dynamic skeleton alike; the connection goes on answering the calls beside it.
 #include <replies.h>
+#include <sys/time.h>
 
 #include <atomic>
 #include <string>
@@ -41,7 +42,23 @@ class ReplyServer {
   std::string dynamic_;
 };
 
-// One whole message read from fd; empty when the connection ends first.
+// A connection of the test's own, closed at the end of its scope. Its reads give up after a few seconds, so that a
+// reply whose header counts fewer octets than follow fails the test instead of leaving it waiting for the rest of a
+// message that never comes.
+struct Connection {
+  explicit Connection(int fd) : fd(fd) {
+    const timeval patience{5, 0};
+    if (fd >= 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection() {
+    if (fd >= 0) ::close(fd);
+  }
+  const int fd;
+};
+
+// One whole message read from fd; empty when the connection ends or stays silent first.
 Octets read_message(int fd) {
   Octets message(12);
   if (::recv(fd, message.data(), 12, MSG_WAITALL) != 12) return {};
@@ -110,8 +127,8 @@ TEST_P(UnwritableReply, IsAMarshalReplyOctetForOctetAndTheNextRequestIsAnswered)
   for (const bool dynamic : skeletons(minor())) {
     Replies::Wide_var wide = server_->wide(orb_.in(), dynamic);
     const Target target = target_of(wide.in());
-    const int fd = connect_to(target);
-    ASSERT_GE(fd, 0);
+    const Connection peer(connect_to(target));
+    ASSERT_GE(peer.fd, 0);
     std::uint32_t id = 7;
     for (const char* op : {"text", "text_out", "refuse"}) {
       if (dynamic && std::string(op) == "refuse") continue;
@@ -119,14 +136,14 @@ TEST_P(UnwritableReply, IsAMarshalReplyOctetForOctetAndTheNextRequestIsAnswered)
       const auto request = [&](const char* name, std::uint32_t value) {
         return support::GiopRequest(target.key, name, id, true, minor()).ulong(value).message();
       };
-      ASSERT_TRUE(write_all(fd, request(op, unwritable(minor()))));
-      EXPECT_EQ(read_message(fd), reply(minor(), id, 2, marshal));
+      // A reply that is not the one awaited leaves the rest of the stream unreadable.
+      ASSERT_TRUE(write_all(peer.fd, request(op, unwritable(minor()))));
+      ASSERT_EQ(read_message(peer.fd), reply(minor(), id, 2, marshal));
       ++id;
-      ASSERT_TRUE(write_all(fd, request("echo", 42)));
-      EXPECT_EQ(read_message(fd), reply(minor(), id, 0, echoed));
+      ASSERT_TRUE(write_all(peer.fd, request("echo", 42)));
+      ASSERT_EQ(read_message(peer.fd), reply(minor(), id, 0, echoed));
       ++id;
     }
-    ::close(fd);
   }
 }
 
