@@ -180,6 +180,12 @@ void store_marshal(ORBRequest* req, completion_status completed) {
   req->set_out_args(&marshal);
 }
 
+// A forward or a disposition that can stand: storing it calls nobody.
+[[gnu::noinline]] bool redirect_stands(InvokeStatus status, Object_ptr target, Short ad) {
+  if (status == InvokeForwarded) return !CORBA::is_nil(target);
+  return status == InvokeAddressingMode && ad >= 0 && ad <= 2;
+}
+
 }  // namespace
 
 Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
@@ -224,21 +230,12 @@ inline void ORBInvokeRec::store_invoke_outcome(InvokeStatus status, Object_ptr t
       }
       break;
     case InvokeForwarded:
-      if (CORBA::is_nil(target)) {
-        store_marshal(own, COMPLETED_MAYBE);
-        invoke_status_ = InvokeSystemException;
-      } else {
-        target_ = Object::_duplicate(target);
-        if (own != nullptr && serves_here()) [[unlikely]]
-          forget_request_contexts(*own);
-      }
-      break;
     case InvokeAddressingMode:
-      if (ad < 0 || ad > 2) {
+      if (redirect_stands(status, target, ad)) {
+        store_redirect(status, target, ad);
+      } else {
         store_marshal(own, COMPLETED_MAYBE);
         invoke_status_ = InvokeSystemException;
-      } else {
-        ad_ = ad;
       }
       break;
     default:
@@ -348,19 +345,11 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
   announce_answer(driving, sleepers, cb, event);
 }
 
-namespace {
-
-// A forward or a disposition that can stand: storing it calls nobody.
-[[gnu::noinline]] bool redirect_stands(InvokeStatus status, Object_ptr target, Short ad) {
-  if (status == InvokeForwarded) return !CORBA::is_nil(target);
-  return status == InvokeAddressingMode && ad >= 0 && ad <= 2;
-}
-
-}  // namespace
-
 [[gnu::noinline]] void ORBInvokeRec::store_redirect(InvokeStatus status, Object_ptr target, Short ad) {
   if (status == InvokeForwarded) {
     target_ = Object::_duplicate(target);
+    ORBRequest* own = req_.in();
+    if (own != nullptr && serves_here()) forget_request_contexts(*own);
   } else {
     ad_ = ad;
   }

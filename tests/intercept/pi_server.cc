@@ -1,7 +1,8 @@
 // The server the interceptor tests start as a child process: server request interceptors X and Y that record what
 // they see, and objects served through the POA. Its first argument names what the interceptors do besides
 // recording ("record", or "callback": X also calls "relay" at receive_request of "echo" and "inner", on the object
-// whose reference is the argument, before the request goes on); the others are the ORB's options. It writes "name
+// whose reference is the argument, before the request goes on), or "plain" for a server without the interceptors;
+// the others are the ORB's options. It writes "name
 // reference" lines and then "end" on its standard output, and ends when its standard input closes.
 //
 // The objects answer, each with its one argument (a string unless said otherwise):
@@ -92,6 +93,7 @@ void trace(ServerRequestInfo* info) {
 
 PortableInterceptor::SlotId slot = 0;
 bool calls_back = false;
+bool intercepted = true;  // false for a server without the interceptors, and without the test's slot
 
 // Calls op on the object of the reference with the one string argument; answers the string result.
 std::string call(CORBA::ORB_ptr orb, const std::string& ref, const char* op, const char* arg) {
@@ -211,7 +213,7 @@ class Servant final : public virtual PortableServer::DynamicImplementation,
     *args->item(0)->value() >>= text;
     const std::string arg = text ? text : "";
     std::string answer = arg;
-    if (op == "echo") {
+    if (op == "echo" && intercepted) {
       CORBA::Any_var value = current_->get_slot(slot);
       const char* note = nullptr;
       if ((value.in() >>= note) && note != nullptr) answer = std::string(note) + "/" + arg;
@@ -284,13 +286,16 @@ void print(const char* name, CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   calls_back = std::strcmp(argv[1], "callback") == 0;
+  intercepted = std::strcmp(argv[1], "plain") != 0;
   // The scenario is not an option of the ORB's.
   std::vector<char*> words{argv[0]};
   for (int i = 2; i < argc; ++i) words.push_back(argv[i]);
   words.push_back(nullptr);
   int count = argc - 1;
-  PortableInterceptor::ORBInitializer_var init = new Initializer;
-  PortableInterceptor::register_orb_initializer(init.in());
+  if (intercepted) {
+    PortableInterceptor::ORBInitializer_var init = new Initializer;
+    PortableInterceptor::register_orb_initializer(init.in());
+  }
   CORBA::ORB_var orb = CORBA::ORB_init(count, words.data());
   {
     CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");

@@ -414,8 +414,9 @@ class RemoteForwards : public testing::TestWithParam<std::tuple<const char*, con
 
 // A tracing interceptor adds its context to every attempt of a call, not replacing one: each attempt after a forward
 // starts from the contexts the caller gave, so adding it never finds one there. A forward's reply carries only what
-// the server's interceptors add, and neither side finds the trace context in it. Forwards by a servant activator,
-// a servant locator, a server interceptor, and a chain of all three, through dynamic and static requests.
+// the server's interceptors add, and neither side finds the trace context in it; from a server without interceptors
+// it carries none. Forwards by a servant activator, a servant locator, a server interceptor, and a chain of all
+// three, through dynamic and static requests.
 TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyHoldsOnlyTheServers) {
   const SavedInitializers saved;
   Log log;
@@ -441,25 +442,39 @@ TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyH
     info->add_client_request_interceptor(c.in());
   });
   Served served({std::get<0>(GetParam())});
-  PIServer server("record", {"-ORBIIOPVersion", std::get<1>(GetParam())});
-  CORBA::Object_var echo = server.object(served.orb.in(), "echo");
-  const struct {
-    const char* name;
-    std::size_t forwards;
-  } cases[] = {{"moved", 1}, {"located", 1}, {"relayed", 2}, {"chain", 3}};
-  for (const auto& c : cases) {
-    for (const bool dynamic : {true, false}) {
-      SCOPED_TRACE(std::string(c.name) + (dynamic ? " dynamic" : " static"));
-      CORBA::Object_var start = server.object(served.orb.in(), c.name);
-      replies.clear();
-      try {
-        EXPECT_EQ(dynamic ? call(start.in(), "echo", "x") : static_call(start.in(), "echo", "x"), "x");
-      } catch (const CORBA::SystemException& ex) {
-        ADD_FAILURE() << "the forwarded call raised " << ex._repoid() << " minor " << ex.minor();
+  // Calls "echo" on the object of name, which the server forwards, and answers what the forwards' replies held.
+  const auto forwarded = [&](PIServer& server, const char* name, bool dynamic) {
+    CORBA::Object_var start = server.object(served.orb.in(), name);
+    replies.clear();
+    try {
+      EXPECT_EQ(dynamic ? call(start.in(), "echo", "x") : static_call(start.in(), "echo", "x"), "x");
+    } catch (const CORBA::SystemException& ex) {
+      ADD_FAILURE() << "the forwarded call raised " << ex._repoid() << " minor " << ex.minor();
+    }
+    return replies;
+  };
+  const std::vector<std::string> version{"-ORBIIOPVersion", std::get<1>(GetParam())};
+  {
+    PIServer server("record", version);
+    CORBA::Object_var echo = server.object(served.orb.in(), "echo");
+    const struct {
+      const char* name;
+      std::size_t forwards;
+    } cases[] = {{"moved", 1}, {"located", 1}, {"relayed", 2}, {"chain", 3}};
+    for (const auto& c : cases) {
+      for (const bool dynamic : {true, false}) {
+        SCOPED_TRACE(std::string(c.name) + (dynamic ? " dynamic" : " static"));
+        EXPECT_EQ(forwarded(server, c.name, dynamic), Entries(c.forwards, "-:forwarded"));
+        // Each attempt reached the server with the trace context, and no reply carried it back.
+        EXPECT_EQ(words(call(echo.in(), "traced", "")), Entries(c.forwards + 1, "trace:-"));
       }
-      EXPECT_EQ(replies, Entries(c.forwards, "-:forwarded"));
-      // Each attempt reached the server with the trace context, and no reply carried it back.
-      EXPECT_EQ(words(call(echo.in(), "traced", "")), Entries(c.forwards + 1, "trace:-"));
+    }
+  }
+  PIServer plain("plain", version);
+  for (const char* name : {"moved", "located"}) {
+    for (const bool dynamic : {true, false}) {
+      SCOPED_TRACE(std::string("without server interceptors: ") + name + (dynamic ? " dynamic" : " static"));
+      EXPECT_EQ(forwarded(plain, name, dynamic), Entries{"-:-"});
     }
   }
 }

@@ -13,9 +13,10 @@
 namespace models_test {
 namespace {
 
-// A wide character that GIOP 1.minor cannot write: any before 1.2, where one beyond Unicode (which an any cannot
-// hold, so the dynamic skeleton is not asked to answer it).
+// A wide character that GIOP 1.minor cannot write: any at all before 1.2, one beyond Unicode in 1.2.
 CORBA::ULong unwritable(unsigned char minor) { return minor < 2 ? 'A' : 0x110000; }
+// Whether each servant asked answers through the dynamic skeleton. An any cannot hold a character beyond Unicode,
+// so in 1.2 only the skeleton is asked.
 std::vector<bool> skeletons(unsigned char minor) { return minor < 2 ? std::vector{false, true} : std::vector{false}; }
 
 using Octets = std::vector<unsigned char>;
@@ -99,13 +100,13 @@ Octets marshal_yes() {
   return body;
 }
 
-using VersionPair = std::tuple<Model, unsigned char>;
+using ModelAndVersion = std::tuple<Model, unsigned char>;
 
-std::string version_pair_name(const testing::TestParamInfo<VersionPair>& info) {
+std::string model_and_version_name(const testing::TestParamInfo<ModelAndVersion>& info) {
   return std::string(std::get<0>(info.param).name) + "Giop1" + std::to_string(std::get<1>(info.param));
 }
 
-class UnwritableReply : public testing::TestWithParam<VersionPair> {
+class UnwritableReply : public testing::TestWithParam<ModelAndVersion> {
  protected:
   void SetUp() override {
     orb_ = client_in(client_models[0]);
@@ -196,7 +197,7 @@ TEST_P(UnwritableReply, FailsItsCallWithMarshalWhileTheCallsBesideItOnTheConnect
 
 INSTANTIATE_TEST_SUITE_P(Models, UnwritableReply,
                          testing::Combine(testing::ValuesIn(server_models), testing::Values<unsigned char>(0, 1, 2)),
-                         version_pair_name);
+                         model_and_version_name);
 
 }  // namespace
 }  // namespace models_test
