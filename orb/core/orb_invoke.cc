@@ -64,6 +64,7 @@ void ORBRequest::keep_callers_contexts() {
 }
 
 void ORBRequest::restore_callers_contexts() { svc_ = callers_svc_; }
+
 ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }
