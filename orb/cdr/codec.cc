@@ -86,11 +86,13 @@ DataEncoder::~DataEncoder() {
 }
 
 void DataEncoder::buffer(Buffer* buffer, Boolean owns) {
-  if (buffer != buf_) {
-    failed_ = FALSE;
-    shared_failed_.reset();
-  }
+  if (buffer != buf_) restart();
   replace_owned(buf_, owns_buf_, buffer, owns);
+}
+
+void DataEncoder::restart() {
+  failed_ = FALSE;
+  shared_failed_.reset();
 }
 
 void DataEncoder::converter(CodeSetCoder* coder, Boolean owns) {

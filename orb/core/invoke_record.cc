@@ -4,6 +4,7 @@
 #include <zorv/core/invoke_record.h>
 #include <zorv/core/object_adapter.h>
 #include <zorv/core/orb.h>
+#include <zorv/generated/ioptypes.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/reference/object.h>
 
@@ -179,6 +180,12 @@ void store_marshal(ORBRequest* req, completion_status completed) {
   req->set_out_args(&marshal);
 }
 
+// A forward or a disposition that can stand: storing it calls nobody.
+[[gnu::noinline]] bool redirect_stands(InvokeStatus status, Object_ptr target, Short ad) {
+  if (status == InvokeForwarded) return !CORBA::is_nil(target);
+  return status == InvokeAddressingMode && ad >= 0 && ad <= 2;
+}
+
 }  // namespace
 
 Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad) {
@@ -191,6 +198,18 @@ Boolean ORBInvokeRec::set_answer_invoke(InvokeStatus status, Object_ptr target, 
   store_invoke_outcome(status, target, req, ad);
   if (requestinfo_ != nullptr) intercept_local_reply();
   return TRUE;
+}
+
+// Whether an adapter of this process answers the record: its request's contexts are then the reply's to come.
+bool ORBInvokeRec::serves_here() const {
+  ObjectAdapter* adapter = oa();
+  return adapter != nullptr && adapter->is_local();
+}
+
+// A forward's reply carries what the server's interceptors add to it, not the contexts its request came with. The
+// interceptors that forwarded it themselves have emptied the list already, before their send_other added to it.
+void ORBInvokeRec::forget_request_contexts(ORBRequest& own) {
+  if (requestinfo_ == nullptr || !interception_->own_exception(requestinfo_)) own.context()->length(0);
 }
 
 // A step of every answer, inline so that it costs the call nothing; set_answer_invoke in this file is its one caller.
@@ -211,19 +230,12 @@ inline void ORBInvokeRec::store_invoke_outcome(InvokeStatus status, Object_ptr t
       }
       break;
     case InvokeForwarded:
-      if (CORBA::is_nil(target)) {
-        store_marshal(own, COMPLETED_MAYBE);
-        invoke_status_ = InvokeSystemException;
-      } else {
-        target_ = Object::_duplicate(target);
-      }
-      break;
     case InvokeAddressingMode:
-      if (ad < 0 || ad > 2) {
+      if (redirect_stands(status, target, ad)) {
+        store_redirect(status, target, ad);
+      } else {
         store_marshal(own, COMPLETED_MAYBE);
         invoke_status_ = InvokeSystemException;
-      } else {
-        ad_ = ad;
       }
       break;
     default:
@@ -333,19 +345,11 @@ void ORBInvokeRec::finish_answer(ORBCallback::Event event) {
   announce_answer(driving, sleepers, cb, event);
 }
 
-namespace {
-
-// A forward or a disposition that can stand: storing it calls nobody.
-[[gnu::noinline]] bool redirect_stands(InvokeStatus status, Object_ptr target, Short ad) {
-  if (status == InvokeForwarded) return !CORBA::is_nil(target);
-  return status == InvokeAddressingMode && ad >= 0 && ad <= 2;
-}
-
-}  // namespace
-
 [[gnu::noinline]] void ORBInvokeRec::store_redirect(InvokeStatus status, Object_ptr target, Short ad) {
   if (status == InvokeForwarded) {
     target_ = Object::_duplicate(target);
+    ORBRequest* own = req_.in();
+    if (own != nullptr && serves_here()) forget_request_contexts(*own);
   } else {
     ad_ = ad;
   }

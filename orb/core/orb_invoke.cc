@@ -57,6 +57,14 @@ ORBRequest::ORBRequest() = default;
 ORBRequest::~ORBRequest() = default;
 
 void ORBRequest::copy_svc(ORBRequest* other) { svc_ = other->svc_; }
+
+void ORBRequest::keep_callers_contexts() {
+  if (svc_.length() != 0 || callers_svc_.length() != 0) [[unlikely]]
+    callers_svc_ = svc_;
+}
+
+void ORBRequest::restore_callers_contexts() { svc_ = callers_svc_; }
+
 ObjectAdapter::~ObjectAdapter() = default;
 
 Dispatcher* ObjectAdapter::dispatcher_for(ORBInvokeRec*) { return nullptr; }

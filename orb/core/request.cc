@@ -176,6 +176,7 @@ void Request::send_deferred(RequestCallback* cb) {
   }
   ORB_var orb = ZORV::request_orb(target_.in());
   resends_ = 0;
+  local_->keep_callers_contexts();
   start(orb.in(), cb);
   if (cb == nullptr) {
     if (!Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in())) abandon(orb.in(), true);
@@ -357,6 +358,7 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
 
 void Request::resend(ORB_ptr orb) {
   ++resends_;
+  local_->restore_callers_contexts();
   drop_info();
   make_info();
   start(orb, nullptr);

@@ -143,12 +143,14 @@ ORBInvokeRec* StaticRequest::send(ORB_ptr orb) {
 void StaticRequest::invoke() {
   ZORV_ASSERT(pending_ == nullptr);
   ORB_var orb = ZORV::request_orb(target_.in());
+  keep_callers_contexts();
   collect(orb.in(), send(orb.in()), false);
 }
 
 void StaticRequest::send_deferred() {
   ZORV_ASSERT(pending_ == nullptr);
   ORB_var orb = ZORV::request_orb(target_.in());
+  keep_callers_contexts();
   pending_ = send(orb.in());
   if (info_ != nullptr) interception_->receive_other(info_, -1, Object::_nil(), nullptr);
 }
@@ -222,6 +224,7 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
     }
     if (!again) return;
 
+    restore_callers_contexts();
     drop_info();
     make_info();
     rec = send(orb);

@@ -509,6 +509,7 @@ GIOPOutContext::~GIOPOutContext() {
 
 void GIOPOutContext::reset() {
   ec_->buffer()->reset(0);
+  ec_->restart();
   drop_codesets();
 }
 
@@ -1242,13 +1243,14 @@ Boolean GIOPCodec::get_invoke_reply2(GIOPInContext& in, ULong, GIOP::ReplyStatus
                                      GIOP::AddressingDisposition& ad, IOP::ServiceContextList& ctx) {
   forward = nullptr;
   CORBA::DataDecoder& dc = *in.dc();
+  // The request's contexts become the reply's, whatever its status. A reply without contexts, to a request that has
+  // none left, has nothing to copy.
+  if (req != nullptr && (ctx.length() != 0 || req->context()->length() != 0)) *req->context() = ctx;
   switch (status) {
     case GIOP::NO_EXCEPTION:
     case GIOP::USER_EXCEPTION:
     case GIOP::SYSTEM_EXCEPTION:
       if (req == nullptr) return TRUE;
-      // A reply without contexts, to a request that has none left, has nothing to copy.
-      if (ctx.length() != 0 || req->context()->length() != 0) *req->context() = ctx;
       return without_raising([&] { return req->set_out_args(&dc, status != GIOP::NO_EXCEPTION); });
     case GIOP::LOCATION_FORWARD:
     case GIOP::LOCATION_FORWARD_PERM:

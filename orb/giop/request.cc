@@ -179,6 +179,9 @@ CORBA::DataEncoder& GIOPRequest::begin_out() {
   out_buf_->reset(0);
   out_buf_->walign_base(0);
   out_->buffer(out_buf_.get(), FALSE);
+  // An outcome that could not be written before leaves nothing behind: the exception that replaces it is written
+  // into a new stream.
+  out_->restart();
   GIOPOutContext prefix(out_.get(), version_);
   codec_->put_invoke_reply_offset(prefix, this);
   out_start_ = out_buf_->wpos();

@@ -152,6 +152,7 @@ struct ClientSide {
   static constexpr Point other_point = Point::receive_other;
   static constexpr Op other_op = &Interceptor::receive_other;
   static void own_exception(Info*) {}
+  static void forward_reply(Info*) {}
 };
 
 struct ServerSide {
@@ -165,6 +166,8 @@ struct ServerSide {
   static constexpr Point other_point = Point::send_other;
   static constexpr Op other_op = &Interceptor::send_other;
   static void own_exception(Info* info) { info->own_exception(true); }
+  // A forward's reply carries only what send_other adds, not the contexts its request came with.
+  static void forward_reply(Info* info) { info->forget_reply_contexts(); }
 };
 
 template <class Side>
@@ -189,6 +192,7 @@ class Flow {
     } catch (const ForwardRequest& ex) {
       if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
       Side::own_exception(info);
+      Side::forward_reply(info);
       info->exception(ex._clone());
       info->set_effective_target(ex.forward.in());
       info->set_reply_status(LOCATION_FORWARD);

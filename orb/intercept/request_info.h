@@ -142,6 +142,9 @@ class ServerRequestInfo final : public PortableInterceptor::ServerRequestInfo,
                     CORBA::Boolean response_expected, const IOP::ServiceContextList* request_contexts);
 
   void reply_contexts(IOP::ServiceContextList* list) { reply_contexts_ = list; }
+  void forget_reply_contexts() {
+    if (reply_contexts_ != nullptr) reply_contexts_->length(0);
+  }
   void adapter(CORBA::ObjectAdapter* oa);
   void own_exception(bool flag) { own_exception_ = flag; }
   bool own_exception() const { return own_exception_; }

@@ -13,6 +13,8 @@ using Octets = std::vector<CORBA::Octet>;
 
 constexpr IOP::ServiceID request_context_id = 0x5A00;
 constexpr IOP::ServiceID reply_context_id = 0x5A01;
+// Sent with every attempt of a call, as a tracing interceptor sends one.
+constexpr IOP::ServiceID trace_context_id = 0x5A02;
 
 inline IOP::ServiceContext context_of(IOP::ServiceID id, const std::string& text) {
   IOP::ServiceContext context;

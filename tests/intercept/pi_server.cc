@@ -1,7 +1,8 @@
 // The server the interceptor tests start as a child process: server request interceptors X and Y that record what
 // they see, and objects served through the POA. Its first argument names what the interceptors do besides
 // recording ("record", or "callback": X also calls "relay" at receive_request of "echo" and "inner", on the object
-// whose reference is the argument, before the request goes on); the others are the ORB's options. It writes "name
+// whose reference is the argument, before the request goes on), or "plain" for a server without the interceptors;
+// the others are the ORB's options. It writes "name
 // reference" lines and then "end" on its standard output, and ends when its standard input closes.
 //
 // The objects answer, each with its one argument (a string unless said otherwise):
@@ -12,8 +13,12 @@
 //   tally           "ids uneven": how many request ids each interceptor saw, and how many of them did not see
 //                   exactly one starting and one ending point
 //   inner, plain    the argument; what the interceptors' and servants' own requests call
-// Requests for log and tally are not recorded. The reference "moved" is forwarded to "echo" by its
-// POA's servant activator.
+//   traced          what X saw of the trace context since the last "traced", as "request:reply" words for each
+//                   reply it sent: the context's text in the request and in the reply, "-" where it is not
+// Requests for log, tally and traced are not recorded. The reference "moved" is forwarded to "echo" by its
+// POA's servant activator, "located" by its POA's servant locator, "relayed" to "located" by X at
+// receive_request, and "chain" to "relayed" by the servant activator: a chain of three forwards. X adds the reply
+// context "forwarded" to a forward.
 #include <CORBA.h>
 #include <unistd.h>
 #include <zorv/base/hex.h>
@@ -46,6 +51,7 @@ struct Record {
   std::mutex mutex;  // guards everything below
   std::vector<std::string> log;
   std::map<std::string, std::map<CORBA::ULong, std::pair<int, int>>> flows;  // by interceptor, by request id
+  std::vector<std::string> traced;
 };
 
 Record& record() {
@@ -56,11 +62,38 @@ Record& record() {
 bool unrecorded(ServerRequestInfo* info) {
   CORBA::String_var op = info->operation();
   const std::string name = op.in();
-  return name == "log" || name == "tally";
+  return name == "log" || name == "tally" || name == "traced";
+}
+
+CORBA::Object_var relayed_to;  // where X forwards "relayed"
+
+std::string object_of(ServerRequestInfo* info) {
+  CORBA::OctetSeq_var id = info->object_id();
+  return std::string(id->get_buffer(), id->get_buffer() + id->length());
+}
+
+// Notes what a reply of X's carries of the trace context, beside what its request carried.
+void trace(ServerRequestInfo* info) {
+  if (unrecorded(info)) return;
+  std::string sent = "-";
+  try {
+    IOP::ServiceContext_var context = info->get_request_service_context(pi_test::trace_context_id);
+    sent = pi_test::text_of(context.in());
+  } catch (const CORBA::BAD_PARAM&) {
+  }
+  std::string back = "-";
+  try {
+    IOP::ServiceContext_var context = info->get_reply_service_context(pi_test::trace_context_id);
+    back = pi_test::text_of(context.in());
+  } catch (const CORBA::BAD_PARAM&) {
+  }
+  std::lock_guard lock(record().mutex);
+  record().traced.push_back(sent + ":" + back);
 }
 
 PortableInterceptor::SlotId slot = 0;
 bool calls_back = false;
+bool intercepted = true;  // false for a server without the interceptors, and without the test's slot
 
 // Calls op on the object of the reference with the one string argument; answers the string result.
 std::string call(CORBA::ORB_ptr orb, const std::string& ref, const char* op, const char* arg) {
@@ -95,6 +128,8 @@ class Recorder final : public PortableInterceptor::ServerRequestInterceptor, pub
   }
   void receive_request(ServerRequestInfo* info) override {
     seen(info, "receive_request", false);
+    if (std::strcmp(name_, "X") == 0 && object_of(info) == "relayed")
+      zorv_throw(PortableInterceptor::ForwardRequest(relayed_to.in(), FALSE));
     CORBA::String_var op = info->operation();
     if (!calls_back || std::strcmp(name_, "X") != 0) return;
     if (std::strcmp(op.in(), "echo") != 0 && std::strcmp(op.in(), "inner") != 0) return;
@@ -108,10 +143,16 @@ class Recorder final : public PortableInterceptor::ServerRequestInterceptor, pub
     seen(info, "send_reply", false, true);
     if (std::strcmp(name_, "X") == 0) {
       info->add_reply_service_context(pi_test::context_of(pi_test::reply_context_id, "answered"), TRUE);
+      trace(info);
     }
   }
   void send_exception(ServerRequestInfo* info) override { seen(info, "send_exception", false, true); }
-  void send_other(ServerRequestInfo* info) override { seen(info, "send_other", false, true); }
+  void send_other(ServerRequestInfo* info) override {
+    seen(info, "send_other", false, true);
+    if (std::strcmp(name_, "X") != 0) return;
+    info->add_reply_service_context(pi_test::context_of(pi_test::reply_context_id, "forwarded"), TRUE);
+    trace(info);
+  }
 
  private:
   void seen(ServerRequestInfo* info, const char* point, bool start, bool end = false) {
@@ -172,7 +213,7 @@ class Servant final : public virtual PortableServer::DynamicImplementation,
     *args->item(0)->value() >>= text;
     const std::string arg = text ? text : "";
     std::string answer = arg;
-    if (op == "echo") {
+    if (op == "echo" && intercepted) {
       CORBA::Any_var value = current_->get_slot(slot);
       const char* note = nullptr;
       if ((value.in() >>= note) && note != nullptr) answer = std::string(note) + "/" + arg;
@@ -185,6 +226,10 @@ class Servant final : public virtual PortableServer::DynamicImplementation,
       for (const std::string& entry : std::exchange(record().log, {})) answer += (answer.empty() ? "" : " ") + entry;
     } else if (op == "tally") {
       answer = tally();
+    } else if (op == "traced") {
+      std::lock_guard lock(record().mutex);
+      answer.clear();
+      for (const std::string& entry : std::exchange(record().traced, {})) answer += (answer.empty() ? "" : " ") + entry;
     }
     result <<= answer.c_str();
     req->set_result(result);
@@ -197,16 +242,35 @@ class Servant final : public virtual PortableServer::DynamicImplementation,
   PortableInterceptor::Current_var current_;
 };
 
-// Forwards every object of its POA to the one it is given.
+// Forwards every object of its POA to the one it is given, and "chain" to the second one.
 class Forwarder final : public virtual POA_PortableServer::ServantActivator,
                         public virtual PortableServer::RefCountServantBase {
  public:
-  explicit Forwarder(CORBA::Object_ptr to) : to_(CORBA::Object::_duplicate(to)) {}
-  PortableServer::Servant incarnate(const PortableServer::ObjectId&, PortableServer::POA_ptr) override {
-    zorv_throw(PortableServer::ForwardRequest(to_.in()));
+  Forwarder(CORBA::Object_ptr to, CORBA::Object_ptr chained)
+      : to_(CORBA::Object::_duplicate(to)), chained_(CORBA::Object::_duplicate(chained)) {}
+  PortableServer::Servant incarnate(const PortableServer::ObjectId& id, PortableServer::POA_ptr) override {
+    CORBA::String_var name = PortableServer::ObjectId_to_string(id);
+    zorv_throw(PortableServer::ForwardRequest(std::strcmp(name.in(), "chain") == 0 ? chained_.in() : to_.in()));
   }
   void etherealize(const PortableServer::ObjectId&, PortableServer::POA_ptr, PortableServer::Servant, CORBA::Boolean,
                    CORBA::Boolean) override {}
+
+ private:
+  CORBA::Object_var to_;
+  CORBA::Object_var chained_;
+};
+
+// Forwards every request for an object of its POA to the one it is given.
+class Locator final : public virtual POA_PortableServer::ServantLocator,
+                      public virtual PortableServer::RefCountServantBase {
+ public:
+  explicit Locator(CORBA::Object_ptr to) : to_(CORBA::Object::_duplicate(to)) {}
+  PortableServer::Servant preinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
+                                    PortableServer::ServantLocator::Cookie&) override {
+    zorv_throw(PortableServer::ForwardRequest(to_.in()));
+  }
+  void postinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
+                  PortableServer::ServantLocator::Cookie, PortableServer::Servant) override {}
 
  private:
   CORBA::Object_var to_;
@@ -222,13 +286,16 @@ void print(const char* name, CORBA::ORB_ptr orb, CORBA::Object_ptr obj) {
 int main(int argc, char** argv) {
   if (argc < 2) return 2;
   calls_back = std::strcmp(argv[1], "callback") == 0;
+  intercepted = std::strcmp(argv[1], "plain") != 0;
   // The scenario is not an option of the ORB's.
   std::vector<char*> words{argv[0]};
   for (int i = 2; i < argc; ++i) words.push_back(argv[i]);
   words.push_back(nullptr);
   int count = argc - 1;
-  PortableInterceptor::ORBInitializer_var init = new Initializer;
-  PortableInterceptor::register_orb_initializer(init.in());
+  if (intercepted) {
+    PortableInterceptor::ORBInitializer_var init = new Initializer;
+    PortableInterceptor::register_orb_initializer(init.in());
+  }
   CORBA::ORB_var orb = CORBA::ORB_init(count, words.data());
   {
     CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
@@ -241,6 +308,12 @@ int main(int argc, char** argv) {
     servant->_remove_ref();
     CORBA::Object_var echo = root->id_to_reference(echo_id.in());
     print("echo", orb.in(), echo.in());
+    PortableServer::ObjectId_var relayed_id = PortableServer::string_to_ObjectId("relayed");
+    auto* relaying = new Servant(current.in());
+    root->activate_object_with_id(relayed_id.in(), relaying);
+    relaying->_remove_ref();
+    CORBA::Object_var relayed = root->id_to_reference(relayed_id.in());
+    print("relayed", orb.in(), relayed.in());
 
     CORBA::PolicyList policies;
     policies.length(2);
@@ -248,16 +321,29 @@ int main(int argc, char** argv) {
     policies[1] = root->create_id_assignment_policy(PortableServer::USER_ID);
     PortableServer::POAManager_var manager = root->the_POAManager();
     PortableServer::POA_var forwarding = root->create_POA("forwarding", manager.in(), policies);
-    auto* forwarder = new Forwarder(echo.in());
+    auto* forwarder = new Forwarder(echo.in(), relayed.in());
     forwarding->set_servant_manager(PortableServer::ServantActivator_var(forwarder->_this()).in());
     forwarder->_remove_ref();
-    PortableServer::ObjectId_var moved_id = PortableServer::string_to_ObjectId("moved");
-    print("moved", orb.in(),
-          CORBA::Object_var(forwarding->create_reference_with_id(moved_id.in(), "IDL:test/Echo:1.0")).in());
+    for (const char* name : {"moved", "chain"}) {
+      PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId(name);
+      print(name, orb.in(), CORBA::Object_var(forwarding->create_reference_with_id(id.in(), "IDL:test/Echo:1.0")).in());
+    }
+
+    CORBA::PolicyList located_policies(policies);
+    located_policies.length(3);
+    located_policies[2] = root->create_servant_retention_policy(PortableServer::NON_RETAIN);
+    PortableServer::POA_var locating = root->create_POA("locating", manager.in(), located_policies);
+    auto* locator = new Locator(echo.in());
+    locating->set_servant_manager(PortableServer::ServantLocator_var(locator->_this()).in());
+    locator->_remove_ref();
+    PortableServer::ObjectId_var located_id = PortableServer::string_to_ObjectId("located");
+    relayed_to = locating->create_reference_with_id(located_id.in(), "IDL:test/Echo:1.0");
+    print("located", orb.in(), relayed_to.in());
     std::cout << "end" << std::endl;
 
     manager->activate();
     serve_until_input_closes(orb.in());
+    relayed_to = CORBA::Object::_nil();
   }
   orb->destroy();
   return 0;

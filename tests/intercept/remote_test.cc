@@ -15,11 +15,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <future>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <tuple>
 
 #include "giop/wire.h"
 #include "pi_contexts.h"
@@ -405,6 +408,87 @@ TEST(Remote, AfterALocationForwardTheForwardReferenceIsTheNewTarget) {
     EXPECT_EQ(forwards, Entries{expected});
   }
 }
+
+// A client model, and the GIOP version of the server's references.
+class RemoteForwards : public testing::TestWithParam<std::tuple<const char*, const char*>> {};
+
+// A tracing interceptor adds its context to every attempt of a call, not replacing one: each attempt after a forward
+// starts from the contexts the caller gave, so adding it never finds one there. A forward's reply carries only what
+// the server's interceptors add, and neither side finds the trace context in it; from a server without interceptors
+// it carries none. Forwards by a servant activator, a servant locator, a server interceptor, and a chain of all
+// three, through dynamic and static requests.
+TEST_P(RemoteForwards, EachAttemptStartsFromTheCallersContextsAndAForwardsReplyHoldsOnlyTheServers) {
+  const SavedInitializers saved;
+  Log log;
+  Entries replies;  // what each receive_other found of the trace context and of the server's, in the reply
+  Hook<ClientRequestInfo> tracer = [&](const std::string& point, ClientRequestInfo* info) {
+    if (point == "send_request") {
+      info->add_request_service_context(pi_test::context_of(pi_test::trace_context_id, "trace"), FALSE);
+      return;
+    }
+    if (point != "receive_other") return;
+    const auto found = [&](IOP::ServiceID id) -> std::string {
+      try {
+        IOP::ServiceContext_var context = info->get_reply_service_context(id);
+        return pi_test::text_of(context.in());
+      } catch (const CORBA::BAD_PARAM&) {
+        return "-";
+      }
+    };
+    replies.push_back(found(pi_test::trace_context_id) + ":" + found(pi_test::reply_context_id));
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("tracer", log, tracer);
+    info->add_client_request_interceptor(c.in());
+  });
+  Served served({std::get<0>(GetParam())});
+  // Calls "echo" on the object of name, which the server forwards, and answers what the forwards' replies held.
+  const auto forwarded = [&](PIServer& server, const char* name, bool dynamic) {
+    CORBA::Object_var start = server.object(served.orb.in(), name);
+    replies.clear();
+    try {
+      EXPECT_EQ(dynamic ? call(start.in(), "echo", "x") : static_call(start.in(), "echo", "x"), "x");
+    } catch (const CORBA::SystemException& ex) {
+      ADD_FAILURE() << "the forwarded call raised " << ex._repoid() << " minor " << ex.minor();
+    }
+    return replies;
+  };
+  const std::vector<std::string> version{"-ORBIIOPVersion", std::get<1>(GetParam())};
+  {
+    PIServer server("record", version);
+    CORBA::Object_var echo = server.object(served.orb.in(), "echo");
+    const struct {
+      const char* name;
+      std::size_t forwards;
+    } cases[] = {{"moved", 1}, {"located", 1}, {"relayed", 2}, {"chain", 3}};
+    for (const auto& c : cases) {
+      for (const bool dynamic : {true, false}) {
+        SCOPED_TRACE(std::string(c.name) + (dynamic ? " dynamic" : " static"));
+        EXPECT_EQ(forwarded(server, c.name, dynamic), Entries(c.forwards, "-:forwarded"));
+        // Each attempt reached the server with the trace context, and no reply carried it back.
+        EXPECT_EQ(words(call(echo.in(), "traced", "")), Entries(c.forwards + 1, "trace:-"));
+      }
+    }
+  }
+  PIServer plain("plain", version);
+  for (const char* name : {"moved", "located"}) {
+    for (const bool dynamic : {true, false}) {
+      SCOPED_TRACE(std::string("without server interceptors: ") + name + (dynamic ? " dynamic" : " static"));
+      EXPECT_EQ(forwarded(plain, name, dynamic), Entries{"-:-"});
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientModels, RemoteForwards,
+                         testing::Combine(testing::Values("-ORBClientThreaded", "-ORBClientThreadedBlocking",
+                                                          "-ORBClientReactive"),
+                                          testing::Values("1.0", "1.1", "1.2")),
+                         [](const testing::TestParamInfo<RemoteForwards::ParamType>& info) {
+                           // "-ORBClientThreadedBlocking" and "1.2" make "ThreadedBlockingGiop12".
+                           std::string version = std::get<1>(info.param);
+                           std::erase(version, '.');
+                           return std::string(std::get<0>(info.param) + std::strlen("-ORBClient")) + "Giop" + version;
+                         });
 
 // A client interceptor that calls the server before each "echo" goes out; for that call and for "echo" the server's
 // interceptor calls back into this process, whose servant calls the server again. No side keeps its interceptors'

@@ -265,6 +265,8 @@ class DataEncoder {
     else
       failed_ = TRUE;
   }
+  // Starts a new stream on the present buffer, which the caller has emptied: what failed before is forgotten.
+  void restart();
 
  protected:
   // Lets an encoder made by clone on this encoder's buffer share its failed flag.

@@ -162,13 +162,17 @@ class ORBInvokeRec {
   // for the server side of a local request, the reply's interception point, which may change that outcome.
   void store_invoke_outcome(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
   void intercept_local_reply();
+  // A forward that an adapter of this process answers drops the contexts its request came with, which would
+  // otherwise go back in its reply.
+  bool serves_here() const;
+  [[gnu::cold]] void forget_request_contexts(ORBRequest& own);
   // Publishes the answer, wakes the waiters, then tells the callback.
   void finish_answer(ORBCallback::Event event);
   // The whole answer of an invocation under one hold of the lock, when storing it calls neither the request nor an
   // interception point (the adapter answers through the record's own request, and the outcome can stand): TRUE when
   // it was stored, or ignored because the record is no longer open; FALSE, having done nothing, for any other answer.
   Boolean answer_plainly(InvokeStatus status, Object_ptr target, ORBRequest* req, Short ad);
-  // The part of a plain answer that a forward or a disposition adds: its target, or its addressing form.
+  // The part of an answer that a forward or a disposition adds: its target, or its addressing form.
   void store_redirect(InvokeStatus status, Object_ptr target, Short ad);
   // What finish_answer does once the answer is published: wakes the waiters (the sleepers on the condition when
   // the hold that published it saw any) and tells the callback, if any.

@@ -79,12 +79,19 @@ class ORBRequest : public ServerlessObject {
   // The service contexts of the request and, once it is answered, of the reply.
   IOP::ServiceContextList* context() { return &svc_; }
 
+  // A client's request keeps the contexts its caller gave before the first attempt, and every attempt after a
+  // forward or a disposition starts from them again: neither the contexts the interceptors added to the attempt
+  // before nor those of its reply go with it.
+  void keep_callers_contexts();
+  void restore_callers_contexts();
+
  protected:
   ORBRequest();
   void copy_svc(ORBRequest* other);
 
  private:
   IOP::ServiceContextList svc_;
+  IOP::ServiceContextList callers_svc_;
 };
 
 inline void release(ORBRequest* p) { ::ZORV::release_counted(p); }
