@@ -119,6 +119,10 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // The request pool's work for one of the connection's tickets: hands the oldest waiting message to the owner,
   // unless the connection is ending, which drops it. TRUE when the ticket goes to the back of the pool's queue.
   bool serve_one();
+  // Whether the peer of a connection whose requests go to the request pool has gone (its stream ended, failed or
+  // was reset) while requests read from it still wait: those that ask for no reply are still handed to the owner,
+  // which runs them and drops the others, and the connection ends after the last.
+  bool peer_gone() const { return inbox_ && inbox_->closed(); }
 
   // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
   // stops reading and wakes a reader waiting for the peer.
@@ -178,6 +182,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   CORBA::Long read_more(std::span<CORBA::Octet> space);
   // The read failed or the stream is broken: stop reading, close.
   void read_failed();
+  // The peer has gone: the connection closes now, or after the requests read from it have been handed on.
+  void peer_left();
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
   // Writes a message that nothing waits before, as do_write would, without the queue unless the transport leaves
