@@ -647,7 +647,7 @@ bool GIOPConn::serve_one() {
     if (inbox_->served()) return true;
   }
   // The last ticket of a peer that has gone is spent: the connection ends.
-  if (inbox_->finished()) close_connection();
+  if (inbox_->closed() && inbox_->finished()) close_connection();
   return false;
 }
 
