@@ -98,7 +98,8 @@ class FewDescriptors : public testing::TestWithParam<Starved> {};
 // are left; once those have gone it serves the next client within a second. Limits one apart leave the server each
 // of the descriptors that a connection may take last: the socket, or one of the others it costs.
 TEST_P(FewDescriptors, ServesAgainOnceIdleConnectionsGo) {
-  const auto& [model, limit] = GetParam();
+  const Model& model = std::get<0>(GetParam());
+  const long limit = std::get<1>(GetParam());
   constexpr int idle = 80;  // more than the server can hold, whatever a connection costs it
   CORBA::ORB_var orb = client_in(client_models[0]);
   {
