@@ -2,7 +2,6 @@
 // descriptors ran out serves again once the idle connections that took them have gone. The peers are plain sockets,
 // which end as a client process does, closing or resetting.
 #include <linux/sockios.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 
 #include <chrono>
@@ -40,6 +39,7 @@ enum class Ending { close, reset };
 struct Senders {
   Model server;
   Ending ending;
+  const char* request_limit;  // null: the default
 };
 
 void PrintTo(const Senders& senders, std::ostream* out) { *out << senders.server.name; }
@@ -47,47 +47,75 @@ void PrintTo(const Senders& senders, std::ostream* out) { *out << senders.server
 class LastOneways : public testing::TestWithParam<Senders> {};
 
 // Three senders write 1,000 oneways each and end at once, as clients that call orb->destroy() and exit do: every
-// oneway runs. A reset loses what the server's system had not yet taken, so those senders first wait until it has.
+// oneway runs, and where a sender's requests run one at a time, in the order it sent them. A reset loses what the
+// server's system had not yet taken, so those senders first wait until it has. Where the server hands requests to
+// its pool, each sender also writes a two-way request after every tenth oneway: nobody waits for their replies
+// once it has gone, and most never run.
 TEST_P(LastOneways, RunAfterTheirSendersEnd) {
   constexpr int senders = 3;
   constexpr int oneways = 1000;
+  const Senders& param = GetParam();
+  const bool pooled = std::string_view(param.server.option) != server_models[1].option;
+  const bool one_at_a_time = !pooled || param.request_limit != nullptr;
+  std::vector<std::string> options{param.server.option};
+  if (param.request_limit != nullptr) options.insert(options.end(), {"-ORBRequestLimit", param.request_limit});
   CORBA::ORB_var orb = client_in(client_models[0]);
   {
-    ControlServer server({GetParam().server.option});
+    ControlServer server(options);
     Models::Control_var control = server.control(orb.in());
     const Target target = target_of(control.in());
-    std::vector<unsigned char> requests;
-    for (int i = 0; i < oneways; ++i) {
-      // A millisecond each: most still wait to run when their senders end.
-      const std::vector<unsigned char> one =
-          giop_request(target, "pause_oneway", 1, false, static_cast<std::uint32_t>(i));
-      requests.insert(requests.end(), one.begin(), one.end());
-    }
     std::vector<int> fds;
-    for (int i = 0; i < senders; ++i) {
+    for (int sender = 0; sender < senders; ++sender) {
       fds.push_back(connect_to(target));
       ASSERT_GE(fds.back(), 0);
     }
-    for (const int fd : fds) ASSERT_TRUE(write_all(fd, requests));
-    if (GetParam().ending == Ending::reset) {
+    int two_ways = 0;
+    for (int sender = 0; sender < senders; ++sender) {
+      std::vector<unsigned char> requests;
+      for (int i = 0; i < oneways; ++i) {
+        // A millisecond each: most still wait to run when their senders end.
+        const auto id = static_cast<std::uint32_t>(i);
+        const std::vector<unsigned char> one =
+            support::GiopRequest(target.key, "pause_in_turn", id, false).ulong(sender).ulong(id).message();
+        requests.insert(requests.end(), one.begin(), one.end());
+        if (pooled && i % 10 == 9) {
+          const std::vector<unsigned char> two_way = giop_request(target, "pause", 1, true, oneways + id);
+          requests.insert(requests.end(), two_way.begin(), two_way.end());
+          ++two_ways;
+        }
+      }
+      ASSERT_TRUE(write_all(fds[sender], requests));
+    }
+    if (param.ending == Ending::reset) {
       for (const int fd : fds) ASSERT_TRUE(within(std::chrono::seconds(10), [fd] { return all_taken(fd); }));
     }
-    for (const int fd : fds) GetParam().ending == Ending::reset ? reset(fd) : static_cast<void>(::close(fd));
+    for (const int fd : fds) param.ending == Ending::reset ? reset(fd) : static_cast<void>(::close(fd));
     CORBA::ULong ran = 0;
-    within(std::chrono::seconds(20), [&] { return (ran = control->paused()) >= senders * oneways; });
+    within(std::chrono::seconds(20), [&] { return (ran = control->ran_in_turn()) >= senders * oneways; });
     EXPECT_EQ(ran, static_cast<CORBA::ULong>(senders * oneways));
+    if (one_at_a_time) {
+      EXPECT_EQ(control->out_of_turn(), 0u);
+    }
+    // Those that a worker took before the server saw the sender go run; they are few, since the sender wrote all
+    // its requests at once.
+    EXPECT_LT(control->paused(), static_cast<CORBA::ULong>(two_ways / 2 + 1));
   }
   orb->destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, LastOneways,
-    testing::Values(Senders{server_models[0], Ending::close}, Senders{server_models[0], Ending::reset},
-                    Senders{server_models[1], Ending::close}, Senders{server_models[2], Ending::close},
-                    Senders{server_models[2], Ending::reset}),
-    [](const testing::TestParamInfo<Senders>& info) {
-      return std::string(info.param.server.name) + (info.param.ending == Ending::reset ? "Reset" : "Closed");
-    });
+INSTANTIATE_TEST_SUITE_P(Models, LastOneways,
+                         testing::Values(Senders{server_models[0], Ending::close, nullptr},
+                                         Senders{server_models[0], Ending::reset, nullptr},
+                                         Senders{server_models[0], Ending::close, "1"},
+                                         Senders{server_models[1], Ending::close, nullptr},
+                                         Senders{server_models[2], Ending::close, nullptr},
+                                         Senders{server_models[2], Ending::reset, nullptr},
+                                         Senders{server_models[2], Ending::reset, "1"}),
+                         [](const testing::TestParamInfo<Senders>& info) {
+                           return std::string(info.param.server.name) +
+                                  (info.param.ending == Ending::reset ? "Reset" : "Closed") +
+                                  (info.param.request_limit != nullptr ? "OneWorker" : "");
+                         });
 
 // A server model, and the most descriptors the server may have open.
 using Starved = std::tuple<Model, long>;
