@@ -292,7 +292,7 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
   switch (ev) {
     case CORBA::TransportCallback::Read:
       // This is the dispatcher's thread, so removing its own watch waits for nothing.
-      if (state() != Active || peer_gone()) {
+      if (state() != Active || (inbox_ && inbox_->closed())) {
         transport_->rselect(nullptr, nullptr);
         return;
       }
@@ -567,18 +567,27 @@ void GIOPConn::want_write(bool on) {
   if (on == writing_armed_) return;
   writing_armed_ = on;
   transport_->wselect(on ? dispatcher_ : nullptr, on ? this : nullptr);
-  // The system had no room to watch for the rest of the output, which would never go.
+  // The system had no room to watch for the rest of the output, which would never go: the peer, which may still
+  // wait for it, is told by the close.
   if (on && transport_->bad()) {
     writing_armed_ = false;
-    write_failed();
+    output_.clear();
+    peer_left();
   }
 }
 
 void GIOPConn::write_failed() {
-  // Reading stops once the state has left Active or the peer is known gone; the read watch is removed by the
-  // dispatcher's thread, which may be waiting for the output lock held here.
   output_.clear();
-  peer_left();
+  // The stream is broken, but the requests that the peer sent before may still wait to be read: a connection with an
+  // inbox reads on until the stream ends, runs the oneways and drops the others. The caller looks at the backlog
+  // after, which lets a reading paused for these replies go on.
+  if (inbox_) {
+    replies_lost_.store(true);
+    return;
+  }
+  // Reading stops once the state has left Active; the read watch is removed by the dispatcher's thread, which may
+  // be waiting for the output lock held here.
+  close_connection();
 }
 
 void GIOPConn::output_last(std::unique_ptr<CORBA::Buffer> message) {
