@@ -264,17 +264,18 @@ CORBA::Principal* GIOPConn::offer_principal(CORBA::Principal* offered) {
 }
 
 void GIOPConn::start() {
+  // The server models whose workers serve the requests that a reading thread hands on; made before the watch, since
+  // the dispatcher's thread may read at once.
+  if (side_ == GIOPServerSide && reading_ != Reading::blocking) {
+    ThreadPoolManager* const pools = MTManager::thread_pool_manager();
+    ZORV_ASSERT(pools != nullptr);
+    inbox_ = std::make_unique<RequestInbox>(pools->get_thread_pool(RequestOpId).max_threads());
+  }
   state_change(Active);
   if (reading_ != Reading::blocking) {
     transport_->rselect(dispatcher_, this);
     // The system had no room to watch the connection, which nobody would ever read.
     if (transport_->bad()) zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
-  }
-  // The server models whose workers serve the requests that a reading thread hands on.
-  if (side_ == GIOPServerSide && reading_ != Reading::blocking) {
-    ThreadPoolManager* const pools = MTManager::thread_pool_manager();
-    ZORV_ASSERT(pools != nullptr);
-    inbox_ = std::make_unique<RequestInbox>(pools->get_thread_pool(RequestOpId).max_threads());
   }
   if (reading_ == Reading::blocking || reading_ == Reading::own_dispatcher) {
     reader_ = std::make_unique<Reader>(this);
@@ -291,7 +292,7 @@ void GIOPConn::callback(CORBA::Transport*, CORBA::TransportCallback::Event ev) {
   switch (ev) {
     case CORBA::TransportCallback::Read:
       // This is the dispatcher's thread, so removing its own watch waits for nothing.
-      if (state() != Active) {
+      if (state() != Active || (inbox_ && inbox_->closed())) {
         transport_->rselect(nullptr, nullptr);
         return;
       }
@@ -412,6 +413,16 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
 
 void GIOPConn::read_failed() {
   if (reading_ != Reading::blocking) transport_->rselect(nullptr, nullptr);
+  peer_left();
+}
+
+void GIOPConn::peer_left() {
+  // A oneway is the whole of what its sender asked: those read still run, in turn, and the connection ends once
+  // the last ticket is spent. Nobody waits for the reply of a two-way request any more, and the owner drops those.
+  if (inbox_ && !inbox_->close()) {
+    unpark_tickets();
+    return;
+  }
   close_connection();
 }
 
@@ -556,17 +567,26 @@ void GIOPConn::want_write(bool on) {
   if (on == writing_armed_) return;
   writing_armed_ = on;
   transport_->wselect(on ? dispatcher_ : nullptr, on ? this : nullptr);
-  // The system had no room to watch for the rest of the output, which would never go.
+  // The system had no room to watch for the rest of the output, which would never go: the peer, which may still
+  // wait for it, is told by the close.
   if (on && transport_->bad()) {
     writing_armed_ = false;
-    write_failed();
+    output_.clear();
+    peer_left();
   }
 }
 
 void GIOPConn::write_failed() {
+  output_.clear();
+  // The stream is broken, but the requests that the peer sent before may still wait to be read: a connection with an
+  // inbox reads on until the stream ends, runs the oneways and drops the others. The caller looks at the backlog
+  // after, which lets a reading paused for these replies go on.
+  if (inbox_) {
+    replies_lost_.store(true);
+    return;
+  }
   // Reading stops once the state has left Active; the read watch is removed by the dispatcher's thread, which may
   // be waiting for the output lock held here.
-  output_.clear();
   close_connection();
 }
 
@@ -623,17 +643,21 @@ bool GIOPConn::serve_one() {
     inbox_->spend();
     return false;
   }
-  // The replies wait for the peer: nothing more is served until they drain, and the ticket waits with them.
-  if (output_over_bound()) {
-    inbox_->park();
+  // The replies wait for the peer: nothing more is served until they drain, and the ticket waits with them. Once the
+  // peer has gone they drain nowhere, and the ticket serves on.
+  if (output_over_bound() && inbox_->park()) {
     if (!output_over_bound()) unpark_tickets();
     return false;
   }
   std::unique_ptr<CORBA::Buffer> message = inbox_->take();
-  if (!message) return false;
-  backlog_shrank();
-  owner_->input_callback(this, std::move(message));
-  return inbox_->served();
+  if (message) {
+    backlog_shrank();
+    owner_->input_callback(this, std::move(message));
+    if (inbox_->served()) return true;
+  }
+  // The last ticket of a peer that has gone is spent: the connection ends.
+  if (inbox_->closed() && inbox_->finished()) close_connection();
+  return false;
 }
 
 void GIOPConn::pause_reading() {

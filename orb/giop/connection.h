@@ -119,6 +119,11 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   // The request pool's work for one of the connection's tickets: hands the oldest waiting message to the owner,
   // unless the connection is ending, which drops it. TRUE when the ticket goes to the back of the pool's queue.
   bool serve_one();
+  // Whether nobody takes the replies of a connection whose requests go to the request pool: a reply could not be
+  // written, or the peer has gone (its stream ended, failed or was reset) while requests read from it still wait.
+  // Those that ask for no reply are still handed to the owner, which runs them and drops the others, and the
+  // connection ends after the last.
+  bool peer_gone() const { return replies_lost_.load() || (inbox_ && inbox_->closed()); }
 
   // Asks the owner, on a kill/close worker, to end the connection. Only the first call of any thread acts; it also
   // stops reading and wakes a reader waiting for the peer.
@@ -178,6 +183,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   CORBA::Long read_more(std::span<CORBA::Octet> space);
   // The read failed or the stream is broken: stop reading, close.
   void read_failed();
+  // The peer has gone: the connection closes now, or after the requests read from it have been handed on.
+  void peer_left();
   // Writes queued messages until the transport takes no more; under output_mutex_.
   void do_write();
   // Writes a message that nothing waits before, as do_write would, without the queue unless the transport leaves
@@ -276,6 +283,9 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   std::size_t backlog_limit_ = 0;
   // The reading thread has paused over the bound; whoever shrinks the backlog under it lets reading go on.
   std::atomic<bool> paused_{false};
+  // A reply of a connection with an inbox could not be written: the stream is broken, and what the peer sent before
+  // is read until it ends, since a oneway among it is the whole of what its sender asked.
+  std::atomic<bool> replies_lost_{false};
 };
 
 // Pool 3's operation in the thread-pool server model: gives a message to its connection's owner. Registered with

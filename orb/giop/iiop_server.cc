@@ -103,6 +103,12 @@ void let_go(ConnectionRef ref) {
   }
 }
 
+// A connection accepted could not be read, for want of descriptors, a thread or room to watch it: the next would
+// fail alike, so the listener waits a moment before it accepts again, as when accept itself finds no descriptor.
+void pause_listening(CORBA::TransportServer* server) {
+  if (auto* socket = dynamic_cast<SocketTransportServer*>(server)) socket->pause_accepting();
+}
+
 // The principal of requests that came over a connection. It names the connection's transport, so it keeps the
 // connection allocated: whoever still works on a request (the ORB's record, an adapter, a servant) holds it.
 class ConnectionPrincipal final : public CORBA::Principal {
@@ -356,7 +362,6 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
     return;
   }
   log_line(Logger::IIOP, [&] { return "IIOP: new connection opened from " + peer->stringify(); });
-  auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
   // Thread per request: the connection's thread reads under a dispatcher of its own and hands each request to the
   // request pool, so that requests of one connection run side by side and a worker never waits for the peer to read.
   CORBA::Dispatcher* dispatcher = Dispatcher();
@@ -364,9 +369,20 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
   if (MTManager::thread_pool()) {
     reading = GIOPConn::Reading::dispatcher;
   } else if (MTManager::thread_per_request()) {
-    dispatcher = orb_->create_dispatcher();
+    try {
+      dispatcher = orb_->create_dispatcher();
+    } catch (const CORBA::NO_RESOURCES&) {
+      // Its two descriptors have run out: the connection is closed, as one that cannot be watched.
+      log_line(Logger::IIOP, [&] {
+        return "IIOP: cannot read the connection from " + peer->stringify() + ": no room for its dispatcher";
+      });
+      resources.release_connection();
+      pause_listening(server);
+      return;
+    }
     reading = GIOPConn::Reading::own_dispatcher;
   }
+  auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version_);
   auto* conn = new GIOPConn(dispatcher, transport.release(), this, codec, max_message_size_, GIOPServerSide, reading);
   conn->set_backlog_limit(backlog_limit_);
   conn->set_owner_slot(next_shard_.fetch_add(1, std::memory_order_relaxed) % shard_count);
@@ -397,6 +413,7 @@ void IIOPServer::accept(CORBA::TransportServer* server) {
     });
     ConnectionRef listed;
     if (forget(conn, listed)) end_connection(std::move(listed), false);
+    pause_listening(server);
   }
 }
 
@@ -528,6 +545,11 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   }
   if (Logger::IsLogged(Logger::GIOP)) [[unlikely]]
     log_message(conn, "incoming Request from", "with", request_id);
+  // The peer has gone and nobody waits for the reply: only a oneway, the whole of what its sender asked, still runs.
+  if (response_expected && conn->peer_gone()) [[unlikely]] {
+    CORBA::release(request);
+    return;
+  }
   const char* const operation = request->op_name();
   if (operation[0] == '_' && std::strcmp(operation, "_bind") == 0) [[unlikely]] {
     handle_bind(conn, in, request_id, request, target.in(), principal.in());

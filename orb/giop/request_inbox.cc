@@ -29,8 +29,9 @@ std::unique_ptr<CORBA::Buffer> RequestInbox::Ring::pop_front() {
 }
 
 bool RequestInbox::put(std::unique_ptr<CORBA::Buffer> message) {
-  octets_.fetch_add(weight(*message));
   ZORVMT::AutoLock lock(mutex_);
+  if (closed_.load()) return false;
+  octets_.fetch_add(weight(*message));
   messages_.push_back(std::move(message));
   if (tickets_ == max_tickets_) return false;
   ++tickets_;
@@ -63,14 +64,27 @@ void RequestInbox::spend() {
   --tickets_;
 }
 
-void RequestInbox::park() {
+bool RequestInbox::park() {
   ZORVMT::AutoLock lock(mutex_);
+  if (closed_.load()) return false;
   parked_.fetch_add(1);
+  return true;
 }
 
 unsigned RequestInbox::unpark() {
   ZORVMT::AutoLock lock(mutex_);
   return parked_.exchange(0);
+}
+
+bool RequestInbox::close() {
+  ZORVMT::AutoLock lock(mutex_);
+  closed_.store(true);
+  return tickets_ == 0;
+}
+
+bool RequestInbox::finished() {
+  ZORVMT::AutoLock lock(mutex_);
+  return closed_.load() && tickets_ == 0;
 }
 
 void RequestInbox::clear() {

@@ -2,7 +2,9 @@
 // connection's tickets: the messages in the pool's queue that each stand for "serve this connection's oldest
 // message". A connection holds at most a fixed number of tickets, and a ticket that has served a message goes to
 // the back of the pool's queue while more wait, so that the pool serves connections in turn however many requests one
-// of them sends; a message that is dropped here never reaches its servant. Any thread may call any member.
+// of them sends; a message that is dropped here never reaches its servant. Once the connection's peer has gone the
+// inbox is closed: it takes no more, what it holds is still served, and the connection ends when its last ticket is
+// spent. Any thread may call any member.
 #pragma once
 
 #include <zorv/cdr/buffer.h>
@@ -22,7 +24,8 @@ class RequestInbox {
   RequestInbox(const RequestInbox&) = delete;
   RequestInbox& operator=(const RequestInbox&) = delete;
 
-  // Keeps message for a worker; TRUE when the caller is to put a new ticket into the pool for it.
+  // Keeps message for a worker; TRUE when the caller is to put a new ticket into the pool for it. A closed inbox
+  // drops it.
   bool put(std::unique_ptr<CORBA::Buffer> message);
   // The oldest message, for the worker that serves a ticket; null when none waits, and the ticket is then spent.
   std::unique_ptr<CORBA::Buffer> take();
@@ -32,12 +35,20 @@ class RequestInbox {
   // A ticket that serves nothing, since its connection is ending, is spent.
   void spend();
   // A ticket that waits, off the pool's queue, until the connection's replies have drained; unpark answers how many
-  // waited, for the caller to put back into the pool.
-  void park();
+  // waited, for the caller to put back into the pool. A closed inbox parks nothing and answers FALSE: its replies
+  // have nobody to drain to.
+  bool park();
   unsigned unpark();
   unsigned parked() const { return parked_.load(); }
   // Drops every waiting message unserved.
   void clear();
+
+  // The peer has gone: TRUE when no ticket is left to serve what waits, and the connection may end at once;
+  // otherwise the ticket that is spent last finds the inbox finished. The caller then unparks the parked tickets.
+  bool close();
+  bool closed() const { return closed_.load(); }
+  // Closed, with its last ticket spent.
+  bool finished();
 
   // What the waiting messages hold, in octets; read without the lock.
   std::size_t octets() const { return octets_.load(); }
@@ -64,6 +75,7 @@ class RequestInbox {
   Ring messages_;
   unsigned tickets_ = 0;             // in the pool's queue, being served or parked
   std::atomic<unsigned> parked_{0};  // changed under the lock
+  std::atomic<bool> closed_{false};  // changed under the lock
   const unsigned max_tickets_;
   std::atomic<std::size_t> octets_{0};
 };

@@ -105,6 +105,10 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
 
   CORBA::Long fd() const { return fd_; }
 
+  // After the system ran out of descriptors, here or for what a connection accepted needs: stops accepting for a
+  // while so that a peer cannot make the loop spin. Called from the accept callback.
+  void pause_accepting();
+
  protected:
   // Makes the socket listen; FALSE, with the error recorded, when it cannot. The base's listens already.
   virtual CORBA::Boolean listen() { return TRUE; }
@@ -114,8 +118,6 @@ class SocketTransportServer : public CORBA::TransportServer, public Operation, p
   // Ends the watch and the loop, waits for the loop to return, tells the callback the server goes (when it is
   // going), then closes the descriptor. Afterwards the server has no socket.
   void shut_down(CORBA::Boolean going);
-  // After the system ran out of descriptors: stops accepting for a while so that a peer cannot make the loop spin.
-  void pause_accepting();
   void set_error(int err);
   void set_error(std::string text) { error_ = std::move(text); }
   void clear_error() { error_.clear(); }

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "support/process_usage.h"
@@ -33,6 +35,24 @@ class Control_impl : public virtual POA_Models::Control {
     ++paused_;
   }
   void pause_oneway(CORBA::ULong ms) override { pause(ms); }
+  void pause_in_turn(CORBA::ULong sender, CORBA::ULong index) override {
+    {
+      std::lock_guard<std::mutex> lock(turns_mutex_);
+      const auto [last, first] = last_index_.try_emplace(sender, index);
+      if (!first && index <= last->second) ++out_of_turn_;
+      last->second = std::max(last->second, index);
+      ++ran_in_turn_;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  CORBA::ULong ran_in_turn() override {
+    std::lock_guard<std::mutex> lock(turns_mutex_);
+    return ran_in_turn_;
+  }
+  CORBA::ULong out_of_turn() override {
+    std::lock_guard<std::mutex> lock(turns_mutex_);
+    return out_of_turn_;
+  }
 
   Models::Octets* octets(CORBA::ULong length) override {
     auto* result = new Models::Octets;
@@ -56,6 +76,10 @@ class Control_impl : public virtual POA_Models::Control {
   std::atomic<CORBA::ULong> running_{0};
   std::atomic<CORBA::ULong> most_{0};
   std::atomic<CORBA::ULong> paused_{0};
+  std::mutex turns_mutex_;                           // guards the three below
+  std::map<CORBA::ULong, CORBA::ULong> last_index_;  // of each sender, the latest index that ran
+  CORBA::ULong ran_in_turn_ = 0;
+  CORBA::ULong out_of_turn_ = 0;
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // One peer's share of a server whose requests go to the request pool: peers that reset, that pipeline, that flood
 // with oneways or that never read take neither the server's memory nor its descriptors, nor hold up other clients.
 // Each case drives the server through plain sockets and asks it, through a well-behaved client, what it holds.
+#include <poll.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -49,6 +51,18 @@ class PeerShare : public testing::TestWithParam<Load> {
     return paused;
   }
 
+  // Waits until the server has taken every connection made so far: it takes them in the order they came, so a
+  // request on a connection made now is answered only after that. However long a slow server takes, the wait ends
+  // when it has, and a server that takes none fails the test after half a minute.
+  void await_connections_taken() {
+    const int fd = connect_to(target_);
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(write_all(fd, support::GiopRequest(target_.key, "paused", 0, true).message()));
+    pollfd answer{fd, POLLIN, 0};
+    EXPECT_EQ(::poll(&answer, 1, 30000), 1) << "the server took no new connection";
+    ::close(fd);
+  }
+
   // Waits, a second at most, for the server to hold no more descriptors than it did before.
   void expect_descriptors_back(CORBA::ULong before) {
     const auto deadline = steady_clock::now() + std::chrono::seconds(1);
@@ -76,9 +90,14 @@ TEST_P(PeerShare, RequestsOfResetConnectionsDoNotRunAndTheirDescriptorsGoBack) {
     ASSERT_TRUE(write_all(fd, request));
     reset(fd);
   }
-  // Run in turn, the requests would hold the pool for connections * 5 ms / 4 workers.
-  EXPECT_LT(paused_in_time(), static_cast<CORBA::ULong>(connections / 4));
+  // A well-behaved client is served in turn meanwhile.
+  paused_in_time();
+  // Many of the connections may still wait in the server's listen queue, the more so the slower the server: only
+  // the requests of connections it has taken could have run, and only their descriptors can have gone back.
+  await_connections_taken();
   expect_descriptors_back(before);
+  // Run in turn, the requests would hold the pool for connections * 5 ms / 4 workers.
+  EXPECT_LT(control_->paused(), static_cast<CORBA::ULong>(connections / 4));
 }
 
 TEST_P(PeerShare, APipeliningPeerDoesNotHoldUpOthers) {

@@ -28,11 +28,12 @@ inline const std::vector<Model> server_models{
 inline const std::vector<Model> client_models{
     {"Threaded", "-ORBClientThreaded"}, {"Blocking", "-ORBClientThreadedBlocking"}, {"Reactive", "-ORBClientReactive"}};
 
-// The control server, listening on loopback with the options given; it ends when the object goes, or has ended
-// already once a client stopped it.
+// The control server, listening on loopback with the options given and, when descriptor_limit is not 0, at most
+// that many descriptors open; it ends when the object goes, or has ended already once a client stopped it.
 class ControlServer {
  public:
-  explicit ControlServer(std::vector<std::string> options) : child_(CONTROL_SERVER, with_address(std::move(options))) {
+  explicit ControlServer(std::vector<std::string> options, rlim_t descriptor_limit = 0)
+      : child_(CONTROL_SERVER, with_address(std::move(options)), descriptor_limit) {
     child_.read_line(ior_);
   }
   ControlServer(const ControlServer&) = delete;
@@ -57,6 +58,8 @@ class ControlServer {
   }
   // The server's resident memory in octets, read without a call that the server would notice.
   long resident_octets() const { return support::resident_octets(child_.pid()); }
+  // The descriptors the server has open, read alike.
+  long open_descriptors() const { return support::open_descriptors(child_.pid()); }
   int status() const { return status_; }
   // Ends the server at once: a call to it that waits then fails.
   void kill() { status_ = child_.kill(); }

@@ -27,6 +27,7 @@ class ChildProcess {
     std::string output{};                  // the file its standard output goes to; empty: a pipe for read_line
     std::string err{};                     // the file its error stream goes to; empty: the test's
     rlim_t file_size_limit = 0;            // 0: none; otherwise SIGXFSZ is ignored, so that a write beyond it fails
+    rlim_t descriptor_limit = 0;           // 0: the test's; otherwise the most descriptors it may have open
   };
 
   explicit ChildProcess(Start start) : err_(start.err) {
@@ -116,6 +117,10 @@ class ChildProcess {
       struct sigaction ignore = {};
       ignore.sa_handler = SIG_IGN;
       ready = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+    }
+    if (ready && start.descriptor_limit != 0) {
+      const rlimit limit{start.descriptor_limit, start.descriptor_limit};
+      ready = ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
     }
     if (ready) ::execve(argv[0], argv, environ);
     ::_exit(127);

@@ -9,7 +9,9 @@
 
 class ChildServer {
  public:
-  ChildServer(const char* program, const std::vector<std::string>& options) : child_(start(program, options)) {}
+  // With descriptor_limit, the most descriptors the server may have open (0: the test's limit).
+  ChildServer(const char* program, const std::vector<std::string>& options, rlim_t descriptor_limit = 0)
+      : child_(start(program, options, descriptor_limit)) {}
   ~ChildServer() {
     if (child_.pid() > 0) stop();
   }
@@ -31,10 +33,12 @@ class ChildServer {
   pid_t pid() const { return child_.pid(); }
 
  private:
-  static ChildProcess::Start start(const char* program, const std::vector<std::string>& options) {
+  static ChildProcess::Start start(const char* program, const std::vector<std::string>& options,
+                                   rlim_t descriptor_limit) {
     ChildProcess::Start start{{program}};
     start.arguments.insert(start.arguments.end(), options.begin(), options.end());
     start.input.clear();
+    start.descriptor_limit = descriptor_limit;
     return start;
   }
 
