@@ -478,7 +478,7 @@ std::string CodeGenIDL::left_out_user_of(CORBA::IRObject_ptr object) {
   // holds.
   for (CORBA::Contained_var named = CORBA::Contained::_narrow(object); !CORBA::is_nil(named);
        named = CORBA::Contained::_narrow(CORBA::Container_var(named->defined_in()))) {
-    const std::string name = text_of(named->absolute_name());
+    std::string name = text_of(named->absolute_name());
     if (left_out_.count(name) && named->def_kind() != CORBA::dk_Module) return name;
   }
   return {};
