@@ -600,14 +600,16 @@ TEST_F(IfrepoDaemon, WhatUsesADestroyedDefinitionIsLeftOutAndTheRestSaved) {
   };
   ASSERT_NO_FATAL_FAILURE(kills_while_serving::kill_after_each_is_saved(
       *first, path("db.idl"),
-      {{"build", build},
+      {{"build", build, [&] { return read("db.idl").find("works") != std::string::npos; }},
        {"destroy",
         [&] {
           s->destroy();
           e->destroy();
-        }},
+        },
+        [&] { return read("db.idl").find("struct S") == std::string::npos; }},
        {"create after the destroy",
-        [&] { CORBA::release(a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type)); }}}));
+        [&] { CORBA::release(a->create_alias("IDL:A/Later:1.0", "Later", "1.0", long_type)); },
+        [&] { return read("db.idl").find("Later") != std::string::npos; }}}));
   for (const char* name : {"::A::T", "::A::Many", "::A::U", "::A::I::fails"})
     EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
   EXPECT_EQ(first->err().find("cannot save database"), std::string::npos) << first->err();

@@ -128,6 +128,7 @@ class FewDescriptors : public testing::TestWithParam<Starved> {};
 TEST_P(FewDescriptors, ServesAgainOnceIdleConnectionsGo) {
   const Model& model = std::get<0>(GetParam());
   const long limit = std::get<1>(GetParam());
+  if (support::needs_free_descriptors) GTEST_SKIP() << "the sanitizer's own checks need descriptors";
   constexpr int idle = 80;  // more than the server can hold, whatever a connection costs it
   CORBA::ORB_var orb = client_in(client_models[0]);
   {

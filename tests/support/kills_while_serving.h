@@ -84,6 +84,9 @@ class Storm {
 struct Change {
   const char* what;
   std::function<void()> make;
+  // Whether the file holds the change. A change of many calls may be cut by a save that began among them, so the
+  // save it brings is the one after which this holds; without it, the first save after the change is that one.
+  std::function<bool()> saved = nullptr;
 };
 
 // Makes each change in turn, the daemon having nothing left to save before it, and waits for the save that it
@@ -95,7 +98,9 @@ void kill_after_each_is_saved(Daemon& daemon, const std::string& file, const std
   int saves = 0;
   for (const Change& change : changes) {
     change.make();
-    ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << change.what;
+    do {
+      ASSERT_TRUE(replaced.wait_for(++saves, FileReplacements::patience)) << "no save after " << change.what;
+    } while (change.saved && !change.saved());
   }
   EXPECT_EQ(daemon.stop(SIGKILL), 256 + SIGKILL);
 }

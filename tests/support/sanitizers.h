@@ -24,4 +24,9 @@ constexpr bool thread_sanitized =
 
 constexpr bool sanitized = address_sanitized || thread_sanitized;
 
+// The address-sanitized build checks undefined behaviour as well. Its check of the dynamic type behind a virtual call
+// opens a pipe to probe the object's memory, so in a process that has no descriptor left it reports a fault where
+// there is none, and ends the process.
+constexpr bool needs_free_descriptors = address_sanitized;
+
 }  // namespace support
