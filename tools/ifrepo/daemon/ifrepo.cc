@@ -46,8 +46,10 @@ int run(int argc, char** argv) {
   orb->set_initial_reference("InterfaceRepository", repository.in());
   const std::string file = options.db_name + ".idl";
   std::optional<ZORV::DatabaseLock> lock;
-  if (!options.db_name.empty()) lock.emplace(file);
-  if (!options.db_name.empty()) load_database(repository.in(), file);
+  if (!options.db_name.empty()) {
+    lock.emplace(file);
+    load_database(repository.in(), file);
+  }
   DatabaseFile database(repository.in(), options.db_name);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
   if (!options.ior.empty()) ZORV::publish_reference(orb.in(), repository.in(), options.ior);
