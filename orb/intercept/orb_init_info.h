@@ -1,7 +1,7 @@
 // The information an ORB initializer is given: the ORB being made, its id and arguments, and the ways to add
-// interceptors, allocate PICurrent slots and register policy factories. It is counted; ORB_init gives up its
-// reference when the initializers have run, and one that an initializer kept stays valid. Used by the thread that
-// makes the ORB.
+// interceptors, allocate PICurrent slots and register policy factories. It is counted, and belongs to one ORB_init:
+// when the initializers have run, ORB_init cuts it from the ORB and gives up its reference, so that one an
+// initializer kept answers every operation with CORBA::OBJECT_NOT_EXIST. Used by the thread that makes the ORB.
 #pragma once
 
 #include <zorv/core/orb.h>
@@ -29,7 +29,12 @@ class ORBInitInfo_impl final : public PortableInterceptor::ORBInitInfo, public C
   // CORBA::BAD_INV_ORDER (0, COMPLETED_NO) for a type that has a factory or a maker already.
   void register_policy_factory(CORBA::PolicyType type, PortableInterceptor::PolicyFactory_ptr factory) override;
 
+  // Ends the information's use: it drops the ORB.
+  void cut();
+
  private:
+  void live() const;
+
   CORBA::ORB_var orb_;
   CORBA::String_var orb_id_;
   CORBA::StringSeq arguments_;

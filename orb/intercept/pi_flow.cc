@@ -343,7 +343,14 @@ class ServerPoints final : public ServerInterception {
     if (!info->slots_in_thread) info->saved_thread_slots = thread_slots;
     thread_slots = info->slot_values();
     info->slots_in_thread = true;
-    point(info, Point::receive_request, &ServerRequestInterceptor::receive_request, Kind::intermediate);
+    try {
+      point(info, Point::receive_request, &ServerRequestInterceptor::receive_request, Kind::intermediate);
+    } catch (...) {
+      // The flow has ended inside the point, and no other ending point comes: in a collocated call the thread is
+      // the caller's, which must not go on with the request's values.
+      give_back_thread_slots(info);
+      throw;
+    }
   }
 
   void set_args(ServerRequestInfo* info, CORBA::NVList_ptr args, const std::vector<CORBA::StaticAny*>* static_args,
@@ -388,13 +395,16 @@ class ServerPoints final : public ServerInterception {
     if (info->slots_in_thread) info->slot_values() = Current_impl::slots();
     struct Restore {
       ServerRequestInfo* info;
-      ~Restore() {
-        if (!info->slots_in_thread) return;
-        Current_impl::slots() = info->saved_thread_slots;
-        info->slots_in_thread = false;
-      }
+      ~Restore() { give_back_thread_slots(info); }
     } restore{info};
     point(info, p, op, Kind::ending, forward_apart);
+  }
+
+  // The thread's own values again, once the request's have left it.
+  static void give_back_thread_slots(ServerRequestInfo* info) {
+    if (!info->slots_in_thread) return;
+    Current_impl::slots() = info->saved_thread_slots;
+    info->slots_in_thread = false;
   }
 
   void point(ServerRequestInfo* info, Point p, Op op, Kind kind, bool forward_apart = true) {

@@ -124,17 +124,34 @@ ORBInitInfo_impl::ORBInitInfo_impl(CORBA::ORB_ptr orb, const char* orb_id, int a
   for (int i = 1; i < argc; ++i) arguments_[static_cast<CORBA::ULong>(i - 1)] = static_cast<const char*>(argv[i]);
 }
 
-CORBA::StringSeq* ORBInitInfo_impl::arguments() { return new CORBA::StringSeq(arguments_); }
+void ORBInitInfo_impl::cut() { orb_ = CORBA::ORB::_nil(); }
 
-char* ORBInitInfo_impl::orb_id() { return CORBA::string_dup(orb_id_.in()); }
+void ORBInitInfo_impl::live() const {
+  if (CORBA::is_nil(orb_.in())) zorv_throw(CORBA::OBJECT_NOT_EXIST(0, CORBA::COMPLETED_NO));
+}
 
-IOP::CodecFactory_ptr ORBInitInfo_impl::codec_factory() { return new CodecFactory_impl; }
+CORBA::StringSeq* ORBInitInfo_impl::arguments() {
+  live();
+  return new CORBA::StringSeq(arguments_);
+}
+
+char* ORBInitInfo_impl::orb_id() {
+  live();
+  return CORBA::string_dup(orb_id_.in());
+}
+
+IOP::CodecFactory_ptr ORBInitInfo_impl::codec_factory() {
+  live();
+  return new CodecFactory_impl;
+}
 
 void ORBInitInfo_impl::register_initial_reference(const char* id, CORBA::Object_ptr obj) {
+  live();
   orb_->register_initial_reference(id, obj);
 }
 
 CORBA::Object_ptr ORBInitInfo_impl::resolve_initial_references(const char* id) {
+  live();
   return orb_->resolve_initial_references(id);
 }
 
@@ -157,20 +174,27 @@ void add_prepared(PortableInterceptorList<I>& prepared, I* interceptor) {
 }  // namespace
 
 void ORBInitInfo_impl::add_client_request_interceptor(ClientRequestInterceptor_ptr interceptor) {
+  live();
   add_prepared(pi_state().client_prepared, interceptor);
 }
 
 void ORBInitInfo_impl::add_server_request_interceptor(ServerRequestInterceptor_ptr interceptor) {
+  live();
   add_prepared(pi_state().server_prepared, interceptor);
 }
 
 void ORBInitInfo_impl::add_ior_interceptor(IORInterceptor_ptr interceptor) {
+  live();
   add_prepared(pi_state().ior_prepared, interceptor);
 }
 
-SlotId ORBInitInfo_impl::allocate_slot_id() { return pi_state().max_slot_id.fetch_add(1); }
+SlotId ORBInitInfo_impl::allocate_slot_id() {
+  live();
+  return pi_state().max_slot_id.fetch_add(1);
+}
 
 void ORBInitInfo_impl::register_policy_factory(CORBA::PolicyType type, PolicyFactory_ptr factory) {
+  live();
   if (CORBA::is_nil(factory)) zorv_throw(CORBA::BAD_PARAM(0, CORBA::COMPLETED_NO));
   if (!pi_state().add_policy_factory(type, factory)) zorv_throw(CORBA::BAD_INV_ORDER(0, CORBA::COMPLETED_NO));
 }
@@ -202,7 +226,7 @@ class Initializers final : public OrbInitializers {
   void post_init() override {
     if (CORBA::is_nil(info_.in())) return;
     each([this](ORBInitializer_ptr init) { init->post_init(info_.in()); });
-    info_ = nullptr;
+    end_info();
   }
 
   void commit() override { pi_state().commit(); }
@@ -215,7 +239,7 @@ class Initializers final : public OrbInitializers {
     state.client_prepared.clear();
     state.server_prepared.clear();
     state.ior_prepared.clear();
-    info_ = nullptr;
+    end_info();
   }
 
  private:
@@ -233,6 +257,12 @@ class Initializers final : public OrbInitializers {
     for (; next < list.size(); ++next) run(next);
     for (std::size_t i = 0; i < first_ && i < list.size(); ++i) run(i);
     for (; next < list.size(); ++next) run(next);
+  }
+
+  void end_info() {
+    if (CORBA::is_nil(info_.in())) return;
+    info_->cut();
+    info_ = nullptr;
   }
 
   std::size_t first_ = 0;

@@ -357,47 +357,58 @@ char* ClientRequestInfo::received_exception_id() {
   return CORBA::string_dup(exception_->_repoid());
 }
 
+namespace {
+
+// Where a request's components of one tag are: in the profile it goes by, else in the multiple-components profile
+// of the same reference, which holds them for a profile without a list of its own (IIOP 1.0). In list order; empty
+// when neither has one.
+std::vector<const CORBA::Component*> effective_components(CORBA::Object_ptr target, IOP::ComponentId id,
+                                                          CORBA::Octet& giop_minor) {
+  std::shared_ptr<CORBA::IOR> ior;
+  CORBA::IORProfile* profile = chosen_profile(target, ior);
+  giop_minor = giop_minor_of(profile);
+  std::vector<const CORBA::Component*> found;
+  const auto collect = [&](CORBA::IORProfile* from) {
+    const CORBA::MultiComponent* list = from != nullptr ? from->components() : nullptr;
+    for (CORBA::ULong i = 0; list != nullptr && i < list->size(); ++i) {
+      if (list->component_at(i)->id() == id) found.push_back(list->component_at(i));
+    }
+  };
+  collect(profile);
+  if (!found.empty()) {
+    log_pi("Found component(id:" + std::to_string(id) + ") in active profile");
+    return found;
+  }
+  log_pi("component(id:" + std::to_string(id) + ") is not in active profile.");
+  if (ior) collect(ior->profile(CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS, TRUE));
+  if (!found.empty()) log_pi("Found component(id:" + std::to_string(id) + ") in MC profile");
+  return found;
+}
+
+}  // namespace
+
 IOP::TaggedComponent* ClientRequestInfo::get_effective_component(IOP::ComponentId id) {
   allow(point_ != Point::send_poll);
-  std::shared_ptr<CORBA::IOR> ior;
-  CORBA::IORProfile* profile = chosen_profile(target_.in(), ior);
-  CORBA::MultiComponent* list = profile != nullptr ? profile->components() : nullptr;
-  CORBA::Component* found = list != nullptr ? list->component(id) : nullptr;
-  if (found == nullptr) {
-    log_pi("component(id:" + std::to_string(id) + ") is not in active profile.");
-    const CORBA::IOR* own = CORBA::is_nil(target_.in()) ? nullptr : target_->_ior();
-    CORBA::IORProfile* multi =
-        own != nullptr ? own->profile(CORBA::IORProfile::TAG_MULTIPLE_COMPONENTS, TRUE) : nullptr;
-    if (multi == nullptr) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
-    log_pi("Found MultiComponents profile");
-    CORBA::MultiComponent* mc = multi->components();
-    found = mc != nullptr ? mc->component(id) : nullptr;
-    if (found == nullptr) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
-    log_pi("Found component(id:" + std::to_string(id) + ") in MC profile");
-  } else {
-    log_pi("Found component(id:" + std::to_string(id) + ") in active profile");
-  }
+  CORBA::Octet giop_minor = 0;
+  const std::vector<const CORBA::Component*> found = effective_components(target_.in(), id, giop_minor);
+  if (found.empty()) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
   auto* result = new IOP::TaggedComponent;
-  result->tag = found->id();
-  result->component_data = encapsulation_of(*found, giop_minor_of(profile));
+  result->tag = id;
+  result->component_data = encapsulation_of(*found.front(), giop_minor);
   return result;
 }
 
 IOP::TaggedComponentSeq* ClientRequestInfo::get_effective_components(IOP::ComponentId id) {
   allow(point_ != Point::send_poll);
-  std::shared_ptr<CORBA::IOR> ior;
-  CORBA::IORProfile* profile = chosen_profile(target_.in(), ior);
-  CORBA::MultiComponent* list = profile != nullptr ? profile->components() : nullptr;
+  CORBA::Octet giop_minor = 0;
+  const std::vector<const CORBA::Component*> found = effective_components(target_.in(), id, giop_minor);
+  if (found.empty()) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
   auto result = std::make_unique<IOP::TaggedComponentSeq>();
-  for (CORBA::ULong i = 0; list != nullptr && i < list->size(); ++i) {
-    const CORBA::Component* c = list->component_at(i);
-    if (c->id() != id) continue;
-    const CORBA::ULong n = result->length();
-    result->length(n + 1);
-    (*result)[n].tag = id;
-    (*result)[n].component_data = encapsulation_of(*c, giop_minor_of(profile));
+  result->length(static_cast<CORBA::ULong>(found.size()));
+  for (CORBA::ULong i = 0; i < result->length(); ++i) {
+    (*result)[i].tag = id;
+    (*result)[i].component_data = encapsulation_of(*found[i], giop_minor);
   }
-  if (result->length() == 0) zorv_throw(CORBA::BAD_PARAM(no_such_component, completion()));
   return result.release();
 }
 

@@ -100,4 +100,69 @@ TEST(IORInterceptors, AddTheirComponentToEveryIIOPProfileOnce) {
   EXPECT_THROW(kept->add_ior_component(component_of(own_tag, data)), CORBA::OBJECT_NOT_EXIST);
 }
 
+// A request's component is looked for where the reference holds it: in the IIOP profile from 1.1 on, and in the
+// multiple-components profile for an IIOP 1.0 profile, which carries no list of its own. One and all of a tag are
+// found in the same place.
+TEST(IORInterceptors, AComponentAndAllOfItsTagAreFoundInTheSamePlace) {
+  const Octets first{0x01, 0, 0, 0, 1, 0, 0, 0}, second{0x01, 0, 0, 0, 2, 0, 0, 0};
+  const struct {
+    const char* what;
+    std::vector<std::string> options;
+    std::vector<Octets> found;  // empty: BAD_PARAM 25 from both
+  } rows[] = {
+      {"IIOP 1.0 beside a multiple-components profile", {}, {first, second}},
+      {"IIOP 1.0 alone", {"-ORBNoCodeSetsInMultiCompProfile"}, {}},
+      {"IIOP 1.2 beside a multiple-components profile", {"-ORBIIOPVersion", "1.2"}, {first, second}},
+      {"IIOP 1.2 alone", {"-ORBIIOPVersion", "1.2", "-ORBNoCodeSetsInMultiCompProfile"}, {first, second}},
+  };
+  for (const auto& row : rows) {
+    const SavedInitializers saved;
+    Log log;
+    std::vector<Octets> one, all;
+    std::vector<CORBA::ULong> refused;
+    const auto octets = [](const IOP::TaggedComponent& c) {
+      return Octets(c.component_data.get_buffer(), c.component_data.get_buffer() + c.component_data.length());
+    };
+    Hook<PortableInterceptor::ClientRequestInfo> read_back = [&](const std::string& point,
+                                                                 PortableInterceptor::ClientRequestInfo* info) {
+      if (point != "send_request") return;
+      try {
+        IOP::TaggedComponent_var c = info->get_effective_component(own_tag);
+        one.push_back(octets(c.in()));
+      } catch (const CORBA::BAD_PARAM& ex) {
+        refused.push_back(ex.minor());
+      }
+      try {
+        IOP::TaggedComponentSeq_var cs = info->get_effective_components(own_tag);
+        for (CORBA::ULong i = 0; i < cs->length(); ++i) all.push_back(octets(cs[i]));
+      } catch (const CORBA::BAD_PARAM& ex) {
+        refused.push_back(ex.minor());
+      }
+    };
+    register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+      PortableInterceptor::IORInterceptor_var adding =
+          new IORRecorder("adding", log, [&](PortableInterceptor::IORInfo* i) {
+            i->add_ior_component(component_of(own_tag, first));
+            i->add_ior_component(component_of(own_tag, second));
+          });
+      info->add_ior_interceptor(adding.in());
+      PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("reader", log, read_back);
+      info->add_client_request_interceptor(c.in());
+    });
+    Served served(row.options);
+    // As a peer has it: an IIOP 1.0 profile read from its octets has no list of components.
+    CORBA::String_var text = served.orb->object_to_string(served.target.in());
+    CORBA::Object_var read = served.orb->string_to_object(text.in());
+    EXPECT_EQ(call(read.in(), "echo", "z"), "z") << row.what;
+    if (row.found.empty()) {
+      EXPECT_TRUE(one.empty() && all.empty()) << row.what;
+      EXPECT_EQ(refused, (std::vector<CORBA::ULong>{25, 25})) << row.what;
+    } else {
+      EXPECT_EQ(one, (std::vector<Octets>{row.found.front()})) << row.what;
+      EXPECT_EQ(all, row.found) << row.what;
+      EXPECT_TRUE(refused.empty()) << row.what;
+    }
+  }
+}
+
 }  // namespace

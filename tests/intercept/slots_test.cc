@@ -1,7 +1,9 @@
 // PICurrent slots and service contexts across a call, the accessors an interception point refuses, and the ORB's
 // making and destroying of its interceptors from one ORB to the next.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <zorv/cdr/buffer.h>
 #include <zorv/mapping/exception.h>
@@ -95,6 +97,80 @@ TEST(Slots, TravelThroughServiceContextsToTheServant) { carries_slots_and_contex
 
 TEST(Slots, TravelTheSameWayWithADefaultInitialReference) {
   carries_slots_and_contexts({"-ORBDefaultInitRef", "corbaloc::127.0.0.1:1"});
+}
+
+// A collocated call runs its server points in the caller's thread. What they set in its slots is the request's own:
+// however the call ends, the caller finds its own values again.
+TEST(Slots, OfACollocatedRequestNeverStayInTheCallersThread) {
+  const SavedInitializers saved;
+  Log log;
+  PortableInterceptor::SlotId slot = 0;
+  std::string raise_at, forward_at;
+  CORBA::Object_var forward_to;
+  Hook<ServerRequestInfo> server = [&](const std::string& point, ServerRequestInfo* info) {
+    if (point == "receive_request_service_contexts") {
+      CORBA::Any value;
+      value <<= "the server's";
+      info->set_slot(slot, value);
+    }
+    if (point == raise_at) throw CORBA::NO_PERMISSION(3, CORBA::COMPLETED_NO);
+    if (point == forward_at && !CORBA::is_nil(forward_to.in())) {
+      CORBA::Object_var to = std::exchange(forward_to, CORBA::Object::_nil());
+      throw PortableInterceptor::ForwardRequest(to.in(), FALSE);
+    }
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    slot = info->allocate_slot_id();
+    PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("server", log, server);
+    info->add_server_request_interceptor(s.in());
+  });
+  Served served;
+  PortableInterceptor::Current_var current = pi_current(served.orb.in());
+  bool servant_raises = false;
+  served.servant->note = [&]() -> std::string {
+    if (servant_raises) throw CORBA::NO_PERMISSION(4, CORBA::COMPLETED_NO);
+    return "";
+  };
+  auto* other = new Echo;
+  PortableServer::ObjectId_var other_id = served.root->activate_object(other);
+  CORBA::Object_var other_ref = served.root->id_to_reference(other_id.in());
+
+  const struct {
+    const char* what;
+    const char* raise_at;
+    const char* forward_at;
+    bool servant_raises;
+  } rows[] = {
+      {"answered", "", "", false},
+      {"raised at receive_request_service_contexts", "receive_request_service_contexts", "", false},
+      {"raised at receive_request", "receive_request", "", false},
+      {"raised at send_reply", "send_reply", "", false},
+      {"raised by the servant", "", "", true},
+      {"raised at send_exception", "send_exception", "", true},
+      {"forwarded at receive_request_service_contexts", "", "receive_request_service_contexts", false},
+      {"forwarded at receive_request", "", "receive_request", false},
+      {"forwarded, then raised at send_other", "send_other", "receive_request", false},
+  };
+  const std::function<std::string(CORBA::Object_ptr, const char*, const char*)> callers[] = {call, static_call};
+  for (const auto& caller : callers) {
+    for (const auto& row : rows) {
+      raise_at = row.raise_at;
+      forward_at = row.forward_at;
+      forward_to = CORBA::Object::_duplicate(other_ref.in());
+      servant_raises = row.servant_raises;
+      CORBA::Any mine;
+      mine <<= "the caller's";
+      current->set_slot(slot, mine);
+      try {
+        caller(served.target.in(), "echo", "x");
+      } catch (const CORBA::NO_PERMISSION&) {
+      }
+      CORBA::Any_var after = current->get_slot(slot);
+      EXPECT_EQ(string_in(after.in()), "the caller's") << row.what;
+    }
+  }
+  served.root->deactivate_object(other_id.in());
+  other->_remove_ref();
 }
 
 // The repository id and minor code of the system exception an any holds.
@@ -218,6 +294,48 @@ TEST(Registration, InitializersRunInTheirOrderAndAFailedStartActivatesNothing) {
   served.call();
   const Entries calls = log.take();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "once.send_request"), 1) << calls.size();
+}
+
+// The information belongs to one ORB_init: kept past it, every operation says the object is gone, and nothing it
+// was asked for happens.
+TEST(Registration, AnInitInfoKeptPastOrbInitNoLongerExists) {
+  const SavedInitializers saved;
+  Log log;
+  PortableInterceptor::ORBInitInfo_var kept;
+  register_initializer(
+      [&](PortableInterceptor::ORBInitInfo* info) {
+        kept = PortableInterceptor::ORBInitInfo::_duplicate(info);
+        PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("during", log);
+        info->add_server_request_interceptor(s.in());
+      },
+      // post_init still has it whole.
+      [&](PortableInterceptor::ORBInitInfo* info) { CORBA::StringSeq_var(info->arguments()); });
+  Served served;
+  ASSERT_FALSE(CORBA::is_nil(kept.in()));
+  PortableInterceptor::ClientRequestInterceptor_var c = new ClientRecorder("late", log);
+  PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder("late", log);
+  PortableInterceptor::IORInterceptor_var i = new IORRecorder("late", log);
+  const struct {
+    const char* what;
+    std::function<void()> op;
+  } rows[] = {
+      {"arguments", [&] { CORBA::StringSeq_var(kept->arguments()); }},
+      {"orb_id", [&] { CORBA::String_var(kept->orb_id()); }},
+      {"codec_factory", [&] { IOP::CodecFactory_var(kept->codec_factory()); }},
+      {"register_initial_reference", [&] { kept->register_initial_reference("Late", served.target.in()); }},
+      {"resolve_initial_references", [&] { CORBA::Object_var(kept->resolve_initial_references("RootPOA")); }},
+      {"add_client_request_interceptor", [&] { kept->add_client_request_interceptor(c.in()); }},
+      {"add_server_request_interceptor", [&] { kept->add_server_request_interceptor(s.in()); }},
+      {"add_ior_interceptor", [&] { kept->add_ior_interceptor(i.in()); }},
+      {"allocate_slot_id", [&] { kept->allocate_slot_id(); }},
+      {"register_policy_factory", [&] { kept->register_policy_factory(4000, nullptr); }},
+  };
+  for (const auto& row : rows) EXPECT_THROW(row.op(), CORBA::OBJECT_NOT_EXIST) << row.what;
+  EXPECT_THROW(CORBA::Object_var(served.orb->resolve_initial_references("Late")), CORBA::ORB::InvalidName);
+  log.take();
+  served.call();
+  EXPECT_EQ(log.take(),
+            (Entries{"during.receive_request_service_contexts", "during.receive_request", "during.send_reply"}));
 }
 
 TEST(Registration, RefusesNilsAndRepeatedNames) {
