@@ -157,21 +157,20 @@ CORBA::Object_ptr ReferenceReader::read_corbaloc(std::string_view text) {
 
   // Object keys are octets: an escaped zero is part of one.
   const std::string key = url_decode(escaped_key, true);
+  // The list holds one address at least (CORBA 3.0, 13.6.10.1); an empty one is an empty item, refused below.
   Profiles profiles;
-  if (!addresses.empty()) {
-    for_each_item(addresses, [&](std::string_view item) {
-      if (item.starts_with(":")) {
-        item.remove_prefix(1);
-      } else if (item.starts_with("iiop:")) {
-        item.remove_prefix(5);
-      } else {
-        raise_bad_reference(reference_minor::malformed);
-      }
-      std::unique_ptr<CORBA::IORProfile> p = IIOPAddress::parse(item, 2809).profile(key);
-      if (!p) raise_bad_reference(reference_minor::bad_address);
-      profiles.push_back(std::move(p));
-    });
-  }
+  for_each_item(addresses, [&](std::string_view item) {
+    if (item.starts_with(":")) {
+      item.remove_prefix(1);
+    } else if (item.starts_with("iiop:")) {
+      item.remove_prefix(5);
+    } else {
+      raise_bad_reference(reference_minor::malformed);
+    }
+    std::unique_ptr<CORBA::IORProfile> p = IIOPAddress::parse(item, 2809).profile(key);
+    if (!p) raise_bad_reference(reference_minor::bad_address);
+    profiles.push_back(std::move(p));
+  });
   return orb_.ior_to_object(ior_of(std::move(profiles)));
 }
 

@@ -1,6 +1,7 @@
 #include "giop/iiop_proxy.h"
 
 #include <zorv/base/assert.h>
+#include <zorv/base/scope_exit.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/connection_policies.h>
 #include <zorv/mapping/exception.h>
@@ -389,16 +390,20 @@ ConnectionRef IIOPProxy::make_conn(const CORBA::Address* addr, UShort version) {
     attempt = std::make_shared<Attempt>();
     found->second.attempt = attempt;
   }
-  ConnectionRef made = open(addr, version);
-  if (made && list(wanted, attempt, made)) return made;
-  {
+  // However the attempt ends, also by an exception, the threads that wait for it learn of it, and an endpoint that
+  // got no connection is forgotten, so that the next call tries again.
+  bool listed = false;
+  const ScopeExit finish([&] {
+    if (listed) return;
     ZORVMT::AutoLock lock(conns_mutex_);
     const auto found = endpoints_.find(wanted);
     if (found != endpoints_.end() && found->second.attempt == attempt) endpoints_.erase(found);
     attempt->done = true;
     attempt_done_.broadcast();
-  }
-  return {};
+  });
+  ConnectionRef made = open(addr, version);
+  listed = made && list(wanted, attempt, made);
+  return listed ? made : ConnectionRef();
 }
 
 ConnectionRef IIOPProxy::open(const CORBA::Address* addr, UShort version) {
@@ -423,7 +428,16 @@ ConnectionRef IIOPProxy::open(const CORBA::Address* addr, UShort version) {
   if (MTManager::blocking_threaded_client()) {
     reading = GIOPConn::Reading::blocking;
   } else if (!MTManager::reactive_client()) {
-    dispatcher = orb_->create_dispatcher();
+    try {
+      dispatcher = orb_->create_dispatcher();
+    } catch (const CORBA::NO_RESOURCES&) {
+      // Its descriptors have run out: the connection cannot be read, so it is not made.
+      log_line(Logger::GIOP, [&] {
+        return "IIOP: cannot read a new connection to " + addr->stringify() + ": no room for its dispatcher";
+      });
+      resources.release_connection();
+      return {};
+    }
     reading = GIOPConn::Reading::own_dispatcher;
   }
   auto* codec = new GIOPCodec(new CDRDecoder, new CDREncoder, version);

@@ -5,7 +5,8 @@
 // Connections. One per peer address and GIOP version, each filed under the version it was made with. A reference
 // finds its connection through a cache of the profiles that were used before. A connection is opened outside every
 // lock; while one thread opens it, others that want the same address and version wait for that attempt instead of
-// opening their own. Only Active connections are handed out: one that is closing is a miss and is replaced. The
+// opening their own. An attempt that fails, however it fails, fails them all and is forgotten, so that the next call
+// tries again. Only Active connections are handed out: one that is closing is a miss and is replaced. The
 // proxy holds one reference on each listed connection; a closed connection is forgotten, ended and given to the
 // kill/close pool on one of its workers (connection_closed).
 //

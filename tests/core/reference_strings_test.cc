@@ -102,6 +102,20 @@ TEST_F(ReferenceStrings, MalformedStringsRaiseTheMinorCodeOfTheirFault) {
       {"iioploc:127.0.0.1/k", malformed},
       {"iiopname:127.0.0.1/k", malformed},
       {"corbaname::127.0.0.1#a%zz", malformed},
+      // A URL names one address at least (CORBA 3.0, 13.6.10), and an address names a host.
+      {"corbaloc:", malformed},
+      {"corbaloc:/k", malformed},
+      {"corbaloc:,", malformed},
+      {"corbaloc::127.0.0.1,/k", malformed},
+      {"corbaloc:rir", malformed},
+      {"corbaloc:iiop", malformed},
+      {"corbaloc::", bad_address},
+      {"corbaloc:iiop:1.2@/k", bad_address},
+      {"corbaname:", malformed},
+      {"corbaname:#a", malformed},
+      {"corbaname:rir#a", malformed},
+      {"corbaname:iiop:#a", bad_address},
+      {"corbaname:iiop:1.2@/NameService", bad_address},
       {"file:/x", malformed},
       {"file://x", malformed},
       {"file:///tmp/a%00b", malformed},
@@ -144,9 +158,6 @@ TEST_F(ReferenceStrings, AddressListsGiveAProfileForEachAddressAndKeysMayHoldAny
   const std::string key("k\0\xff", 3);
   EXPECT_THAT(found,
               testing::UnorderedElementsAre(std::make_tuple(0x0102, 5000, key), std::make_tuple(0x0100, 6000, key)));
-
-  // No address: nothing can reach the object.
-  expect_reference(orb, "corbaloc:/k", "nil");
 }
 
 TEST_F(ReferenceStrings, TheOlderIioplocFormDefaultsToThisHostAndPort9999) {

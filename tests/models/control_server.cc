@@ -11,10 +11,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <latch>
 #include <map>
 #include <mutex>
 #include <thread>
 
+#include "support/descriptors_left.h"
 #include "support/process_usage.h"
 
 namespace {
@@ -65,6 +67,25 @@ class Control_impl : public virtual POA_Models::Control {
   CORBA::ULong most_at_once() override { return most_; }
 
   CORBA::Long call_back(Models::Listener_ptr listener, CORBA::Long value) override { return listener->heard(value); }
+  CORBA::ULong call_back_short(Models::Listener_ptr listener, CORBA::Long value, CORBA::ULong spare) override {
+    std::atomic<CORBA::ULong> answered{0};
+    const support::DescriptorsLeft few(static_cast<int>(spare));
+    if (!few) throw CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO);
+    std::latch start(2);
+    auto call = [&] {
+      start.arrive_and_wait();
+      try {
+        listener->heard(value);
+        ++answered;
+      } catch (const CORBA::SystemException&) {
+      }
+    };
+    std::thread first(call);
+    std::thread second(call);
+    first.join();
+    second.join();
+    return answered;
+  }
 
   CORBA::ULong open_descriptors() override { return static_cast<CORBA::ULong>(support::open_descriptors(::getpid())); }
   CORBA::ULongLong resident_octets() override {
