@@ -9,30 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "support/child_server.h"
 #include "support/client_orb.h"
 #include "wire/hand_written_peer.h"
+#include "wire/wire_server.h"
 
 namespace {
 
 using namespace hand_written_peer;
-
-// The bounds server as a child process; it ends when the test ends.
-class BoundsServer {
- public:
-  explicit BoundsServer(const std::vector<std::string>& options = {}) : child_(BOUNDS_SERVER, options) {
-    child_.read_line(ior_);
-  }
-  ~BoundsServer() { EXPECT_EQ(child_.stop(), 0); }
-  BoundsServer(const BoundsServer&) = delete;
-  BoundsServer& operator=(const BoundsServer&) = delete;
-
-  const std::string& ior() const { return ior_; }
-
- private:
-  ChildServer child_;
-  std::string ior_;
-};
 
 // Each test makes the process ORB and takes it down again.
 class BoundsTest : public testing::Test {
@@ -61,7 +44,7 @@ void refused(const char* what, Call call) {
 
 TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
   orb_ = orb_with_options({"-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2", GetParam()});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   Bounds::Keeper_var keeper = Bounds::Keeper::_narrow(obj.in());
   ASSERT_FALSE(CORBA::is_nil(keeper.in()));
@@ -111,7 +94,7 @@ TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
 // What it sends beyond the operation's bound, in an unbounded any, the server refuses.
 TEST_P(SenderBounds, ADynamicRequestIsHeldToTheBoundsOfItsTypes) {
   orb_ = orb_with_options({"-ORBNoIIOPServer", GetParam()});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   CORBA::TypeCode_var word = CORBA::TypeCode::create_string_tc(4);
 
@@ -137,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(ClientModels, SenderBounds,
 
 TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
   orb_ = orb_with_options({"-ORBNoIIOPServer"});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   const Target target = target_of(obj.in());
   ASSERT_NE(target.port, 0);

@@ -28,10 +28,4 @@ class Repeater : public virtual POA_Text::Repeater {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  Repeater repeater;
-  serve_until_input_closes(orb.in(), &repeater);
-  orb->destroy();
-  return 0;
-}
+int main(int argc, char** argv) { return serve_one_until_input_closes<Repeater>(argc, argv); }

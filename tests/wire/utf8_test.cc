@@ -12,36 +12,20 @@
 #include <vector>
 
 #include "codeset/utf8_forms.h"
-#include "support/child_server.h"
 #include "support/client_orb.h"
 #include "support/saved_codesets.h"
 #include "wire/hand_written_peer.h"
+#include "wire/wire_server.h"
 
 namespace {
 
 using namespace hand_written_peer;
 
-// The text server as a child process; it ends when the test ends.
-class TextServer {
- public:
-  explicit TextServer(std::vector<std::string> options) : child_(TEXT_SERVER, with_giop_1_2(std::move(options))) {
-    child_.read_line(ior_);
-  }
-  ~TextServer() { EXPECT_EQ(child_.stop(), 0); }
-  TextServer(const TextServer&) = delete;
-  TextServer& operator=(const TextServer&) = delete;
-
-  const std::string& ior() const { return ior_; }
-
- private:
-  static std::vector<std::string> with_giop_1_2(std::vector<std::string> options) {
-    options.insert(options.end(), {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
-    return options;
-  }
-
-  ChildServer child_;
-  std::string ior_;
-};
+// The options of a text server that speaks GIOP 1.2 on loopback, after those given.
+std::vector<std::string> with_giop_1_2(std::vector<std::string> options) {
+  options.insert(options.end(), {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  return options;
+}
 
 // The servers' native code sets: ISO 8859-1, which converts what arrives, and UTF-8, which takes its octets.
 const std::vector<std::string> latin1_server = {};
@@ -80,7 +64,7 @@ TEST_F(Utf8Test, AServerRefusesEveryForbiddenFormFromAPeerThatAskedForUtf8WithMa
   for (const auto* options : {&latin1_server, &utf8_server}) {
     const bool native_utf8 = options == &utf8_server;
     SCOPED_TRACE(native_utf8 ? "UTF-8 server" : "ISO 8859-1 server");
-    TextServer server(*options);
+    WireServer server(TEXT_SERVER, with_giop_1_2(*options));
     CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
     const Target target = target_of(obj.in());
     ASSERT_NE(target.port, 0);
@@ -133,7 +117,7 @@ TEST_F(Utf8Test, AProgramWhoseNativeCodeSetIsUtf8RefusesToSendAForbiddenForm) {
   for (const auto* options : {&latin1_server, &utf8_server}) {
     const bool native_utf8 = options == &utf8_server;
     SCOPED_TRACE(native_utf8 ? "UTF-8 server" : "ISO 8859-1 server");
-    TextServer server(*options);
+    WireServer server(TEXT_SERVER, with_giop_1_2(*options));
     CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
     Text::Repeater_var echo = Text::Repeater::_narrow(obj.in());
     ASSERT_FALSE(CORBA::is_nil(echo.in()));
