@@ -129,11 +129,7 @@ Boolean get_plain_string(Buffer& b, ULong length, CORBA::String_out s, ULong bou
   return TRUE;
 }
 
-bool ascii(const CORBA::Char* chars, ULong n) {
-  for (ULong i = 0; i < n; ++i)
-    if (static_cast<Octet>(chars[i]) > 0x7F) return false;
-  return true;
-}
+bool ascii(const CORBA::Char* chars, ULong n) { return ZORV::utf::all_ascii(reinterpret_cast<const Octet*>(chars), n); }
 
 // The length of a text to put, or FALSE when it exceeds the bound or the largest length of the wire.
 template <class Character>

@@ -113,10 +113,7 @@ Long counted(std::size_t n) {
 // each, so ASCII only.
 bool passes_as_utf8(const CORBA::Codeset& codeset, const unsigned char* units, std::size_t n, bool one_unit_each) {
   if (codeset.id() != ZORV::codeset_id::utf8) return true;
-  if (!one_unit_each) return ZORV::utf::valid_utf8(units, n);
-  for (std::size_t i = 0; i < n; ++i)
-    if (units[i] > 0x7F) return false;
-  return true;
+  return one_unit_each ? ZORV::utf::all_ascii(units, n) : ZORV::utf::valid_utf8(units, n);
 }
 
 template <class Character>

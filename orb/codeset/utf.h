@@ -24,6 +24,12 @@ inline bool is_scalar_value(std::uint32_t u) { return u <= 0x10FFFF && (u < 0xD8
 int decode_utf8(const unsigned char* s, std::size_t n, char32_t& c);
 // TRUE when the n octets at s are UTF-8 of RFC 3629 throughout; a zero octet is the character U+0000.
 bool valid_utf8(const unsigned char* s, std::size_t n);
+// TRUE when each of the n octets at s is a character of UTF-8 by itself: ASCII.
+inline bool all_ascii(const unsigned char* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (s[i] > 0x7F) return false;
+  return true;
+}
 // c as UTF-8 without a terminator: answers the number of octets, one to four. A surrogate and a value beyond
 // U+10FFFF are invalid: no reader takes them.
 int encode_utf8(char* dst, char32_t c);
