@@ -12,6 +12,8 @@
 #include <limits>
 #include <vector>
 
+#include "codeset/utf.h"
+
 namespace {
 
 using CORBA::Boolean;
@@ -117,13 +119,17 @@ Boolean put_plain_string(CORBA::DataEncoder& ec, const char* s, std::size_t len)
   return TRUE;
 }
 
-Boolean get_plain_string(Buffer& b, ULong length, CORBA::String_out s, ULong bound) {
+// `utf8`: the text must be valid UTF-8 too.
+Boolean get_plain_string(Buffer& b, ULong length, CORBA::String_out s, ULong bound, bool utf8 = false) {
   if (length > b.length() || (bound != 0 && length - 1 > bound)) return FALSE;
   CORBA::String_var text = CORBA::string_alloc(length - 1);
   if (!b.get(text.inout(), length) || text.in()[length - 1] != '\0') return FALSE;
+  if (utf8 && !ZORV::utf::valid_utf8(reinterpret_cast<const Octet*>(text.in()), length - 1)) return FALSE;
   s = text._retn();
   return TRUE;
 }
+
+bool ascii(const CORBA::Char* chars, ULong n) { return ZORV::utf::all_ascii(reinterpret_cast<const Octet*>(chars), n); }
 
 // The length of a text to put, or FALSE when it exceeds the bound or the largest length of the wire.
 template <class Character>
@@ -248,6 +254,7 @@ GIOP_1_1_CodeSetCoder::GIOP_1_1_CodeSetCoder(CORBA::CodesetId tcs_c) : tcs_c_(tc
   const CodesetId native = native_id(Codeset::NativeCS, id::iso8859_1);
   if (tcs_c == native && unit_size(native) == 1) {
     ok_ = Codeset::_find_info(native) != nullptr;
+    checks_utf8_ = native == id::utf8;
   } else if (CodesetConv::can_convert(native, tcs_c)) {
     to_wire_ = make_converter(native, tcs_c);
     from_wire_ = make_converter(tcs_c, native);
@@ -287,6 +294,7 @@ CORBA::Boolean GIOP_1_1_CodeSetCoder::put_char(CORBA::DataEncoder& ec, CORBA::Ch
 CORBA::Boolean GIOP_1_1_CodeSetCoder::put_chars(CORBA::DataEncoder& ec, const CORBA::Char* chars, CORBA::ULong n) {
   if (!ok_) return FALSE;
   if (!to_wire_) {
+    if (checks_utf8_ && !ascii(chars, n)) return FALSE;
     ec.buffer()->put(chars, n);
     return TRUE;
   }
@@ -300,6 +308,7 @@ CORBA::Boolean GIOP_1_1_CodeSetCoder::put_chars(CORBA::DataEncoder& ec, const CO
 CORBA::Boolean GIOP_1_1_CodeSetCoder::put_string(CORBA::DataEncoder& ec, const char* s, CORBA::ULong bound) {
   std::size_t len;
   if (!ok_ || !text_length(s, bound, len)) return FALSE;
+  if (checks_utf8_ && !utf::valid_utf8(reinterpret_cast<const Octet*>(s), len)) return FALSE;
   if (!to_wire_) return put_plain_string(ec, s, len);
   // The length counts every octet after it: the mark, the text and a terminating unit.
   Buffer scratch;
@@ -314,7 +323,7 @@ CORBA::Boolean GIOP_1_1_CodeSetCoder::get_char(CORBA::DataDecoder& dc, CORBA::Ch
 
 CORBA::Boolean GIOP_1_1_CodeSetCoder::get_chars(CORBA::DataDecoder& dc, CORBA::Char* chars, CORBA::ULong n) {
   if (!ok_) return FALSE;
-  if (!from_wire_) return dc.buffer()->get(chars, n);
+  if (!from_wire_) return dc.buffer()->get(chars, n) && (!checks_utf8_ || ascii(chars, n));
   if (simple()) return from_wire_->decode(*dc.buffer(), n, chars, n, FALSE) == static_cast<Long>(n);
   for (ULong i = 0; i < n; ++i)
     if (!get_one(dc, chars[i])) return FALSE;
@@ -325,7 +334,7 @@ CORBA::Boolean GIOP_1_1_CodeSetCoder::get_string(CORBA::DataDecoder& dc, CORBA::
   ULong length;
   if (!ok_ || !dc.get_ulong(length) || length == 0) return FALSE;
   Buffer& b = *dc.buffer();
-  if (!from_wire_) return get_plain_string(b, length, s, bound);
+  if (!from_wire_) return get_plain_string(b, length, s, bound, checks_utf8_);
   // Whole units, the terminating one among them, all of them arrived.
   if (length % tcs_size_ != 0 || length > b.length()) return FALSE;
   std::size_t units = length / tcs_size_ - 1;

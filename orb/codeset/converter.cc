@@ -13,6 +13,8 @@
 #include <ostream>
 #include <vector>
 
+#include "codeset/utf.h"
+
 namespace {
 
 using CORBA::Boolean;
@@ -21,8 +23,8 @@ using Units = std::vector<unsigned char>;  // code units, little-endian
 
 constexpr std::uint32_t max_code_point = 0x10FFFF;
 
-bool is_high_surrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool is_low_surrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+using ZORV::utf::is_high_surrogate;
+using ZORV::utf::is_low_surrogate;
 
 void append_unit(Units& out, std::uint32_t value, unsigned size) {
   for (unsigned k = 0; k < size; ++k, value >>= 8) out.push_back(static_cast<unsigned char>(value & 0xFF));
@@ -107,11 +109,19 @@ Long counted(std::size_t n) {
   return n <= static_cast<std::size_t>(std::numeric_limits<Long>::max()) ? static_cast<Long>(n) : -1;
 }
 
+// UTF-8 that a converter into itself passes on must still be valid: chars as a text, and wide characters one octet
+// each, so ASCII only.
+bool passes_as_utf8(const CORBA::Codeset& codeset, const unsigned char* units, std::size_t n, bool one_unit_each) {
+  if (codeset.id() != ZORV::codeset_id::utf8) return true;
+  return one_unit_each ? ZORV::utf::all_ascii(units, n) : ZORV::utf::valid_utf8(units, n);
+}
+
 template <class Character>
 Long identity_decode(const CORBA::Codeset& codeset, CORBA::Buffer& b, CORBA::ULong len, Character* to, std::size_t room,
                      Boolean terminate) {
   std::size_t octets;
   if (!available(b, len, codeset.codepoint_size(), octets)) return -1;
+  if (!passes_as_utf8(codeset, b.data(), len, sizeof(Character) != 1)) return -1;
   const Long n = deliver(b.data(), len, codeset.codepoint_size(), to, room, terminate);
   if (n >= 0) b.rseek_beg(b.rpos() + static_cast<CORBA::ULong>(octets));
   return n;
@@ -205,6 +215,7 @@ CodesetConv* CodesetConv::clone() const {
 
 CORBA::Long CodesetConv::encode(const CORBA::Char* s, CORBA::ULong len, CORBA::Buffer& b, CORBA::Boolean terminate) {
   const unsigned size = to_->codepoint_size();
+  if (!passes_as_utf8(*to_, reinterpret_cast<const unsigned char*>(s), len, false)) return -1;
   if (size == 1) {
     b.put(s, len);
     if (terminate) b.put(CORBA::Octet{0});
@@ -220,7 +231,7 @@ CORBA::Long CodesetConv::encode(const CORBA::Char* s, CORBA::ULong len, CORBA::B
 CORBA::Long CodesetConv::encode(const CORBA::WChar* s, CORBA::ULong len, CORBA::Buffer& b, CORBA::Boolean terminate) {
   const unsigned size = to_->codepoint_size();
   Units units;
-  if (!lay_out(s, len, size, units)) return -1;
+  if (!lay_out(s, len, size, units) || !passes_as_utf8(*to_, units.data(), units.size(), true)) return -1;
   if (terminate) append_unit(units, 0, size);
   b.put(units.data(), static_cast<CORBA::ULong>(units.size()));
   return counted(units.size() / size);

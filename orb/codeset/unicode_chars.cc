@@ -21,16 +21,18 @@ constexpr std::size_t terminated = std::numeric_limits<std::size_t>::max();
 
 constexpr std::size_t utf7_run_limit = 57;
 
+// Leads that RFC 3629 allows: C0 and C1 could only begin over-long forms, F5 and above only values beyond U+10FFFF.
 int utf8_length(unsigned char lead) {
   if (lead < 0x80) return 1;
-  if (lead < 0xC0) return 0;
+  if (lead < 0xC2) return 0;
   if (lead < 0xE0) return 2;
   if (lead < 0xF0) return 3;
-  if (lead < 0xF8) return 4;
-  if (lead < 0xFC) return 5;
-  if (lead < 0xFE) return 6;
+  if (lead < 0xF5) return 4;
   return 0;
 }
+
+// The smallest value that a sequence of each length may carry: anything below has a shorter form.
+constexpr char32_t shortest[5] = {0, 0, 0x80, 0x800, 0x10000};
 
 int base64_value(unsigned char c) {
   const char six = uni_base64sixted(static_cast<char>(c), 0);
@@ -48,8 +50,24 @@ int decode_utf8(const unsigned char* s, std::size_t n, char32_t& c) {
     if (static_cast<std::size_t>(k) >= n || (s[k] & 0xC0) != 0x80) return UNI_INVALID;
     value = (value << 6) | (s[k] & 0x3F);
   }
+  // A second form of a character would let text pass a check of its octets as a different text (C0 AF for "/").
+  if (value < shortest[length] || !is_scalar_value(value)) return UNI_INVALID;
   c = value;
   return length;
+}
+
+bool valid_utf8(const unsigned char* s, std::size_t n) {
+  for (std::size_t at = 0; at < n;) {
+    if (s[at] < 0x80) {
+      ++at;
+      continue;
+    }
+    char32_t c;
+    const int length = decode_utf8(s + at, n - at, c);
+    if (length < 0) return false;
+    at += static_cast<std::size_t>(length);
+  }
+  return true;
 }
 
 int encode_utf8(char* dst, char32_t c) {
@@ -57,20 +75,8 @@ int encode_utf8(char* dst, char32_t c) {
     dst[0] = static_cast<char>(c);
     return 1;
   }
-  int length;
-  if (c < 0x800) {
-    length = 2;
-  } else if (c < 0x10000) {
-    length = 3;
-  } else if (c < 0x200000) {
-    length = 4;
-  } else if (c < 0x4000000) {
-    length = 5;
-  } else if (c < 0x80000000) {
-    length = 6;
-  } else {
-    return UNI_INVALID;
-  }
+  if (!is_scalar_value(c)) return UNI_INVALID;
+  const int length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
   for (int k = length - 1; k > 0; --k) {
     dst[k] = static_cast<char>(0x80 | (c & 0x3F));
     c >>= 6;

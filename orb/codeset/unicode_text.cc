@@ -374,6 +374,7 @@ CORBA::Long uni_toUTF8(char* dst, const char* src, CORBA::ULong len, CORBA::ULon
   const auto* s = reinterpret_cast<const unsigned char*>(src);
   switch (codeset) {
     case id::utf8: {
+      if (!utf::valid_utf8(s, len)) return UNI_INVALID;
       if (mode == UNI_LINES_RAW) {
         for (CORBA::ULong i = 0; i < len; ++i) dst[i] = src[i];
         dst[len] = '\0';

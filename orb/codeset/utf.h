@@ -15,11 +15,23 @@ inline constexpr char32_t replacement_block = 0x2588;  // what an octet that has
 
 inline bool is_high_surrogate(std::uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 inline bool is_low_surrogate(std::uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+// What UTF-8 may carry (RFC 3629): a code point of Unicode that is not a surrogate.
+inline bool is_scalar_value(std::uint32_t u) { return u <= 0x10FFFF && (u < 0xD800 || u > 0xDFFF); }
 
-// One UTF-8 sequence from at most n octets at s: answers its length. A zero octet and a sequence cut off by n are
-// invalid.
+// One UTF-8 sequence from at most n octets at s: answers its length. Only the forms of RFC 3629 are valid: a zero
+// octet, a sequence cut off by n, an over-long form, a surrogate and a value beyond U+10FFFF are invalid. Every
+// reader of UTF-8 in Zorv decodes with this one function.
 int decode_utf8(const unsigned char* s, std::size_t n, char32_t& c);
-// c as UTF-8 without a terminator: answers the number of octets.
+// TRUE when the n octets at s are UTF-8 of RFC 3629 throughout; a zero octet is the character U+0000.
+bool valid_utf8(const unsigned char* s, std::size_t n);
+// TRUE when each of the n octets at s is a character of UTF-8 by itself: ASCII.
+inline bool all_ascii(const unsigned char* s, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (s[i] > 0x7F) return false;
+  return true;
+}
+// c as UTF-8 without a terminator: answers the number of octets, one to four. A surrogate and a value beyond
+// U+10FFFF are invalid: no reader takes them.
 int encode_utf8(char* dst, char32_t c);
 
 // One UTF-16 character that starts with the unit `first`; `next` is the unit behind it, absent at the end of the text.

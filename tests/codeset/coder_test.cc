@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "codeset/utf8_forms.h"
+
 namespace {
 
 namespace id = ZORV::codeset_id;
@@ -326,6 +328,39 @@ TEST(CodeSetCoder, ConvertsFromAndToTheNativeCodeSet) {
   Coder utf16 = giop11(id::utf16);
   EXPECT_EQ(put(*utf16, big, put_string("\xC3\xA9")).octets, (Octets{0, 0, 0, 6, 0xFF, 0xFE, 0xE9, 0, 0, 0}));
   EXPECT_EQ(read_string(*utf16, big, {0, 0, 0, 6, 0xFE, 0xFF, 0x20, 0xAC, 0, 0}), "\xE2\x82\xAC");
+}
+
+// A string in UTF-8 on the wire is checked whether the program converts it (native ISO 8859-1) or takes its octets
+// as they are (native UTF-8), and so is a string the program sends as UTF-8.
+TEST(CodeSetCoder, TakesAndSendsOnlyTheUtf8OfRfc3629) {
+  for (CORBA::CodesetId native_cs : {id::iso8859_1, id::utf8}) {
+    NativeCodesets native(native_cs, id::utf16);
+    Coder coder = giop12(id::utf8, id::utf16);
+    ASSERT_TRUE(coder->isok());
+    for (const Utf8Form& form : utf8_forms) {
+      SCOPED_TRACE(std::string(form.what) + (native_cs == id::utf8 ? " to UTF-8" : " to ISO 8859-1"));
+      Octets wire = {0, 0, 0, static_cast<CORBA::Octet>(form.octets.size() + 1)};
+      wire.insert(wire.end(), form.octets.begin(), form.octets.end());
+      wire.push_back(0);
+      const std::optional<std::string> read = read_string(*coder, big, wire);
+      EXPECT_EQ(read.has_value(), form.characters.has_value());
+      if (native_cs != id::utf8) continue;
+      if (read) {
+        EXPECT_EQ(*read, form.octets);
+      }
+      const Written sent = put(*coder, big, put_string(form.octets.c_str()));
+      EXPECT_EQ(sent.ok, form.characters.has_value());
+      if (sent.ok) {
+        EXPECT_EQ(sent.octets, wire);
+      }
+    }
+    if (native_cs != id::utf8) continue;
+    // A char is one octet of UTF-8: a character of its own only below 0x80.
+    EXPECT_EQ(read_chars(*coder, {0x61, 0x7F}, 2), "a\x7F");
+    EXPECT_EQ(read_chars(*coder, {0xC3, 0xA9}, 2), std::nullopt);
+    EXPECT_FALSE(put(*coder, big, put_chars("\xC3\xA9")).ok);
+    EXPECT_FALSE(coder->plain_strings());
+  }
 }
 
 TEST(CodeSetCoder, RoundTripsThroughTheEncoderAndDecoder) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "codeset/utf8_forms.h"
+
 namespace {
 
 namespace id = ZORV::codeset_id;
@@ -232,6 +234,55 @@ TEST(CodesetConv, DecodesIntoBoundedAreas) {
   CORBA::Buffer wide_unit(ucs2, sizeof ucs2);
   char c[2];
   EXPECT_EQ(narrow2->decode(wide_unit, 1, c, 2, TRUE), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// UTF-8 through every converter that reads it: a converter from UTF-8 reads it from the wire in decode, into chars and
+// wide characters, and from the program's chars in encode. A forbidden form is refused with nothing written and
+// nothing read; a valid one is its characters.
+TEST(CodesetConv, ReadsOnlyTheUtf8OfRfc3629) {
+  for (const Utf8Form& form : utf8_forms) {
+    SCOPED_TRACE(form.what);
+    const auto* octets = reinterpret_cast<const CORBA::Octet*>(form.octets.data());
+    const auto length = static_cast<CORBA::ULong>(form.octets.size());
+    for (CORBA::CodesetId other : {id::utf8, id::iso8859_1, id::utf16, id::ucs4_level3}) {
+      SCOPED_TRACE(other);
+      auto conv = converter(id::utf8, other);
+      ASSERT_NE(conv, nullptr);
+      CORBA::Buffer sent;
+      const CORBA::Long units = conv->encode(form.octets.data(), length, sent, FALSE);
+      CORBA::Buffer wire(octets, length);
+      std::u32string characters;
+      CORBA::Long n;
+      if (other == id::utf8 || other == id::iso8859_1) {
+        std::string text(form.octets.size() + 1, '#');
+        n = conv->decode(wire, length, text.data(), text.size(), TRUE);
+        if (other == id::utf8 && n >= 0) {
+          EXPECT_EQ(text.substr(0, n), form.octets);
+        }
+      } else {
+        std::wstring text(form.octets.size() + 1, L'#');
+        n = conv->decode(wire, length, text.data(), text.size(), TRUE);
+        if (n >= 0) characters.assign(text.begin(), text.begin() + n);
+      }
+      if (!form.characters) {
+        EXPECT_LT(units, 0);
+        EXPECT_EQ(sent.length(), 0u);
+        EXPECT_EQ(n, -1);
+        EXPECT_EQ(wire.length(), length);
+        continue;
+      }
+      EXPECT_GT(units, 0);
+      EXPECT_GT(n, 0);
+      EXPECT_EQ(wire.length(), 0u);
+      if (!characters.empty()) {
+        EXPECT_EQ(characters, *form.characters);
+      }
+    }
+  }
 }
 
 }  // namespace

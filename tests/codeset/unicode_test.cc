@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codeset/utf8_forms.h"
+
 namespace {
 
 namespace id = ZORV::codeset_id;
@@ -75,42 +77,77 @@ Converted from_utf8(std::string_view utf8, CORBA::ULong codeset, CORBA::Octet mo
 
 // --- Single characters.
 
-TEST(UnicodeCharacters, Utf8SequencesOfUpToSixOctets) {
+TEST(UnicodeCharacters, Utf8InTheFormsOfRfc3629Only) {
   struct Case {
     CORBA::ULong c;
-    const char* utf8;
+    const char* utf8;  // null: no UTF-8 form
   };
   const Case cases[] = {
-      {0x41, "A"},
-      {0xE9, "\xC3\xA9"},
-      {0x20AC, "\xE2\x82\xAC"},
-      {0x1D11E, "\xF0\x9D\x84\x9E"},
-      {0x200000, "\xF8\x88\x80\x80\x80"},
-      {0x7FFFFFFF, "\xFD\xBF\xBF\xBF\xBF\xBF"},
+      {0x41, "A"},           {0xE9, "\xC3\xA9"}, {0x20AC, "\xE2\x82\xAC"}, {0x1D11E, "\xF0\x9D\x84\x9E"},
+      {0xD800, nullptr},     {0xDFFF, nullptr},  {0x110000, nullptr},      {0x7FFFFFFF, nullptr},
+      {0x80000000, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.c);
     char out[8];
+    if (c.utf8 == nullptr) {
+      EXPECT_EQ(uni_ucs4toutf8(out, c.c), UNI_INVALID);
+      continue;
+    }
     ASSERT_EQ(uni_ucs4toutf8(out, c.c), 0);
     EXPECT_STREQ(out, c.utf8);
-    CORBA::ULong back = 0;
-    CORBA::Octet used = 0;
-    ASSERT_EQ(uni_utf8toucs4(&back, c.utf8, &used), 0);
-    EXPECT_EQ(back, c.c);
-    EXPECT_EQ(used, std::strlen(c.utf8));
-    EXPECT_EQ(uni_utf8bytes(c.utf8[0]), std::strlen(c.utf8));
   }
-  char out[8];
-  EXPECT_EQ(uni_ucs4toutf8(out, 0x80000000), UNI_INVALID);
 
-  CORBA::ULong c = 1;
+  // Character by character, every form is read as its characters or refused at one of them.
+  for (const Utf8Form& form : utf8_forms) {
+    SCOPED_TRACE(form.what);
+    std::u32string read;
+    bool refused = false;
+    for (std::size_t at = 0; at < form.octets.size() && !refused;) {
+      CORBA::ULong c = 0;
+      CORBA::Octet used = 0;
+      refused = uni_utf8toucs4(&c, form.octets.c_str() + at, &used) != 0;
+      if (refused) break;
+      EXPECT_EQ(uni_utf8bytes(form.octets[at]), used);
+      read += static_cast<char32_t>(c);
+      at += used;
+    }
+    if (form.characters) {
+      EXPECT_FALSE(refused);
+      EXPECT_EQ(read, *form.characters);
+    } else {
+      EXPECT_TRUE(refused);
+    }
+  }
+  CORBA::ULong c = 0;
   CORBA::Octet used = 0;
-  ASSERT_EQ(uni_utf8toucs4(&c, "\xC0\x80", &used), 0);  // over-long forms are read
-  EXPECT_EQ(c, 0u);
-  EXPECT_EQ(used, 2);
-  for (const char* bad : {"", "\x80", "\xFE", "\xFF", "\xC3", "\xE2\x82", "\xE2(\xAC"}) {
-    SCOPED_TRACE(bad);
-    EXPECT_EQ(uni_utf8toucs4(&c, bad, &used), UNI_INVALID);
+  for (const char* bad : {"", "\xE2(\xAC"}) EXPECT_EQ(uni_utf8toucs4(&c, bad, &used), UNI_INVALID);
+  for (char lead : {'\xC0', '\xC1', '\xF5', '\xF8', '\xFC', '\xFE'}) EXPECT_EQ(uni_utf8bytes(lead), 0);
+}
+
+// Whole texts of UTF-8, read into code sets of every kind and copied as UTF-8, are the characters of their valid
+// forms; a forbidden form is refused whole.
+TEST(UnicodeTexts, RefuseEveryFormOfUtf8ThatRfc3629Forbids) {
+  for (const Utf8Form& form : utf8_forms) {
+    SCOPED_TRACE(form.what);
+    const Converted ucs4 = from_utf8(form.octets, id::ucs4_level3);
+    const Converted latin1 = from_utf8(form.octets, id::iso8859_1);
+    const Converted utf8 = from_utf8(form.octets, id::utf8);
+    const Converted copied = to_utf8(form.octets, id::utf8, UNI_LINES_RAW);
+    if (!form.characters) {
+      for (const Converted& refused : {ucs4, latin1, utf8, copied}) EXPECT_EQ(refused.result, UNI_INVALID);
+      continue;
+    }
+    ASSERT_EQ(ucs4.result, 0);
+    std::u32string characters;
+    for (std::size_t at = 0; at + 4 <= ucs4.text.size(); at += 4) {
+      const auto* unit = reinterpret_cast<const unsigned char*>(ucs4.text.data() + at);
+      characters += static_cast<char32_t>(unit[0] | unit[1] << 8 | unit[2] << 16 | unit[3] << 24);
+    }
+    EXPECT_EQ(characters, *form.characters);
+    EXPECT_EQ(latin1.result, 0);
+    EXPECT_EQ(utf8.text, form.octets);
+    EXPECT_EQ(copied.text, form.octets);
   }
 }
 
@@ -326,7 +363,7 @@ TEST(UnicodeTexts, LineEndsByMode) {
       {UNI_LINES_KEEP, id::iso8859_1, "a\r\nb\n", "a\r\nb\n"},
       {UNI_LINES_CRLF, id::utf16, std::string("\n\0", 2), "\r\n"},
       {UNI_LINES_CRLF, id::utf8, "\xC3\xA9\n", "\xC3\xA9\r\n"},
-      {UNI_LINES_RAW, id::utf8, "\xC3\n\x80", "\xC3\n\x80"},
+      {UNI_LINES_RAW, id::utf8, "\xC3\xA9\n", "\xC3\xA9\n"},
   };
   for (const Case& c : to_cases) {
     SCOPED_TRACE(c.utf8);

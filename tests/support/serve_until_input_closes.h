@@ -41,3 +41,14 @@ inline void serve_until_input_closes(CORBA::ORB_ptr orb, PortableServer::Servant
   serve_until_input_closes(orb);
   poa->destroy(TRUE, TRUE);
 }
+
+// The whole main of a server program of the tests with one servant of class Servant: ORB_init with the program's
+// arguments, the servant served as above, the ORB destroyed; the status is 0.
+template <class Servant>
+int serve_one_until_input_closes(int argc, char** argv) {
+  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
+  Servant servant;
+  serve_until_input_closes(orb.in(), &servant);
+  orb->destroy();
+  return 0;
+}

@@ -45,10 +45,4 @@ class Keeper : public virtual POA_Bounds::Keeper {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  Keeper keeper;
-  serve_until_input_closes(orb.in(), &keeper);
-  orb->destroy();
-  return 0;
-}
+int main(int argc, char** argv) { return serve_one_until_input_closes<Keeper>(argc, argv); }

@@ -2,45 +2,20 @@
 // CORBA::BAD_PARAM before anything goes out, and a receiver refuses one that arrives with CORBA::MARSHAL. The
 // receiver is fed literal octets through a plain socket, as a peer that does not check would send them.
 #include <CORBA.h>
-#include <arpa/inet.h>
 #include <bounds.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-#include <zorv/base/hex.h>
-#include <zorv/reference/ior.h>
-#include <zorv/reference/profiles.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/child_server.h"
 #include "support/client_orb.h"
+#include "wire/hand_written_peer.h"
+#include "wire/wire_server.h"
 
 namespace {
 
-using Octets = std::vector<unsigned char>;
-
-// The bounds server as a child process; it ends when the test ends.
-class BoundsServer {
- public:
-  explicit BoundsServer(const std::vector<std::string>& options = {}) : child_(BOUNDS_SERVER, options) {
-    child_.read_line(ior_);
-  }
-  ~BoundsServer() { EXPECT_EQ(child_.stop(), 0); }
-  BoundsServer(const BoundsServer&) = delete;
-  BoundsServer& operator=(const BoundsServer&) = delete;
-
-  const std::string& ior() const { return ior_; }
-
- private:
-  ChildServer child_;
-  std::string ior_;
-};
+using namespace hand_written_peer;
 
 // Each test makes the process ORB and takes it down again.
 class BoundsTest : public testing::Test {
@@ -69,7 +44,7 @@ void refused(const char* what, Call call) {
 
 TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
   orb_ = orb_with_options({"-ORBNoIIOPServer", "-ORBGIOPVersion", "1.2", GetParam()});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   Bounds::Keeper_var keeper = Bounds::Keeper::_narrow(obj.in());
   ASSERT_FALSE(CORBA::is_nil(keeper.in()));
@@ -119,7 +94,7 @@ TEST_P(SenderBounds, AValueBeyondItsBoundRaisesBadParamAndNothingIsSent) {
 // What it sends beyond the operation's bound, in an unbounded any, the server refuses.
 TEST_P(SenderBounds, ADynamicRequestIsHeldToTheBoundsOfItsTypes) {
   orb_ = orb_with_options({"-ORBNoIIOPServer", GetParam()});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
   CORBA::TypeCode_var word = CORBA::TypeCode::create_string_tc(4);
 
@@ -143,103 +118,13 @@ TEST_P(SenderBounds, ADynamicRequestIsHeldToTheBoundsOfItsTypes) {
 INSTANTIATE_TEST_SUITE_P(ClientModels, SenderBounds,
                          testing::Values("-ORBClientThreaded", "-ORBClientReactive", "-ORBClientThreadedBlocking"));
 
-// Octets from hexadecimal digits; blanks are ignored.
-Octets hex(const std::string& text) {
-  std::string digits;
-  for (char c : text)
-    if (!std::isspace(static_cast<unsigned char>(c))) digits += c;
-  Octets out;
-  EXPECT_TRUE(ZORV::parse_hex(digits.data(), digits.size(), out)) << text;
-  return out;
-}
-
-void append(Octets& to, const Octets& more) { to.insert(to.end(), more.begin(), more.end()); }
-
-// A little-endian unsigned long as octets.
-Octets ulong(std::uint32_t n) {
-  return {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8), static_cast<unsigned char>(n >> 16),
-          static_cast<unsigned char>(n >> 24)};
-}
-
-// Zero octets up to the next multiple of align, counted from the start of the message.
-void pad(Octets& to, std::size_t align) {
-  while (to.size() % align != 0) to.push_back(0);
-}
-
-// A little-endian GIOP 1.2 request for operation on the object with that key, its arguments' octets last.
-Octets request(std::uint32_t id, const Octets& key, const std::string& operation, const Octets& arguments) {
-  Octets m = hex("47494f50 01020100 00000000");  // the size is filled in at the end
-  append(m, ulong(id));
-  append(m, hex("03 000000 0000 0000"));  // response expected, reserved, KeyAddr and its padding
-  append(m, ulong(static_cast<std::uint32_t>(key.size())));
-  append(m, key);
-  pad(m, 4);
-  append(m, ulong(static_cast<std::uint32_t>(operation.size() + 1)));
-  m.insert(m.end(), operation.begin(), operation.end());
-  m.push_back(0);
-  pad(m, 4);
-  append(m, ulong(0));  // no service contexts
-  pad(m, 8);
-  append(m, arguments);
-  const Octets size = ulong(static_cast<std::uint32_t>(m.size() - 12));
-  std::copy(size.begin(), size.end(), m.begin() + 8);
-  return m;
-}
-
-// Sends message over a new connection to port on loopback and answers the one message that comes back.
-Octets round_trip(std::uint16_t port, const Octets& message) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(port);
-  EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-  EXPECT_EQ(::send(fd, message.data(), message.size(), MSG_NOSIGNAL), static_cast<ssize_t>(message.size()));
-  Octets reply;
-  const auto read_up_to = [&](std::size_t size) {
-    unsigned char chunk[4096];
-    while (reply.size() < size) {
-      const ssize_t got = ::read(fd, chunk, std::min(sizeof chunk, size - reply.size()));
-      if (got <= 0) return false;
-      reply.insert(reply.end(), chunk, chunk + got);
-    }
-    return true;
-  };
-  // The header says how much follows; the server answers in the byte order of the request.
-  if (read_up_to(12)) read_up_to(12 + (reply[8] | reply[9] << 8 | reply[10] << 16 | std::size_t{reply[11]} << 24));
-  ::close(fd);
-  return reply;
-}
-
-// The octets of a little-endian GIOP 1.2 reply to the request id after its header and the id, as hexadecimal
-// digits; empty for anything else.
-std::string reply_to(std::uint32_t id, const Octets& reply) {
-  const Octets header = hex("47494f50 01020101");
-  const Octets own_id = ulong(id);
-  if (reply.size() < 16 || !std::equal(header.begin(), header.end(), reply.begin()) ||
-      !std::equal(own_id.begin(), own_id.end(), reply.begin() + 12))
-    return {};
-  std::string digits;
-  ZORV::append_hex(digits, reply.data() + 16, reply.size() - 16);
-  return digits;
-}
-
 TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
   orb_ = orb_with_options({"-ORBNoIIOPServer"});
-  BoundsServer server({"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  WireServer server(BOUNDS_SERVER, {"-ORBIIOPVersion", "1.2", "-ORBIIOPAddr", "inet:127.0.0.1:0"});
   CORBA::Object_var obj = orb_->string_to_object(server.ior().c_str());
-  const auto* profile =
-      dynamic_cast<const ZORV::IIOPProfile*>(obj->_ior()->profile(CORBA::IORProfile::TAG_INTERNET_IOP));
-  ASSERT_NE(profile, nullptr);
-  CORBA::ULong key_length = 0;
-  const CORBA::Octet* key_octets = profile->objectkey(key_length);
-  const Octets key(key_octets, key_octets + key_length);
-  const std::uint16_t port = profile->inet_addr().port();
+  const Target target = target_of(obj.in());
+  ASSERT_NE(target.port, 0);
 
-  // Status 2 (a system exception), no service contexts, "IDL:omg.org/CORBA/MARSHAL:1.0", minor code 0 and
-  // COMPLETED_NO.
-  const char* marshal =
-      "02000000 00000000 1e000000 49444c3a6f6d672e6f72672f434f5242412f4d41525348414c3a312e3000 0000 00000000 01000000";
   struct Case {
     const char* operation;
     const char* arguments;
@@ -247,24 +132,23 @@ TEST_F(BoundsTest, AValueBeyondItsBoundThatArrivesIsRefusedWithMarshal) {
   };
   const Case cases[] = {
       // string<4>: sixteen characters, then four.
-      {"echo", "11000000 7369787465656e206368617273212121 00", marshal},
+      {"echo", "11000000 7369787465656e206368617273212121 00", marshal_reply},
       {"echo", "05000000 666f7572 00", "00000000 00000000 05000000 666f7572 00"},
       // sequence<long, 4>: five elements, then four.
-      {"total", "05000000 01000000 02000000 03000000 04000000 05000000", marshal},
+      {"total", "05000000 01000000 02000000 03000000 04000000 05000000", marshal_reply},
       {"total", "04000000 01000000 02000000 03000000 04000000", "00000000 00000000 0a000000"},
       // struct { long id; string<4> tag; }: a tag of five characters, then four.
-      {"retag", "01000000 06000000 6c6162656c 00", marshal},
+      {"retag", "01000000 06000000 6c6162656c 00", marshal_reply},
       {"retag", "01000000 05000000 74616773 00", "00000000 00000000 01000000 05000000 74616773 00"},
       // sequence<string<4>>: a second element of sixteen characters, then one element of four.
-      {"count", "02000000 05000000 666f7572 00 000000 11000000 7369787465656e206368617273212121 00", marshal},
+      {"count", "02000000 05000000 666f7572 00 000000 11000000 7369787465656e206368617273212121 00", marshal_reply},
       {"count", "01000000 05000000 666f7572 00", "00000000 00000000 01000000"},
   };
   std::uint32_t id = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.operation) + " " + c.arguments);
-    std::string expected;
-    ZORV::append_hex(expected, hex(c.reply).data(), hex(c.reply).size());
-    EXPECT_EQ(reply_to(id, round_trip(port, request(id, key, c.operation, hex(c.arguments)))), expected);
+    EXPECT_EQ(reply_to(id, round_trip(target.port, request(id, target.key, c.operation, hex(c.arguments)))),
+              digits_of(hex(c.reply)));
     ++id;
   }
   // Only the calls within their bounds reached the servant.

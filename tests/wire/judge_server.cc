@@ -18,10 +18,4 @@ class Counter : public virtual POA_Judge::Counter {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  Counter counter;
-  serve_until_input_closes(orb.in(), &counter);
-  orb->destroy();
-  return 0;
-}
+int main(int argc, char** argv) { return serve_one_until_input_closes<Counter>(argc, argv); }

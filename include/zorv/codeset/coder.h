@@ -67,7 +67,7 @@ class GIOP_1_1_CodeSetCoder : public CORBA::CodeSetCoder {
   CORBA::Boolean isok() override;
 
   CORBA::CodesetId tcs_c() const { return tcs_c_; }
-  CORBA::Boolean plain_strings() const override { return ok_ && !to_wire_; }
+  CORBA::Boolean plain_strings() const override { return ok_ && !to_wire_ && !checks_utf8_; }
 
   CORBA::Boolean get_char(CORBA::DataDecoder& dc, CORBA::Char& c) override;
   CORBA::Boolean get_chars(CORBA::DataDecoder& dc, CORBA::Char* chars, CORBA::ULong n) override;
@@ -99,6 +99,9 @@ class GIOP_1_1_CodeSetCoder : public CORBA::CodeSetCoder {
   CORBA::UShort tcs_max_ = 1;
   CORBA::UShort tcs_size_ = 1;
   CORBA::UShort native_max_ = 1;
+  // TCS-C and the native char code set are both UTF-8: the octets pass unconverted once they are checked, a string
+  // as UTF-8 and a char as ASCII (the one-octet characters of UTF-8).
+  bool checks_utf8_ = false;
   bool ok_ = false;
 };
 

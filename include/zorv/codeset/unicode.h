@@ -70,12 +70,17 @@ inline constexpr CORBA::ULong utf7 = 0xffff0007;
 // --- Single characters. `used` receives the number of source units consumed: octets, or 16-bit units. Sources are
 // read up to their terminating zero at most.
 
-// The number of octets of the UTF-8 sequence that lead starts: 1 to 6, or 0 for a continuation octet, 0xFE or 0xFF.
+// UTF-8 is that of RFC 3629 throughout: one to four octets, the shortest form only, no surrogates, nothing beyond
+// U+10FFFF. Every other form is invalid, read or written, so that no text can pass a check of its octets as one text
+// and be read as another (C0 AF for "/").
+
+// The number of octets of the UTF-8 sequence that lead starts: 1 to 4, or 0 for a continuation octet and for the
+// octets no sequence starts with (C0, C1, F5 to FF).
 CORBA::Octet uni_utf8bytes(char lead);
 
-// One character as UTF-8 (up to six octets for values below 0x80000000).
+// One character as UTF-8; a surrogate and a value beyond U+10FFFF are invalid.
 CORBA::Long uni_ucs4toutf8(char* dst, CORBA::ULong c);
-// One UTF-8 sequence. Over-long forms and the five- and six-octet forms are accepted; a zero octet is invalid.
+// One UTF-8 sequence; a zero octet is invalid.
 CORBA::Long uni_utf8toucs4(CORBA::ULong* c, const char* src, CORBA::Octet* used);
 
 // One character of UTF-16: a unit, or a surrogate pair. 0xFFFE and 0xFFFF are invalid; a lone low surrogate stands
@@ -105,7 +110,8 @@ CORBA::Long uni_utf8arraytoutf7(char* dst, const char* src, CORBA::Octet len);
 // --- Texts.
 
 // Converts len code units of the code set `codeset` at src into UTF-8 at dst. A zero unit is converted like any other.
-// On success *written is the number of octets written, the terminating zero included.
+// On success *written is the number of octets written, the terminating zero included. UTF-8 as the source is
+// checked, and copied only when it is valid throughout.
 CORBA::Long uni_toUTF8(char* dst, const char* src, CORBA::ULong len, CORBA::ULong codeset, CORBA::Octet mode,
                        CORBA::ULong* written);
 
