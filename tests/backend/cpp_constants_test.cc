@@ -140,8 +140,10 @@ constexpr const char* every_constant = R"(
   const char QUOTE = '"';
   const char BACKSLASH = '\\';
   const char HIGH = '\xff';
+  const char NUL = '\0';
   const wchar WQUESTION = L'?';
   const wchar WHIGH = L'\uffff';
+  const wchar WNUL = L'\0';
   const short S = -32768;
   const unsigned short US = 65535;
   const long L = -2147483647 - 1;
@@ -165,7 +167,8 @@ constexpr const char* every_constant_checks = R"(
   for (int c = 1; c < 256; ++c) CHECK(static_cast<unsigned char>(Q(BYTES)[c - 1]) == c)
   CHECK(std::wcscmp(Q(WIDE), wide) == 0)
   CHECK(Q(QUESTION) == '?' && Q(APOSTROPHE) == '\'' && Q(QUOTE) == '"' && Q(BACKSLASH) == '\\')
-  CHECK(static_cast<unsigned char>(Q(HIGH)) == 0xff && Q(WQUESTION) == L'?' && Q(WHIGH) == 0xffff)
+  CHECK(static_cast<unsigned char>(Q(HIGH)) == 0xff && Q(NUL) == 0)
+  CHECK(Q(WQUESTION) == L'?' && Q(WHIGH) == 0xffff && Q(WNUL) == 0)
   CHECK(Q(S) == -32768 && Q(US) == 65535 && Q(L) == std::numeric_limits<CORBA::Long>::min() && Q(UL) == 4294967295u)
   CHECK(Q(LL) == std::numeric_limits<CORBA::LongLong>::min() && Q(ULL) == 18446744073709551615ull)
   CHECK(Q(O) == 255 && !Q(B) && Q(F) == 3.25e38f && Q(D) == 1.7976931348623157e308 && Q(LD) == 0.1L)
