@@ -19,6 +19,7 @@
 #include "backend_idl/definition_order.h"
 #include "backend_idl/plant_idl.h"
 #include "ifrepo/daemon.h"
+#include "support/database_in_use.h"
 #include "support/file_replacements.h"
 #include "support/kills_while_serving.h"
 #include "support/run_program.h"
@@ -366,11 +367,7 @@ TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
 // "--db repo" names the file repo.idl: a second daemon on it refuses before it reads it, the first serves and saves
 // on, and a killed daemon's restart takes the database at once.
 TEST_F(IfrepoDaemon, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
-  const auto expect_refused = [](Daemon& daemon) {
-    EXPECT_EQ(daemon.reference(), "");
-    EXPECT_EQ(daemon.end(), 1);
-    EXPECT_EQ(daemon.err(), "error: database repo.idl is in use by another process\n");
-  };
+  const auto expect_refused = [](Daemon& daemon) { expect_in_use(daemon, "repo.idl"); };
   auto first = start({"--db", "repo", "--save-interval", "0"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
   CORBA::Repository_var repository = first->repository(orb());
@@ -398,10 +395,7 @@ TEST_F(IfrepoDaemon, ADatabaseIsOneWhateverPathOrLinkReachesIt) {
   std::filesystem::create_symlink("volume/repo.idl", path("repo.idl"));
   const auto expect_refused = [this](const std::string& db) {
     SCOPED_TRACE(db);
-    auto second = start({"--db", db});
-    EXPECT_EQ(second->reference(), "");
-    EXPECT_EQ(second->end(), 1);
-    EXPECT_EQ(second->err(), "error: database " + db + ".idl is in use by another process\n");
+    expect_in_use(*start({"--db", db}), db + ".idl");
   };
   auto first = start({"--db", "repo", "--save-interval", "20"});
   ASSERT_FALSE(first->reference().empty()) << first->err();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/client_orb.h"
+#include "support/database_in_use.h"
 #include "support/file_replacements.h"
 #include "support/kills_while_serving.h"
 #include "support/naming_daemon.h"
@@ -669,11 +670,7 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
 // It refuses before it reads anything, while the first serves on; the lock goes with a killed daemon, so its restart
 // takes the database at once, and an orderly stop leaves nothing beside the database.
 TEST_F(Nmsrv, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
-  const auto expect_refused = [](NamingDaemon& daemon) {
-    EXPECT_EQ(daemon.reference(), "");
-    EXPECT_EQ(daemon.end(), 1);
-    EXPECT_EQ(daemon.err(), "error: database n.db is in use by another process\n");
-  };
+  const auto expect_refused = [](NamingDaemon& daemon) { expect_in_use(daemon, "n.db"); };
   CORBA::Object_var thing = object("thing");
   auto first = start({"--db", "n.db"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
@@ -702,10 +699,7 @@ TEST_F(Nmsrv, ADatabaseIsOneWhateverPathOrLinkReachesIt) {
   std::filesystem::create_symlink("volume/n.db", path("n.db"));
   const auto expect_refused = [this](const std::string& db) {
     SCOPED_TRACE(db);
-    auto second = start({"--db", db});
-    EXPECT_EQ(second->reference(), "");
-    EXPECT_EQ(second->end(), 1);
-    EXPECT_EQ(second->err(), "error: database " + db + " is in use by another process\n");
+    expect_in_use(*start({"--db", db}), db);
   };
   CORBA::Object_var thing = object("thing");
   auto first = start({"--db", "n.db", "--save-interval", "20"});
