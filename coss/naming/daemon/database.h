@@ -21,8 +21,8 @@ class DatabaseFile {
  public:
   // sound: the file was read as it stands, or is not there, and may be replaced. Otherwise a non-empty file that
   // is there is kept as file.bad (file.bad.1, ... when taken) before the first save replaces it, and nothing is
-  // written while that fails. Saves go through lock, the lock of file, which a daemon without a database, that never
-  // saves, does not have.
+  // written while that fails. Every save goes through lock, the lock of file; null for a daemon without a
+  // database, which never saves.
   DatabaseFile(std::string file, bool sound, ZORV::DatabaseLock* lock);
 
   // Writes every live context and its bindings, reading each table under its own mutex while clients go on. The

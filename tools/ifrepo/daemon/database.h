@@ -21,8 +21,7 @@ void load_database(CORBA::Repository_ptr repository, const std::string& file);
 // Used by one thread at a time: the saver's while the daemon serves, main's once the saver has stopped.
 class DatabaseFile {
  public:
-  // Saves go through lock, the lock of the database, which a daemon without a database, that never saves, does not
-  // have.
+  // Every save goes through lock, the lock of the database; null for a daemon without a database, which never saves.
   DatabaseFile(CORBA::Repository_ptr repository, std::string db_name, ZORV::DatabaseLock* lock);
 
   // Writes the repository to db_name + ".idl", keeping the ids that clients chose. The text is made while no other
