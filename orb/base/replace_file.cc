@@ -2,6 +2,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zorv/base/file_behind_links.h>
 #include <zorv/base/replace_file.h>
 
 #include <cerrno>
@@ -70,19 +71,31 @@ bool write_all(int fd, std::string_view text) {
 
 }  // namespace
 
-bool replace_file(const std::string& path, std::string_view text) {
-  const std::string temporary = path + ".partial";
+int replace_file_locked(const std::string& path, std::string_view text) {
+  const std::optional<std::string> file = file_behind_links(path);
+  if (!file) return -1;
+  const std::string temporary = *file + ".partial";
   const int fd = open_temporary(temporary);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   // The rename happens under the lock, so that no other caller truncates the file between its sync and its rename.
-  const bool replaced = write_all(fd, text) && ::fsync(fd) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
-  // The caller reads errno for the step that failed, not for the clean-up.
-  const int saved = errno;
-  if (!replaced) ::unlink(temporary.c_str());
+  const bool replaced = write_all(fd, text) && ::fsync(fd) == 0 && ::rename(temporary.c_str(), file->c_str()) == 0;
+  if (!replaced) {
+    // The caller reads errno for the step that failed, not for the clean-up.
+    const int saved = errno;
+    ::unlink(temporary.c_str());
+    ::close(fd);
+    errno = saved;
+    return -1;
+  }
+  sync_directory_of(*file);
+  return fd;
+}
+
+bool replace_file(const std::string& path, std::string_view text) {
+  const int fd = replace_file_locked(path, text);
+  if (fd < 0) return false;
   ::close(fd);
-  errno = saved;
-  if (replaced) sync_directory_of(path);
-  return replaced;
+  return true;
 }
 
 }  // namespace ZORV

@@ -126,5 +126,96 @@ TEST_F(CppBackEndTest, ConstantsAndEnumsCompileToTheirValues) {
   check_in_both_standards("constants", constants_idl, checks, any_checks, "typedef int ZORV_Native_M_Handle;\n");
 }
 
+// Every character that a string, wide string, char or wchar constant can hold, and a constant of every other kind,
+// each at file scope, in a module and in an interface. Two '?' begin a trigraph, which a C++14 compiler reads as
+// another character and later ones warn of. The generated files build under the strictest warnings of both
+// compilers, and the program sees each value as the IDL wrote it.
+constexpr const char* every_constant = R"(
+  const string TRIGRAPHS = "??=??/??'??(??)??!??<??>??-";
+  const string RUN = "What???!?";
+  const string BYTES = "$bytes$";
+  const wstring WIDE = L"??!??/\u0001\u001f\u007f\u0080\u00ffa\u0100\ud7ff\ue000\uffff9?";
+  const char QUESTION = '?';
+  const char APOSTROPHE = '\'';
+  const char QUOTE = '"';
+  const char BACKSLASH = '\\';
+  const char HIGH = '\xff';
+  const char NUL = '\0';
+  const wchar WQUESTION = L'?';
+  const wchar WHIGH = L'\uffff';
+  const wchar WNUL = L'\0';
+  const short S = -32768;
+  const unsigned short US = 65535;
+  const long L = -2147483647 - 1;
+  const unsigned long UL = 4294967295;
+  const long long LL = -9223372036854775807 - 1;
+  const unsigned long long ULL = 18446744073709551615;
+  const octet O = 255;
+  const boolean B = FALSE;
+  const float F = 3.25e38;
+  const double D = 1.7976931348623157e308;
+  const long double LD = 0.1;
+  typedef fixed<4, 3> Price;
+  const Price X = 1.250D;
+  const Kind K = second;
+)";
+
+constexpr const char* every_constant_checks = R"(
+  CHECK(std::strcmp(Q(TRIGRAPHS), "?\?=?\?/?\?'?\?(?\?)?\?!?\?<?\?>?\?-") == 0)
+  CHECK(std::strcmp(Q(RUN), "What?\?\?!?") == 0)
+  CHECK(std::strlen(Q(BYTES)) == 255)
+  for (int c = 1; c < 256; ++c) CHECK(static_cast<unsigned char>(Q(BYTES)[c - 1]) == c)
+  CHECK(std::wcscmp(Q(WIDE), wide) == 0)
+  CHECK(Q(QUESTION) == '?' && Q(APOSTROPHE) == '\'' && Q(QUOTE) == '"' && Q(BACKSLASH) == '\\')
+  CHECK(static_cast<unsigned char>(Q(HIGH)) == 0xff && Q(NUL) == 0)
+  CHECK(Q(WQUESTION) == L'?' && Q(WHIGH) == 0xffff && Q(WNUL) == 0)
+  CHECK(Q(S) == -32768 && Q(US) == 65535 && Q(L) == std::numeric_limits<CORBA::Long>::min() && Q(UL) == 4294967295u)
+  CHECK(Q(LL) == std::numeric_limits<CORBA::LongLong>::min() && Q(ULL) == 18446744073709551615ull)
+  CHECK(Q(O) == 255 && !Q(B) && Q(F) == 3.25e38f && Q(D) == 1.7976931348623157e308 && Q(LD) == 0.1L)
+  CHECK(Q(X) == Q(Price)("1.250") && Q(K) == ::second)
+)";
+
+TEST_F(CppBackEndTest, EveryKindOfConstantBuildsWithoutAWarningAndKeepsEveryCharacter) {
+  std::string bytes;
+  for (int c = 1; c < 256; ++c) bytes += "\\x" + std::string{"0123456789abcdef"[c / 16], "0123456789abcdef"[c % 16]};
+  std::string constants = every_constant;
+  constants.replace(constants.find("$bytes$"), 7, bytes);
+  write("every.idl", "enum Kind { first, second };\n" + constants + "module M {\n" + constants + "  interface I {\n" +
+                         constants + "  };\n};\n");
+  std::string checks = R"(#include "every.h"
+#include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <limits>
+
+static int failures = 0;
+#define CHECK(condition) \
+  if (!(condition)) { std::printf("not so: %s\n", #condition); ++failures; }
+
+int main() {
+  const CORBA::WChar wide[] = {'?', '?', '!', '?', '?', '/', 1, 0x1f, 0x7f, 0x80, 0xff, 'a', 0x100,
+                               0xd7ff, 0xe000, 0xffff, '9', '?', 0};
+)";
+  for (const char* scope : {"", "M::", "M::I::"}) {
+    checks += std::string("#define Q(name) ::") + scope + "name\n" + every_constant_checks + "#undef Q\n";
+  }
+  write("main.cc", checks + "  return failures;\n}\n");
+  write("unit.cc", "#include \"every.cc\"\n");
+  const Outcome generated = idl({"every.idl"});
+  ASSERT_EQ(generated.status, 0) << generated;
+
+  for (const char* compiler : {GXX, CLANGXX}) {
+    for (const char* standard : {"c++17", "c++20"}) {
+      SCOPED_TRACE(std::string(compiler) + " " + standard);
+      compile_with({compiler, {"-pedantic"}});
+      EXPECT_EQ(build({"unit.cc", "main.cc"}, standard, false).status, 0);
+    }
+  }
+  compile_with({CXX, {"-pedantic"}});
+  const Outcome ran = build_and_run({"unit.cc", "main.cc"}, "c++17");
+  EXPECT_EQ(ran.status, 0) << ran;
+  EXPECT_EQ(ran.out, "");
+}
+
 }  // namespace
 }  // namespace cpptest

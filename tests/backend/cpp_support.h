@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/run_program.h"
@@ -79,6 +80,15 @@ class Workspace {
     }
   }
 
+  // The compiler that builds the generated code, and flags it adds to the project's warnings: the library's own
+  // compiler unless a test names another. Only the library's compiler takes its sanitizers, whose run-time another
+  // compiler's objects cannot share, so those a test only compiles.
+  struct Compiler {
+    std::string program = CXX;
+    std::vector<std::string> flags;
+  };
+  void compile_with(Compiler compiler) { compiler_ = std::move(compiler); }
+
   // Compiles and links the sources as build_and_run does, into the program that run_built runs; without link, only
   // compiles them. The tests' support headers are on the include path, as "support/...". The sources compile at
   // once, each in a process of its own.
@@ -96,17 +106,18 @@ class Workspace {
                                    ZORV_BUILD_INCLUDE,
                                    "-I",
                                    ZORV_TESTS};
+    flags.insert(flags.end(), compiler_.flags.begin(), compiler_.flags.end());
     std::vector<std::string> sanitize_flags;
-    std::istringstream sanitize(SANITIZE_FLAGS);
+    std::istringstream sanitize(compiler_.program == CXX ? SANITIZE_FLAGS : "");
     for (std::string flag; sanitize >> flag;) sanitize_flags.push_back(flag);
     flags.insert(flags.end(), sanitize_flags.begin(), sanitize_flags.end());
 
-    std::vector<std::string> linking{CXX};
+    std::vector<std::string> linking{compiler_.program};
     linking.insert(linking.end(), sanitize_flags.begin(), sanitize_flags.end());
     std::vector<std::future<Outcome>> compiles;
     for (std::size_t i = 0; i < sources.size(); ++i) {
       const std::string object = scratch_.path("object" + std::to_string(i) + ".o");
-      std::vector<std::string> words{CXX};
+      std::vector<std::string> words{compiler_.program};
       words.insert(words.end(), flags.begin(), flags.end());
       words.insert(words.end(), {"-c", path(sources[i]), "-o", object});
       linking.push_back(object);
@@ -140,6 +151,7 @@ class Workspace {
     return run_program(arguments, work_, scratch_.path("stdout"), scratch_.path("stderr"));
   }
 
+  Compiler compiler_;
   ScratchDir scratch_;
   const std::string work_ = [this] {
     const std::string dir = scratch_.path("work/");

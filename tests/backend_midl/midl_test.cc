@@ -75,6 +75,9 @@ module Arm {
   };
   const Count C = 5;
   const Name N = "wrist";
+  const unsigned long long REACH = 18446744073709551615;
+  typedef long long Offset;
+  const Offset LOWEST = -9223372036854775807 - 1;
   enum Side { left, right };
   const Side S = right;
   typedef Joint Ref;
@@ -210,8 +213,10 @@ TEST_F(MidlBackEnd, DefinitionsAreWrittenAsComIdl) {
       "typedef union  switch( short DCE_d) {\n  case 1:\n  case 2:\n    long raw;\n  default:\n    Arm_Name label;\n} "
       "Arm_Reading;\n",
       "typedef [v1_enum] enum tagArm_Side {\n  left = 0,\n  right\n} Arm_Side;\n\n",
-      // Constants, of typedefs and enums too.
+      // Constants, of typedefs and enums too; 64-bit integers are MIDL's hyper, in constants and typedefs alike.
       "const Arm_Count Arm_C = 5;\nconst Arm_Name Arm_N = \"wrist\";\n",
+      "const unsigned hyper Arm_REACH = 18446744073709551615;\n",
+      "typedef hyper Arm_Offset;\n\nconst Arm_Offset Arm_LOWEST = -9223372036854775808;\n",
       "const Arm_Side Arm_S = right;\n",
       // The interface: its own definitions, then the operations sorted by name, then the attributes.
       "interface IArm_Joint;\n\n",
@@ -235,9 +240,9 @@ TEST_F(MidlBackEnd, DefinitionsAreWrittenAsComIdl) {
     [out] Arm_Name* old,
     [in, out] [string] char *(*  tag) [3] ,
     [out, retval] Arm_Name *pRetVal);
-  HRESULT travel( [in] unsigned long distance,
+  HRESULT travel( [in] unsigned hyper distance,
     [in] double scale ,
-    [out, retval] long *pRetVal);
+    [out, retval] hyper *pRetVal);
   HRESULT zero();
   [propget] HRESULT next([out, retval] IArm_Joint ** ppRetVal);
   [propget] HRESULT title([out, retval] Arm_Name * pRetVal);
@@ -271,9 +276,7 @@ TEST_F(MidlBackEnd, WhatComIdlCannotSayIsNamedAndLeftOut) {
                                   "no translation for Native!\n"
                                   "no translation for Exception!\n"
                                   "no translation for context clauses!\n"
-                                  "warning: \"unsigned long long\" not supported\nreplaced by \"unsigned long\"\n"
                                   "warning: \"long double\" not supported\nreplaced by \"double\"\n"
-                                  "warning: \"long long\" not supported\nreplaced by \"long\"\n"
                                   "no translation for Value : Snapshot\n"
                                   "no translation for Interface : Shape\n"
                                   "no translation for ValueBox : Boxed\n"

@@ -19,6 +19,8 @@
 #include "backend_idl/definition_order.h"
 #include "backend_idl/plant_idl.h"
 #include "ifrepo/daemon.h"
+#include "support/database_in_use.h"
+#include "support/file_replacements.h"
 #include "support/kills_while_serving.h"
 #include "support/run_program.h"
 #include "support/same_repository.h"
@@ -365,11 +367,7 @@ TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
 // "--db repo" names the file repo.idl: a second daemon on it refuses before it reads it, the first serves and saves
 // on, and a killed daemon's restart takes the database at once.
 TEST_F(IfrepoDaemon, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
-  const auto expect_refused = [](Daemon& daemon) {
-    EXPECT_EQ(daemon.reference(), "");
-    EXPECT_EQ(daemon.end(), 1);
-    EXPECT_EQ(daemon.err(), "error: database repo.idl is in use by another process\n");
-  };
+  const auto expect_refused = [](Daemon& daemon) { expect_in_use(daemon, "repo.idl"); };
   auto first = start({"--db", "repo", "--save-interval", "0"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
   CORBA::Repository_var repository = first->repository(orb());
@@ -387,6 +385,43 @@ TEST_F(IfrepoDaemon, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlock
   expect_refused(*start({"--db", "repo"}));
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
   EXPECT_FALSE(exists("repo.idl.lock"));
+}
+
+// A database on an operator's data volume, reached through a symbolic link, is one database whatever path reaches
+// it. Saves write the file that the link points at and leave the link as it was. While a daemon serves, a second one
+// is refused by every path to the file and by a hard link to the file it started from or last saved.
+TEST_F(IfrepoDaemon, ADatabaseIsOneWhateverPathOrLinkReachesIt) {
+  std::filesystem::create_directory(path("volume"));
+  std::filesystem::create_symlink("volume/repo.idl", path("repo.idl"));
+  const auto expect_refused = [this](const std::string& db) {
+    SCOPED_TRACE(db);
+    expect_in_use(*start({"--db", db}), db + ".idl");
+  };
+  auto first = start({"--db", "repo", "--save-interval", "20"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  FileReplacements replaced(path("volume/repo.idl"));
+  ASSERT_TRUE(replaced.watching());
+  CORBA::Repository_var repository = first->repository(orb());
+  CORBA::InterfaceDef_var(repository->create_interface("IDL:First:1.0", "First", "1.0", CORBA::InterfaceDefSeq()));
+  ASSERT_TRUE(replaced.wait_for(1, FileReplacements::patience));
+  std::filesystem::create_hard_link(path("volume/repo.idl"), path("saved.idl"));
+  for (const std::string& db :
+       {std::string("repo"), std::string("volume/repo"), path("volume/repo"), std::string("saved")})
+    expect_refused(db);
+  CORBA::InterfaceDef_var(repository->create_interface("IDL:Second:1.0", "Second", "1.0", CORBA::InterfaceDefSeq()));
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+  EXPECT_EQ(std::filesystem::read_symlink(path("repo.idl")), "volume/repo.idl");
+  EXPECT_NE(read("volume/repo.idl").find("interface Second"), std::string::npos) << read("volume/repo.idl");
+  // The hard link kept the file of the save it was made to, which the next save replaced.
+  EXPECT_EQ(read("saved.idl").find("interface Second"), std::string::npos) << read("saved.idl");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("volume")), {}), 1);
+  EXPECT_FALSE(exists("repo.idl.lock"));
+
+  std::filesystem::create_hard_link(path("volume/repo.idl"), path("found.idl"));
+  auto restarted = start({"--db", "volume/repo", "--save-interval", "0"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  expect_refused("found");
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
 // A constant of each kind with the values that are hardest to write: after a save and a start each is served

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "support/client_orb.h"
+#include "support/database_in_use.h"
+#include "support/file_replacements.h"
 #include "support/kills_while_serving.h"
 #include "support/naming_daemon.h"
 #include "support/process_usage.h"
@@ -668,11 +670,7 @@ TEST_F(Nmsrv, AnImplementationNameOnTheCommandLineStaysInForce) {
 // It refuses before it reads anything, while the first serves on; the lock goes with a killed daemon, so its restart
 // takes the database at once, and an orderly stop leaves nothing beside the database.
 TEST_F(Nmsrv, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRestart) {
-  const auto expect_refused = [](NamingDaemon& daemon) {
-    EXPECT_EQ(daemon.reference(), "");
-    EXPECT_EQ(daemon.end(), 1);
-    EXPECT_EQ(daemon.err(), "error: database n.db is in use by another process\n");
-  };
+  const auto expect_refused = [](NamingDaemon& daemon) { expect_in_use(daemon, "n.db"); };
   CORBA::Object_var thing = object("thing");
   auto first = start({"--db", "n.db"});
   ASSERT_FALSE(first->reference().empty()) << first->err();
@@ -690,6 +688,53 @@ TEST_F(Nmsrv, ASecondDaemonOnADatabaseInUseRefusesAndAKilledOneNeverBlocksItsRes
   EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
   EXPECT_NE(read("n.db").find("restarted"), std::string::npos) << read("n.db");
   EXPECT_EQ(files(), std::vector<std::string>{"n.db"});
+}
+
+// A database on an operator's data volume, reached through a symbolic link, is one database whatever path reaches
+// it. Saves write the file that the link points at and leave the link as it was, and a damaged file is kept aside
+// beside that file. While a daemon serves, a second one is refused by every path to the file and by a hard link to
+// the file it started from or last saved.
+TEST_F(Nmsrv, ADatabaseIsOneWhateverPathOrLinkReachesIt) {
+  std::filesystem::create_directory(path("volume"));
+  std::filesystem::create_symlink("volume/n.db", path("n.db"));
+  const auto expect_refused = [this](const std::string& db) {
+    SCOPED_TRACE(db);
+    expect_in_use(*start({"--db", db}), db);
+  };
+  CORBA::Object_var thing = object("thing");
+  auto first = start({"--db", "n.db", "--save-interval", "20"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  FileReplacements replaced(path("volume/n.db"));
+  ASSERT_TRUE(replaced.watching());
+  CosNaming::NamingContextExt_var root = first->root(orb());
+  root->bind(name({{"first", ""}}), thing.in());
+  ASSERT_TRUE(replaced.wait_for(1, FileReplacements::patience));
+  std::filesystem::create_hard_link(path("volume/n.db"), path("saved.db"));
+  for (const std::string& db :
+       {std::string("n.db"), std::string("volume/n.db"), path("volume/n.db"), std::string("saved.db")})
+    expect_refused(db);
+  root->bind(name({{"second", ""}}), thing.in());
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+  EXPECT_EQ(std::filesystem::read_symlink(path("n.db")), "volume/n.db");
+  EXPECT_NE(read("volume/n.db").find("second"), std::string::npos) << read("volume/n.db");
+  // The hard link kept the file of the save it was made to, which the next save replaced.
+  EXPECT_EQ(read("saved.db").find("second"), std::string::npos) << read("saved.db");
+  EXPECT_EQ(files(), (std::vector<std::string>{"n.db", "saved.db", "volume"}));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path("volume")), {}), 1);
+
+  std::filesystem::create_hard_link(path("volume/n.db"), path("found.db"));
+  auto restarted = start({"--db", "volume/n.db", "--save-interval", "0"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  expect_refused("found.db");
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+
+  // A damaged file behind the link is kept aside beside itself, with its own bytes, before the save replaces it.
+  write("volume/n.db", "damaged\n");
+  auto damaged = start({"--db", "n.db"});
+  ASSERT_FALSE(damaged->reference().empty()) << damaged->err();
+  EXPECT_EQ(damaged->stop(SIGTERM), 0) << damaged->err();
+  EXPECT_EQ(read("volume/n.db.bad"), "damaged\n");
+  EXPECT_EQ(std::filesystem::read_symlink(path("n.db")), "volume/n.db");
 }
 
 TEST_F(Nmsrv, ABadCommandLineGivesTheUsageText) {

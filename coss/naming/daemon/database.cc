@@ -2,8 +2,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zorv/base/file_behind_links.h>
 #include <zorv/base/read_file.h>
-#include <zorv/base/replace_file.h>
 #include <zorv/base/text.h>
 
 #include <cerrno>
@@ -123,8 +123,13 @@ StoredDatabase snapshot() {
 }
 
 // Gives the file's present bytes a second name, file.bad or the first free file.bad.N, which the save that follows
-// leaves alone. Answers false when that cannot be done; kept stays empty when there is nothing to keep.
-bool keep_aside(const std::string& file, std::string& kept) {
+// leaves alone. Answers false when that cannot be done; kept stays empty when there is nothing to keep. Through a
+// symbolic link the bytes are those of the file it points at, which the save replaces, so the name is given to that
+// file, beside it: a second name of the link would show the new bytes.
+bool keep_aside(const std::string& path, std::string& kept) {
+  const std::optional<std::string> followed = ZORV::file_behind_links(path);
+  if (!followed) return false;
+  const std::string& file = *followed;
   struct stat status;
   if (::stat(file.c_str(), &status) != 0) return errno == ENOENT;
   if (S_ISREG(status.st_mode) && status.st_size == 0) return true;
@@ -268,7 +273,8 @@ bool restore_database(const std::string& file) {
   return restorer.sound();
 }
 
-DatabaseFile::DatabaseFile(std::string file, bool sound) : file_(std::move(file)), keep_original_(!sound) {}
+DatabaseFile::DatabaseFile(std::string file, bool sound, ZORV::DatabaseLock* lock)
+    : file_(std::move(file)), lock_(lock), keep_original_(!sound) {}
 
 bool DatabaseFile::save(bool at_stop) {
   const std::string text = format_database(snapshot());
@@ -276,7 +282,7 @@ bool DatabaseFile::save(bool at_stop) {
   failing_ = true;
   if (!keep_original_aside(report)) return false;
   if (at_stop) std::cerr << "saving to database " << file_ << " ... " << std::flush;
-  if (!ZORV::replace_file(file_, text)) {
+  if (!lock_->replace(text)) {
     if (report) std::cerr << (at_stop ? "\n" : "") << "warning: trouble saving NamingService to " << file_ << std::endl;
     return false;
   }

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "daemon/database_lock.h"
+
 namespace nmsrv {
 
 // Restores the naming graph from file into the root context and new contexts of the "NamingContexts" POA, printing
@@ -19,8 +21,9 @@ class DatabaseFile {
  public:
   // sound: the file was read as it stands, or is not there, and may be replaced. Otherwise a non-empty file that
   // is there is kept as file.bad (file.bad.1, ... when taken) before the first save replaces it, and nothing is
-  // written while that fails.
-  DatabaseFile(std::string file, bool sound);
+  // written while that fails. Every save goes through lock, the lock of file; null for a daemon without a
+  // database, which never saves.
+  DatabaseFile(std::string file, bool sound, ZORV::DatabaseLock* lock);
 
   // Writes every live context and its bindings, reading each table under its own mutex while clients go on. The
   // file is replaced only by a complete new one; answers false when it was not. The save at the stop says on the
@@ -33,6 +36,7 @@ class DatabaseFile {
   bool keep_original_aside(bool report);
 
   const std::string file_;
+  ZORV::DatabaseLock* const lock_;
   bool keep_original_;
   bool failing_ = false;  // the last save failed
 };

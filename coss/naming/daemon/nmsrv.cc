@@ -69,7 +69,7 @@ int run(int argc, char** argv) {
   auto* root = new naming::NamingContextExt_impl(orb.in(), adapters.contexts.in(), options.balancing);
   ZORV::live_iterators().bound(options.iterators);
   const bool sound = options.db.empty() || restore_database(options.db);
-  DatabaseFile database(options.db, sound);
+  DatabaseFile database(options.db, sound, lock ? &*lock : nullptr);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
   PortableServer::ObjectId_var id = PortableServer::string_to_ObjectId("NameService");
   adapters.service->activate_object_with_id(id.in(), root);

@@ -16,13 +16,21 @@ bool is_hex_digit(unsigned long c) {
   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
-// A character of a narrow literal: what g++ reads in any source character set, so bytes above 126 as octal.
-std::string narrow(unsigned char c, char quote) {
-  if (c == static_cast<unsigned char>(quote) || c == '\\') return std::string{'\\', static_cast<char>(c)};
-  if (c == '\n') return "\\n";
-  if (c == '\r') return "\\r";
-  if (c >= 32 && c <= 126) return std::string(1, static_cast<char>(c));
-  return escaped(c, "\\%03lo");
+// Appends a character to the text of a narrow literal: what every compiler reads alike in any source character set,
+// so bytes above 126 as octal. A '?' after a '?' is escaped, since two of them begin a trigraph ("??!" is '|' to a
+// C++14 compiler, and a warning to later ones).
+void put_narrow(std::string& text, unsigned char c, char quote) {
+  if (c == static_cast<unsigned char>(quote) || c == '\\' || (c == '?' && text.ends_with('?'))) {
+    text += {'\\', static_cast<char>(c)};
+  } else if (c == '\n') {
+    text += "\\n";
+  } else if (c == '\r') {
+    text += "\\r";
+  } else if (c >= 32 && c <= 126) {
+    text += static_cast<char>(c);
+  } else {
+    text += escaped(c, "\\%03lo");
+  }
 }
 
 // The characters of a wide literal; after a "\x" escape a hexadecimal digit is escaped too, since C++ would read it
@@ -33,7 +41,7 @@ std::string wide(const CORBA::WChar* s, std::size_t n, char quote) {
   for (std::size_t i = 0; i < n; ++i) {
     const auto code = static_cast<unsigned long>(static_cast<std::make_unsigned_t<CORBA::WChar>>(s[i]));
     if (code >= 32 && code <= 126 && !(after_hex && is_hex_digit(code))) {
-      text += narrow(static_cast<unsigned char>(code), quote);
+      put_narrow(text, static_cast<unsigned char>(code), quote);
       after_hex = false;
     } else {
       text += escaped(code, "\\x%lx");
@@ -54,7 +62,9 @@ std::string CodeGenCPPUtil::const_value(const CORBA::Any& value) {
     case CORBA::tk_char: {
       CORBA::Char c = 0;
       any >>= CORBA::Any::to_char(c);
-      return "'" + narrow(static_cast<unsigned char>(c), '\'') + "'";
+      std::string text = "'";
+      put_narrow(text, static_cast<unsigned char>(c), '\'');
+      return text + "'";
     }
     case CORBA::tk_wchar: {
       CORBA::WChar c = 0;
@@ -65,7 +75,7 @@ std::string CodeGenCPPUtil::const_value(const CORBA::Any& value) {
       const char* s = nullptr;
       any >>= CORBA::Any::to_string(s, tc->length());
       std::string text = "\"";
-      for (; *s; ++s) text += narrow(static_cast<unsigned char>(*s), '"');
+      for (; *s; ++s) put_narrow(text, static_cast<unsigned char>(*s), '"');
       return text + "\"";
     }
     case CORBA::tk_wstring: {

@@ -321,8 +321,8 @@ bool CodeGenMIDL::emit_base_type(CORBA::IDLType_ptr type) {
       {CORBA::tk_char, "char", nullptr},
       {CORBA::tk_octet, "byte", nullptr},
       {CORBA::tk_wchar, "wchar_t", nullptr},
-      {CORBA::tk_longlong, "long", "long long"},
-      {CORBA::tk_ulonglong, "unsigned long", "unsigned long long"},
+      {CORBA::tk_longlong, "hyper", nullptr},
+      {CORBA::tk_ulonglong, "unsigned hyper", nullptr},
       {CORBA::tk_longdouble, "double", "long double"},
   };
   for (const Basic& basic : basics) {

@@ -3,7 +3,8 @@
 // target, so that a failure at any step leaves the old file as it was. A replacement killed part-way leaves that one
 // temporary file, which the next replacement of the same target takes over; so no number of kills leaves more than
 // one file beside the target. Any thread or process may call it; a second caller replacing the same file waits for
-// the first.
+// the first. A target named through a symbolic link is the file the link points at: that file is replaced, its
+// temporary file stands beside it, and the link stays as it was.
 #pragma once
 
 #include <string>
@@ -15,5 +16,10 @@ namespace ZORV {
 // held by anything but a plain file (a directory, a symbolic link, a file of several names) is left alone, and the
 // replacement fails.
 bool replace_file(const std::string& path, std::string_view text);
+
+// As replace_file, and the new file stays open with the advisory lock (flock) that the replacement holds on it, from
+// before it is put in place: the answer is its descriptor, which the caller closes; -1 when the text could not be put
+// in place. Another replacement of the same target waits until it is closed.
+int replace_file_locked(const std::string& path, std::string_view text);
 
 }  // namespace ZORV

@@ -93,8 +93,8 @@ void load_database(CORBA::Repository_ptr repository, const std::string& file) {
   std::cerr << "done." << std::endl;
 }
 
-DatabaseFile::DatabaseFile(CORBA::Repository_ptr repository, std::string db_name)
-    : repository_(CORBA::Repository::_duplicate(repository)), db_name_(std::move(db_name)) {}
+DatabaseFile::DatabaseFile(CORBA::Repository_ptr repository, std::string db_name, ZORV::DatabaseLock* lock)
+    : repository_(CORBA::Repository::_duplicate(repository)), db_name_(std::move(db_name)), lock_(lock) {}
 
 bool DatabaseFile::save(bool at_stop) {
   const std::string file = db_name_ + ".idl";
@@ -104,7 +104,7 @@ bool DatabaseFile::save(bool at_stop) {
   // Only a file that holds everything becomes the backup; after a save that left something out, the backup stays.
   const bool keep_previous = text && !text->left_out.empty() && complete_;
   const std::optional<std::string> previous = keep_previous ? hold_previous(file) : std::nullopt;
-  const bool written = text && ZORV::replace_file(file, text->idl);
+  const bool written = text && lock_->replace(text->idl);
   if (text && !written) report << "error: cannot write " << file << ": " << std::strerror(errno) << std::endl;
   const bool complete = written && text->left_out.empty();
   // While serving, only news is told: the first failure in a row, the first save that leaves something out.

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "daemon/database_lock.h"
+
 namespace ifrepo {
 
 // Enters the definitions of file into the repository, before anything is served; main's thread. A file that does not
@@ -19,7 +21,8 @@ void load_database(CORBA::Repository_ptr repository, const std::string& file);
 // Used by one thread at a time: the saver's while the daemon serves, main's once the saver has stopped.
 class DatabaseFile {
  public:
-  DatabaseFile(CORBA::Repository_ptr repository, std::string db_name);
+  // Every save goes through lock, the lock of the database; null for a daemon without a database, which never saves.
+  DatabaseFile(CORBA::Repository_ptr repository, std::string db_name, ZORV::DatabaseLock* lock);
 
   // Writes the repository to db_name + ".idl", keeping the ids that clients chose. The text is made while no other
   // thread reads or changes a definition, and written once that lock is let go. A definition that IDL cannot express
@@ -33,6 +36,7 @@ class DatabaseFile {
  private:
   const CORBA::Repository_var repository_;
   const std::string db_name_;
+  ZORV::DatabaseLock* const lock_;
   bool failing_ = false;  // the last save wrote nothing
   bool complete_ = true;  // the file holds every definition: the one loaded, or the last one written
 };

@@ -50,7 +50,7 @@ int run(int argc, char** argv) {
     lock.emplace(file);
     load_database(repository.in(), file);
   }
-  DatabaseFile database(repository.in(), options.db_name);
+  DatabaseFile database(repository.in(), options.db_name, lock ? &*lock : nullptr);
   const std::unique_ptr<ZORV::PeriodicSave> saver = start_saver(options, database);
   if (!options.ior.empty()) ZORV::publish_reference(orb.in(), repository.in(), options.ior);
 
