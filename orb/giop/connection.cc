@@ -120,8 +120,15 @@ class InputHandler final : public PassiveOperation {
     ConnectionOwner::Pending owner = std::move(in->owner);
     in.reset();
     msg.reset();
-    // To the back of the queue while more wait, so that the other connections are served in turn.
-    if (static_cast<GIOPConn*>(ref.get())->serve_one()) {
+    // To the back of the queue while more wait, so that the other connections are served in turn. While no other
+    // work waits for a worker this one serves the next itself: through an empty queue the ticket would only wake
+    // another worker for it, as a oneway's successor, which starts only once it has ended, would every time.
+    auto* const conn = static_cast<GIOPConn*>(ref.get());
+    ThreadPool* const pool = info().thread_pool();
+    const MsgChannel* const queue = pool != nullptr ? pool->get_input_mc() : nullptr;
+    bool more = conn->serve_one();
+    while (more && queue != nullptr && !queue->waiting()) more = conn->serve_one();
+    if (more) {
       put_ticket(std::move(ref), std::move(owner));
     } else if (ref->state() == ZORVMT::StateRefCnt::Terminated) {
       // The ticket may hold the last reference of a connection that has ended, which only the kill/close pool
