@@ -121,8 +121,8 @@ class InputHandler final : public PassiveOperation {
     in.reset();
     msg.reset();
     // To the back of the queue while more wait, so that the other connections are served in turn. While no other
-    // work waits for a worker this one serves the next itself: through an empty queue the ticket would only wake
-    // another worker for it, as a oneway's successor, which starts only once it has ended, would every time.
+    // work waits for a worker, this one serves the next itself: through an empty queue the ticket would only wake
+    // another worker, and each of a run of oneways, which waits for the one before it to end, would cost a wake-up.
     auto* const conn = static_cast<GIOPConn*>(ref.get());
     ThreadPool* const pool = info().thread_pool();
     const MsgChannel* const queue = pool != nullptr ? pool->get_input_mc() : nullptr;
@@ -680,14 +680,6 @@ bool GIOPConn::serve_one() {
   // The last ticket of a peer that has gone is spent: the connection ends.
   if (inbox_->closed() && inbox_->finished()) close_connection();
   return false;
-}
-
-GIOPConn::Turn& GIOPConn::Turn::operator=(Turn&& other) noexcept {
-  if (this != &other) {
-    end();
-    conn_ = std::exchange(other.conn_, nullptr);
-  }
-  return *this;
 }
 
 void GIOPConn::Turn::end() {

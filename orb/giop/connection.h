@@ -124,9 +124,11 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
    public:
     Turn() = default;
     Turn(Turn&& other) noexcept : conn_(std::exchange(other.conn_, nullptr)) {}
-    Turn& operator=(Turn&& other) noexcept;
-    Turn(const Turn&) = delete;
-    Turn& operator=(const Turn&) = delete;
+    // The turn held before ends as other goes.
+    Turn& operator=(Turn other) noexcept {
+      std::swap(conn_, other.conn_);
+      return *this;
+    }
     ~Turn() { end(); }
     // The request has ended: the connection's next may start. Nothing for an empty turn.
     void end();

@@ -31,14 +31,20 @@ std::string case_name(const testing::TestParamInfo<CallbackCase>& info) {
   return std::string(std::get<0>(info.param).name) + "Server" + std::get<1>(info.param).model.name + "Client";
 }
 
-// Answers the negation of what it hears, after a call of its own to the server when it has one to call.
+// Answers the negation of what it hears, after a call of its own to the server when it has one to call, and after
+// sending the oneways asked for.
 class Listener_impl : public virtual POA_Models::Listener {
  public:
   CORBA::Long heard(CORBA::Long value) override {
     if (!CORBA::is_nil(nested_.in())) nested_->paused();
+    if (!CORBA::is_nil(oneways_to_.in())) {
+      for (CORBA::ULong i = 0; i < oneways_; ++i) oneways_to_->pause_oneway(0);
+    }
     return -value;
   }
   Models::Control_var nested_;
+  Models::Control_var oneways_to_;
+  CORBA::ULong oneways_ = 0;
 };
 
 class Callback : public testing::TestWithParam<CallbackCase> {
@@ -60,6 +66,7 @@ class Callback : public testing::TestWithParam<CallbackCase> {
     }
     // Nothing runs the servant any more; the references go before their ORB.
     listener_.nested_ = Models::Control::_nil();
+    listener_.oneways_to_ = Models::Control::_nil();
     control_ = Models::Control::_nil();
     orb_->destroy();
   }
@@ -124,6 +131,23 @@ TEST_P(NestedCallback, AFreeWorkerServesTheClientsCallFromInsideTheCallBack) {
 INSTANTIATE_TEST_SUITE_P(Models, NestedCallback,
                          testing::Combine(testing::Values(server_models[0], server_models[2]),
                                           testing::ValuesIn(serving_clients)),
+                         case_name);
+
+// The client's servant sends oneways over the connection whose call waits for it: they wait on the server for the
+// call to end, which they do not hold up, and run after it, before the client's next call.
+class OnewaysBehindCallback : public Callback {};
+
+TEST_P(OnewaysBehindCallback, RunOnceTheCallBackHasEnded) {
+  constexpr CORBA::ULong oneways = 50;
+  listener_.oneways_to_ = Models::Control::_duplicate(control_.in());
+  listener_.oneways_ = oneways;
+  Models::Listener_var listener = this->listener(false);
+  EXPECT_EQ(call_back(listener.in(), 7), -7);
+  EXPECT_EQ(control_->paused(), oneways);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, OnewaysBehindCallback,
+                         testing::Combine(testing::ValuesIn(server_models), testing::ValuesIn(serving_clients)),
                          case_name);
 
 // What a monitor's calls leave behind at the client: how many came, how many came after one that was sent later,
