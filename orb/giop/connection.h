@@ -132,6 +132,7 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
     ~Turn() { end(); }
     // The request has ended: the connection's next may start. Nothing for an empty turn.
     void end();
+    bool held() const { return conn_ != nullptr; }
 
    private:
     friend class GIOPConn;

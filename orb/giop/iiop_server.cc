@@ -689,6 +689,8 @@ void IIOPServer::started(const GIOPConn* conn) {
 }
 
 void IIOPServer::keep_turn(const GIOPConn* conn, Served& served, GIOPConn::Turn turn) {
+  // A connection whose thread serves its own requests one at a time has no turns.
+  if (!turn.held()) return;
   {
     Shard& shard = shard_of(conn);
     ZORVMT::AutoLock lock(shard.mutex);
