@@ -2,15 +2,15 @@
 // owner, and writes outgoing messages whole and in order. Its owner is the IIOP client proxy for connections this
 // process opened and the IIOP server for those it accepted; both derive from GIOPConnCallback.
 //
-// Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread
-// reads when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer
-// cannot starve the others. With a reader thread (the threaded client models, the thread-per-connection and
-// thread-per-request servers) that thread reads: in the threaded client model and the thread-per-request server by
-// running the connection's own dispatcher, otherwise by blocking reads on a transport switched to blocking mode
-// alone. Server connections read under a dispatcher keep their requests in a RequestInbox, from which workers of the
-// request pool serve them side by side, connections in turn; all others call the owner in the reading thread. What
-// one such connection may have waiting, to be served or to be written, is bounded: past it the connection stops
-// reading until it drains.
+// Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread reads
+// when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer cannot
+// starve the others. With a reader thread (the threaded client models, the thread-per-connection and thread-per-request
+// servers) that thread reads: in the threaded client model and the thread-per-request server by running the
+// connection's own dispatcher, otherwise by blocking reads on a transport switched to blocking mode alone. Server
+// connections read under a dispatcher keep their requests in a RequestInbox, from which workers of the request pool
+// serve them, connections in turn: in the order they came, two-way requests side by side and each oneway alone; all
+// others call the owner in the reading thread. What one such connection may have waiting, to be served or to be
+// written, is bounded: past it the connection stops reading until it drains.
 //
 // Lifetime. A connection is counted (ConnectionBase): its creator's reference goes to the owner's tables, and every
 // message in flight that names it holds one. Each use (a message being handed on or handled) holds an active

@@ -1,10 +1,10 @@
-// The messages that a server connection has read and that wait for a worker of the request pool, with the
-// connection's tickets: the messages in the pool's queue that each stand for "serve this connection's oldest
-// message". A connection holds at most a fixed number of tickets, and a ticket that has served a message goes to
-// the back of the pool's queue while more wait, so that the pool serves connections in turn however many requests one
-// of them sends; a message that is dropped here never reaches its servant. Once the connection's peer has gone the
-// inbox is closed: it takes no more, what it holds is still served, and the connection ends when its last ticket is
-// spent. Any thread may call any member.
+// The messages that a server connection has read and that wait for a worker of the request pool, with the connection's
+// tickets: the messages in the pool's queue that each stand for "serve this connection's oldest message". A connection
+// holds at most a fixed number of tickets, and a ticket that has served a message goes to the back of the pool's queue
+// while more wait (its worker serves the next itself while no other work waits), so that the pool serves connections in
+// turn however many requests one of them sends; a message that is dropped here never reaches its servant. Once the
+// connection's peer has gone the inbox is closed: it takes no more, what it holds is still served, and the connection
+// ends when its last ticket is spent. Any thread may call any member.
 //
 // Order. Messages start in the order they came; each holds a turn from the time it is taken until its request has
 // ended (ended). Requests that expect a reply run side by side, as many as there are tickets; a message that runs
