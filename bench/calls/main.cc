@@ -151,6 +151,12 @@ void default_models_row(Table& table, const CallServers& s) {
             m.zorv <= 2.3 * m.floor);
 }
 
+void oneway_row(Table& table, const CallServers& s) {
+  const Medians m = row("oneway", s.floor, s.standard, {});
+  table.add("oneway call in bursts of 100, default models", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor",
+            "≤ 1", m.zorv <= m.floor);
+}
+
 void many_row(Table& table, const CallServers& s) {
   const Medians m = many(s.floor, s.direct.reference, 8);
   table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
@@ -211,7 +217,7 @@ const std::vector<std::pair<std::string, CallRow>> kCallRows{
     {"null", null_direct_row}, {"default-models", default_models_row},
     {"many", many_row},        {"unread", unread_rows},
     {"octets", octets_rows},   {"records", records_row},
-    {"colloc", colloc_row}};
+    {"colloc", colloc_row},    {"oneway", oneway_row}};
 
 void call_rows(Table& table) {
   CallServers servers;

@@ -22,6 +22,7 @@ namespace {
 class Target_impl : public virtual POA_Bench::Target {
  public:
   void ping() override {}
+  void notice() override {}
   Bench::Octets* echo_octets(const Bench::Octets& data) override { return new Bench::Octets(data); }
   Bench::Records* echo_records(const Bench::Records& data) override { return new Bench::Records(data); }
   void populate(CORBA::ULong count) override {
@@ -89,6 +90,23 @@ Medians octet_row(FloorClient& floor, Bench::Target_ptr target, std::size_t size
       });
 }
 
+// Oneway calls in bursts, each ended by a null call, which returns once the server has run every oneway of the
+// burst: a oneway starts after the requests sent before it, and nothing sent after it starts before it ends. Seconds
+// per oneway.
+Medians oneway_row(FloorClient& floor, Bench::Target_ptr target) {
+  constexpr int kBurst = 100;
+  const std::vector<std::uint8_t> nothing;
+  Medians m = interleave(
+      9, 40, [&] { return floor.echo(nothing); },
+      [&] {
+        for (int i = 0; i < kBurst; ++i) target->notice();
+        target->ping();
+        return true;
+      });
+  m.zorv /= kBurst;
+  return m;
+}
+
 }  // namespace
 
 CORBA::ORB_ptr make_orb(const Args& options) {
@@ -129,6 +147,8 @@ int row(const Args& args) {
           target->ping();
           return true;
         });
+  } else if (kind == "oneway") {
+    m = oneway_row(floor, target.in());
   } else if (kind == "octets1") {
     m = octet_row(floor, target.in(), std::size_t(1) << 20, 9, 60);
   } else if (kind == "octets64") {

@@ -1217,6 +1217,34 @@ Boolean GIOPCodec::get_invoke_reply1(GIOPInContext& in, ULong& req_id, GIOP::Rep
   return TRUE;
 }
 
+bool asks_no_reply(CORBA::Buffer& message) {
+  if (message.length() < header_size || message.data()[7] != GIOP::Request) return false;
+  const Octet minor = message.data()[5];
+  // 1.0's byte order boolean and the flags of later versions both say little-endian in their lowest bit.
+  const auto order = (message.data()[6] & 1) != 0 ? CORBA::LittleEndian : CORBA::BigEndian;
+  const ULong start = message.rpos();
+  HeaderReader read(message, swaps(order));
+  // Before 1.2 the service contexts come first, then the id and the response_expected boolean; from 1.2 on the id
+  // and the response flags.
+  const auto contexts_read = [&] {
+    ULong count = 0;
+    if (!read.number(count)) return false;
+    for (; count != 0; --count) {
+      ULong id = 0;
+      std::span<const Octet> data;
+      if (!read.number(id) || !read.octets(data)) return false;
+    }
+    return true;
+  };
+  ULong request_id = 0;
+  Octet response = 1;
+  const bool read_all =
+      read.skip(header_size) && (minor >= 2 || contexts_read()) && read.number(request_id) && read.octet(response);
+  message.rseek_beg(start);
+  if (!read_all) return false;
+  return minor >= 2 ? (response & 2) == 0 : response == 0;
+}
+
 Boolean get_plain_reply_head(GIOPInContext& in, ULong& id, GIOP::ReplyStatusType_1_2& status) {
   CORBA::DataDecoder& dc = *in.dc();
   CORBA::Buffer& buf = *dc.buffer();

@@ -6,6 +6,7 @@
 #include <zorv/base/debug_lock.h>
 #include <zorv/base/kept_blocks.h>
 #include <zorv/base/logger.h>
+#include <zorv/base/scope_exit.h>
 #include <zorv/core/orb.h>
 #include <zorv/mapping/exception.h>
 #include <zorv/throw.h>
@@ -19,6 +20,7 @@
 
 #include "base/handed_block.h"
 #include "base/log_line.h"
+#include "giop/message_heads.h"
 #include "giop/wire_trace.h"
 #include "thread/mt_dispatcher.h"
 #include "thread/mt_manager.h"
@@ -89,6 +91,9 @@ void put_ticket(ConnectionRef conn, ConnectionOwner::Pending owner) {
                                std::make_unique<GIOPConnMsg>(GIOPConnMsg{std::move(conn), std::move(owner)})));
 }
 
+// The turn of the message that this thread hands to its connection's owner, for the owner to take; null outside.
+thread_local GIOPConn::Turn* handing = nullptr;
+
 // Pool 3's operation: hands a message to its connection's owner.
 class InputHandler final : public PassiveOperation {
  public:
@@ -115,8 +120,15 @@ class InputHandler final : public PassiveOperation {
     ConnectionOwner::Pending owner = std::move(in->owner);
     in.reset();
     msg.reset();
-    // To the back of the queue while more wait, so that the other connections are served in turn.
-    if (static_cast<GIOPConn*>(ref.get())->serve_one()) {
+    // To the back of the queue while more wait, so that the other connections are served in turn. While no other
+    // work waits for a worker, this one serves the next itself: through an empty queue the ticket would only wake
+    // another worker, and each of a run of oneways, which waits for the one before it to end, would cost a wake-up.
+    auto* const conn = static_cast<GIOPConn*>(ref.get());
+    ThreadPool* const pool = info().thread_pool();
+    const MsgChannel* const queue = pool != nullptr ? pool->get_input_mc() : nullptr;
+    bool more = conn->serve_one();
+    while (more && queue != nullptr && !queue->waiting()) more = conn->serve_one();
+    if (more) {
       put_ticket(std::move(ref), std::move(owner));
     } else if (ref->state() == ZORVMT::StateRefCnt::Terminated) {
       // The ticket may hold the last reference of a connection that has ended, which only the kill/close pool
@@ -397,7 +409,10 @@ bool GIOPConn::input_ready(std::unique_ptr<CORBA::Buffer> message) {
            "\n_activerefs: " + std::to_string(active_refs());
   });
   if (inbox_) {
-    if (inbox_->put(std::move(message))) put_ticket(ConnectionRef(this), ConnectionOwner::Pending(owner_));
+    const bool alone = asks_no_reply(*message);
+    for (unsigned added = inbox_->put(std::move(message), alone); added != 0; --added) {
+      put_ticket(ConnectionRef(this), ConnectionOwner::Pending(owner_));
+    }
     return true;
   }
   try {
@@ -652,12 +667,34 @@ bool GIOPConn::serve_one() {
   std::unique_ptr<CORBA::Buffer> message = inbox_->take();
   if (message) {
     backlog_shrank();
-    owner_->input_callback(this, std::move(message));
+    {
+      Turn turn(this);
+      // For the owner to take inside its call; an outer hand-over in this thread, should there be one, gets its own
+      // back after.
+      Turn* const outer = std::exchange(handing, &turn);
+      const ScopeExit restore([outer] { handing = outer; });
+      owner_->input_callback(this, std::move(message));
+    }
     if (inbox_->served()) return true;
   }
   // The last ticket of a peer that has gone is spent: the connection ends.
   if (inbox_->closed() && inbox_->finished()) close_connection();
   return false;
+}
+
+void GIOPConn::Turn::end() {
+  if (GIOPConn* const conn = std::exchange(conn_, nullptr)) conn->end_turn();
+}
+
+GIOPConn::Turn GIOPConn::take_turn() {
+  if (handing == nullptr || handing->conn_ != this) return {};
+  return std::move(*handing);
+}
+
+void GIOPConn::end_turn() {
+  for (unsigned added = inbox_->ended(); added != 0; --added) {
+    put_ticket(ConnectionRef(this), ConnectionOwner::Pending(owner_));
+  }
 }
 
 void GIOPConn::pause_reading() {

@@ -2,15 +2,15 @@
 // owner, and writes outgoing messages whole and in order. Its owner is the IIOP client proxy for connections this
 // process opened and the IIOP server for those it accepted; both derive from GIOPConnCallback.
 //
-// Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread
-// reads when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer
-// cannot starve the others. With a reader thread (the threaded client models, the thread-per-connection and
-// thread-per-request servers) that thread reads: in the threaded client model and the thread-per-request server by
-// running the connection's own dispatcher, otherwise by blocking reads on a transport switched to blocking mode
-// alone. Server connections read under a dispatcher keep their requests in a RequestInbox, from which workers of the
-// request pool serve them side by side, connections in turn; all others call the owner in the reading thread. What
-// one such connection may have waiting, to be served or to be written, is bounded: past it the connection stops
-// reading until it drains.
+// Who reads. Under a dispatcher (the reactive client model, the thread-pool server model) the dispatcher's thread reads
+// when the transport is readable, and returns to the dispatcher after a bounded amount, so that one busy peer cannot
+// starve the others. With a reader thread (the threaded client models, the thread-per-connection and thread-per-request
+// servers) that thread reads: in the threaded client model and the thread-per-request server by running the
+// connection's own dispatcher, otherwise by blocking reads on a transport switched to blocking mode alone. Server
+// connections read under a dispatcher keep their requests in a RequestInbox, from which workers of the request pool
+// serve them, connections in turn: in the order they came, two-way requests side by side and each oneway alone; all
+// others call the owner in the reading thread. What one such connection may have waiting, to be served or to be
+// written, is bounded: past it the connection stops reading until it drains.
 //
 // Lifetime. A connection is counted (ConnectionBase): its creator's reference goes to the owner's tables, and every
 // message in flight that names it holds one. Each use (a message being handed on or handled) holds an active
@@ -43,6 +43,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "giop/connection_framer.h"
 #include "giop/request_inbox.h"
@@ -115,6 +116,33 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   std::unique_ptr<CORBA::Buffer> take_spare() {
     return std::unique_ptr<CORBA::Buffer>(spare_.exchange(nullptr, std::memory_order_acquire));
   }
+
+  // The turn of a request that a worker of the request pool took from the connection's inbox, held until the request
+  // has ended: while it is held, a later oneway of the connection waits to start (see request_inbox.h). Whoever
+  // holds a turn holds the connection.
+  class Turn {
+   public:
+    Turn() = default;
+    Turn(Turn&& other) noexcept : conn_(std::exchange(other.conn_, nullptr)) {}
+    // The turn held before ends as other goes.
+    Turn& operator=(Turn other) noexcept {
+      std::swap(conn_, other.conn_);
+      return *this;
+    }
+    ~Turn() { end(); }
+    // The request has ended: the connection's next may start. Nothing for an empty turn.
+    void end();
+    bool held() const { return conn_ != nullptr; }
+
+   private:
+    friend class GIOPConn;
+    explicit Turn(GIOPConn* conn) : conn_(conn) {}
+    GIOPConn* conn_ = nullptr;
+  };
+  // For the owner, inside input_callback: the turn of the request being handed to it, which the owner keeps while
+  // the request lives on after the call (a record that waits for the ORB's answer). Empty for a connection that
+  // serves its own requests, and once taken. A turn that the owner does not take ends when input_callback returns.
+  Turn take_turn();
 
   // The request pool's work for one of the connection's tickets: hands the oldest waiting message to the owner,
   // unless the connection is ending, which drops it. TRUE when the ticket goes to the back of the pool's queue.
@@ -210,6 +238,8 @@ class GIOPConn final : public ConnectionBase, public CORBA::TransportCallback {
   bool output_over_bound() const { return backlog_limit_ != 0 && output_.octets() > backlog_limit_; }
   // Puts the tickets that waited for the output to drain back into the pool.
   void unpark_tickets();
+  // A turn has ended: puts tickets into the pool for the messages that may start now.
+  void end_turn();
   // The dispatcher's thread, over the bound: stops watching the transport until the backlog shrinks.
   void pause_reading();
   // The backlog has shrunk: reading goes on when it was paused and the backlog is under the bound.

@@ -161,6 +161,7 @@ struct IIOPServer::ServedRecord final : CORBA::ORBInvokeRec {
 };
 
 void IIOPServer::Served::clear() {
+  turn.end();
   if (rec != nullptr) CORBA::ORBInvokeRec::_release(std::exchange(rec, nullptr));
   if (request != nullptr) CORBA::release(std::exchange(request, nullptr));
   target = CORBA::Object::_nil();
@@ -559,15 +560,19 @@ void IIOPServer::handle_request(GIOPConn* conn, GIOPInContext& in) {
   served->request = request;
   served->target = CORBA::Object::_duplicate(target.in());
   served->principal = CORBA::Principal::_duplicate(principal.in());
-  // Held across the call: a connection that closes meanwhile may drop the record from the tables.
+  // Held across the call: a connection that closes meanwhile may drop the record from the tables. The record lies in
+  // the ORB's, so that rec keeps it too.
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  Served& record = *served;
   CORBA::ORBRequest* const held = duplicate_counted(request);
+  GIOPConn::Turn turn = conn->take_turn();
   if (enter(served)) {
     const StartedOnExit starting(*this, conn);
     if (in.sync_with_server()) [[unlikely]]
       say_arrived(conn, in, request_id, held);
     orb_->invoke_async(target.in(), held, principal.in(), response_expected, this, rec);
   }
+  keep_turn(conn, record, std::move(turn));
   CORBA::release(held);
   CORBA::ORBInvokeRec::_release(rec);
 }
@@ -595,12 +600,15 @@ void IIOPServer::handle_bind(GIOPConn* conn, GIOPInContext& in, ULong request_id
     return;
   }
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  Served& record = *served;
   CORBA::ORBRequest* const held = duplicate_counted(request);
+  GIOPConn::Turn turn = conn->take_turn();
   if (enter(served)) {
     const StartedOnExit starting(*this, conn);
     if (in.sync_with_server()) say_arrived(conn, in, request_id, held);
     orb_->bind_async(repoid.in(), oid, nullptr, this, rec);
   }
+  keep_turn(conn, record, std::move(turn));
   CORBA::release(held);
   CORBA::ORBInvokeRec::_release(rec);
 }
@@ -618,10 +626,13 @@ void IIOPServer::handle_locate(GIOPConn* conn, GIOPInContext& in) {
   ServedPtr served = make_served(conn, Kind::locate, request_id, in.version());
   served->target = CORBA::Object::_duplicate(target.in());
   CORBA::ORBInvokeRec* const rec = CORBA::ORBInvokeRec::_duplicate(served->rec);
+  Served& record = *served;
+  GIOPConn::Turn turn = conn->take_turn();
   if (enter(served)) {
     const StartedOnExit starting(*this, conn);
     orb_->locate_async(target.in(), this, rec);
   }
+  keep_turn(conn, record, std::move(turn));
   CORBA::ORBInvokeRec::_release(rec);
 }
 
@@ -675,6 +686,21 @@ void IIOPServer::started(const GIOPConn* conn) {
   if (shard.starting.fetch_sub(1) != 1 || !shard.awaited.load()) return;
   ZORVMT::AutoLock lock(shard.mutex);
   shard.answered.broadcast();
+}
+
+void IIOPServer::keep_turn(const GIOPConn* conn, Served& served, GIOPConn::Turn turn) {
+  // A connection whose thread serves its own requests one at a time has no turns.
+  if (!turn.held()) return;
+  {
+    Shard& shard = shard_of(conn);
+    ZORVMT::AutoLock lock(shard.mutex);
+    if (served.in_tables) {
+      served.turn = std::move(turn);
+      return;
+    }
+  }
+  // Out of the lock: the next requests of the connection may start at once.
+  turn.end();
 }
 
 IIOPServer::ServedPtr IIOPServer::pull(CORBA::ORBInvokeRec* rec) {

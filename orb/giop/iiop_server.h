@@ -131,6 +131,9 @@ class IIOPServer final : public CORBA::ObjectAdapter,
     CORBA::ORBRequest* request = nullptr;  // a reference, for an invocation
     CORBA::Object_var target;
     CORBA::Principal_var principal;
+    // The request's turn on its connection, once its hand-over to the ORB has returned unanswered; under the shard's
+    // lock until the record leaves the tables.
+    GIOPConn::Turn turn;
     // In the tables: the connection's part in its shard, and the neighbours in its list. Under the shard's lock.
     ConnState* state = nullptr;
     Served* prev = nullptr;
@@ -163,6 +166,10 @@ class IIOPServer final : public CORBA::ObjectAdapter,
   // After TRUE the caller hands the record to the ORB and then calls started, also when that raises.
   bool enter(ServedPtr& served);
   void started(const GIOPConn* conn);
+  // Once the hand-over of served to the ORB has returned: a request that is still unanswered keeps its turn until
+  // its record goes, so that a later oneway of its connection waits for its end; the turn of one answered, cancelled
+  // or dropped meanwhile ends now.
+  void keep_turn(const GIOPConn* conn, Served& served, GIOPConn::Turn turn);
   // Calls started when the hand-over ends, however it ends.
   class StartedOnExit {
    public:

@@ -37,4 +37,9 @@ CORBA::Boolean put_plain_request_head(CORBA::DataEncoder& ec, CORBA::UShort vers
 // reads.
 CORBA::Boolean get_plain_reply_head(GIOPInContext& in, CORBA::ULong& id, GIOP::ReplyStatusType_1_2& status);
 
+// Whether message, whole and from its GIOP header on, is a Request that asks for no reply: a oneway, or a 1.2
+// request whose response flags ask for less than the target's answer. FALSE for every other message, and for one too
+// short to tell, which its reader refuses. The message is left as it was.
+bool asks_no_reply(CORBA::Buffer& message);
+
 }  // namespace ZORV

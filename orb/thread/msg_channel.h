@@ -73,6 +73,9 @@ class MsgChannel {
   // the thread a waiting message and answers TRUE, or answers FALSE when nothing waits. A channel that keeps no
   // messages answers FALSE.
   virtual bool check_msg(WorkerThread* thread);
+  // Whether messages wait for a worker, looked at without the channel's lock; a channel that keeps no messages
+  // answers FALSE.
+  virtual bool waiting() const { return false; }
   // Takes the next message, waiting for one. Only a channel that one thread drains supports it; on any other
   // channel it is a broken invariant.
   virtual std::unique_ptr<msg_type> get_msg(int op_id);

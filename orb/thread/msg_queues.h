@@ -30,6 +30,7 @@ class ActiveMsgQueue : public MsgChannel {
   // With a thread: hands it the oldest waiting message and marks it busy; the caller wakes it. With null: hands
   // waiting messages to idle workers of the pool and wakes them. FALSE when nothing was handed out.
   bool check_msg(WorkerThread* thread) override;
+  bool waiting() const override { return waiting_count_.load() != 0; }
 
  private:
   // The workers handed a message under the lock, woken once it is given back: a worker woken under it could finish

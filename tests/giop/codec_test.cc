@@ -1066,4 +1066,34 @@ TEST(GIOPLocateReplyRead, TakesSystemExceptionsOf12AndRefusesUnknownDispositions
   }
 }
 
+// What the server reads of each message before a worker takes it, to know whether it runs alone.
+TEST(GIOPRequestOrder, ARequestAsksForNoReplyByItsResponseFlags) {
+  struct Case {
+    const char* what;
+    const char* octets;
+    bool no_reply;
+  };
+  const Case cases[] = {
+      {"1.0 oneway, after a service context",
+       "47494F50 01000000 00000015 00000001 00000005 00000003 AABBCC00 00000007 00", true},
+      {"1.0 two-way", "47494F50 01000000 00000009 00000000 00000007 01", false},
+      {"1.1 little endian oneway", "47494F50 01010100 0C000000 00000000 07000000 00000000", true},
+      {"1.1 two-way", "47494F50 01010000 0000000C 00000000 00000007 01000000", false},
+      {"1.2 with no sync", "47494F50 01020000 00000008 00000007 00000000", true},
+      {"1.2 sync with the server", "47494F50 01020000 00000008 00000007 01000000", true},
+      {"1.2 sync with the target", "47494F50 01020000 00000008 00000007 03000000", false},
+      {"1.2 little endian, sync with the target", "47494F50 01020100 08000000 07000000 03000000", false},
+      {"1.2 Reply", "47494F50 01020001 00000008 00000007 00000000", false},
+      {"1.2 LocateRequest", "47494F50 01020003 00000008 00000007 00000000", false},
+      {"1.2 cut short before its flags", "47494F50 01020000 00000004 00000007", false},
+      {"1.0 whose context runs past its end", "47494F50 01000000 0000000E 00000001 00000005 000000FF AABB", false},
+      {"a header alone", "47494F50 01020000 00000000", false},
+  };
+  for (const Case& c : cases) {
+    const std::unique_ptr<CORBA::Buffer> buf(message(c.octets));
+    EXPECT_EQ(ZORV::asks_no_reply(*buf), c.no_reply) << c.what;
+    EXPECT_EQ(buf->rpos(), 0u) << c.what;
+  }
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 // forms that docs/options.md gives: the reactive client, whose calling thread serves while it waits, and the threaded
 // client with `orb->run()` on a thread of its own. A client whose only thread waits in a threaded call serves nothing
 // and deadlocks with its server; the waits here are bounded, so that a deadlock fails the test instead of hanging it.
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "models.h"
 
@@ -27,14 +31,20 @@ std::string case_name(const testing::TestParamInfo<CallbackCase>& info) {
   return std::string(std::get<0>(info.param).name) + "Server" + std::get<1>(info.param).model.name + "Client";
 }
 
-// Answers the negation of what it hears, after a call of its own to the server when it has one to call.
+// Answers the negation of what it hears, after a call of its own to the server when it has one to call, and after
+// sending the oneways asked for.
 class Listener_impl : public virtual POA_Models::Listener {
  public:
   CORBA::Long heard(CORBA::Long value) override {
     if (!CORBA::is_nil(nested_.in())) nested_->paused();
+    if (!CORBA::is_nil(oneways_to_.in())) {
+      for (CORBA::ULong i = 0; i < oneways_; ++i) oneways_to_->pause_oneway(0);
+    }
     return -value;
   }
   Models::Control_var nested_;
+  Models::Control_var oneways_to_;
+  CORBA::ULong oneways_ = 0;
 };
 
 class Callback : public testing::TestWithParam<CallbackCase> {
@@ -56,6 +66,7 @@ class Callback : public testing::TestWithParam<CallbackCase> {
     }
     // Nothing runs the servant any more; the references go before their ORB.
     listener_.nested_ = Models::Control::_nil();
+    listener_.oneways_to_ = Models::Control::_nil();
     control_ = Models::Control::_nil();
     orb_->destroy();
   }
@@ -121,6 +132,103 @@ INSTANTIATE_TEST_SUITE_P(Models, NestedCallback,
                          testing::Combine(testing::Values(server_models[0], server_models[2]),
                                           testing::ValuesIn(serving_clients)),
                          case_name);
+
+// The client's servant sends oneways over the connection whose call waits for it: they wait on the server for the
+// call to end, which they do not hold up, and run after it, before the client's next call.
+class OnewaysBehindCallback : public Callback {};
+
+TEST_P(OnewaysBehindCallback, RunOnceTheCallBackHasEnded) {
+  constexpr CORBA::ULong oneways = 50;
+  listener_.oneways_to_ = Models::Control::_duplicate(control_.in());
+  listener_.oneways_ = oneways;
+  Models::Listener_var listener = this->listener(false);
+  EXPECT_EQ(call_back(listener.in(), 7), -7);
+  EXPECT_EQ(control_->paused(), oneways);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, OnewaysBehindCallback,
+                         testing::Combine(testing::ValuesIn(server_models), testing::ValuesIn(serving_clients)),
+                         case_name);
+
+// What a monitor's calls leave behind at the client: how many came, how many came after one that was sent later,
+// and whether done came last.
+class Monitor_impl : public virtual POA_Models::Monitor {
+ public:
+  void negotiate() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    negotiated_ = true;
+  }
+  void working(CORBA::ULong n) override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!negotiated_ || finished_ || (heard_ != 0 && n <= latest_)) ++out_of_order_;
+    latest_ = std::max(latest_, n);
+    ++heard_;
+  }
+  void done() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    finished_ = true;
+    ended_.notify_all();
+  }
+
+  // Waits, bounded, for done; then how many working calls came, and how many of them out of order.
+  std::pair<CORBA::ULong, CORBA::ULong> awaited() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    ended_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; });
+    return {heard_, out_of_order_};
+  }
+  void reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    negotiated_ = finished_ = false;
+    heard_ = out_of_order_ = latest_ = 0;
+  }
+
+ private:
+  std::mutex mutex_;  // guards everything below
+  std::condition_variable ended_;
+  bool negotiated_ = false;
+  bool finished_ = false;
+  CORBA::ULong heard_ = 0;
+  CORBA::ULong latest_ = 0;
+  CORBA::ULong out_of_order_ = 0;
+};
+
+// A client in a server model of its own, called back by a monitor of the server: once two-way, then 1,000 times one
+// way, then done. The requests of one connection start in the order they came, and a oneway runs alone, so that
+// every callback runs in the order the monitor sent it, and done after the last, in every server model.
+class CallbackStream : public testing::TestWithParam<Model> {};
+
+TEST_P(CallbackStream, OnewayCallbacksRunInTheOrderTheServerSentThem) {
+  constexpr CORBA::ULong count = 1000;
+  Monitor_impl monitor;  // outlives the ORB, which may run it until destroy
+  CORBA::ORB_var orb = client_in(GetParam(), true);
+  {
+    CORBA::Object_var root = orb->resolve_initial_references("RootPOA");
+    PortableServer::POA_var poa = PortableServer::POA::_narrow(root.in());
+    PortableServer::POAManager_var(poa->the_POAManager())->activate();
+    PortableServer::ObjectId_var id = poa->activate_object(&monitor);
+    CORBA::Object_var obj = poa->id_to_reference(id.in());
+    Models::Monitor_var reference = Models::Monitor::_narrow(obj.in());
+    std::thread runner([&] { orb->run(); });
+    {
+      ControlServer server({});
+      Models::Control_var control = server.control(orb.in());
+      // The later streams go over the connection that the first opened.
+      for (int stream = 0; stream < 3; ++stream) {
+        monitor.reset();
+        control->monitor(reference.in(), count);
+        const auto [heard, out_of_order] = monitor.awaited();
+        EXPECT_EQ(heard, count) << "stream " << stream;
+        EXPECT_EQ(out_of_order, 0u) << "stream " << stream;
+      }
+    }
+    orb->shutdown(TRUE);
+    runner.join();
+  }
+  orb->destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, CallbackStream, testing::ValuesIn(server_models),
+                         [](const testing::TestParamInfo<Model>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace models_test

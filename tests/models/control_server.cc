@@ -15,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "support/descriptors_left.h"
 #include "support/process_usage.h"
@@ -37,7 +38,8 @@ class Control_impl : public virtual POA_Models::Control {
     ++paused_;
   }
   void pause_oneway(CORBA::ULong ms) override { pause(ms); }
-  void pause_in_turn(CORBA::ULong sender, CORBA::ULong index) override {
+  void pause_in_turn(CORBA::ULong sender, CORBA::ULong index) override { in_turn(sender, index); }
+  void in_turn(CORBA::ULong sender, CORBA::ULong index) override {
     {
       std::lock_guard<std::mutex> lock(turns_mutex_);
       const auto [last, first] = last_index_.try_emplace(sender, index);
@@ -86,6 +88,24 @@ class Control_impl : public virtual POA_Models::Control {
     second.join();
     return answered;
   }
+  void monitor(Models::Monitor_ptr monitor, CORBA::ULong count) override {
+    std::lock_guard<std::mutex> lock(monitors_mutex_);
+    monitors_.emplace_back([target = Models::Monitor_var(Models::Monitor::_duplicate(monitor)), count] {
+      try {
+        target->negotiate();
+        for (CORBA::ULong n = 0; n < count; ++n) target->working(n);
+        target->done();
+      } catch (const CORBA::SystemException& ex) {
+        std::cerr << "monitor: " << ex._repoid() << std::endl;
+      }
+    });
+  }
+  // Before the ORB goes.
+  void join_monitors() {
+    std::lock_guard<std::mutex> lock(monitors_mutex_);
+    for (std::thread& monitor : monitors_) monitor.join();
+    monitors_.clear();
+  }
 
   CORBA::ULong open_descriptors() override { return static_cast<CORBA::ULong>(support::open_descriptors(::getpid())); }
   CORBA::ULongLong resident_octets() override {
@@ -101,6 +121,8 @@ class Control_impl : public virtual POA_Models::Control {
   std::map<CORBA::ULong, CORBA::ULong> last_index_;  // of each sender, the latest index that ran
   CORBA::ULong ran_in_turn_ = 0;
   CORBA::ULong out_of_turn_ = 0;
+  std::mutex monitors_mutex_;  // guards monitors_
+  std::vector<std::thread> monitors_;
 };
 
 }  // namespace
@@ -128,6 +150,7 @@ int main(int argc, char** argv) {
     orb->run();
   } catch (const CORBA::BAD_INV_ORDER&) {
   }
+  control.join_monitors();
   orb->destroy();
   // What ran, for the test to hold against what its calls were told.
   std::cout << "paused " << control.paused() << std::endl;

@@ -47,7 +47,7 @@ void PrintTo(const Senders& senders, std::ostream* out) { *out << senders.server
 class LastOneways : public testing::TestWithParam<Senders> {};
 
 // Three senders write 1,000 oneways each and end at once, as clients that call orb->destroy() and exit do: every
-// oneway runs, and where a sender's requests run one at a time, in the order it sent them. A reset loses what the
+// oneway runs, in the order its sender sent them. A reset loses what the
 // server's system had not yet taken, so those senders first wait until it has. Where the server hands requests to
 // its pool, each sender also writes a two-way request after every tenth oneway: nobody waits for their replies
 // once it has gone, and most never run.
@@ -56,7 +56,6 @@ TEST_P(LastOneways, RunAfterTheirSendersEnd) {
   constexpr int oneways = 1000;
   const Senders& param = GetParam();
   const bool pooled = std::string_view(param.server.option) != server_models[1].option;
-  const bool one_at_a_time = !pooled || param.request_limit != nullptr;
   std::vector<std::string> options{param.server.option};
   if (param.request_limit != nullptr) options.insert(options.end(), {"-ORBRequestLimit", param.request_limit});
   CORBA::ORB_var orb = client_in(client_models[0]);
@@ -93,9 +92,7 @@ TEST_P(LastOneways, RunAfterTheirSendersEnd) {
     CORBA::ULong ran = 0;
     within(std::chrono::seconds(20), [&] { return (ran = control->ran_in_turn()) >= senders * oneways; });
     EXPECT_EQ(ran, static_cast<CORBA::ULong>(senders * oneways));
-    if (one_at_a_time) {
-      EXPECT_EQ(control->out_of_turn(), 0u);
-    }
+    EXPECT_EQ(control->out_of_turn(), 0u);
     // Those that a worker took before the server saw the sender go run; they are few, since the sender wrote all
     // its requests at once.
     EXPECT_LT(control->paused(), static_cast<CORBA::ULong>(two_ways / 2 + 1));

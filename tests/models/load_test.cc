@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "raw_peer.h"
 #include "support/sanitizers.h"
@@ -189,12 +191,16 @@ INSTANTIATE_TEST_SUITE_P(Models, PeerShare,
                                          Load{server_models[2], {"-ORBConnLimit", "300"}, 200}),
                          [](const testing::TestParamInfo<Load>& info) { return std::string(info.param.server.name); });
 
-// Thread per request: the calls that the threads of one client make over its one connection run side by side, up
-// to the request limit.
-TEST(ThreadPerRequest, CallsOfOneConnectionRunSideBySide) {
+std::string model_name(const testing::TestParamInfo<Model>& info) { return info.param.name; }
+
+class SharedConnection : public testing::TestWithParam<Model> {};
+
+// The two-way calls that the threads of one client make over its one connection run side by side, up to the request
+// limit.
+TEST_P(SharedConnection, TwoWayCallsRunSideBySide) {
   CORBA::ORB_var orb = client_in(client_models[0]);
   {
-    ControlServer server({server_models[2].option, "-ORBRequestLimit", "4"});
+    ControlServer server({GetParam().option, "-ORBRequestLimit", "4"});
     Models::Control_var control = server.control(orb.in());
     std::vector<std::thread> callers;
     for (int i = 0; i < 6; ++i) callers.emplace_back([&] { control->pause(300); });
@@ -203,6 +209,41 @@ TEST(ThreadPerRequest, CallsOfOneConnectionRunSideBySide) {
   }
   orb->destroy();
 }
+
+// Four threads of one client send oneways, with a two-way call after every second, over its one connection: each
+// thread's calls run in the order it made them. A oneway runs once every request sent before it has ended, so that
+// when each thread's last two-way call has returned, every oneway has run.
+class SharedConnectionOrder : public testing::TestWithParam<Model> {};
+
+TEST_P(SharedConnectionOrder, EachThreadsOnewaysAndTwoWayCallsRunInItsOrder) {
+  constexpr CORBA::ULong threads = 4;
+  constexpr CORBA::ULong calls = 300;
+  CORBA::ORB_var orb = client_in(client_models[0]);
+  {
+    ControlServer server({GetParam().option});
+    Models::Control_var control = server.control(orb.in());
+    std::vector<std::thread> senders;
+    for (CORBA::ULong sender = 0; sender < threads; ++sender) {
+      senders.emplace_back([&control, sender] {
+        for (CORBA::ULong index = 0; index < calls; ++index) {
+          if (index % 3 == 2) {
+            control->in_turn(sender, index);
+          } else {
+            control->pause_in_turn(sender, index);
+          }
+        }
+      });
+    }
+    for (std::thread& sender : senders) sender.join();
+    EXPECT_EQ(control->ran_in_turn(), threads * calls);
+    EXPECT_EQ(control->out_of_turn(), 0u);
+  }
+  orb->destroy();
+}
+
+// The server models that hand requests to the pool.
+INSTANTIATE_TEST_SUITE_P(Models, SharedConnection, testing::Values(server_models[0], server_models[2]), model_name);
+INSTANTIATE_TEST_SUITE_P(Models, SharedConnectionOrder, testing::ValuesIn(server_models), model_name);
 
 }  // namespace
 }  // namespace models_test
