@@ -2,9 +2,13 @@
 // values a reader skips.
 #include <gtest/gtest.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/codeset/coder.h>
+#include <zorv/codeset/unicode.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -371,6 +375,67 @@ TEST(ValueRead, RefusesHostileHeaders) {
       ok = r.dc.value_end(pos);
     }
     EXPECT_FALSE(ok) << c.name;
+  }
+}
+
+// A coder reads its text straight from the buffer, so that a string running on beyond the end of its chunk is seen
+// only once the coder has delivered it: the refused read must still leave no string behind.
+TEST(ValueRead, AStringBeyondItsChunkIsRefusedAndKeptNowhere) {
+  // A chunked A of one chunk, 8 octets long, holding the count of a text of 8 octets and its first 4 of them.
+  auto value_with = [](const Octets& count, const Octets& text) {
+    Octets o = be_long(0x7FFFFF0A);
+    append(o, id_octets('A'));
+    append(o, be_long(8));
+    append(o, count);
+    append(o, text);
+    append(o, be_long(0xFFFFFFFF));
+    return o;
+  };
+  const Octets narrow = value_with(be_long(8), {'a', 'b', 'c', 'd', 'e', 'f', 'g', 0});
+  const Octets wide = value_with(be_long(8), {0, 'a', 0, 'b', 0, 'c', 0, 'd'});
+  using Coder = std::function<CORBA::CodeSetCoder*()>;
+  const Coder giop10 = [] { return new ZORV::GIOP_1_0_CodeSetCoder; };
+  const Coder giop12 = [] {
+    return new ZORV::GIOP_1_2_CodeSetCoder(ZORV::codeset_id::iso8859_1, ZORV::codeset_id::utf16);
+  };
+  struct Case {
+    const char* what;
+    const Octets& octets;
+    Coder coder;
+    std::function<bool(CDRDecoder&)> read_leaves_nothing;
+  };
+  const Case cases[] = {
+      {"a string", narrow, giop10,
+       [](CDRDecoder& dc) {
+         CORBA::String_var s;
+         return !dc.get_string(s.out()) && s.in() == nullptr;
+       }},
+      {"a bounded string", narrow, giop10,
+       [](CDRDecoder& dc) {
+         CORBA::String_var s;
+         return !dc.get_bounded_string(s.out(), 10) && s.in() == nullptr;
+       }},
+      {"a wide string", wide, giop12,
+       [](CDRDecoder& dc) {
+         CORBA::WString_var s;
+         return !dc.get_wstring(s.out()) && s.in() == nullptr;
+       }},
+      {"a bounded wide string", wide, giop12,
+       [](CDRDecoder& dc) {
+         CORBA::WString_var s;
+         return !dc.get_bounded_wstring(s.out(), 10) && s.in() == nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Octets copy = c.octets;
+    CDRDecoder dc(new Buffer(copy.data(), static_cast<ULong>(copy.size())), TRUE, CORBA::BigEndian, c.coder(), TRUE);
+    std::string url;
+    Ids ids;
+    Long pos = 0;
+    Boolean ref = TRUE;
+    ASSERT_TRUE(dc.value_begin(url, ids, pos, ref));
+    EXPECT_TRUE(c.read_leaves_nothing(dc));
   }
 }
 
