@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -398,33 +397,29 @@ TEST(ValueRead, AStringBeyondItsChunkIsRefusedAndKeptNowhere) {
   const Coder giop12 = [] {
     return new ZORV::GIOP_1_2_CodeSetCoder(ZORV::codeset_id::iso8859_1, ZORV::codeset_id::utf16);
   };
+  // Whether the read is refused and leaves its holder without a string; a bound of 0 reads an unbounded string.
+  const auto refused_leaving_nothing = [](CDRDecoder& dc, bool wide, ULong bound) {
+    if (wide) {
+      CORBA::WString_var s;
+      const Boolean read = bound != 0 ? dc.get_bounded_wstring(s.out(), bound) : dc.get_wstring(s.out());
+      return !read && s.in() == nullptr;
+    }
+    CORBA::String_var s;
+    const Boolean read = bound != 0 ? dc.get_bounded_string(s.out(), bound) : dc.get_string(s.out());
+    return !read && s.in() == nullptr;
+  };
   struct Case {
     const char* what;
     const Octets& octets;
     Coder coder;
-    std::function<bool(CDRDecoder&)> read_leaves_nothing;
+    bool wide;
+    ULong bound;
   };
   const Case cases[] = {
-      {"a string", narrow, giop10,
-       [](CDRDecoder& dc) {
-         CORBA::String_var s;
-         return !dc.get_string(s.out()) && s.in() == nullptr;
-       }},
-      {"a bounded string", narrow, giop10,
-       [](CDRDecoder& dc) {
-         CORBA::String_var s;
-         return !dc.get_bounded_string(s.out(), 10) && s.in() == nullptr;
-       }},
-      {"a wide string", wide, giop12,
-       [](CDRDecoder& dc) {
-         CORBA::WString_var s;
-         return !dc.get_wstring(s.out()) && s.in() == nullptr;
-       }},
-      {"a bounded wide string", wide, giop12,
-       [](CDRDecoder& dc) {
-         CORBA::WString_var s;
-         return !dc.get_bounded_wstring(s.out(), 10) && s.in() == nullptr;
-       }},
+      {"a string", narrow, giop10, false, 0},
+      {"a bounded string", narrow, giop10, false, 10},
+      {"a wide string", wide, giop12, true, 0},
+      {"a bounded wide string", wide, giop12, true, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -435,7 +430,7 @@ TEST(ValueRead, AStringBeyondItsChunkIsRefusedAndKeptNowhere) {
     Long pos = 0;
     Boolean ref = TRUE;
     ASSERT_TRUE(dc.value_begin(url, ids, pos, ref));
-    EXPECT_TRUE(c.read_leaves_nothing(dc));
+    EXPECT_TRUE(refused_leaving_nothing(dc, c.wide, c.bound));
   }
 }
 

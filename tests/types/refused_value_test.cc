@@ -1,15 +1,11 @@
 // A damaged value that a decoder refuses leaves nothing behind: read from a stream, through the codec, or sent to a
 // server as the argument of a call, again and again, it keeps the process's heap where it was.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <zorv/cdr/cdr.h>
 #include <zorv/codeset/coder.h>
 #include <zorv/intercept/portable_interceptor.h>
-#include <zorv/reference/ior.h>
-#include <zorv/reference/profiles.h>
 #include <zorv/types/any.h>
 
 #include <algorithm>
@@ -20,7 +16,7 @@
 #include <vector>
 
 #include "support/giop_request.h"
-#include "support/loopback_socket.h"
+#include "support/object_target.h"
 #include "support/process_usage.h"
 #include "support/serving_orb.h"
 #include "taker.h"
@@ -166,23 +162,6 @@ class Taker : public virtual POA_Taker {
   std::atomic<int> taken{0};
 };
 
-// Where an object is on loopback and the key that names it there.
-struct Target {
-  std::uint16_t port = 0;
-  std::vector<unsigned char> key;
-};
-
-Target target_of(CORBA::Object_ptr object) {
-  Target target;
-  const auto* profile = dynamic_cast<const ZORV::IIOPProfile*>(object->_ior()->get_profile(0));
-  if (profile == nullptr) return target;
-  target.port = profile->inet_addr().port();
-  CORBA::ULong length = 0;
-  const CORBA::Octet* key = profile->objectkey(length);
-  target.key.assign(key, key + length);
-  return target;
-}
-
 bool read_all(int fd, unsigned char* to, std::size_t n) {
   while (n != 0) {
     const ssize_t got = ::recv(fd, to, n, 0);
@@ -210,19 +189,15 @@ TEST(RefusedValue, SentToAServerKeepsNothing) {
   ServingOrb server("types_tests");
   Taker* taker = server.make<Taker>();
   CORBA::Object_var object = server.orb()->string_to_object(server.reference(taker).c_str());
-  const Target target = target_of(object.in());
+  const support::Target target = support::target_of(object.in());
   ASSERT_NE(target.port, 0);
 
   support::GiopRequest request(target.key, "take", 1, true);
   for (std::uint32_t word : damaged_any()) request.ulong(word);
   const std::vector<unsigned char> message = request.message();
 
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(target.port);
-  ASSERT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  const int fd = support::connect_to(target);
+  ASSERT_GE(fd, 0);
   const std::string marshal = "IDL:omg.org/CORBA/MARSHAL:1.0";
   const auto refused = [&] {
     if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) return false;
