@@ -11,6 +11,7 @@
 #include "dynany_fixture.h"
 #include "support/empty_sequences.h"
 #include "support/process_usage.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -296,10 +297,13 @@ TEST_F(DynAnyTest, AValueTooDeepToComposeIsRefusedAndKeepsNothing) {
     level = tail->current_component();
   }
   EXPECT_THROW(CORBA::Any_var(head->to_any()), CORBA::MARSHAL);
+  // Each refusal copies the parts of a thousand levels, which a sanitizer makes slow; its leak checker finds what
+  // one refusal keeps anyway.
+  const int refusals = support::sanitized ? 1 : 3;
   const std::size_t before = support::heap_octets();
-  for (int i = 0; i < 3; ++i) EXPECT_THROW(CORBA::Any_var(head->to_any()), CORBA::MARSHAL);
+  for (int i = 0; i < refusals; ++i) EXPECT_THROW(CORBA::Any_var(head->to_any()), CORBA::MARSHAL);
   // The buffers' pools move the heap by some tens of kilobytes; the anys of one refusal took over 300.
-  EXPECT_LT(support::heap_octets(), before + 256 * 1024);
+  EXPECT_LT(support::heap_octets(), before + refusals * 128 * 1024);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 #endif
 #endif
 #ifdef ZORV_TEST_SANITIZED_HEAP
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' own count, declared here as their interface header does: GCC does not always install it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace support {

@@ -18,6 +18,8 @@
 #include "support/giop_request.h"
 #include "support/object_target.h"
 #include "support/process_usage.h"
+#include "support/sanitizers.h"
+#include "support/saved_concurrency_models.h"
 #include "support/serving_orb.h"
 #include "taker.h"
 
@@ -85,8 +87,9 @@ std::size_t growth_over(unsigned count, const std::function<bool()>& refused) {
   return after > before ? after - before : 0;
 }
 
-// Ten octets a refusal, where the string alone is 256.
-constexpr unsigned refusals = 100000;
+// A tenth as many under a sanitizer, whose leak checker finds what one refusal keeps anyway. The noise allowed is
+// ten octets a refusal of the full count, where the string alone is 256.
+constexpr unsigned refusals = support::sanitized ? 10000 : 100000;
 constexpr std::size_t noise = 1024 * 1024;
 
 class Orb {
@@ -184,29 +187,35 @@ std::vector<unsigned char> next_reply(int fd) {
   return body;
 }
 
-// A request that a peer sends 100,000 times, each refused with MARSHAL before the servant, keeps nothing.
+// A request that a peer sends 100,000 times, each refused with MARSHAL before the servant, keeps nothing, whichever
+// thread of the server reads and runs it.
 TEST(RefusedValue, SentToAServerKeepsNothing) {
-  ServingOrb server("types_tests");
-  Taker* taker = server.make<Taker>();
-  CORBA::Object_var object = server.orb()->string_to_object(server.reference(taker).c_str());
-  const support::Target target = support::target_of(object.in());
-  ASSERT_NE(target.port, 0);
+  const support::SavedConcurrencyModels saved;
+  for (const char* model : {"-ORBThreadPool", "-ORBThreadPerConnection", "-ORBThreadPerRequest"}) {
+    SCOPED_TRACE(model);
+    ServingOrb server("types_tests", {model});
+    Taker* taker = server.make<Taker>();
+    CORBA::Object_var object = server.orb()->string_to_object(server.reference(taker).c_str());
+    const support::Target target = support::target_of(object.in());
+    ASSERT_NE(target.port, 0);
 
-  support::GiopRequest request(target.key, "take", 1, true);
-  for (std::uint32_t word : damaged_any()) request.ulong(word);
-  const std::vector<unsigned char> message = request.message();
-
-  const int fd = support::connect_to(target);
-  ASSERT_GE(fd, 0);
-  const std::string marshal = "IDL:omg.org/CORBA/MARSHAL:1.0";
-  const auto refused = [&] {
-    if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) return false;
-    const std::vector<unsigned char> reply = next_reply(fd);
-    return std::search(reply.begin(), reply.end(), marshal.begin(), marshal.end()) != reply.end();
-  };
-  EXPECT_LT(growth_over(refusals, refused), noise);
-  ::close(fd);
-  EXPECT_EQ(taker->taken.load(), 0);
+    support::GiopRequest request(target.key, "take", 1, true);
+    for (std::uint32_t word : damaged_any()) request.ulong(word);
+    const std::vector<unsigned char> message = request.message();
+    const int fd = support::connect_to(target);
+    ASSERT_GE(fd, 0);
+    const std::string marshal = "IDL:omg.org/CORBA/MARSHAL:1.0";
+    const auto refused = [&] {
+      if (::send(fd, message.data(), message.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(message.size())) {
+        return false;
+      }
+      const std::vector<unsigned char> reply = next_reply(fd);
+      return std::search(reply.begin(), reply.end(), marshal.begin(), marshal.end()) != reply.end();
+    };
+    EXPECT_LT(growth_over(refusals, refused), noise);
+    ::close(fd);
+    EXPECT_EQ(taker->taken.load(), 0);
+  }
 }
 
 }  // namespace
