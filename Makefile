@@ -50,14 +50,15 @@ soak: packages
 	$(call compile,release,soak)
 	build/release/tests/bin/soak --calls 1000000 --seconds 1500 --clients 4 --threads 4 --pause 20
 
-# Each fuzzer for FUZZ_SECONDS, from its seed corpus; new findings stay in build/fuzz/corpus.
+# Each fuzzer for FUZZ_SECONDS, from its seed corpus; new findings stay in build/fuzz/corpus. An input that leaks
+# fails the run as a crash does: the fuzz preset builds with the address sanitizer, whose leak checker this needs.
 fuzz: packages
 	$(call compile,fuzz)
 	@for program in build/fuzz/fuzz/bin/*; do \
 	  [ -x "$$program" ] || continue; \
 	  name=$$(basename "$$program"); mkdir -p build/fuzz/corpus/$$name; \
 	  seeds=$$( [ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name ); \
-	  "$$program" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$name $$seeds || exit 1; \
+	  "$$program" -max_total_time=$(FUZZ_SECONDS) -detect_leaks=1 -print_final_stats=1 build/fuzz/corpus/$$name $$seeds || exit 1; \
 	done
 
 format: packages

@@ -1,6 +1,9 @@
 // Decodes arbitrary octets as a peer's any or TypeCode, then builds a DynAny of every one that decodes and walks it:
 // each component in turn, to_any, equal against a DynAny of that any, and destroy. The first octet picks the byte
-// order and whether the octets hold an any or a bare TypeCode (whose DynAny is then its default value).
+// order, whether the octets hold an any or a bare TypeCode (whose DynAny is then its default value), and whether
+// the text is read as a GIOP 1.2 connection that chose UTF-8 and UTF-16 reads it, through its code set coder.
+#include <zorv/codeset/coder.h>
+#include <zorv/codeset/unicode.h>
 #include <zorv/core/orb.h>
 #include <zorv/dynany/dynamic_any.h>
 #include <zorv/types/any.h>
@@ -71,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 1) return 0;
   fuzz::PlannedDecoder input(data, size);
   ZORV::CDRDecoder& dc = input.decoder();
+  if (input.choices() & 2) {
+    dc.converter(new ZORV::GIOP_1_2_CodeSetCoder(ZORV::codeset_id::utf8, ZORV::codeset_id::utf16), TRUE);
+  }
   try {
     if (input.choices() & 1) {
       CORBA::TypeCode_var tc = new CORBA::TypeCode;

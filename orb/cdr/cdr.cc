@@ -355,7 +355,7 @@ Boolean CDRDecoder::get_wchar(WChar& value) {
 }
 
 Boolean CDRDecoder::get_string_coded(String_out s, ULong bound) {
-  return through_coder([&] { return conv_->get_string(*this, s, bound); });
+  return text_through_coder<String_var>(s, [&](String_out out) { return conv_->get_string(*this, out, bound); });
 }
 
 Boolean CDRDecoder::get_chunked_string(ULong n, String_out s) {
@@ -366,7 +366,9 @@ Boolean CDRDecoder::get_chunked_string(ULong n, String_out s) {
 }
 
 Boolean CDRDecoder::get_bounded_wstring(WString_out s, ULong bound) {
-  if (conv_) return through_coder([&] { return conv_->get_wstring(*this, s, bound); });
+  if (conv_) {
+    return text_through_coder<WString_var>(s, [&](WString_out out) { return conv_->get_wstring(*this, out, bound); });
+  }
   ULong n;
   if (!get_ulong(n) || n == 0 || 2 * static_cast<std::uint64_t>(n) > buf_->length()) return FALSE;
   std::vector<UShort> units(n);

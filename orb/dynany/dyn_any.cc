@@ -72,12 +72,9 @@ bool DynAny_impl::put_component(CORBA::Any& into, DynAnyVar& component) {
   return into.any_put(part.inout());
 }
 
-CORBA::Any* DynAny_impl::finish(CORBA::Any* any, bool ok) {
-  if (!ok) {
-    delete any;
-    zorv_throw(CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
-  }
-  return any;
+CORBA::Any* DynAny_impl::finish(std::unique_ptr<CORBA::Any>& any, bool ok) {
+  if (!ok) zorv_throw(CORBA::MARSHAL(0, CORBA::COMPLETED_NO));
+  return any.release();
 }
 
 void DynAny_impl::drop(DynAnyVar& component) {

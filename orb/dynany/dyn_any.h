@@ -21,6 +21,7 @@
 #include <zorv/types/any.h>
 #include <zorv/types/typecode.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,8 +123,9 @@ class DynAny_impl : public virtual DynamicAny::DynAny, public virtual CORBA::Loc
   static bool get_member(const CORBA::Any& from, CORBA::Any& part, CORBA::TypeCode_ptr tc);
   // Appends the component's value to an open composition.
   static bool put_component(CORBA::Any& into, DynAnyVar& component);
-  // The composed any, or CORBA::MARSHAL when a component's value did not fit its place: the any is deleted then.
-  static CORBA::Any* finish(CORBA::Any* any, bool ok);
+  // The composed any, handed over, or CORBA::MARSHAL when a component's value did not fit its place. Held until
+  // then, it goes with the composite's exception or with one that a component's to_any raises.
+  static CORBA::Any* finish(std::unique_ptr<CORBA::Any>& any, bool ok);
   void drop_all();
   // The values of the components, and copies of them: a sequence's or array's elements.
   DynamicAny::AnySeq* component_values() const;

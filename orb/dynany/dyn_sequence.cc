@@ -2,6 +2,7 @@
 #include <zorv/throw.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "dynany/dyn_any.h"
@@ -220,7 +221,7 @@ void DynSequence_impl::load(const CORBA::Any& value) {
 }
 
 CORBA::Any* DynSequence_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   bool early = false;
   bool ok = any->seq_put_begin(length_);
@@ -286,7 +287,7 @@ void DynArray_impl::load(const CORBA::Any& value) {
 }
 
 CORBA::Any* DynArray_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   bool early = false;
   bool ok = any->array_put_begin();

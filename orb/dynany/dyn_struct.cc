@@ -3,6 +3,7 @@
 #include <zorv/throw.h>
 
 #include <cstring>
+#include <memory>
 
 #include "dynany/dyn_any.h"
 
@@ -53,7 +54,7 @@ void DynStruct_impl::load(const CORBA::Any& value) {
 }
 
 CORBA::Any* DynStruct_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   bool ok = is_except_ ? any->except_put_begin(unaliased()->id()) : any->struct_put_begin();
   for (DynAnyVar& component : components_) {

@@ -5,6 +5,7 @@
 #include <zorv/types/static.h>
 
 #include <limits>
+#include <memory>
 
 #include "dynany/dyn_any.h"
 
@@ -273,7 +274,7 @@ void DynUnion_impl::load(const CORBA::Any& value) {
 
 // The discriminator goes out as it stands, whichever label of the member it is.
 CORBA::Any* DynUnion_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   update_element(1);
   bool ok = any->union_put_begin() && put_component(*any, components_[0]);

@@ -4,6 +4,7 @@
 #include <zorv/throw.h>
 
 #include <cstring>
+#include <memory>
 
 #include "dynany/dyn_any.h"
 
@@ -103,7 +104,7 @@ void DynValue_impl::load(const CORBA::Any& value) {
 }
 
 CORBA::Any* DynValue_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   if (null_value_) return finish(any, any->value_put_ref(0));
   CORBA::Long id = 0;
@@ -245,7 +246,7 @@ void DynValueBox_impl::load(const CORBA::Any& value) {
 }
 
 CORBA::Any* DynValueBox_impl::make_any() {
-  auto* any = new CORBA::Any;
+  auto any = std::make_unique<CORBA::Any>();
   any->set_type(type_code_);
   if (null_value_) return finish(any, any->valuebox_put_ref(0));
   CORBA::Long id = 0;

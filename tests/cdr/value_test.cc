@@ -2,9 +2,12 @@
 // values a reader skips.
 #include <gtest/gtest.h>
 #include <zorv/cdr/cdr.h>
+#include <zorv/codeset/coder.h>
+#include <zorv/codeset/unicode.h>
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -371,6 +374,63 @@ TEST(ValueRead, RefusesHostileHeaders) {
       ok = r.dc.value_end(pos);
     }
     EXPECT_FALSE(ok) << c.name;
+  }
+}
+
+// A coder reads its text straight from the buffer, so that a string running on beyond the end of its chunk is seen
+// only once the coder has delivered it: the refused read must still leave no string behind.
+TEST(ValueRead, AStringBeyondItsChunkIsRefusedAndKeptNowhere) {
+  // A chunked A of one chunk, 8 octets long, holding the count of a text of 8 octets and its first 4 of them.
+  auto value_with = [](const Octets& count, const Octets& text) {
+    Octets o = be_long(0x7FFFFF0A);
+    append(o, id_octets('A'));
+    append(o, be_long(8));
+    append(o, count);
+    append(o, text);
+    append(o, be_long(0xFFFFFFFF));
+    return o;
+  };
+  const Octets narrow = value_with(be_long(8), {'a', 'b', 'c', 'd', 'e', 'f', 'g', 0});
+  const Octets wide = value_with(be_long(8), {0, 'a', 0, 'b', 0, 'c', 0, 'd'});
+  using Coder = std::function<CORBA::CodeSetCoder*()>;
+  const Coder giop10 = [] { return new ZORV::GIOP_1_0_CodeSetCoder; };
+  const Coder giop12 = [] {
+    return new ZORV::GIOP_1_2_CodeSetCoder(ZORV::codeset_id::iso8859_1, ZORV::codeset_id::utf16);
+  };
+  // Whether the read is refused and leaves its holder without a string; a bound of 0 reads an unbounded string.
+  const auto refused_leaving_nothing = [](CDRDecoder& dc, bool wide, ULong bound) {
+    if (wide) {
+      CORBA::WString_var s;
+      const Boolean read = bound != 0 ? dc.get_bounded_wstring(s.out(), bound) : dc.get_wstring(s.out());
+      return !read && s.in() == nullptr;
+    }
+    CORBA::String_var s;
+    const Boolean read = bound != 0 ? dc.get_bounded_string(s.out(), bound) : dc.get_string(s.out());
+    return !read && s.in() == nullptr;
+  };
+  struct Case {
+    const char* what;
+    const Octets& octets;
+    Coder coder;
+    bool wide;
+    ULong bound;
+  };
+  const Case cases[] = {
+      {"a string", narrow, giop10, false, 0},
+      {"a bounded string", narrow, giop10, false, 10},
+      {"a wide string", wide, giop12, true, 0},
+      {"a bounded wide string", wide, giop12, true, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Octets copy = c.octets;
+    CDRDecoder dc(new Buffer(copy.data(), static_cast<ULong>(copy.size())), TRUE, CORBA::BigEndian, c.coder(), TRUE);
+    std::string url;
+    Ids ids;
+    Long pos = 0;
+    Boolean ref = TRUE;
+    ASSERT_TRUE(dc.value_begin(url, ids, pos, ref));
+    EXPECT_TRUE(refused_leaving_nothing(dc, c.wide, c.bound));
   }
 }
 

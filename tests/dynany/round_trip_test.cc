@@ -10,6 +10,8 @@
 
 #include "dynany_fixture.h"
 #include "support/empty_sequences.h"
+#include "support/process_usage.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -275,6 +277,33 @@ TEST_F(DynAnyTest, RandomValuesSurviveAnyCdrAndDynAny) {
     }
     d->destroy();
   }
+}
+
+// A list built deeper than an any may nest cannot be composed: its to_any is refused with MARSHAL at the level where
+// a part grows too deep, and the anys that the levels around it had begun go with the exception.
+TEST_F(DynAnyTest, AValueTooDeepToComposeIsRefusedAndKeepsNothing) {
+  TypeCode_var self = TypeCode::create_recursive_tc("IDL:List:1.0");
+  TypeCode_var rest = TypeCode::create_sequence_tc(0, self);
+  TypeCode_var list = TypeCode::create_struct_tc("IDL:List:1.0", "List", {{"v", CORBA::_tc_long}, {"rest", rest}});
+  DynAny_ptr head = from_type(list);
+  DynAny_var level = DynAny::_duplicate(head);
+  // Each level is a struct and a sequence, two levels of nesting: 200 more than the bound allows, each of which
+  // began an any.
+  for (CORBA::ULong i = 0; i < CORBA::DataDecoder::max_depth / 2 + 200; ++i) {
+    ASSERT_TRUE(level->seek(1));
+    auto tail = as<DynamicAny::DynSequence>(DynAny_var(level->current_component()));
+    tail->set_length(1);
+    ASSERT_TRUE(tail->seek(0));
+    level = tail->current_component();
+  }
+  EXPECT_THROW(CORBA::Any_var(head->to_any()), CORBA::MARSHAL);
+  // Each refusal copies the parts of a thousand levels, which a sanitizer makes slow; its leak checker finds what
+  // one refusal keeps anyway.
+  const int refusals = support::sanitized ? 1 : 3;
+  const std::size_t before = support::heap_octets();
+  for (int i = 0; i < refusals; ++i) EXPECT_THROW(CORBA::Any_var(head->to_any()), CORBA::MARSHAL);
+  // The buffers' pools move the heap by some tens of kilobytes; the anys of one refusal took over 300.
+  EXPECT_LT(support::heap_octets(), before + refusals * 128 * 1024);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <zorv/reference/ior.h>
-#include <zorv/reference/profiles.h>
 
 #include <cstdint>
 #include <string>
@@ -15,45 +13,18 @@
 
 #include "models.h"
 #include "support/giop_request.h"
+#include "support/object_target.h"
 
 namespace models_test {
 
-// Where the object is and the key that names it there.
-struct Target {
-  std::uint16_t port = 0;
-  std::vector<unsigned char> key;
-};
-
-inline Target target_of(CORBA::Object_ptr obj) {
-  Target target;
-  const auto* profile = dynamic_cast<const ZORV::IIOPProfile*>(obj->_ior()->get_profile(0));
-  EXPECT_NE(profile, nullptr);
-  if (profile == nullptr) return target;
-  target.port = profile->inet_addr().port();
-  CORBA::ULong length = 0;
-  const CORBA::Octet* key = profile->objectkey(length);
-  target.key.assign(key, key + length);
-  return target;
-}
+using support::connect_to;
+using support::Target;
+using support::target_of;
 
 // The octets of one Request for operation with the argument value.
 inline std::vector<unsigned char> giop_request(const Target& target, const std::string& operation, std::uint32_t value,
                                                bool response_expected, std::uint32_t request_id) {
   return support::GiopRequest(target.key, operation, request_id, response_expected).ulong(value).message();
-}
-
-// A connection to the target's port on loopback; -1 when it cannot be made.
-inline int connect_to(const Target& target) {
-  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(target.port);
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 // Writes all of octets; FALSE when the peer stops taking them.

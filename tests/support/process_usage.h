@@ -1,13 +1,27 @@
-// What a process holds, as the system sees it: its open descriptors and its resident memory. For the tests and
-// benchmarks that watch a server, or themselves, for leaks.
+// What a process holds, as the system sees it: its open descriptors and its resident memory, and what its own
+// allocator has handed out. For the tests and benchmarks that watch a server, or themselves, for leaks.
 #pragma once
 
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <fstream>
 #include <string>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZORV_TEST_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZORV_TEST_SANITIZED_HEAP 1
+#endif
+#endif
+#ifdef ZORV_TEST_SANITIZED_HEAP
+// The sanitizers' own count, declared here as their interface header does: GCC does not always install it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace support {
 
@@ -27,6 +41,17 @@ inline long resident_octets(pid_t pid) {
   long size = 0, resident = -1;
   if (!(statm >> size >> resident)) return -1;
   return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The octets that this process's allocator has handed out and not had back: the heap in use, which a leak of a few
+// hundred octets a request moves where the resident memory, counted in pages, may not. A sanitizer's allocator
+// keeps its own count.
+inline std::size_t heap_octets() {
+#ifdef ZORV_TEST_SANITIZED_HEAP
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
 }
 
 }  // namespace support

@@ -13,8 +13,10 @@
 
 class ServingOrb {
  public:
-  explicit ServingOrb(std::string name = "serving_orb") {
+  // options go to ORB_init after the address, such as a server's concurrency model.
+  explicit ServingOrb(std::string name = "serving_orb", const std::vector<std::string>& options = {}) {
     std::vector<std::string> words{std::move(name), "-ORBIIOPAddr", "inet:127.0.0.1:0"};
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -508,6 +508,16 @@ class DataDecoder {
     const Long end = vstate_->s.chunk_end;
     return buf_->rpos() == start || (end >= 0 && buf_->rpos() <= static_cast<ULong>(end));
   }
+  // A text read through the coder: the coder delivers it into a Holder (String_var or WString_var), and text
+  // receives it only once the read is accepted. One that the coder delivered and that is then found beyond its
+  // chunk goes with the holder, so that a refused read keeps nothing.
+  template <class Holder, class Text, class Read>
+  Boolean text_through_coder(Text text, Read read) {
+    Holder held;
+    if (!through_coder([&] { return read(held.out()); })) return FALSE;
+    text = held._retn();
+    return TRUE;
+  }
   // The depth of the decoder that made this one.
   void inherit_depth(const DataDecoder& parent) { depth_ = parent.depth_; }
 
