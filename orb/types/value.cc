@@ -60,6 +60,9 @@ void ValueBase::_marshal(DataEncoder& ec, ValueBase* vb) {
     ec.value_ref(written->second);
     return;
   }
+  // A value nested beyond the bound is left unwritten and fails the stream: the receiver would refuse it.
+  DataEncoder::DepthGuard guard(ec);
+  if (!guard) return;
   std::vector<std::string> repoids;
   Boolean chunked = FALSE;
   vb->_get_marshal_info(repoids, chunked);
@@ -97,8 +100,6 @@ class MadeValue {
 Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string& repoid) {
   ValueBase* const ready = vb;
   vb = nullptr;
-  DataDecoder::DepthGuard guard(dc);
-  if (!guard) return FALSE;
   std::string url;
   std::vector<std::string> repoids;
   Long position = 0;
@@ -113,6 +114,10 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
     vb->_add_ref();
     return TRUE;
   }
+  // Only a whole value nests: a null value or an indirection ends the path, so a chain of as many values as the
+  // bound travels, as the encoder counts it.
+  DataDecoder::DepthGuard guard(dc);
+  if (!guard) return FALSE;
   ValueBase* value = ready ? ready : _create(repoids, repoid);
   if (!value) return FALSE;
   MadeValue made(ready ? nullptr : value);
