@@ -17,7 +17,9 @@ HeldValues::HeldValues(const HeldValues& other) : values_(other.values_) {
 }
 
 void HeldValues::hold(ValueBase* value) {
-  values_.reserve(values_.size() + 1);
+  // Room first, so that a failed allocation leaves no reference behind; grown by doubling, as push_back would, so
+  // that a job of many values stays linear.
+  if (values_.size() == values_.capacity()) values_.reserve(std::max<std::size_t>(16, 2 * values_.size()));
   value->_add_ref();
   values_.push_back(value);
 }
