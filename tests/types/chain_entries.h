@@ -1,4 +1,4 @@
-// What the value chain tests and their server share: the concrete Entry, its factory, and lists of n entries built
+// What the value chain tests and their server share: the concrete values, their factories, and lists of n entries built
 // and counted without recursion, so that only the ORB's own code nests as deep as a list is long.
 #pragma once
 
@@ -32,9 +32,18 @@ class EntryFactory : public CORBA::ValueFactoryBase {
   CORBA::ValueBase* create_for_unmarshal() override { return new EntryImpl; }
 };
 
-inline void register_entry_factory(CORBA::ORB_ptr orb) {
-  CORBA::ValueFactoryBase_var factory = new EntryFactory;
-  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Entry:1.0", factory.in());
+class ItemImpl : public virtual OBV_Item, public virtual CORBA::SimpleValueRefCountBase {};
+
+class ItemFactory : public CORBA::ValueFactoryBase {
+ public:
+  CORBA::ValueBase* create_for_unmarshal() override { return new ItemImpl; }
+};
+
+inline void register_factories(CORBA::ORB_ptr orb) {
+  CORBA::ValueFactoryBase_var entries = new EntryFactory;
+  CORBA::ValueFactoryBase_var items = new ItemFactory;
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Entry:1.0", entries.in());
+  before = orb->register_value_factory("IDL:Item:1.0", items.in());
 }
 
 // A list of n entries, numbered from 0 at its head.

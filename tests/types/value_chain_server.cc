@@ -38,6 +38,13 @@ class ChainServant : public virtual POA_Chain {
     Entry* head = nullptr;
     return (held >>= head) ? chain::length(head) : -1;
   }
+  CORBA::Long count(const Items& items) override {
+    ++calls_;
+    for (CORBA::ULong i = 0; i < items.length(); ++i) {
+      if (!items[i] || items[i]->id() != static_cast<CORBA::Long>(i)) return -1;
+    }
+    return static_cast<CORBA::Long>(items.length());
+  }
   CORBA::Long calls() override { return calls_.load(); }
 
  private:
@@ -48,7 +55,7 @@ class ChainServant : public virtual POA_Chain {
 
 int main(int argc, char** argv) {
   CORBA::ORB_var orb = CORBA::ORB_init(argc, argv);
-  chain::register_entry_factory(orb.in());
+  chain::register_factories(orb.in());
   {
     CORBA::Object_var obj = orb->resolve_initial_references("RootPOA");
     PortableServer::POA_var root = PortableServer::POA::_narrow(obj.in());

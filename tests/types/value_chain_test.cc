@@ -11,6 +11,7 @@
 
 #include "chain_entries.h"
 #include "support/child_server.h"
+#include "support/client_orb.h"
 
 namespace {
 
@@ -46,11 +47,8 @@ Outcome outcome_of(const std::function<CORBA::Long()>& step) {
 class ValueChain : public testing::Test {
  protected:
   void SetUp() override {
-    int argc = 1;
-    char name[] = "value_chain_test";
-    char* argv[] = {name, nullptr};
-    orb_ = CORBA::ORB_init(argc, argv);
-    chain::register_entry_factory(orb_.in());
+    orb_ = client_orb();
+    chain::register_factories(orb_.in());
     std::string line;
     ASSERT_TRUE(server_.read_line(ior_));
     ASSERT_TRUE(server_.read_line(line) && line == "end");
@@ -139,6 +137,18 @@ TEST_F(ValueChain, AListWithinTheBoundTravelsAndADeeperOneFailsInAThreadOfTheSer
     expect_row(row, "put in an any", outcome_of([&] { return chain_->in_any(row.n); }));
   }
   EXPECT_EQ(chain_->calls(), 3 * static_cast<CORBA::Long>(std::size(rows)));
+}
+
+TEST_F(ValueChain, ASequenceOfValuesTravelsWhateverItsLength) {
+  // Five times as many values as a chain may hold.
+  const CORBA::ULong n = 5 * CORBA::DataDecoder::max_depth;
+  Items items;
+  items.length(n);
+  for (CORBA::ULong i = 0; i < n; ++i) {
+    items[i] = new chain::ItemImpl;
+    items[i]->id(static_cast<CORBA::Long>(i));
+  }
+  EXPECT_EQ(chain_->count(items), static_cast<CORBA::Long>(n));
 }
 
 }  // namespace
