@@ -132,6 +132,7 @@ TEST_F(ValueChain, AListWithinTheBoundTravelsAndADeeperOneFailsInAThreadOfTheSer
       expect_row(row, "sent back", made);
     } else {
       EXPECT_EQ(made.exception, "IDL:omg.org/CORBA/MARSHAL:1.0") << row.n;
+      EXPECT_EQ(made.completed, CORBA::COMPLETED_YES) << row.n;
     }
     expect_row(row, "copied", outcome_of([&] { return chain_->copy(row.n); }));
     expect_row(row, "put in an any", outcome_of([&] { return chain_->in_any(row.n); }));
