@@ -2090,6 +2090,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ImplementationDef_ObjectInfo::demarshal( C
 
 void _Marshaller__seq_CORBA_ImplementationDef_ObjectInfo::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -2186,6 +2189,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ImplementationDef::demarshal( CORBA::DataD
 
 void _Marshaller__seq_CORBA_ImplementationDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )

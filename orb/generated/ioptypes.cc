@@ -1116,6 +1116,9 @@ CORBA::Boolean _Marshaller__seq_IOP_ServiceContext::demarshal( CORBA::DataDecode
 
 void _Marshaller__seq_IOP_ServiceContext::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -1211,6 +1214,9 @@ CORBA::Boolean _Marshaller__seq_IOP_TaggedProfile::demarshal( CORBA::DataDecoder
 
 void _Marshaller__seq_IOP_TaggedProfile::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -1306,6 +1312,9 @@ CORBA::Boolean _Marshaller__seq_IOP_TaggedComponent::demarshal( CORBA::DataDecod
 
 void _Marshaller__seq_IOP_TaggedComponent::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )

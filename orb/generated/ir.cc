@@ -18374,6 +18374,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_Contained::demarshal( CORBA::DataDecoder &
 
 void _Marshaller__seq_CORBA_Contained::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )
@@ -18465,6 +18468,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_Container_Description::demarshal( CORBA::D
 
 void _Marshaller__seq_CORBA_Container_Description::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -18584,6 +18590,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_InterfaceDef::demarshal( CORBA::DataDecode
 
 void _Marshaller__seq_CORBA_InterfaceDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )
@@ -18676,6 +18685,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_AbstractInterfaceDef::demarshal( CORBA::Da
 
 void _Marshaller__seq_CORBA_AbstractInterfaceDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )
@@ -18768,6 +18780,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ValueDef::demarshal( CORBA::DataDecoder &d
 
 void _Marshaller__seq_CORBA_ValueDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )
@@ -18859,6 +18874,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_Initializer::demarshal( CORBA::DataDecoder
 
 void _Marshaller__seq_CORBA_Initializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -18965,6 +18983,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ExtInitializer::demarshal( CORBA::DataDeco
 
 void _Marshaller__seq_CORBA_ExtInitializer::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19097,6 +19118,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDef::demarshal( CORBA::DataDecode
 
 void _Marshaller__seq_CORBA_ExceptionDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )
@@ -19189,6 +19213,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ExceptionDescription::demarshal( CORBA::Da
 
 void _Marshaller__seq_CORBA_ExceptionDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19294,6 +19321,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_OperationDescription::demarshal( CORBA::Da
 
 void _Marshaller__seq_CORBA_OperationDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19448,6 +19478,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ParameterDescription::demarshal( CORBA::Da
 
 void _Marshaller__seq_CORBA_ParameterDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19551,6 +19584,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_AttributeDescription::demarshal( CORBA::Da
 
 void _Marshaller__seq_CORBA_AttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19660,6 +19696,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ExtAttributeDescription::demarshal( CORBA:
 
 void _Marshaller__seq_CORBA_ExtAttributeDescription::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -19808,6 +19847,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_LocalInterfaceDef::demarshal( CORBA::DataD
 
 void _Marshaller__seq_CORBA_LocalInterfaceDef::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   for( CORBA::ULong i = 0; i < len; i++ )

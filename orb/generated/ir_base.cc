@@ -1297,6 +1297,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_StructMember::demarshal( CORBA::DataDecode
 
 void _Marshaller__seq_CORBA_StructMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -1395,6 +1398,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_UnionMember::demarshal( CORBA::DataDecoder
 
 void _Marshaller__seq_CORBA_UnionMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )
@@ -1493,6 +1499,9 @@ CORBA::Boolean _Marshaller__seq_CORBA_ValueMember::demarshal( CORBA::DataDecoder
 
 void _Marshaller__seq_CORBA_ValueMember::marshal( CORBA::DataEncoder &ec, CORBA::StaticValueType v ) const
 {
+  CORBA::DataEncoder::DepthGuard guard( ec );
+  if( !guard )
+    return;
   CORBA::ULong len = ((_ZORV_T *) v)->length();
   ec.seq_begin( len );
   if( len > 0 )

@@ -96,17 +96,29 @@ bool POACurrent_impl::serving(const POA_impl* poa, const ObjectId& id) {
   return false;
 }
 
-const CurrentEntry& POACurrent_impl::entry() {
-  const CurrentEntry* e = top();
-  if (e == nullptr) zorv_throw(NoContext());
-  return *e;
+CurrentEntry& POACurrent_impl::entry() {
+  auto& entries = stack();
+  if (entries.empty()) zorv_throw(NoContext());
+  return entries.back();
 }
 
 PortableServer::POA_ptr POACurrent_impl::get_POA() { return PortableServer::POA::_duplicate(entry().poa); }
 
 PortableServer::ObjectId* POACurrent_impl::get_object_id() { return to_sequence(entry().id()); }
 
-CORBA::Object_ptr POACurrent_impl::get_reference() { return CORBA::Object::_duplicate(entry().reference.in()); }
+CORBA::Object_ptr POACurrent_impl::get_reference() {
+  const CurrentEntry& e = entry();
+  const CORBA::IOR* ior = CORBA::is_nil(e.reference.in()) ? nullptr : e.reference->_ior();
+  if (e.impl == nullptr || ior == nullptr || ior->addr(CORBA::IORProfile::TAG_ANY) != nullptr)
+    return CORBA::Object::_duplicate(e.reference.in());
+  // A request for a default servant or a servant locator names its target by object key alone, in a reference that
+  // no other process can use. It is built once per upcall, when asked for, so that requests that never ask pay
+  // nothing; the servant's primary interface that it may ask for is application code, so the entry is found again.
+  const ObjectId oid = e.id();
+  CORBA::Object_var own = e.impl->upcall_reference(oid, e.reference.in(), e.servant.get());
+  entry().reference = CORBA::Object::_duplicate(own.in());
+  return own._retn();
+}
 
 PortableServer::Servant POACurrent_impl::get_servant() { return entry().servant.get(); }
 

@@ -73,7 +73,7 @@ class POACurrent_impl : public PortableServer::Current {
   static bool in_upcall() { return top() != nullptr; }
 
  private:
-  const CurrentEntry& entry();
+  CurrentEntry& entry();
 };
 
 // Pops the entry it pushed, however the upcall ends.

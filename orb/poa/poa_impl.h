@@ -155,6 +155,11 @@ class POA_impl : public PortableServer::POA, public CORBA::ObjectAdapter {
 
   const std::string& poa_id() const { return id_; }
 
+  // The reference of an upcall's target, as create_reference_with_id makes it, for an upcall whose request named
+  // its target by object key alone (a default servant's or a servant locator's): such a reference has no address.
+  // The repository id is the one the request named, or else the servant's primary interface.
+  CORBA::Object_ptr upcall_reference(const ObjectId& oid, CORBA::Object_ptr named, PortableServer::Servant servant);
+
  protected:
   CORBA::Policy_ptr _find_policy(CORBA::PolicyType type) override;
 

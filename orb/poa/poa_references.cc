@@ -104,6 +104,18 @@ CORBA::Object_ptr POA_impl::create_reference_with_id(const PortableServer::Objec
   return make_reference(to_id(oid), repoid, nullptr);
 }
 
+CORBA::Object_ptr POA_impl::upcall_reference(const ObjectId& oid, CORBA::Object_ptr named,
+                                             PortableServer::Servant servant) {
+  const char* repoid = CORBA::is_nil(named) ? "" : named->_repoid();
+  CORBA::String_var primary;
+  if ((repoid == nullptr || *repoid == 0) && servant != nullptr) {
+    const PortableServer::ObjectId_var seq = to_sequence(oid);
+    primary = servant->_primary_interface(seq.in(), this);
+    repoid = primary.in();
+  }
+  return make_reference(oid, repoid ? repoid : "", nullptr);
+}
+
 PortableServer::ObjectId* POA_impl::reference_to_id(CORBA::Object_ptr reference) {
   return to_sequence(own_key(reference).object_id);
 }

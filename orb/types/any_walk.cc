@@ -187,8 +187,22 @@ bool copy_objref(AnySource& from, AnySink& to, TypeCode_ptr tc) {
   return from.dec.seq_end();
 }
 
+// One level of the walk, counted on both streams: the reading side refuses what nests too deep, and the writing
+// side what its own reader would refuse, counted with the levels the stream held before the walk began.
+class WalkLevel {
+ public:
+  WalkLevel(AnySource& from, AnySink& to) : read_(from.dec), written_(to.enc) {}
+  explicit operator bool() const { return read_ && written_; }
+
+ private:
+  CORBA::DataDecoder::DepthGuard read_;
+  CORBA::DataEncoder::DepthGuard written_;
+};
+
 // A nested any: its TypeCode is copied, then the walk goes on inside it over the same streams.
 bool copy_nested_any(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& ctx) {
+  const WalkLevel level(from, to);
+  if (!level) return false;
   if (!from.checker.basic(tc) || !to.checker.basic(tc)) return false;
   TypeCode_var inner = CORBA::TypeCode::create_basic_tc(CORBA::tk_null);
   if (!from.dec.get_typecode(*inner)) return false;
@@ -378,6 +392,9 @@ bool copy_valuetype(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext& 
     to.enc.value_ref(mapped);
     return true;
   }
+  // A whole value nests; a null value or an indirection nests nothing, as the value runtime counts it.
+  const WalkLevel level(from, to);
+  if (!level) return false;
   if (!(box ? from.checker.valuebox_begin() : from.checker.value_begin(nullptr))) return false;
   if (!box && std::find(ids.begin(), ids.end(), std::string(tc->id())) == ids.end()) return false;
   if (!(box ? to.checker.valuebox_begin() : to.checker.value_begin(nullptr))) return false;
@@ -473,12 +490,15 @@ bool copy_constructed(AnySource& from, AnySink& to, TypeCode_ptr tc, WalkContext
 }  // namespace
 
 bool copy_value(AnySource& from, AnySink& to, WalkContext& ctx, bool recurse) {
-  // The reading side's depth guard counts the levels of the walk together with those of the TypeCodes read on it.
-  CORBA::DataDecoder::DepthGuard guard(from.dec);
-  if (!guard) return false;
+  // The depth guards count the levels of the walk together with those of the TypeCodes read on it. Only what holds
+  // further values takes a level: constructed values here, nested anys and whole valuetypes where they are copied.
   TypeCode_ptr tc = from.checker.tc();
-  if (is_constructed(tc->kind())) return recurse && copy_constructed(from, to, tc, ctx);
-  return copy_simple(from, to, tc, ctx);
+  const CORBA::TCKind kind = tc->kind();
+  if (!is_constructed(kind)) return copy_simple(from, to, tc, ctx);
+  if (!recurse) return false;
+  if (kind == CORBA::tk_value || kind == CORBA::tk_value_box) return copy_constructed(from, to, tc, ctx);
+  const WalkLevel level(from, to);
+  return level && copy_constructed(from, to, tc, ctx);
 }
 
 namespace {

@@ -17,7 +17,9 @@ HeldValues::HeldValues(const HeldValues& other) : values_(other.values_) {
 }
 
 void HeldValues::hold(ValueBase* value) {
-  values_.reserve(values_.size() + 1);
+  // Room first, so that a failed allocation leaves no reference behind; grown by doubling, as push_back would, so
+  // that a job of many values stays linear.
+  if (values_.size() == values_.capacity()) values_.reserve(std::max<std::size_t>(16, 2 * values_.size()));
   value->_add_ref();
   values_.push_back(value);
 }
@@ -60,6 +62,9 @@ void ValueBase::_marshal(DataEncoder& ec, ValueBase* vb) {
     ec.value_ref(written->second);
     return;
   }
+  // A value nested beyond the bound is left unwritten and fails the stream: the receiver would refuse it.
+  DataEncoder::DepthGuard guard(ec);
+  if (!guard) return;
   std::vector<std::string> repoids;
   Boolean chunked = FALSE;
   vb->_get_marshal_info(repoids, chunked);
@@ -97,8 +102,6 @@ class MadeValue {
 Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string& repoid) {
   ValueBase* const ready = vb;
   vb = nullptr;
-  DataDecoder::DepthGuard guard(dc);
-  if (!guard) return FALSE;
   std::string url;
   std::vector<std::string> repoids;
   Long position = 0;
@@ -113,6 +116,10 @@ Boolean ValueBase::_demarshal(DataDecoder& dc, ValueBase*& vb, const std::string
     vb->_add_ref();
     return TRUE;
   }
+  // Only a whole value nests: a null value or an indirection ends the path, so a chain of as many values as the
+  // bound travels, as the encoder counts it.
+  DataDecoder::DepthGuard guard(dc);
+  if (!guard) return FALSE;
   ValueBase* value = ready ? ready : _create(repoids, repoid);
   if (!value) return FALSE;
   MadeValue made(ready ? nullptr : value);

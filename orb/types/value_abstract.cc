@@ -45,6 +45,9 @@ void release(AbstractBase_ptr ab) {
 void AbstractBase::_marshal(DataEncoder& ec, AbstractBase_ptr ab) {
   Object_ptr obj = ab ? ab->_to_object() : nullptr;
   ValueBase* val = ab ? ab->_to_value() : nullptr;
+  // The level that the reader's guard counts for the union.
+  DataEncoder::DepthGuard guard(ec);
+  if (!guard) return;
   ec.union_begin();
   if (!obj) {
     ec.put_boolean(FALSE);

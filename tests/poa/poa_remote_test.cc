@@ -75,6 +75,24 @@ TEST_P(POARemote, EveryWayOfFindingAServantServesARemoteCall) {
   EXPECT_EQ(server.stop(), 0);
 }
 
+TEST_P(POARemote, ASharedServantsOwnReferenceInsideTheCallReachesItsObjectFromAnotherProcess) {
+  start({"-ORBNoIIOPServer"});
+  POAServer server({GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:0"});
+  for (const std::string object : {"default", "located"}) {
+    for (const char* op : {"this", "current"}) {
+      SCOPED_TRACE(object + " " + op);
+      CORBA::Object_var target = server.object(orb.in(), object);
+      const Outcome told = call(target.in(), op);
+      ASSERT_TRUE(told.replied()) << told;
+      CORBA::Object_var own = orb->string_to_object(told.result.c_str());
+      ASSERT_FALSE(CORBA::is_nil(own.in())) << told.result;
+      EXPECT_TRUE(own->_is_equivalent(target.in()));
+      EXPECT_EQ(call(own.in(), "echo").result, object + ":x");
+    }
+  }
+  EXPECT_EQ(server.stop(), 0);
+}
+
 TEST_P(POARemote, AServantThatShutsItsServerDownGetsItsReplyOutAndRunsOnce) {
   start({"-ORBNoIIOPServer"});
   POAServer server({GetParam(), "-ORBIIOPAddr", "inet:127.0.0.1:0"});

@@ -27,6 +27,21 @@ PortableServer::POA_var current_poa(CORBA::ORB_ptr orb, PortableServer::ObjectId
   return current->get_POA();
 }
 
+// A shared servant's answers to "this" and "current": the stringified reference that _this() and POA current give
+// inside the call, which must be the target object's own, usable from the client's process.
+void tell_own_reference(CORBA::ORB_ptr orb, Echo& servant) {
+  servant.on("this", [orb](Echo& self, const std::string&) {
+    CORBA::Object_var own = self._this();
+    return std::string(CORBA::String_var(orb->object_to_string(own.in())).in());
+  });
+  servant.on("current", [orb](Echo&, const std::string&) {
+    CORBA::Object_var obj = orb->resolve_initial_references("POACurrent");
+    PortableServer::Current_var current = PortableServer::Current::_narrow(obj.in());
+    CORBA::Object_var own = current->get_reference();
+    return std::string(CORBA::String_var(orb->object_to_string(own.in())).in());
+  });
+}
+
 // Incarnates "self", which deactivates itself when asked, and forwards "moved" to the echo object.
 class Activator : public virtual POA_PortableServer::ServantActivator,
                   public virtual PortableServer::RefCountServantBase {
@@ -87,7 +102,8 @@ class Locator : public virtual POA_PortableServer::ServantLocator, public virtua
     }
     cookies_changed.notify_all();
   }
-  Locator() {
+  explicit Locator(CORBA::ORB_ptr orb) {
+    tell_own_reference(orb, servant_);
     // postinvoke of the call before may run just after its reply: wait for it, with a generous deadline.
     servant_.on("cookies", [this](Echo&, const std::string&) {
       std::unique_lock lock(cookies_mutex);
@@ -173,6 +189,7 @@ int main(int argc, char** argv) {
                   root->create_servant_retention_policy(PortableServer::NON_RETAIN),
                   root->create_id_assignment_policy(PortableServer::USER_ID)});
     auto* fallback = new Echo("default");
+    tell_own_reference(orb.in(), *fallback);
     defaults->set_servant(fallback);
     fallback->_remove_ref();
     print("default", orb.in(),
@@ -194,7 +211,7 @@ int main(int argc, char** argv) {
         make_poa(root.in(), "located",
                  {root->create_request_processing_policy(PortableServer::USE_SERVANT_MANAGER),
                   root->create_servant_retention_policy(PortableServer::NON_RETAIN)});
-    auto* locator = new Locator;
+    auto* locator = new Locator(orb.in());
     located->set_servant_manager(PortableServer::ServantLocator_var(locator->_this()).in());
     locator->_remove_ref();
     print("located", orb.in(), CORBA::Object_var(located->create_reference("IDL:test/Echo:1.0")).in());

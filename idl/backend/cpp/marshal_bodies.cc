@@ -417,8 +417,17 @@ void CodeGenCPPStub::emit_sequence_demarshal(CORBA::IRObject_ptr type) {
 void CodeGenCPPStub::emit_sequence_marshal(CORBA::IRObject_ptr type) {
   ObjVar<CORBA::SequenceDef> seq = CORBA::SequenceDef::_narrow(type);
   ObjVar<CORBA::IDLType> element = seq->element_type_def();
+  const auto block = block_of(element.in());
+  if (!block) {
+    // The level that the reader counts for the sequence: what it would refuse for its depth fails the stream here.
+    print({}, R"(
+      CORBA::DataEncoder::DepthGuard guard( ec );
+      if( !guard )
+        return;
+    )");
+  }
   o << "CORBA::ULong len = ((_ZORV_T *) v)->length();" << std::endl << "ec.seq_begin( len );" << std::endl;
-  if (const auto block = block_of(element.in())) {
+  if (block) {
     print({{"B", *block}}, R"(
       if (len > 0) {
         ec.put_$B$ (&(*(_ZORV_T *)v)[0], len);

@@ -162,13 +162,15 @@ void CodeGenCPPStub::emit_value_poa_narrow(CORBA::ValueDef_ptr v, const ValueNam
 }
 
 void CodeGenCPPStub::emit_value_any(CORBA::ValueDef_ptr v) {
-  // The value goes in by a copy, or gives up the caller's reference, and comes out as the Any's own.
+  // The value goes in by a copy, or gives up the caller's reference, and comes out as the Any's own. A graph that
+  // cannot be written (nested beyond the bound that its readers take) raises MARSHAL instead of leaving the Any empty.
   print({{"T", *spelled(v, Role::result)}, {"M", marshaller_ref(v, true)}}, R"(
     void
     operator<<=( CORBA::Any &_a, const $T$ _val )
     {
       CORBA::StaticAny _sa ($M$, &_val);
-      _a.from_static_any (_sa);
+      if (!_a.from_static_any (_sa))
+        zorv_throw (CORBA::MARSHAL (0, CORBA::COMPLETED_NO));
     }
 
     void
@@ -176,7 +178,8 @@ void CodeGenCPPStub::emit_value_any(CORBA::ValueDef_ptr v) {
     {
       CORBA::ValueBase_var _val = *_val_ptr;
       CORBA::StaticAny _sa ($M$, _val_ptr);
-      _a.from_static_any (_sa);
+      if (!_a.from_static_any (_sa))
+        zorv_throw (CORBA::MARSHAL (0, CORBA::COMPLETED_NO));
     }
 
     CORBA::Boolean

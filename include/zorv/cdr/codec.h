@@ -268,6 +268,23 @@ class DataEncoder {
   // Starts a new stream on the present buffer, which the caller has emptied: what failed before is forgotten.
   void restart();
 
+  // Counts one level of nesting for as long as it lives, where the decoder's guard counts one in reading it back,
+  // and with the same bound (DataDecoder::max_depth): what a receiver would refuse for its depth fails the stream
+  // here, before the writer's own stack runs out. FALSE (as a boolean) beyond the bound, with the stream failed:
+  //   CORBA::DataEncoder::DepthGuard guard(ec);
+  //   if (!guard) return;
+  class DepthGuard {
+   public:
+    explicit DepthGuard(DataEncoder& ec);
+    ~DepthGuard() { --ec_.depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    explicit operator bool() const;
+
+   private:
+    DataEncoder& ec_;
+  };
+
  protected:
   // Lets an encoder made by clone on this encoder's buffer share its failed flag.
   void share_failed_flag(DataEncoder& clone);
@@ -286,6 +303,8 @@ class DataEncoder {
   Boolean failed_ = FALSE;
   Boolean coded_strings_ = FALSE;
   std::shared_ptr<Boolean> shared_failed_;
+  // Levels of nesting now counted by DepthGuard.
+  ULong depth_ = 0;
 };
 
 class DataDecoder {
@@ -322,7 +341,9 @@ class DataDecoder {
     void reset() { *this = ValueState(); }
   };
 
-  // How deep anything read may nest: TypeCodes, anys, values, recursive structs and unions.
+  // How deep anything read may nest: TypeCodes, anys, values, recursive structs and unions. The encoder's guard
+  // holds its writers to the same bound. A level of a value costs about 350 octets of stack in writing or reading
+  // it, so the bound takes some 700 KiB: inside the 2 MiB that a thread gets by default without a stack limit.
   static constexpr ULong max_depth = 2000;
 
   // Counts one level of nesting for as long as it lives; FALSE (as a boolean) beyond max_depth levels. Every reader
@@ -537,5 +558,11 @@ class DataDecoder {
   Boolean coded_strings_ = FALSE;
   ULong depth_ = 0;
 };
+
+inline DataEncoder::DepthGuard::DepthGuard(DataEncoder& ec) : ec_(ec) {
+  if (++ec_.depth_ > DataDecoder::max_depth) ec_.fail();
+}
+
+inline DataEncoder::DepthGuard::operator bool() const { return ec_.depth_ <= DataDecoder::max_depth; }
 
 }  // namespace CORBA

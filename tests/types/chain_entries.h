@@ -1,0 +1,75 @@
+// What the value chain tests and their server share: the concrete values, their factories, and lists of n entries built
+// and counted without recursion, so that only the ORB's own code nests as deep as a list is long.
+#pragma once
+
+#include <CORBA.h>
+
+#include "value_chain.h"
+
+namespace chain {
+
+// Counted without the search for cycles, which a list has none of, so that building or dropping one costs no walk.
+class EntryImpl : public virtual OBV_Entry, public virtual CORBA::SimpleValueRefCountBase {
+ public:
+  // Unlinks the rest of the list one entry at a time, where each member's own release would nest as deep as the
+  // list is long.
+  ~EntryImpl() override {
+    Entry_var rest = take_next(*this);
+    while (rest && rest->_refcount_value() == 1) rest = take_next(*rest);
+  }
+
+ private:
+  static Entry* take_next(Entry& entry) {
+    Entry* next = entry.next();
+    if (next) CORBA::add_ref(next);
+    entry.next(nullptr);
+    return next;
+  }
+};
+
+class EntryFactory : public CORBA::ValueFactoryBase {
+ public:
+  CORBA::ValueBase* create_for_unmarshal() override { return new EntryImpl; }
+};
+
+class ItemImpl : public virtual OBV_Item, public virtual CORBA::SimpleValueRefCountBase {};
+
+class ItemFactory : public CORBA::ValueFactoryBase {
+ public:
+  CORBA::ValueBase* create_for_unmarshal() override { return new ItemImpl; }
+};
+
+inline void register_factories(CORBA::ORB_ptr orb) {
+  CORBA::ValueFactoryBase_var entries = new EntryFactory;
+  CORBA::ValueFactoryBase_var items = new ItemFactory;
+  CORBA::ValueFactoryBase_var before = orb->register_value_factory("IDL:Entry:1.0", entries.in());
+  before = orb->register_value_factory("IDL:Item:1.0", items.in());
+}
+
+// A list of n entries, numbered from 0 at its head.
+inline Entry* make(CORBA::Long n) {
+  Entry_var head;
+  Entry* tail = nullptr;
+  for (CORBA::Long id = 0; id < n; ++id) {
+    Entry_var entry = new EntryImpl;
+    entry->id(id);
+    Entry* const added = entry.in();
+    if (tail)
+      tail->next(added);
+    else
+      head = entry._retn();
+    tail = added;
+  }
+  return head._retn();
+}
+
+// The number of entries, or -1 when one of them is out of its place.
+inline CORBA::Long length(Entry* head) {
+  CORBA::Long n = 0;
+  for (Entry* entry = head; entry != nullptr; entry = entry->next(), ++n) {
+    if (entry->id() != n) return -1;
+  }
+  return n;
+}
+
+}  // namespace chain
