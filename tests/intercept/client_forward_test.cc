@@ -1,7 +1,7 @@
 // A client interceptor that forwards a call, as a failover library does: the call goes again to the forward
 // reference, from each point that may forward, in every client model, through dynamic and static requests; and what
-// target and effective_target say at each point of each attempt. Oneways carry to the interceptors the ids that the
-// server sees.
+// target and effective_target say at each point of each attempt; a forward raised at a point that allows none
+// reaches the caller as CORBA::UNKNOWN. Oneways carry to the interceptors the ids that the server sees.
 #include <zorv/mapping/exception.h>
 
 #include <algorithm>
@@ -199,6 +199,49 @@ TEST_P(ClientForwards, OnewaysShowTheInterceptorsTheIdsTheServerSees) {
   EXPECT_EQ(distinct.size(), sent.size());
   EXPECT_EQ(distinct.count(0), 0u);
   EXPECT_EQ(received, distinct);
+}
+
+// send_reply may not forward: the rest of the flow is told of CORBA::UNKNOWN, which the caller gets, the call having
+// completed.
+TEST(ServerForwards, AForwardRaisedInSendReplyReachesTheCallerAsUnknown) {
+  const SavedInitializers saved;
+  Log log;
+  CORBA::Object_var elsewhere;
+  std::string told;  // what Y's send_exception was told
+  Hook<PortableInterceptor::ServerRequestInfo> forward_in_x = [&](const std::string& point,
+                                                                  PortableInterceptor::ServerRequestInfo*) {
+    if (point == "send_reply") zorv_throw(PortableInterceptor::ForwardRequest(elsewhere.in(), FALSE));
+  };
+  Hook<PortableInterceptor::ServerRequestInfo> read_in_y = [&](const std::string& point,
+                                                               PortableInterceptor::ServerRequestInfo* info) {
+    if (point != "send_exception") return;
+    CORBA::Any_var sending = info->sending_exception();
+    CORBA::TypeCode_var type = sending->type();
+    told = type->id();
+  };
+  register_initializer([&](PortableInterceptor::ORBInitInfo* info) {
+    for (auto [name, hook] : {std::pair{"X", &forward_in_x}, std::pair{"Y", &read_in_y}}) {
+      PortableInterceptor::ServerRequestInterceptor_var s = new ServerRecorder(name, log, *hook);
+      info->add_server_request_interceptor(s.in());
+    }
+  });
+  Served served;
+  elsewhere = CORBA::Object::_duplicate(served.target.in());
+  for (const bool dynamic : {true, false}) {
+    SCOPED_TRACE(dynamic ? "dynamic" : "static");
+    log.take();
+    told.clear();
+    try {
+      dynamic ? call(served.target.in(), "echo", "x") : static_call(served.target.in(), "echo", "x");
+      ADD_FAILURE() << "the call went through";
+    } catch (const CORBA::UNKNOWN& ex) {
+      EXPECT_EQ(ex.minor(), CORBA::OMGVMCID | 1);
+      EXPECT_EQ(ex.completed(), CORBA::COMPLETED_YES);
+    }
+    EXPECT_EQ(log.take(), (Entries{"Y.receive_request_service_contexts", "X.receive_request_service_contexts",
+                                   "X.receive_request", "Y.receive_request", "X.send_reply", "Y.send_exception"}));
+    EXPECT_EQ(told, "IDL:omg.org/CORBA/UNKNOWN:1.0");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientModels, ClientForwards,
