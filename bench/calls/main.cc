@@ -157,6 +157,13 @@ void oneway_row(Table& table, const CallServers& s) {
             "≤ 1", m.zorv <= m.floor);
 }
 
+// What one client request interceptor adds to a call: the interceptor only looks, as a tracer does.
+void intercepted_row(Table& table, const CallServers& s) {
+  const Medians m = row("intercepted", s.floor, s.direct, kDirect);
+  table.add("null call, direct, one client interceptor", us(m.floor), us(m.zorv), m.zorv / m.floor, " × floor", "≤ 1.6",
+            m.zorv <= 1.6 * m.floor);
+}
+
 void many_row(Table& table, const CallServers& s) {
   const Medians m = many(s.floor, s.direct.reference, 8);
   table.add("8 client processes, direct", format("%.0f calls/s", m.floor), format("%.0f calls/s", m.zorv),
@@ -214,10 +221,9 @@ using CallRow = void (*)(Table&, const CallServers&);
 
 // The interleaved rows of single calls, eight clients and bulk, by the names that `call_bench only` takes.
 const std::vector<std::pair<std::string, CallRow>> kCallRows{
-    {"null", null_direct_row}, {"default-models", default_models_row},
-    {"many", many_row},        {"unread", unread_rows},
-    {"octets", octets_rows},   {"records", records_row},
-    {"colloc", colloc_row},    {"oneway", oneway_row}};
+    {"null", null_direct_row}, {"intercepted", intercepted_row}, {"default-models", default_models_row},
+    {"many", many_row},        {"unread", unread_rows},          {"octets", octets_rows},
+    {"records", records_row},  {"colloc", colloc_row},           {"oneway", oneway_row}};
 
 void call_rows(Table& table) {
   CallServers servers;

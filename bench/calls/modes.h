@@ -13,7 +13,8 @@ using Args = std::vector<std::string>;
 
 // serve <ORB options>: a server of one target object; writes its reference and port, serves until the input closes.
 int serve(const Args& orb_options);
-// row <null|octets1|octets64|records> <floor port> <reference> <ORB options>: "floor <s> zorv <s>", per call.
+// row <null|intercepted|octets1|octets64|records> <floor port> <reference> <ORB options>: "floor <s> zorv <s>", per
+// call; intercepted is the null call with one client interceptor registered.
 int row(const Args& args);
 // colloc <floor port> <ORB options>: a null call to an object of the process itself, beside the floor's round trip.
 int colloc(const Args& args);

@@ -1,4 +1,5 @@
 // The server and the client rows that measure one call at a time beside the floor.
+#include <zorv/intercept/portable_interceptor.h>
 #include <zorv/reference/inet_address.h>
 #include <zorv/reference/ior.h>
 
@@ -107,6 +108,30 @@ Medians oneway_row(FloorClient& floor, Bench::Target_ptr target) {
   return m;
 }
 
+// A client interceptor that looks at every request, as a tracer does, and sends nothing more.
+class Looking final : public PortableInterceptor::ClientRequestInterceptor, public CORBA::LocalObject {
+ public:
+  char* name() override { return CORBA::string_dup("looking"); }
+  void destroy() override {}
+  void send_request(PortableInterceptor::ClientRequestInfo* info) override { seen_ += info->request_id(); }
+  void send_poll(PortableInterceptor::ClientRequestInfo*) override {}
+  void receive_reply(PortableInterceptor::ClientRequestInfo* info) override { seen_ += info->request_id(); }
+  void receive_exception(PortableInterceptor::ClientRequestInfo*) override {}
+  void receive_other(PortableInterceptor::ClientRequestInfo*) override {}
+
+ private:
+  CORBA::ULong seen_ = 0;  // what the compiler may not leave out
+};
+
+class LookingInitializer final : public PortableInterceptor::ORBInitializer, public CORBA::LocalObject {
+ public:
+  void pre_init(PortableInterceptor::ORBInitInfo* info) override {
+    PortableInterceptor::ClientRequestInterceptor_var looking = new Looking;
+    info->add_client_request_interceptor(looking.in());
+  }
+  void post_init(PortableInterceptor::ORBInitInfo*) override {}
+};
+
 }  // namespace
 
 CORBA::ORB_ptr make_orb(const Args& options) {
@@ -135,12 +160,16 @@ int serve(const Args& orb_options) {
 int row(const Args& args) {
   const std::string& kind = args.at(0);
   FloorClient floor(std::stoul(args.at(1)));
+  if (kind == "intercepted") {
+    PortableInterceptor::ORBInitializer_var init = new LookingInitializer;
+    PortableInterceptor::register_orb_initializer(init.in());
+  }
   CORBA::ORB_var orb = make_orb(Args(args.begin() + 3, args.end()));
   CORBA::Object_var object = orb->string_to_object(args.at(2).c_str());
   Bench::Target_var target = Bench::Target::_narrow(object.in());
   const std::vector<std::uint8_t> nothing;
   Medians m;
-  if (kind == "null") {
+  if (kind == "null" || kind == "intercepted") {
     m = interleave(
         9, 4000, [&] { return floor.echo(nothing); },
         [&] {

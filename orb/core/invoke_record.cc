@@ -108,7 +108,7 @@ void ORBInvokeRec::intercept_request(ZORV::ServerInterception* pi, ORB_ptr orb, 
   Object_ptr obj = obj_.in();
   if (requestinfo_ != nullptr) interception_->release(std::exchange(requestinfo_, nullptr));
   interception_ = pi;
-  requestinfo_ = pi->create(obj, req->op_name(), id_, response_expected_, req->context());
+  requestinfo_ = pi->create(obj, req->op_name(), request_id(), response_expected_, req->context());
   if (requestinfo_ == nullptr) return;
   // What the first server point raises answers the record here and goes on to the caller, which returns the answered
   // record without handing it to the adapter.

@@ -285,21 +285,21 @@ ORBInvokeRec* ORB::invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr p
   ObjectAdapter* oa = get_oa(obj);
   // The ORB's own reference while it works on the record; the caller's is what it answers with.
   ORBInvokeRec* own = rec != nullptr ? ORBInvokeRec::_duplicate(rec) : new_orbid(0);
-  ORBInvokeRec* answer = rec != nullptr ? rec : (response_expected ? ORBInvokeRec::_duplicate(own) : nullptr);
+  ORBInvokeRec* answer = !response_expected ? nullptr : rec != nullptr ? rec : ORBInvokeRec::_duplicate(own);
   const RecordHold hold(own, RecordHold::Adopt{});
 
   try {
     own->init_invoke(this, obj, req, pr, response_expected, cb, oa);
   } catch (...) {
     // The first server interception point raised; the record is answered already.
-    return rec != nullptr ? rec : answer;
+    return answer;
   }
   if (response_expected) impl_->add_invoke(own);
   if (!impl_->started(own)) return answer;
 
   if (oa == nullptr) {
     answer_unheld(this, own, req);
-    if (!response_expected && rec == nullptr) return ORBInvokeRec::_duplicate(own);
+    if (!response_expected) return rec != nullptr ? rec : ORBInvokeRec::_duplicate(own);
     return answer;
   }
   // An adapter that raises has not answered; the caller gets the exception as the outcome.

@@ -144,10 +144,16 @@ void Request::start(ORB_ptr orb, RequestCallback* cb) {
   local_->have_exception_ = false;
   local_->have_result_ = false;
   ZORV::RecordRef rec(orb->new_orbid(0));
+  Object_var to;
   intercept([&] {
-    interception_->send_request(info_, rec.get()->id(), args_.in(), nullptr, contexts_.in(), context_.in(),
-                                local_->context(), TRUE);
+    to = interception_->send_request(info_, rec.get()->id(), args_.in(), nullptr, contexts_.in(), context_.in(),
+                                     local_->context(), TRUE);
   });
+  if (!CORBA::is_nil(to.in())) {
+    forward_to(to.in());
+    resend(orb, cb);
+    return;
+  }
   pending_ = true;
   rec_ = rec.get();
   if (cb != nullptr) {
@@ -194,24 +200,38 @@ void Request::send_deferred(RequestCallback* cb) {
 void Request::send_oneway() {
   _check();
   env_->clear();
-  local_->have_exception_ = false;
-  local_->have_result_ = false;
   if (!Interceptor::ClientInterceptor::_exec_initialize_request(lwreq_, env_.in())) return;
   ORB_var orb = ZORV::request_orb(target_.in());
-  intercept([&] {
-    interception_->send_request(info_, 0, args_.in(), nullptr, contexts_.in(), context_.in(), local_->context(), FALSE);
-  });
-  ORBInvokeRec* answered = orb->invoke_async(target_.in(), local_, nullptr, FALSE, nullptr, nullptr);
-  if (answered != nullptr) {
-    // No adapter holds the target, and the ORB has answered the call itself.
-    ORBInvokeRec::_release(answered);
-    std::cerr << "dii hack pi...." << std::endl;
+  local_->keep_callers_contexts();
+  resends_ = 0;
+  for (;;) {
+    env_->clear();
+    local_->have_exception_ = false;
+    local_->have_result_ = false;
+    // Without interceptors a oneway needs no record of its own: nobody asks for its id.
+    ZORV::RecordRef rec(info_ != nullptr ? orb->new_orbid(0) : nullptr);
+    Object_var to;
     intercept([&] {
-      OBJECT_NOT_EXIST none(0, COMPLETED_NO);
-      interception_->receive_exception(info_, 1, &none, local_->context());
+      to = interception_->send_request(info_, rec.get()->id(), args_.in(), nullptr, contexts_.in(), context_.in(),
+                                       local_->context(), FALSE);
     });
-  } else {
-    intercept([&] { interception_->receive_other(info_, -1, Object::_nil(), nullptr); });
+    if (CORBA::is_nil(to.in())) {
+      ORBInvokeRec* answered = orb->invoke_async(target_.in(), local_, nullptr, FALSE, nullptr, rec.get());
+      if (answered != nullptr) {
+        // No adapter holds the target, and the ORB has answered the call itself.
+        if (answered != rec.get()) ORBInvokeRec::_release(answered);
+        std::cerr << "dii hack pi...." << std::endl;
+        intercept([&] {
+          OBJECT_NOT_EXIST none(0, COMPLETED_NO);
+          to = interception_->receive_exception(info_, 1, &none, local_->context());
+        });
+      } else {
+        intercept([&] { to = interception_->receive_other(info_, -1, Object::_nil(), nullptr); });
+      }
+    }
+    if (CORBA::is_nil(to.in())) break;
+    forward_to(to.in());
+    renew_info();
   }
   Interceptor::ClientInterceptor::_exec_after_marshal(lwreq_, env_.in());
 }
@@ -322,46 +342,66 @@ InvokeStatus Request::follow(ORB_ptr orb, InvokeStatus status, Object_ptr forwar
   }
   if (status == InvokeUserException && !decode_user_exception()) status = InvokeSystemException;
 
+  bool again = false;
+  Object_var redirected;  // where an interceptor forwards the call
   switch (status) {
     case InvokeSucceeded:
-      intercept([&] { interception_->receive_reply(info_, *result_->value(), args_.in(), nullptr, replied, TRUE); });
+      intercept([&] {
+        redirected = interception_->receive_reply(info_, *result_->value(), args_.in(), nullptr, replied, TRUE);
+      });
       break;
     case InvokeForwarded:
       target_->_forward(forward);
-      intercept([&] { interception_->receive_other(info_, 3, forward, replied); });
-      resend(orb);
+      intercept([&] { redirected = interception_->receive_other(info_, 3, forward, replied); });
+      again = true;
       break;
     case InvokeSystemException: {
       Exception* held = env_->exception();
       Exception* outcome = ZORV::system_outcome(held);
       if (outcome != held) env_->exception(outcome);
-      intercept([&] { interception_->receive_exception(info_, 1, outcome, replied); });
+      intercept([&] { redirected = interception_->receive_exception(info_, 1, outcome, replied); });
       if (may_resend && target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
         target_->_unforward();
-        resend(orb);
+        again = true;
       }
       break;
     }
     case InvokeUserException:
-      intercept([&] { interception_->receive_exception(info_, 2, env_->exception(), replied); });
+      intercept([&] { redirected = interception_->receive_exception(info_, 2, env_->exception(), replied); });
       break;
     case InvokeAddressingMode:
       target_->_ior_fwd()->addressing_disposition(ad);
-      intercept([&] { interception_->receive_other(info_, 5, Object::_nil(), replied); });
-      resend(orb);
+      intercept([&] { redirected = interception_->receive_other(info_, 5, Object::_nil(), replied); });
+      again = true;
       break;
     default:
       ZORV_UNREACHABLE();
   }
+  if (!CORBA::is_nil(redirected.in())) forward_to(redirected.in());
+  if (again || !CORBA::is_nil(redirected.in())) resend(orb, nullptr);
   return status;
 }
 
-void Request::resend(ORB_ptr orb) {
+void Request::forward_to(Object_ptr to) {
+  Exception* refused = ZORV::refused_forward(to, resends_);
+  if (refused != nullptr) {
+    pending_ = false;
+    env_->exception(refused);
+    refused->_raise();
+  }
+  target_->_forward(to);
+}
+
+void Request::renew_info() {
   ++resends_;
   local_->restore_callers_contexts();
   drop_info();
   make_info();
-  start(orb, nullptr);
+}
+
+void Request::resend(ORB_ptr orb, RequestCallback* cb) {
+  renew_info();
+  start(orb, cb);
 }
 
 Boolean Request::decode_user_exception() {

@@ -86,6 +86,12 @@ bool returns_from_forward(const CORBA::Exception* ex) {
 
 bool usable_forward(CORBA::Object_ptr target) { return !CORBA::is_nil(target) && target->_ior() != nullptr; }
 
+CORBA::SystemException* refused_forward(CORBA::Object_ptr target, int resends) {
+  if (!usable_forward(target)) return new CORBA::MARSHAL(0, CORBA::COMPLETED_NO);
+  if (resends >= max_call_resends) return new CORBA::TRANSIENT(0, CORBA::COMPLETED_NO);
+  return nullptr;
+}
+
 bool usable_disposition(CORBA::Short ad) { return ad >= CORBA::IOR::KEY_ADDR && ad <= CORBA::IOR::REFERENCE_ADDR; }
 
 }  // namespace ZORV

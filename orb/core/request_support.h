@@ -110,6 +110,10 @@ constexpr int max_call_resends = 10;
 
 // A forward target that a reference can talk to: not nil, and with an IOR.
 bool usable_forward(CORBA::Object_ptr target);
+// Why a call that an interceptor forwards to target, after resends attempts sent again, cannot follow the forward:
+// CORBA::MARSHAL for an unusable target, CORBA::TRANSIENT past the bound, both (0, COMPLETED_NO), owned by the
+// caller; null when it can.
+CORBA::SystemException* refused_forward(CORBA::Object_ptr target, int resends);
 // A GIOP addressing disposition: KEY_ADDR, PROFILE_ADDR or REFERENCE_ADDR.
 bool usable_disposition(CORBA::Short ad);
 

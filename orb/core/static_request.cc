@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -129,41 +130,78 @@ void StaticRequest::exception(Exception* ex) { env().exception(ex); }
 
 // ---- Sending and following the answers ----
 
-ORBInvokeRec* StaticRequest::send(ORB_ptr orb) {
-  if (env_) env_->clear();
-  ZORV::RecordRef rec(orb->new_orbid(0));
-  if (info_ != nullptr) {
-    interception_->send_request(info_, rec.get()->id(), nullptr, &args_, context_list_.in(), context_.in(), context(),
-                                TRUE);
+ORBInvokeRec* StaticRequest::send(ORB_ptr orb, Boolean response_expected) {
+  for (;;) {
+    if (env_) env_->clear();
+    // Without interceptors a oneway needs no record of its own: nobody asks for its id.
+    ZORV::RecordRef rec(response_expected || info_ != nullptr ? orb->new_orbid(0) : nullptr);
+    if (info_ != nullptr) [[unlikely]] {
+      Object_var to = interception_->send_request(info_, rec.get()->id(), nullptr, &args_, context_list_.in(),
+                                                  context_.in(), context(), response_expected);
+      if (!CORBA::is_nil(to.in())) {
+        redirect(to.in());
+        continue;
+      }
+    }
+    ORBInvokeRec* answered = orb->invoke_async(target_.in(), this, nullptr, response_expected, nullptr, rec.get());
+    if (answered == rec.get()) return rec.release();
+    return answered;
   }
-  orb->invoke_async(target_.in(), this, nullptr, TRUE, nullptr, rec.get());
-  return rec.release();
+}
+
+void StaticRequest::redirect(Object_ptr to) {
+  if (const std::unique_ptr<SystemException> refused{ZORV::refused_forward(to, resends_)}) refused->_raise();
+  ++resends_;
+  target_->_forward(to);
+  renew_info();
+}
+
+void StaticRequest::renew_info() {
+  restore_callers_contexts();
+  drop_info();
+  make_info();
 }
 
 void StaticRequest::invoke() {
   ZORV_ASSERT(pending_ == nullptr);
   ORB_var orb = ZORV::request_orb(target_.in());
   keep_callers_contexts();
-  collect(orb.in(), send(orb.in()), false);
+  resends_ = 0;
+  collect(orb.in(), send(orb.in(), TRUE), false);
 }
 
 void StaticRequest::send_deferred() {
   ZORV_ASSERT(pending_ == nullptr);
   ORB_var orb = ZORV::request_orb(target_.in());
   keep_callers_contexts();
-  pending_ = send(orb.in());
-  if (info_ != nullptr) interception_->receive_other(info_, -1, Object::_nil(), nullptr);
+  resends_ = 0;
+  pending_ = send(orb.in(), TRUE);
+  while (info_ != nullptr) {
+    Object_var to = interception_->receive_other(info_, -1, Object::_nil(), nullptr);
+    if (CORBA::is_nil(to.in())) return;
+    // The call already went out to the old target; its answer is not wanted.
+    ZORV::abandon_record(std::exchange(pending_, nullptr));
+    redirect(to.in());
+    pending_ = send(orb.in(), TRUE);
+  }
 }
 
 void StaticRequest::get_response() {
   ZORV_ASSERT(pending_ != nullptr);
   ORB_var orb = ZORV::request_orb(target_.in());
-  if (info_ != nullptr) interception_->send_poll(info_, pending_->id());
+  if (info_ != nullptr) {
+    Object_var to = interception_->send_poll(info_, pending_->id());
+    if (!CORBA::is_nil(to.in())) {
+      ZORV::abandon_record(std::exchange(pending_, nullptr));
+      redirect(to.in());
+      pending_ = send(orb.in(), TRUE);
+    }
+  }
   collect(orb.in(), pending_, true);
 }
 
 void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
-  for (int resends = 0;; ++resends) {
+  for (;;) {
     const Boolean answered = orb->wait(rec, -1);
     ZORV_ASSERT(answered);
     Object_var forward;
@@ -179,32 +217,33 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
       exception(new MARSHAL(0, COMPLETED_MAYBE));
       status = InvokeSystemException;
     }
-    const bool may_resend = resends < ZORV::max_call_resends;
+    const bool may_resend = resends_ < ZORV::max_call_resends;
     if (!may_resend && (status == InvokeForwarded || status == InvokeAddressingMode)) [[unlikely]] {
       exception(new TRANSIENT(0, COMPLETED_NO));
       status = InvokeSystemException;
     }
 
     bool again = false;
+    Object_var redirected;  // where an interceptor forwards the call
     switch (status) {
       case InvokeSucceeded:
         if (info_ != nullptr) {
           Any result;
           const bool has_result = result_ != nullptr && ZORV::describes_value(result_->typecode());
           if (has_result) result.from_static_any(*result_);
-          interception_->receive_reply(info_, result, nullptr, &args_, replied, has_result);
+          redirected = interception_->receive_reply(info_, result, nullptr, &args_, replied, has_result);
         }
         break;
       case InvokeForwarded:
         target_->_forward(forward.in());
-        if (info_ != nullptr) interception_->receive_other(info_, 3, forward.in(), replied);
+        if (info_ != nullptr) redirected = interception_->receive_other(info_, 3, forward.in(), replied);
         again = true;
         break;
       case InvokeSystemException: {
         Exception* held = exception();
         Exception* outcome = ZORV::system_outcome(held);
         if (outcome != held) exception(outcome);
-        if (info_ != nullptr) interception_->receive_exception(info_, 1, outcome, replied);
+        if (info_ != nullptr) redirected = interception_->receive_exception(info_, 1, outcome, replied);
         if (may_resend && target_->_is_forwarded() && ZORV::returns_from_forward(outcome)) {
           target_->_unforward();
           again = true;
@@ -212,43 +251,49 @@ void StaticRequest::collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred) {
         break;
       }
       case InvokeUserException:
-        if (info_ != nullptr) interception_->receive_exception(info_, 2, exception(), replied);
+        if (info_ != nullptr) redirected = interception_->receive_exception(info_, 2, exception(), replied);
         break;
       case InvokeAddressingMode:
         target_->_ior_fwd()->addressing_disposition(ad);
-        if (info_ != nullptr) interception_->receive_other(info_, 5, Object::_nil(), replied);
+        if (info_ != nullptr) redirected = interception_->receive_other(info_, 5, Object::_nil(), replied);
         again = true;
         break;
       default:
         ZORV_UNREACHABLE();
     }
-    if (!again) return;
-
-    restore_callers_contexts();
-    drop_info();
-    make_info();
-    rec = send(orb);
+    if (!CORBA::is_nil(redirected.in())) {
+      redirect(redirected.in());
+    } else if (again) {
+      ++resends_;
+      renew_info();
+    } else {
+      return;
+    }
+    rec = send(orb, TRUE);
     if (deferred) pending_ = rec;
   }
 }
 
 void StaticRequest::oneway() {
   ORB_var orb = ZORV::request_orb(target_.in());
-  if (env_) env_->clear();
-  if (info_ != nullptr) {
-    interception_->send_request(info_, 0, nullptr, &args_, context_list_.in(), context_.in(), context(), FALSE);
-  }
-  ORBInvokeRec* answered = orb->invoke_async(target_.in(), this, nullptr, FALSE, nullptr, nullptr);
-  if (answered == nullptr) {
-    if (info_ != nullptr) interception_->receive_other(info_, -1, Object::_nil(), nullptr);
-    return;
-  }
-  // No adapter holds the target, and the ORB has answered the call itself.
-  ORBInvokeRec::_release(answered);
-  std::cerr << "static hack pi...." << std::endl;
-  if (info_ != nullptr) {
-    OBJECT_NOT_EXIST none(0, COMPLETED_NO);
-    interception_->receive_exception(info_, 1, &none, context());
+  keep_callers_contexts();
+  resends_ = 0;
+  for (;;) {
+    ORBInvokeRec* answered = send(orb.in(), FALSE);
+    Object_var to;
+    if (answered == nullptr) {
+      if (info_ == nullptr) return;
+      to = interception_->receive_other(info_, -1, Object::_nil(), nullptr);
+    } else {
+      // No adapter holds the target, and the ORB has answered the call itself.
+      ORBInvokeRec::_release(answered);
+      std::cerr << "static hack pi...." << std::endl;
+      if (info_ == nullptr) return;
+      OBJECT_NOT_EXIST none(0, COMPLETED_NO);
+      to = interception_->receive_exception(info_, 1, &none, context());
+    }
+    if (CORBA::is_nil(to.in())) return;
+    redirect(to.in());
   }
 }
 

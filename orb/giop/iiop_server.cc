@@ -156,6 +156,7 @@ struct IIOPServer::ServedRecord final : CORBA::ORBInvokeRec {
   explicit ServedRecord(ULong id) : ORBInvokeRec(id) { served.own = this; }
   ServedRecord(const ServedRecord&) = delete;
   ServedRecord& operator=(const ServedRecord&) = delete;
+  ULong request_id() const override { return served.request_id; }
 
   Served served;
 };

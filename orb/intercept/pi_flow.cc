@@ -140,7 +140,8 @@ void run(Impl* info, ActiveList<I> active, void (I::*op)(Info*), Kind kind) {
 }
 
 // What the points of the two sides differ in: their interceptors and lock, the points that tell of an exception
-// and of a forward, and whether the request's information must be told that it owns the exception it is given.
+// and of a forward, whether the request's information must be told that it owns the exception it is given, and what
+// becomes of a forward: the client's request follows the reference it answers, the server's ORB takes it raised.
 struct ClientSide {
   using Interceptor = ClientRequestInterceptor;
   using Info = ZORV::ClientRequestInfo;
@@ -153,6 +154,7 @@ struct ClientSide {
   static constexpr Op other_op = &Interceptor::receive_other;
   static void own_exception(Info*) {}
   static void forward_reply(Info*) {}
+  static CORBA::Object_ptr follow(Info*, CORBA::Object_ptr to) { return CORBA::Object::_duplicate(to); }
 };
 
 struct ServerSide {
@@ -168,6 +170,10 @@ struct ServerSide {
   static void own_exception(Info* info) { info->own_exception(true); }
   // A forward's reply carries only what send_other adds, not the contexts its request came with.
   static void forward_reply(Info* info) { info->forget_reply_contexts(); }
+  [[noreturn]] static CORBA::Object_ptr follow(Info* info, CORBA::Object_ptr) {
+    info->exception()->_throwit();
+    std::terminate();  // _throwit always throws
+  }
 };
 
 template <class Side>
@@ -176,55 +182,68 @@ class Flow {
   using Info = typename Side::Info;
   using Interceptor = typename Side::Interceptor;
 
-  // Runs one point under the side's lock. A ForwardRequest that an interceptor raises is told at the side's other
-  // point where forward_apart holds, and is an exception like any other where it does not.
-  static void point(Info* info, Point p, typename Side::Op op, Kind kind, bool forward_apart) {
+  // Runs one point under the side's lock. forward_allowed: the point may forward the request; elsewhere a
+  // ForwardRequest is refused as a system exception. Answers the forward the request follows, or nil.
+  static CORBA::Object_ptr point(Info* info, Point p, typename Side::Op op, Kind kind, bool forward_allowed) {
     SideLock::Scope side(Side::lock());
     info->point(p);
     struct EndLoan {
       Info* info;
       ~EndLoan() { info->end_loan(); }
     } end_loan{info};
-    try {
-      run<Interceptor>(info, Side::interceptors(), op, kind);
-    } catch (const CORBA::SystemException& ex) {
-      failed(info, ex._clone(), SYSTEM_EXCEPTION);
-    } catch (const ForwardRequest& ex) {
-      if (!forward_apart) failed(info, ex._clone(), USER_EXCEPTION);
-      Side::own_exception(info);
-      Side::forward_reply(info);
-      info->exception(ex._clone());
-      info->set_effective_target(ex.forward.in());
-      info->set_reply_status(LOCATION_FORWARD);
-      info->point(Side::other_point);
-      run<Interceptor>(info, nullptr, Side::other_op, Kind::ending);
-      ex._throwit();
-    } catch (const CORBA::UserException& ex) {
-      failed(info, ex._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
+    const CORBA::completion_status refused_completion =
+        kind == Kind::ending ? CORBA::COMPLETED_YES : CORBA::COMPLETED_NO;
+    return guarded(info, forward_allowed, refused_completion,
+                   [&] { run<Interceptor>(info, Side::interceptors(), op, kind); });
   }
 
  private:
-  // What an interceptor raised is the request's outcome: the rest of the flow gets the exception point, and the
-  // last exception raised leaves.
-  [[noreturn]] static void failed(Info* info, CORBA::Exception* ex, CORBA::Short status) {
+  // Runs interceptors; what one raises is the request's outcome, and the rest of the flow gets the point that tells
+  // of it. The last exception raised leaves; the last forward raised is followed.
+  template <class Run>
+  static CORBA::Object_ptr guarded(Info* info, bool forward_allowed, CORBA::completion_status refused_completion,
+                                   Run&& interceptors) {
+    try {
+      interceptors();
+      return CORBA::Object::_nil();
+    } catch (const CORBA::SystemException& ex) {
+      return failed(info, ex._clone(), SYSTEM_EXCEPTION);
+    } catch (const ForwardRequest& ex) {
+      // An operation's caller gets UNKNOWN for a user exception the operation does not declare (CORBA 3.0 4.12.3).
+      if (!forward_allowed)
+        return failed(info, new CORBA::UNKNOWN(CORBA::OMGVMCID | 1, refused_completion), SYSTEM_EXCEPTION);
+      return forwarded(info, ex);
+    } catch (const CORBA::UserException& ex) {
+      return failed(info, ex._clone(), USER_EXCEPTION);
+    } catch (...) {
+      return failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
+    }
+  }
+
+  static CORBA::Object_ptr failed(Info* info, CORBA::Exception* ex, CORBA::Short status) {
     Side::own_exception(info);
     info->exception(ex);
     info->set_reply_status(status);
     info->point(Side::exception_point);
-    try {
-      run<Interceptor>(info, nullptr, Side::exception_op, Kind::ending);
-    } catch (const CORBA::SystemException& next) {
-      failed(info, next._clone(), SYSTEM_EXCEPTION);
-    } catch (const CORBA::UserException& next) {
-      failed(info, next._clone(), USER_EXCEPTION);
-    } catch (...) {
-      failed(info, new CORBA::UNKNOWN(0, CORBA::COMPLETED_NO), SYSTEM_EXCEPTION);
-    }
+    CORBA::Object_var later = guarded(info, true, CORBA::COMPLETED_NO,
+                                      [&] { run<Interceptor>(info, nullptr, Side::exception_op, Kind::ending); });
+    if (!CORBA::is_nil(later.in())) return later._retn();
     info->exception()->_throwit();
     std::terminate();  // _throwit always throws
+  }
+
+  static CORBA::Object_ptr forwarded(Info* info, const ForwardRequest& ex) {
+    Side::own_exception(info);
+    Side::forward_reply(info);
+    info->exception(ex._clone());
+    info->set_effective_target(ex.forward.in());
+    info->set_reply_status(LOCATION_FORWARD);
+    info->point(Side::other_point);
+    CORBA::Object_var to = CORBA::Object::_duplicate(ex.forward.in());
+    CORBA::Object_var later = guarded(info, true, CORBA::COMPLETED_NO,
+                                      [&] { run<Interceptor>(info, nullptr, Side::other_op, Kind::ending); });
+    if (!CORBA::is_nil(later.in())) return later._retn();
+    return Side::follow(info, to.in());
   }
 };
 
@@ -245,10 +264,10 @@ class ClientPoints final : public ClientInterception {
     if (info != nullptr) CORBA::release(static_cast<CORBA::LocalObject*>(info));
   }
 
-  void send_request(ClientRequestInfo* info, CORBA::ULong request_id, CORBA::NVList_ptr args,
-                    const std::vector<CORBA::StaticAny*>* static_args, CORBA::ContextList_ptr contexts,
-                    CORBA::Context_ptr ctx, IOP::ServiceContextList* service_contexts,
-                    CORBA::Boolean response_expected) override {
+  CORBA::Object_ptr send_request(ClientRequestInfo* info, CORBA::ULong request_id, CORBA::NVList_ptr args,
+                                 const std::vector<CORBA::StaticAny*>* static_args, CORBA::ContextList_ptr contexts,
+                                 CORBA::Context_ptr ctx, IOP::ServiceContextList* service_contexts,
+                                 CORBA::Boolean response_expected) override {
     info->request_id(request_id);
     info->response_expected(response_expected);
     info->sync_scope(response_expected ? Messaging::SYNC_WITH_TARGET : Messaging::SYNC_WITH_TRANSPORT);
@@ -257,52 +276,55 @@ class ClientPoints final : public ClientInterception {
     info->set_operation_context(ctx);
     info->request_contexts(service_contexts);
     info->slot_values() = Current_impl::slots();
-    point(info, Point::send_request, &ClientRequestInterceptor::send_request, Kind::starting, true);
+    CORBA::Object_var forward =
+        point(info, Point::send_request, &ClientRequestInterceptor::send_request, Kind::starting, true);
     info->keep_sent_contexts();
+    return forward._retn();
   }
 
-  void send_poll(ClientRequestInfo* info, CORBA::ULong request_id) override {
+  CORBA::Object_ptr send_poll(ClientRequestInfo* info, CORBA::ULong request_id) override {
     info->request_id(request_id);
     info->sync_scope(Messaging::SYNC_NONE);
     info->slot_values() = Current_impl::slots();
-    point(info, Point::send_poll, &ClientRequestInterceptor::send_poll, Kind::starting, false);
+    return point(info, Point::send_poll, &ClientRequestInterceptor::send_poll, Kind::starting, false);
   }
 
-  void receive_reply(ClientRequestInfo* info, const CORBA::Any& result, CORBA::NVList_ptr args,
-                     const std::vector<CORBA::StaticAny*>* static_args, const IOP::ServiceContextList* reply_contexts,
-                     CORBA::Boolean has_result) override {
+  CORBA::Object_ptr receive_reply(ClientRequestInfo* info, const CORBA::Any& result, CORBA::NVList_ptr args,
+                                  const std::vector<CORBA::StaticAny*>* static_args,
+                                  const IOP::ServiceContextList* reply_contexts, CORBA::Boolean has_result) override {
     info->set_reply_status(SUCCESSFUL);
     info->reply_contexts(reply_contexts);
     info->lend_arguments(args, static_args, true);
     if (has_result) info->set_result(result);
-    point(info, Point::receive_reply, &ClientRequestInterceptor::receive_reply, Kind::ending, false);
+    return point(info, Point::receive_reply, &ClientRequestInterceptor::receive_reply, Kind::ending, false);
   }
 
-  void receive_exception(ClientRequestInfo* info, CORBA::Short reply_status, const CORBA::Exception* ex,
-                         const IOP::ServiceContextList* reply_contexts) override {
+  CORBA::Object_ptr receive_exception(ClientRequestInfo* info, CORBA::Short reply_status, const CORBA::Exception* ex,
+                                      const IOP::ServiceContextList* reply_contexts) override {
     info->set_reply_status(reply_status);
     info->exception(ex != nullptr ? ex->_clone() : nullptr);
     info->reply_contexts(reply_contexts);
-    point(info, Point::receive_exception, &ClientRequestInterceptor::receive_exception, Kind::ending, true);
+    return point(info, Point::receive_exception, &ClientRequestInterceptor::receive_exception, Kind::ending, true);
   }
 
-  void receive_other(ClientRequestInfo* info, CORBA::Short reply_status, CORBA::Object_ptr forward,
-                     const IOP::ServiceContextList* reply_contexts) override {
+  CORBA::Object_ptr receive_other(ClientRequestInfo* info, CORBA::Short reply_status, CORBA::Object_ptr forward,
+                                  const IOP::ServiceContextList* reply_contexts) override {
     if (reply_status >= 0) {
       info->set_reply_status(reply_status);
       info->reply_contexts(reply_contexts);
       if (reply_status == LOCATION_FORWARD && !CORBA::is_nil(forward)) info->set_effective_target(forward);
     }
-    point(info, Point::receive_other, &ClientRequestInterceptor::receive_other, Kind::ending, true);
+    return point(info, Point::receive_other, &ClientRequestInterceptor::receive_other, Kind::ending, true);
   }
 
   const CORBA::Exception* exception(ClientRequestInfo* info) override { return info->exception(); }
 
  private:
-  void point(ClientRequestInfo* info, Point p,
-             void (ClientRequestInterceptor::*op)(PortableInterceptor::ClientRequestInfo*), Kind kind,
-             bool forward_apart) {
-    Flow<ClientSide>::point(info, p, op, kind, forward_apart);
+  // Answers the forward the request follows, or nil.
+  static CORBA::Object_ptr point(ClientRequestInfo* info, Point p,
+                                 void (ClientRequestInterceptor::*op)(PortableInterceptor::ClientRequestInfo*),
+                                 Kind kind, bool forward_allowed) {
+    return Flow<ClientSide>::point(info, p, op, kind, forward_allowed);
   }
 };
 
@@ -390,14 +412,14 @@ class ServerPoints final : public ServerInterception {
  private:
   using Op = void (ServerRequestInterceptor::*)(PortableInterceptor::ServerRequestInfo*);
 
-  void ending(ServerRequestInfo* info, Point p, Op op, bool forward_apart) {
+  static void ending(ServerRequestInfo* info, Point p, Op op, bool forward_allowed) {
     // Only this request's values: a request that never reached receive_request keeps its own.
     if (info->slots_in_thread) info->slot_values() = Current_impl::slots();
     struct Restore {
       ServerRequestInfo* info;
       ~Restore() { give_back_thread_slots(info); }
     } restore{info};
-    point(info, p, op, Kind::ending, forward_apart);
+    point(info, p, op, Kind::ending, forward_allowed);
   }
 
   // The thread's own values again, once the request's have left it.
@@ -407,8 +429,9 @@ class ServerPoints final : public ServerInterception {
     info->slots_in_thread = false;
   }
 
-  void point(ServerRequestInfo* info, Point p, Op op, Kind kind, bool forward_apart = true) {
-    Flow<ServerSide>::point(info, p, op, kind, forward_apart);
+  static void point(ServerRequestInfo* info, Point p, Op op, Kind kind, bool forward_allowed = true) {
+    // The server's ORB takes a forward raised, and is never answered one.
+    const CORBA::Object_var none = Flow<ServerSide>::point(info, p, op, kind, forward_allowed);
   }
 };
 

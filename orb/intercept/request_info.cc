@@ -6,6 +6,7 @@
 #include <zorv/cdr/cdr.h>
 #include <zorv/core/connection_policies.h>
 #include <zorv/core/object_adapter.h>
+#include <zorv/core/orb.h>
 #include <zorv/poa/portable_server.h>
 #include <zorv/poa/servant.h>
 #include <zorv/reference/component.h>
@@ -96,12 +97,14 @@ void log_pi(const std::string& line) {
 // ---- Both sides ----
 
 RequestInfoBase::RequestInfoBase(CORBA::Object_ptr target, const char* operation)
-    : target_(CORBA::Object::_duplicate(target)), operation_(operation) {}
+    : target_(CORBA::Object::_duplicate(target)),
+      effective_(CORBA::Object::_duplicate(target)),
+      operation_(operation) {}
 
 RequestInfoBase::~RequestInfoBase() = default;
 
 void RequestInfoBase::set_effective_target(CORBA::Object_ptr obj) {
-  target_ = CORBA::Object::_duplicate(obj);
+  effective_ = CORBA::Object::_duplicate(obj);
   forward_ = CORBA::Object::_duplicate(obj);
 }
 
@@ -205,6 +208,9 @@ ClientRequestInfo::ClientRequestInfo(CORBA::Object_ptr target, const char* opera
                                      CORBA::Context_ptr ctx, CORBA::NamedValue_ptr result,
                                      CORBA::Boolean response_expected)
     : RequestInfoBase(target, operation) {
+  // A reference forwarded by an earlier call sends this one to the forward target.
+  if (!CORBA::is_nil(target) && target->_is_forwarded())
+    effective_ = target->_orbnc()->ior_to_object(new CORBA::IOR(*target->_ior_fwd()));
   if (!CORBA::is_nil(args)) convert(arguments_, args, nullptr, false);
   if (!CORBA::is_nil(exceptions)) {
     exceptions_known_ = true;
@@ -439,9 +445,9 @@ ServerRequestInfo::ServerRequestInfo(CORBA::Object_ptr target, const char* opera
 void ServerRequestInfo::adapter(CORBA::ObjectAdapter* oa) {
   oa_ = oa;
   auto* poa = dynamic_cast<PortableServer::POA*>(oa);
-  if (poa == nullptr || CORBA::is_nil(target_.in())) return;
+  if (poa == nullptr || CORBA::is_nil(effective_.in())) return;
   try {
-    PortableServer::ObjectId_var oid = poa->reference_to_id(target_.in());
+    PortableServer::ObjectId_var oid = poa->reference_to_id(effective_.in());
     object_id_.length(oid->length());
     for (CORBA::ULong i = 0; i < oid->length(); ++i) object_id_[i] = oid[i];
   } catch (const CORBA::UserException&) {
@@ -581,7 +587,7 @@ char* ServerRequestInfo::target_most_derived_interface() {
   if (oaid == nullptr || *oaid == '\0') return CORBA::string_dup("");
   PortableServer::ObjectId oid;
   PortableServer::POA_var poa;
-  PortableServer::Servant servant = servant_of(oa_, target_.in(), oid, poa);
+  PortableServer::Servant servant = servant_of(oa_, effective_.in(), oid, poa);
   if (servant == nullptr) return CORBA::string_dup("");
   char* id = servant->_primary_interface(oid, poa.in());
   servant->_remove_ref();
@@ -598,12 +604,12 @@ CORBA::Policy_ptr ServerRequestInfo::get_server_policy(CORBA::PolicyType type) {
 CORBA::Boolean ServerRequestInfo::target_is_a(const char* id) {
   allow(point_ != Point::receive_request_service_contexts);
   if (after_forward()) zorv_throw(CORBA::NO_RESOURCES(0, CORBA::COMPLETED_NO));
-  if (CORBA::is_nil(target_.in())) return FALSE;
-  if (std::strcmp(id, "IDL:omg.org/CORBA/Object:1.0") == 0 || std::strcmp(id, target_->_repoid()) == 0) return TRUE;
+  if (CORBA::is_nil(effective_.in())) return FALSE;
+  if (std::strcmp(id, "IDL:omg.org/CORBA/Object:1.0") == 0 || std::strcmp(id, effective_->_repoid()) == 0) return TRUE;
   // The servant answers: asking the target would send a request that passes these interceptors again.
   PortableServer::ObjectId oid;
   PortableServer::POA_var poa;
-  PortableServer::Servant servant = servant_of(oa_, target_.in(), oid, poa);
+  PortableServer::Servant servant = servant_of(oa_, effective_.in(), oid, poa);
   if (servant == nullptr) return FALSE;
   const CORBA::Boolean is = servant->_is_a(id);
   servant->_remove_ref();

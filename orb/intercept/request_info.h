@@ -39,6 +39,7 @@ class RequestInfoBase {
   void set_reply_status(CORBA::Short status) { reply_status_ = status; }
   void exception(CORBA::Exception* ex) { exception_.reset(ex); }
   const CORBA::Exception* exception() const { return exception_.get(); }
+  // The reference the request goes to from now on: the forward reference of a location forward.
   void set_effective_target(CORBA::Object_ptr obj);
   // Lends the argument list for the point that runs; with_out: out arguments have their values.
   void lend_arguments(CORBA::NVList_ptr args, const std::vector<CORBA::StaticAny*>* static_args, bool with_out);
@@ -60,7 +61,8 @@ class RequestInfoBase {
   static void add_context(IOP::ServiceContextList* list, const IOP::ServiceContext& context, CORBA::Boolean replace,
                           CORBA::ULong missing_list_minor);
 
-  CORBA::Object_var target_;
+  CORBA::Object_var target_;     // the reference the caller invoked
+  CORBA::Object_var effective_;  // the reference the request is sent to
   CORBA::Object_var forward_;
   CORBA::ULong request_id_ = 0;
   CORBA::String_var operation_;
@@ -119,7 +121,7 @@ class ClientRequestInfo final : public PortableInterceptor::ClientRequestInfo,
   IOP::ServiceContext* get_reply_service_context(IOP::ServiceID id) override;
 
   CORBA::Object_ptr target() override { return CORBA::Object::_duplicate(target_.in()); }
-  CORBA::Object_ptr effective_target() override { return CORBA::Object::_duplicate(target_.in()); }
+  CORBA::Object_ptr effective_target() override { return CORBA::Object::_duplicate(effective_.in()); }
   IOP::TaggedProfile* effective_profile() override;
   CORBA::Any* received_exception() override;
   char* received_exception_id() override;

@@ -43,25 +43,32 @@ class LoggingClientPoints : public ZORV::ClientInterception {
     return reinterpret_cast<ZORV::ClientRequestInfo*>(this);
   }
   void release(ZORV::ClientRequestInfo*) override { ++released; }
-  void send_request(ZORV::ClientRequestInfo*, CORBA::ULong id, CORBA::NVList_ptr, const std::vector<CORBA::StaticAny*>*,
-                    CORBA::ContextList_ptr, CORBA::Context_ptr, IOP::ServiceContextList*,
-                    CORBA::Boolean response_expected) override {
+  CORBA::Object_ptr send_request(ZORV::ClientRequestInfo*, CORBA::ULong id, CORBA::NVList_ptr,
+                                 const std::vector<CORBA::StaticAny*>*, CORBA::ContextList_ptr, CORBA::Context_ptr,
+                                 IOP::ServiceContextList*, CORBA::Boolean response_expected) override {
     log.push_back("send " + std::to_string(id) + (response_expected ? "" : " oneway"));
+    return nullptr;
   }
-  void send_poll(ZORV::ClientRequestInfo*, CORBA::ULong id) override { log.push_back("poll " + std::to_string(id)); }
-  void receive_reply(ZORV::ClientRequestInfo*, const CORBA::Any& result, CORBA::NVList_ptr,
-                     const std::vector<CORBA::StaticAny*>*, const IOP::ServiceContextList*,
-                     CORBA::Boolean has_result) override {
+  CORBA::Object_ptr send_poll(ZORV::ClientRequestInfo*, CORBA::ULong id) override {
+    log.push_back("poll " + std::to_string(id));
+    return nullptr;
+  }
+  CORBA::Object_ptr receive_reply(ZORV::ClientRequestInfo*, const CORBA::Any& result, CORBA::NVList_ptr,
+                                  const std::vector<CORBA::StaticAny*>*, const IOP::ServiceContextList*,
+                                  CORBA::Boolean has_result) override {
     CORBA::Long value = 0;
     log.push_back(has_result && (result >>= value) ? "reply " + std::to_string(value) : "reply");
+    return nullptr;
   }
-  void receive_exception(ZORV::ClientRequestInfo*, CORBA::Short status, const CORBA::Exception* ex,
-                         const IOP::ServiceContextList*) override {
+  CORBA::Object_ptr receive_exception(ZORV::ClientRequestInfo*, CORBA::Short status, const CORBA::Exception* ex,
+                                      const IOP::ServiceContextList*) override {
     log.push_back("exception " + std::to_string(status) + " " + ex->_repoid());
+    return nullptr;
   }
-  void receive_other(ZORV::ClientRequestInfo*, CORBA::Short status, CORBA::Object_ptr,
-                     const IOP::ServiceContextList*) override {
+  CORBA::Object_ptr receive_other(ZORV::ClientRequestInfo*, CORBA::Short status, CORBA::Object_ptr,
+                                  const IOP::ServiceContextList*) override {
     log.push_back("other " + std::to_string(status));
+    return nullptr;
   }
   const CORBA::Exception* exception(ZORV::ClientRequestInfo*) override { return nullptr; }
 };

@@ -15,7 +15,10 @@
 //   inner, plain    the argument; what the interceptors' and servants' own requests call
 //   traced          what X saw of the trace context since the last "traced", as "request:reply" words for each
 //                   reply it sent: the context's text in the request and in the reply, "-" where it is not
-// Requests for log, tally and traced are not recorded. The reference "moved" is forwarded to "echo" by its
+//   ping            nothing: what the oneways of the tests call
+//   pings           waits until X has seen as many "ping" requests since the last "pings" as its argument says,
+//                   and answers their request ids in the order they came, as words
+// Requests for log, tally, traced and pings are not recorded. The reference "moved" is forwarded to "echo" by its
 // POA's servant activator, "located" by its POA's servant locator, "relayed" to "located" by X at
 // receive_request, and "chain" to "relayed" by the servant activator: a chain of three forwards. X adds the reply
 // context "forwarded" to a forward.
@@ -30,6 +33,8 @@
 #include <zorv/types/any.h>
 #include <zorv/types/dii.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -52,6 +57,8 @@ struct Record {
   std::vector<std::string> log;
   std::map<std::string, std::map<CORBA::ULong, std::pair<int, int>>> flows;  // by interceptor, by request id
   std::vector<std::string> traced;
+  std::vector<CORBA::ULong> pings;  // the request ids of the "ping" requests X saw
+  std::condition_variable pinged;   // told of each ping
 };
 
 Record& record() {
@@ -62,7 +69,7 @@ Record& record() {
 bool unrecorded(ServerRequestInfo* info) {
   CORBA::String_var op = info->operation();
   const std::string name = op.in();
-  return name == "log" || name == "tally" || name == "traced";
+  return name == "log" || name == "tally" || name == "traced" || name == "pings";
 }
 
 CORBA::Object_var relayed_to;  // where X forwards "relayed"
@@ -117,6 +124,11 @@ class Recorder final : public PortableInterceptor::ServerRequestInterceptor, pub
   void receive_request_service_contexts(ServerRequestInfo* info) override {
     seen(info, "receive_request_service_contexts", true);
     if (std::strcmp(name_, "X") != 0) return;
+    if (CORBA::String_var op = info->operation(); std::strcmp(op.in(), "ping") == 0) {
+      std::lock_guard lock(record().mutex);
+      record().pings.push_back(info->request_id());
+      record().pinged.notify_all();
+    }
     try {
       IOP::ServiceContext_var context = info->get_request_service_context(pi_test::request_context_id);
       CORBA::Any value;
@@ -190,6 +202,16 @@ std::string tally() {
   return out;
 }
 
+// The ids of the next count pings, once they have come. A ping lost would keep the caller for ever: past a minute,
+// what came is answered.
+std::string pings(std::size_t count) {
+  std::unique_lock lock(record().mutex);
+  record().pinged.wait_for(lock, std::chrono::minutes(1), [&] { return record().pings.size() >= count; });
+  std::string out;
+  for (CORBA::ULong id : std::exchange(record().pings, {})) out += (out.empty() ? "" : " ") + std::to_string(id);
+  return out;
+}
+
 class Servant final : public virtual PortableServer::DynamicImplementation,
                       public virtual PortableServer::RefCountServantBase {
  public:
@@ -226,6 +248,8 @@ class Servant final : public virtual PortableServer::DynamicImplementation,
       for (const std::string& entry : std::exchange(record().log, {})) answer += (answer.empty() ? "" : " ") + entry;
     } else if (op == "tally") {
       answer = tally();
+    } else if (op == "pings") {
+      answer = pings(std::stoul(arg));
     } else if (op == "traced") {
       std::lock_guard lock(record().mutex);
       answer.clear();

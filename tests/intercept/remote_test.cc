@@ -25,51 +25,13 @@
 #include <tuple>
 
 #include "giop/wire.h"
+#include "pi_child.h"
 #include "pi_contexts.h"
 #include "pi_fixture.h"
-#include "support/child_server.h"
 
 namespace {
 
-using Entries = std::vector<std::string>;
 using PortableInterceptor::ClientRequestInfo;
-
-// The interceptors' server as a child process, with its references by name.
-class PIServer {
- public:
-  PIServer(const char* scenario, std::vector<std::string> options) : child_(PI_SERVER, with(scenario, options)) {
-    std::string line;
-    while (child_.read_line(line) && line != "end") {
-      const auto space = line.find(' ');
-      refs_[line.substr(0, space)] = line.substr(space + 1);
-    }
-  }
-  ~PIServer() { EXPECT_EQ(child_.stop(), 0); }
-  PIServer(const PIServer&) = delete;
-  PIServer& operator=(const PIServer&) = delete;
-
-  CORBA::Object_ptr object(CORBA::ORB_ptr orb, const std::string& name) {
-    EXPECT_EQ(refs_.count(name), 1u) << name;
-    return orb->string_to_object(refs_[name].c_str());
-  }
-
- private:
-  static std::vector<std::string> with(const char* scenario, std::vector<std::string> options) {
-    options.insert(options.begin(), scenario);
-    options.insert(options.end(), {"-ORBIIOPAddr", "inet:127.0.0.1:0"});
-    return options;
-  }
-
-  ChildServer child_;
-  std::map<std::string, std::string> refs_;
-};
-
-Entries words(const std::string& text) {
-  Entries out;
-  std::istringstream in(text);
-  for (std::string word; in >> word;) out.push_back(word);
-  return out;
-}
 
 // Client interceptors A, B and C, added in this order, each with its hook.
 void add_client_recorders(PortableInterceptor::ORBInitInfo* info, Log& log,

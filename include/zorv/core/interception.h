@@ -25,7 +25,13 @@ namespace ZORV {
 class ClientRequestInfo;
 class ServerRequestInfo;
 
-// Raises what an interceptor raised, after recording it in the information, unless said otherwise.
+// Raises what an interceptor raised, after recording it in the information, unless said otherwise. Each client point
+// answers where the call is forwarded: a new reference to the target of the PortableInterceptor::ForwardRequest an
+// interceptor raised, once the rest of the flow had receive_other, or nil when the call goes on as it is. The call is
+// then sent again there as after a location forward. Interceptors may forward at send_request, receive_exception and
+// receive_other; one raised at send_poll or receive_reply is refused as CORBA::UNKNOWN (OMGVMCID | 1), the exception
+// a caller gets for a user exception its operation does not declare, and the rest of that flow may still forward at
+// receive_exception.
 class ClientInterception {
  public:
   virtual ~ClientInterception();
@@ -38,20 +44,26 @@ class ClientInterception {
   virtual void release(ClientRequestInfo* info) = 0;
 
   // args is the list of a dynamic request or null; static is the argument list of a static one or null.
-  virtual void send_request(ClientRequestInfo* info, CORBA::ULong request_id, CORBA::NVList_ptr args,
-                            const std::vector<CORBA::StaticAny*>* static_args, CORBA::ContextList_ptr contexts,
-                            CORBA::Context_ptr ctx, IOP::ServiceContextList* service_contexts,
-                            CORBA::Boolean response_expected) = 0;
-  virtual void send_poll(ClientRequestInfo* info, CORBA::ULong request_id) = 0;
+  [[nodiscard]] virtual CORBA::Object_ptr send_request(ClientRequestInfo* info, CORBA::ULong request_id,
+                                                       CORBA::NVList_ptr args,
+                                                       const std::vector<CORBA::StaticAny*>* static_args,
+                                                       CORBA::ContextList_ptr contexts, CORBA::Context_ptr ctx,
+                                                       IOP::ServiceContextList* service_contexts,
+                                                       CORBA::Boolean response_expected) = 0;
+  [[nodiscard]] virtual CORBA::Object_ptr send_poll(ClientRequestInfo* info, CORBA::ULong request_id) = 0;
   // has_result: result holds the operation's result.
-  virtual void receive_reply(ClientRequestInfo* info, const CORBA::Any& result, CORBA::NVList_ptr args,
-                             const std::vector<CORBA::StaticAny*>* static_args,
-                             const IOP::ServiceContextList* reply_contexts, CORBA::Boolean has_result) = 0;
-  virtual void receive_exception(ClientRequestInfo* info, CORBA::Short reply_status, const CORBA::Exception* ex,
-                                 const IOP::ServiceContextList* reply_contexts) = 0;
+  [[nodiscard]] virtual CORBA::Object_ptr receive_reply(ClientRequestInfo* info, const CORBA::Any& result,
+                                                        CORBA::NVList_ptr args,
+                                                        const std::vector<CORBA::StaticAny*>* static_args,
+                                                        const IOP::ServiceContextList* reply_contexts,
+                                                        CORBA::Boolean has_result) = 0;
+  [[nodiscard]] virtual CORBA::Object_ptr receive_exception(ClientRequestInfo* info, CORBA::Short reply_status,
+                                                            const CORBA::Exception* ex,
+                                                            const IOP::ServiceContextList* reply_contexts) = 0;
   // reply_status < 0: a call sent without waiting for its reply. forward: the new target of status 3, else nil.
-  virtual void receive_other(ClientRequestInfo* info, CORBA::Short reply_status, CORBA::Object_ptr forward,
-                             const IOP::ServiceContextList* reply_contexts) = 0;
+  [[nodiscard]] virtual CORBA::Object_ptr receive_other(ClientRequestInfo* info, CORBA::Short reply_status,
+                                                        CORBA::Object_ptr forward,
+                                                        const IOP::ServiceContextList* reply_contexts) = 0;
   // The exception recorded in the information (owned by it), or null.
   virtual const CORBA::Exception* exception(ClientRequestInfo* info) = 0;
 };

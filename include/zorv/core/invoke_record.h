@@ -107,6 +107,9 @@ class ORBInvokeRec {
   void redo();
 
   ULong id() const { return id_; }
+  // The id the request carries, which its interceptors on both sides see: this record's id, except for a request
+  // that arrived over GIOP, whose record has an id of this process and the request the sender's.
+  virtual ULong request_id() const { return id_; }
   RequestType request_type() const { return type_; }
   Boolean completed() const { return state_.load(std::memory_order_acquire) == Answered; }
   Boolean active() const { return state_.load(std::memory_order_acquire) != Cancelled; }

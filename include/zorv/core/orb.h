@@ -213,7 +213,7 @@ class ORB : public ServerlessObject {
   // Starts an invocation and answers the record to wait for. rec, when given, is the caller's and stays so; without
   // one the ORB makes one and the answer is the caller's reference to it. A oneway answers null, except when no
   // adapter holds the object: then the ORB has answered the request itself with CORBA::OBJECT_NOT_EXIST and answers
-  // the record, whose reference the caller gives back with ORBInvokeRec::_release.
+  // the record, rec when given, else a reference the caller gives back with ORBInvokeRec::_release.
   ORBInvokeRec* invoke_async(Object_ptr obj, ORBRequest* req, Principal_ptr pr, Boolean response_expected = TRUE,
                              ORBCallback* cb = nullptr, ORBInvokeRec* rec = nullptr);
   ORBInvokeRec* locate_async(Object_ptr obj, ORBCallback* cb = nullptr, ORBInvokeRec* rec = nullptr);

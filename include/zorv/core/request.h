@@ -124,8 +124,14 @@ class Request : public ServerlessObject, public ORBCallback {
             ExceptionList_ptr exceptions, ContextList_ptr contexts, Flags flags);
   Any& add_arg(const char* name, Flags flags);
   // Takes a new record and starts it at the ORB; cb, when given, is told of its answer.
+  // An interceptor that forwards the call at the send point sends it to the forward target instead.
   void start(ORB_ptr orb, RequestCallback* cb);
-  void resend(ORB_ptr orb);
+  // Starts the next attempt, from the caller's contexts, with new interception information.
+  void resend(ORB_ptr orb, RequestCallback* cb);
+  void renew_info();
+  // Points the next attempt at where an interceptor forwarded the call, as after a location forward. A forward that
+  // cannot be followed ends the call with its system exception, which is raised as the interceptor's would be.
+  void forward_to(Object_ptr to);
   // Cancels the pending record. When the completion callback belongs to it and was not told yet, it is told now if
   // tell is TRUE, else forgotten.
   void abandon(ORB_ptr orb, bool tell);

@@ -37,8 +37,9 @@ class ORBInvokeRec;
 // the adapter that serves the call read its arguments and store the outcome through the ORBRequest interface while
 // the call is pending. The static anys, and the variables they refer to, stay the stub's and must outlive the request.
 //
-// invoke, oneway and send_deferred raise only what an interceptor raises when the call is sent; every outcome of the
-// call itself, system exceptions included, is left in the request for the stub.
+// invoke, oneway and send_deferred raise only what an interceptor raises, and the system exception of a forward an
+// interceptor raised that cannot be followed; every outcome of the call itself, system exceptions included, is left
+// in the request for the stub.
 class StaticRequest : public ORBRequest {
  public:
   // CORBA::NO_IMPLEMENT (0, COMPLETED_NO) when target has no IOR: a locality-constrained object takes no requests.
@@ -98,8 +99,15 @@ class StaticRequest : public ORBRequest {
   friend class Exchange;
 
   Environment& env();
-  // Starts a (re)send: new interception information, a new record, the send point, the ORB.
-  ORBInvokeRec* send(ORB_ptr orb);
+  // Hands the call to the ORB after the send point, or to where an interceptor forwards it there. Answers the
+  // record to wait for, or for a oneway the record the ORB answered itself when no adapter holds the target (else
+  // null); the caller holds the reference.
+  ORBInvokeRec* send(ORB_ptr orb, Boolean response_expected);
+  // Sends the next attempt to where an interceptor forwarded the call, as after a location forward. A forward that
+  // cannot be followed raises, as the interceptor's exception would.
+  void redirect(Object_ptr to);
+  // The next attempt starts from the caller's contexts, with new interception information.
+  void renew_info();
   // Waits for rec and follows the answers until the call is done; pending_ tracks the record in flight.
   void collect(ORB_ptr orb, ORBInvokeRec* rec, bool deferred);
   // The interception information of a (re)send, when client interceptors are installed; and its end.
@@ -117,6 +125,8 @@ class StaticRequest : public ORBRequest {
   std::optional<Environment> env_;
   // The record of a deferred call, between send_deferred and the end of get_response; our reference to it.
   ORBInvokeRec* pending_ = nullptr;
+  // The attempts sent again after the first, bounded.
+  int resends_ = 0;
   ZORV::ClientInterception* interception_ = nullptr;
   ZORV::ClientRequestInfo* info_ = nullptr;
 };
