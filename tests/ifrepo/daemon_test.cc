@@ -342,6 +342,52 @@ TEST_F(IfrepoDaemon, EveryKindOfChangeIsSavedWhileServing) {
   EXPECT_EQ(value, 2);
 }
 
+// Every name a client may give a definition comes back at the next start: names that are IDL keywords, or that the
+// scanner reads as one, and names that begin with underscores, as simple names and inside scoped ones.
+TEST_F(IfrepoDaemon, NamesThatNeedTheEscapeComeBackAfterARestart) {
+  const char* names[] = {"_", "_x", "__y", "module", "Interface", "Object", "typeId", "manages", "eventtype", "TRUE"};
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::ModuleDef_var module = repository->create_module("IDL:_M:1.0", "_M", "1.0");
+    CORBA::AliasDef_var inner = module->create_alias("IDL:_M/T:1.0", "T", "1.0", long_type.in());
+    CORBA::InterfaceDef_var user = module->create_interface("IDL:_M/I:1.0", "I", "1.0", {});
+    CORBA::release(user->create_operation("IDL:_M/I/op:1.0", "op", "1.0", inner.in(), CORBA::OP_NORMAL, {}, {}, {}));
+    CORBA::StructMemberSeq members;
+    members.length(std::size(names));
+    for (size_t n = 0; n < std::size(names); ++n) {
+      CORBA::release(
+          repository->create_alias((std::string("IDL:") + names[n] + ":1.0").c_str(), names[n], "1.0", long_type.in()));
+      members[n].name = names[n];
+      members[n].type_def = CORBA::IDLType::_duplicate(inner.in());
+    }
+    CORBA::release(module->create_struct("IDL:_M/S:1.0", "S", "1.0", members));
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : names) {
+    CORBA::Contained_var found = again->lookup(name);
+    ASSERT_FALSE(CORBA::is_nil(found.in())) << name;
+    EXPECT_EQ(std::string(CORBA::String_var(found->id()).in()), std::string("IDL:") + name + ":1.0");
+  }
+  CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(CORBA::Contained_var(again->lookup("_M::I::op")));
+  ASSERT_FALSE(CORBA::is_nil(op.in()));
+  CORBA::Contained_var result = CORBA::Contained::_narrow(CORBA::IDLType_var(op->result_def()));
+  ASSERT_FALSE(CORBA::is_nil(result.in()));
+  EXPECT_STREQ(CORBA::String_var(result->id()).in(), "IDL:_M/T:1.0");
+  CORBA::StructDef_var s = CORBA::StructDef::_narrow(CORBA::Contained_var(again->lookup_id("IDL:_M/S:1.0")));
+  ASSERT_FALSE(CORBA::is_nil(s.in()));
+  CORBA::StructMemberSeq_var members = s->members();
+  ASSERT_EQ(members->length(), std::size(names));
+  for (size_t n = 0; n < std::size(names); ++n) EXPECT_STREQ(members[n].name.in(), names[n]);
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
+}
+
 // Wide characters need GIOP 1.2 on both sides: the compiler speaks it, the daemon publishes it.
 TEST_F(IfrepoDaemon, TheCompilerFeedsWideConstantsToTheDaemon) {
   write("wide.idl", "module M { const wstring W = L\"\\u20ac\\u00fc\"; const wchar C = L'\\u00e9'; };\n");

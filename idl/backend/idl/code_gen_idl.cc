@@ -29,7 +29,7 @@ bool is_identifier(const std::string& name) {
   for (char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
   }
-  return name != "_";
+  return true;
 }
 
 // Why a definition whose version no "#pragma version" gives is left out.
@@ -63,7 +63,8 @@ CodeGenIDL::~CodeGenIDL() = default;
 
 std::string CodeGenIDL::identifier(const std::string& name) {
   if (name.empty()) return name;
-  if (name[0] == '_' || KeywordMap::instance().find(name.c_str())) return "_" + name;
+  // The scanner reads "manages" as a keyword though the keyword map, which lets "Manages" pass, does not hold it.
+  if (name[0] == '_' || name == "manages" || KeywordMap::instance().find(name.c_str())) return "_" + name;
   return name;
 }
 
