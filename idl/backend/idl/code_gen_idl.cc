@@ -138,6 +138,9 @@ std::string CodeGenIDL::emit(CORBA::IRObject_ptr object) {
 void CodeGenIDL::emitIDL() {
   current_scope = CORBA::Container::_duplicate(container.in());
   auto implicit = [&](CORBA::Contained_ptr c) { return db.is_implicit(text_of(c->absolute_name())); };
+  // The included files come first, as in the file they were read from: what they define is then defined first
+  // again, and the back ends that read the file back meet the definitions in the order the original gave them.
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) check_for_included_defn(idl_objs[i]->object, true);
   const std::vector<const IRObj*>& top = by_scope_[""];
   for (const IRObj* entry : top) {
     CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
@@ -149,9 +152,7 @@ void CodeGenIDL::emitIDL() {
     emitForwardDcl(c);
   }
   enter_scope(container);
-  o << std::endl;
-  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) check_for_included_defn(idl_objs[i]->object, true);
-  o << std::endl;
+  o << std::endl << std::endl;
   for (const IRObj* entry : top) {
     CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
     if (CORBA::is_nil(c) || check_for_included_defn(entry->object, true) || implicit(c)) continue;
@@ -236,10 +237,18 @@ bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) 
 
 void CodeGenIDL::emit_repoid(CORBA::Contained_ptr definition, const std::string& scope) {
   if (!param.emit_repoids && !keep_chosen_ids_) return;
-  std::string name = identifier(text_of(definition->name()));
-  if (!scope.empty()) name = identifier(scope) + "::" + name;
-  if (!param.emit_repoids) return emit_chosen_id(definition, name);
-  put({{"name", name}, {"id", text_of(definition->id())}}, "#pragma ID $name$ \"$id$\"\n\n");
+  const std::string name = (scope.empty() ? "" : scope + "::") + identifier(text_of(definition->name()));
+  if (param.emit_repoids) {
+    put({{"name", name}, {"id", text_of(definition->id())}}, "#pragma ID $name$ \"$id$\"\n\n");
+  } else {
+    emit_chosen_id(definition, name);
+  }
+  // A union's body holds a pragma only between a member's last case label and its type, and only one, where the
+  // chosen ids may need two: the ids of the types defined in the union follow the union, under names scoped by it.
+  if (definition->def_kind() == CORBA::dk_Union) {
+    for (const auto& inner : types_defined_in(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(definition))))
+      emit_repoid(inner.in(), name);
+  }
 }
 
 void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::string& name) {
