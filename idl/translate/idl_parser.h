@@ -10,14 +10,30 @@
 
 #include <zorv/generated/ir.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "translate/const_value.h"
 
 class DB;
 class IDLParam;
 class ParseNode;
+
+// Whether two identifiers collide: IDL compares them without regard to case.
+bool same_identifier(std::string_view a, std::string_view b);
+
+// Two different operations or attributes of one name that two of an interface's bases bring in, which IDL forbids
+// (CORBA 3.0, 3.8.5): the name as the later base has it, and the absolute names of both.
+struct InheritedTwice {
+  std::string name;
+  std::string first;
+  std::string second;
+};
+// The first such pair among the bases, in their order; nullopt when there is none.
+std::optional<InheritedTwice> inherited_twice(const CORBA::InterfaceDefSeq& bases);
 
 class IDLParser {
  public:
@@ -27,7 +43,8 @@ class IDLParser {
   ~IDLParser();
 
   // Translates the tree under root (null is an empty specification) into container, the repository or a container
-  // in it, then lists the structs and unions declared forward and never defined and fails if there are any. The
+  // in it, then names each struct and union declared forward and never defined, at its declaration, and fails if
+  // there are any. The
   // caller applies the pragmas afterwards with DB::set_repoids.
   void collect(CORBA::Container_ptr container, ParseNode* root);
 
@@ -158,6 +175,8 @@ class IDLParser {
   CORBA::Repository_var repository;
   std::string version;
   std::set<std::string> defined_names;
+  // The first forward declaration of each absolute name, where one never defined is reported.
+  std::map<std::string, const ParseNode*> declared_forward_;
   DB& db;
   IDLParam& param;
 };

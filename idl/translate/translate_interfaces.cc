@@ -3,7 +3,10 @@
 #include <zorv/base/assert.h>
 #include <zorv/mapping/exception.h>
 
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "syntax/idl_error.h"
 #include "syntax/parse_node.h"
@@ -47,6 +50,45 @@ void append(Seq& seq, T* element) {
 }
 
 }  // namespace
+
+std::optional<InheritedTwice> inherited_twice(const CORBA::InterfaceDefSeq& bases) {
+  // The operations and attributes of each base and of the interfaces above it, each interface walked once however
+  // many paths lead to it: one definition reached through two bases is no clash.
+  struct Member {
+    std::string name;
+    std::string absolute;
+  };
+  const auto brought_by = [](CORBA::InterfaceDef_ptr base) {
+    std::vector<Member> members;
+    std::set<std::string> seen;
+    for (std::vector<CORBA::InterfaceDef_var> pending{CORBA::InterfaceDef::_duplicate(base)}; !pending.empty();) {
+      const CORBA::InterfaceDef_var next = pending.back();
+      pending.pop_back();
+      if (!seen.insert(CORBA::String_var(next->absolute_name()).in()).second) continue;
+      for (const CORBA::DefinitionKind kind : {CORBA::dk_Operation, CORBA::dk_Attribute}) {
+        CORBA::ContainedSeq_var own = next->contents(kind, true);
+        for (CORBA::ULong i = 0; i < own->length(); ++i)
+          members.push_back({CORBA::String_var(own[i]->name()).in(), CORBA::String_var(own[i]->absolute_name()).in()});
+      }
+      CORBA::InterfaceDefSeq_var above = next->base_interfaces();
+      for (CORBA::ULong i = 0; i < above->length(); ++i)
+        pending.emplace_back(CORBA::InterfaceDef::_duplicate(above[i]));
+    }
+    return members;
+  };
+  std::vector<Member> earlier;
+  for (CORBA::ULong n = 0; n < bases.length(); ++n) {
+    const std::vector<Member> added = brought_by(bases[n].in());
+    for (const Member& other : added) {
+      for (const Member& one : earlier) {
+        if (same_identifier(one.name, other.name) && one.absolute != other.absolute)
+          return InheritedTwice{other.name, one.absolute, other.absolute};
+      }
+    }
+    earlier.insert(earlier.end(), added.begin(), added.end());
+  }
+  return std::nullopt;
+}
 
 void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node) {
   ParseNode* header = node->getBranch(1);
@@ -100,7 +142,15 @@ void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node
     if (base->_is_equivalent(iface)) IDLError(25, base_name, {base_name->getIdent()}).report();
     if (!may_inherit(iface->def_kind(), base->def_kind()))
       IDLError(30, base_name, {ident, base_absolute.in()}).report();
+    for (CORBA::ULong earlier = 0; earlier < bases.length(); ++earlier) {
+      if (bases[earlier]->_is_equivalent(base))
+        IDLError::at(base_name, "base interface '" + std::string(base_name->getIdent()) + "' is named twice").report();
+    }
     append(bases, CORBA::InterfaceDef::_duplicate(base));
+    if (const auto twice = inherited_twice(bases))
+      IDLError::at(base_name,
+                   "'" + twice->name + "' is inherited twice, as '" + twice->first + "' and as '" + twice->second + "'")
+          .report();
   }
   iface->base_interfaces(bases);
   scan(iface, node->getBranch(2));
@@ -136,7 +186,12 @@ void IDLParser::collectMethod(CORBA::Container_ptr container, ParseNode* node) {
         ZORV_UNREACHABLE();
     }
     params[n].type_def = collectType(container, param->getBranch(2));
-    params[n].name = CORBA::string_dup(param->getBranch(3)->getIdent());
+    ParseNode* declarator = param->getBranch(3);
+    for (CORBA::ULong earlier = 0; earlier < n; ++earlier) {
+      if (same_identifier(params[earlier].name.in(), declarator->getIdent()))
+        IDLError(12, declarator, {declarator->getIdent()}).report();
+    }
+    params[n].name = CORBA::string_dup(declarator->getIdent());
     // The repository takes the TypeCode from type_def; asking for it here would fix a struct's TypeCode while a
     // value in it is only declared forward.
     params[n].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);

@@ -69,10 +69,11 @@ TEST_F(TranslateTest, ANestedContainerReceivesTheDefinitions) {
 
 TEST_F(TranslateTest, AStructDeclaredForwardAndNeverDefinedIsListed) {
   EXPECT_EXIT(translate("struct S;"), testing::ExitedWithCode(1),
-              "^undefined forward references:\n    ::S\nError: Not all forward declarations have been defined\n$");
-  // One heading, the names in byte order.
-  EXPECT_EXIT(translate("union B; module A { struct X; };"), testing::ExitedWithCode(1),
-              "^undefined forward references:\n    ::A::X\n    ::B\nError: Not all");
+              "^x.idl:1: '::S' is declared forward and never defined\n$");
+  // One line each, at the declaration, the names in byte order.
+  EXPECT_EXIT(translate("union B;\nmodule A {\n  struct X;\n};"), testing::ExitedWithCode(1),
+              "^x.idl:3: '::A::X' is declared forward and never defined\n"
+              "x.idl:1: '::B' is declared forward and never defined\n$");
 }
 
 TEST_F(TranslateTest, ForwardDeclarationsThatAreCompletedPass) {

@@ -219,10 +219,34 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
     // An id that would end its pragma line early and start one of its own.
     CORBA::AliasDef_var injected =
         repository->create_alias("LOCAL:x\"\n#pragma ID Thing \"LOCAL:stolen", "Injected", "1.0", long_type);
+    // What the repository takes but IDL refuses: a base named twice, an operation or attribute name inherited
+    // twice, two parameters of one name, a box of a value type.
+    CORBA::InterfaceDefSeq twice;
+    twice.length(2);
+    twice[0] = CORBA::InterfaceDef::_duplicate(thing.in());
+    twice[1] = CORBA::InterfaceDef::_duplicate(thing.in());
+    CORBA::release(repository->create_interface("IDL:Twice:1.0", "Twice", "1.0", twice));
+    CORBA::InterfaceDef_var other =
+        repository->create_interface("IDL:Other:1.0", "Other", "1.0", CORBA::InterfaceDefSeq());
+    CORBA::release(thing->create_attribute("IDL:Thing/size:1.0", "size", "1.0", long_type, CORBA::ATTR_NORMAL));
+    CORBA::release(
+        other->create_operation("IDL:Other/Size:1.0", "Size", "1.0", long_type, CORBA::OP_NORMAL, {}, {}, {}));
+    twice[1] = CORBA::InterfaceDef::_duplicate(other.in());
+    CORBA::release(repository->create_interface("IDL:Both:1.0", "Both", "1.0", twice));
+    CORBA::ParDescriptionSeq params;
+    params.length(2);
+    for (CORBA::ULong n = 0; n < 2; ++n) {
+      params[n].name = n == 0 ? "a" : "A";
+      params[n].type_def = CORBA::IDLType::_duplicate(long_type.in());
+      params[n].mode = CORBA::PARAM_IN;
+    }
+    CORBA::release(other->create_operation("IDL:Other/f:1.0", "f", "1.0", long_type, CORBA::OP_NORMAL, params, {}, {}));
+    CORBA::ValueBoxDef_var inner = repository->create_value_box("IDL:Inner:1.0", "Inner", "1.0", long_type);
+    CORBA::release(repository->create_value_box("IDL:Outer:1.0", "Outer", "1.0", inner));
   }
   EXPECT_EQ(first->stop(SIGTERM), 1);
-  EXPECT_NE(first->err().find("warning: cannot save ::Empty\n"), std::string::npos) << first->err();
-  EXPECT_NE(first->err().find("warning: cannot save ::Injected\n"), std::string::npos) << first->err();
+  for (const char* name : {"::Empty", "::Injected", "::Twice", "::Both", "::Other::f", "::Outer"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
   EXPECT_EQ(first->err().find("done."), std::string::npos) << first->err();
   const std::string saved = read("db.idl");
 
@@ -230,7 +254,8 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
   ASSERT_FALSE(second->reference().empty()) << second->err();
   {
     CORBA::Repository_var repository = second->repository(orb());
-    for (const char* id : {"IDL:Thing:1.0", "LOCAL:the chosen one", "IDL:Versioned:3.4"}) {
+    for (const char* id :
+         {"IDL:Thing:1.0", "LOCAL:the chosen one", "IDL:Versioned:3.4", "IDL:Other:1.0", "IDL:Inner:1.0"}) {
       CORBA::Contained_var found = repository->lookup_id(id);
       EXPECT_FALSE(CORBA::is_nil(found.in())) << id;
     }

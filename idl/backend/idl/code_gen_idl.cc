@@ -17,6 +17,7 @@
 #include "syntax/idl_param.h"
 #include "syntax/keyword_map.h"
 #include "translate/db.h"
+#include "translate/idl_parser.h"
 
 namespace {
 
@@ -360,7 +361,9 @@ const char* unwritable_value(CORBA::ConstantDef_ptr constant) {
 struct Uses {
   // The types, bases and exceptions the definition names directly.
   std::vector<ObjVar<CORBA::IRObject>> named;
-  const char* empty = nullptr;  // why a struct, union or enum without members cannot be written
+  // Why IDL refuses the definition as it stands: a struct, union or enum without members, an operation with two
+  // parameters of one name, an interface that names a base twice or inherits one name twice, a box of a value.
+  const char* refused = nullptr;
 };
 
 Uses uses_of(CORBA::Contained_ptr definition) {
@@ -377,7 +380,7 @@ Uses uses_of(CORBA::Contained_ptr definition) {
   switch (definition->def_kind()) {
     case CORBA::dk_Struct: {
       CORBA::StructMemberSeq_var members = CORBA::StructDef_var(CORBA::StructDef::_narrow(definition))->members();
-      if (members->length() == 0) uses.empty = "a struct needs a member";
+      if (members->length() == 0) uses.refused = "a struct needs a member";
       use_members(members.in());
       break;
     }
@@ -388,21 +391,25 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     case CORBA::dk_Union: {
       CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
       CORBA::UnionMemberSeq_var members = u->members();
-      if (members->length() == 0) uses.empty = "a union needs a member";
+      if (members->length() == 0) uses.refused = "a union needs a member";
       use(CORBA::IDLType_var(u->discriminator_type_def()));
       for (CORBA::ULong i = 0; i < members->length(); ++i) use(members[i].type_def.in());
       break;
     }
     case CORBA::dk_Enum:
       if (CORBA::EnumMemberSeq_var(CORBA::EnumDef_var(CORBA::EnumDef::_narrow(definition))->members())->length() == 0)
-        uses.empty = "an enum needs an enumerator";
+        uses.refused = "an enum needs an enumerator";
       break;
     case CORBA::dk_Alias:
       use(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
       break;
-    case CORBA::dk_ValueBox:
-      use(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
+    case CORBA::dk_ValueBox: {
+      CORBA::IDLType_var boxed = CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def();
+      const CORBA::TCKind kind = CORBA::TypeCode_var(boxed->type())->unalias()->kind();
+      if (kind == CORBA::tk_value || kind == CORBA::tk_value_box) uses.refused = "a value box cannot hold a value type";
+      use(boxed.in());
       break;
+    }
     case CORBA::dk_Constant:
       use(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
       break;
@@ -416,11 +423,18 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     }
     case CORBA::dk_Interface:
     case CORBA::dk_AbstractInterface:
-    case CORBA::dk_LocalInterface:
-      use_all(CORBA::InterfaceDefSeq_var(
-                  CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces())
-                  .in());
+    case CORBA::dk_LocalInterface: {
+      CORBA::InterfaceDefSeq_var bases =
+          CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces();
+      for (CORBA::ULong i = 0; i < bases->length(); ++i) {
+        for (CORBA::ULong earlier = 0; earlier < i; ++earlier) {
+          if (bases[earlier]->_is_equivalent(bases[i].in())) uses.refused = "it names a base interface twice";
+        }
+      }
+      if (!uses.refused && inherited_twice(bases.in())) uses.refused = "it inherits two definitions of one name";
+      use_all(bases.in());
       break;
+    }
     case CORBA::dk_Value: {
       CORBA::ValueDef_var v = CORBA::ValueDef::_narrow(definition);
       use(CORBA::ValueDef_var(v->base_value()));
@@ -437,7 +451,13 @@ Uses uses_of(CORBA::Contained_ptr definition) {
       CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
       use(CORBA::IDLType_var(op->result_def()));
       CORBA::ParDescriptionSeq_var params = op->params();
-      for (CORBA::ULong i = 0; i < params->length(); ++i) use(params[i].type_def.in());
+      for (CORBA::ULong i = 0; i < params->length(); ++i) {
+        for (CORBA::ULong earlier = 0; earlier < i; ++earlier) {
+          if (same_identifier(params[earlier].name.in(), params[i].name.in()))
+            uses.refused = "two of its parameters have one name";
+        }
+        use(params[i].type_def.in());
+      }
       use_all(CORBA::ExceptionDefSeq_var(op->exceptions()).in());
       break;
     }
@@ -458,7 +478,7 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
     why = "its repository id cannot be written in a pragma";
   if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version()))) why = unwritable_version;
   const Uses uses = uses_of(definition);
-  if (uses.empty) why = uses.empty;
+  if (uses.refused) why = uses.refused;
   if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
     if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))
       why = value;
