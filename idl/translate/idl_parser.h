@@ -11,12 +11,12 @@
 #include <zorv/generated/ir.h>
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "translate/const_value.h"
+#include "translate/inherited_names.h"
 
 class DB;
 class IDLParam;
@@ -24,16 +24,6 @@ class ParseNode;
 
 // Whether two identifiers collide: IDL compares them without regard to case.
 bool same_identifier(std::string_view a, std::string_view b);
-
-// Two different operations or attributes of one name that two of an interface's bases bring in, which IDL forbids
-// (CORBA 3.0, 3.8.5): the name as the later base has it, and the absolute names of both.
-struct InheritedTwice {
-  std::string name;
-  std::string first;
-  std::string second;
-};
-// The first such pair among the bases, in their order; nullopt when there is none.
-std::optional<InheritedTwice> inherited_twice(const CORBA::InterfaceDefSeq& bases);
 
 class IDLParser {
  public:
@@ -177,6 +167,7 @@ class IDLParser {
   std::set<std::string> defined_names;
   // The first forward declaration of each absolute name, where one never defined is reported.
   std::map<std::string, const ParseNode*> declared_forward_;
+  InheritedNames inherited_names_;
   DB& db;
   IDLParam& param;
 };

@@ -3,10 +3,7 @@
 #include <zorv/base/assert.h>
 #include <zorv/mapping/exception.h>
 
-#include <optional>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "syntax/idl_error.h"
 #include "syntax/parse_node.h"
@@ -50,45 +47,6 @@ void append(Seq& seq, T* element) {
 }
 
 }  // namespace
-
-std::optional<InheritedTwice> inherited_twice(const CORBA::InterfaceDefSeq& bases) {
-  // The operations and attributes of each base and of the interfaces above it, each interface walked once however
-  // many paths lead to it: one definition reached through two bases is no clash.
-  struct Member {
-    std::string name;
-    std::string absolute;
-  };
-  const auto brought_by = [](CORBA::InterfaceDef_ptr base) {
-    std::vector<Member> members;
-    std::set<std::string> seen;
-    for (std::vector<CORBA::InterfaceDef_var> pending{CORBA::InterfaceDef::_duplicate(base)}; !pending.empty();) {
-      const CORBA::InterfaceDef_var next = pending.back();
-      pending.pop_back();
-      if (!seen.insert(CORBA::String_var(next->absolute_name()).in()).second) continue;
-      for (const CORBA::DefinitionKind kind : {CORBA::dk_Operation, CORBA::dk_Attribute}) {
-        CORBA::ContainedSeq_var own = next->contents(kind, true);
-        for (CORBA::ULong i = 0; i < own->length(); ++i)
-          members.push_back({CORBA::String_var(own[i]->name()).in(), CORBA::String_var(own[i]->absolute_name()).in()});
-      }
-      CORBA::InterfaceDefSeq_var above = next->base_interfaces();
-      for (CORBA::ULong i = 0; i < above->length(); ++i)
-        pending.emplace_back(CORBA::InterfaceDef::_duplicate(above[i]));
-    }
-    return members;
-  };
-  std::vector<Member> earlier;
-  for (CORBA::ULong n = 0; n < bases.length(); ++n) {
-    const std::vector<Member> added = brought_by(bases[n].in());
-    for (const Member& other : added) {
-      for (const Member& one : earlier) {
-        if (same_identifier(one.name, other.name) && one.absolute != other.absolute)
-          return InheritedTwice{other.name, one.absolute, other.absolute};
-      }
-    }
-    earlier.insert(earlier.end(), added.begin(), added.end());
-  }
-  return std::nullopt;
-}
 
 void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node) {
   ParseNode* header = node->getBranch(1);
@@ -147,7 +105,7 @@ void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node
         IDLError::at(base_name, "base interface '" + std::string(base_name->getIdent()) + "' is named twice").report();
     }
     append(bases, CORBA::InterfaceDef::_duplicate(base));
-    if (const auto twice = inherited_twice(bases))
+    if (const auto twice = inherited_names_.twice(bases))
       IDLError::at(base_name,
                    "'" + twice->name + "' is inherited twice, as '" + twice->first + "' and as '" + twice->second + "'")
           .report();

@@ -366,7 +366,7 @@ struct Uses {
   const char* refused = nullptr;
 };
 
-Uses uses_of(CORBA::Contained_ptr definition) {
+Uses uses_of(CORBA::Contained_ptr definition, InheritedNames& inherited) {
   Uses uses;
   auto use = [&](CORBA::IRObject_ptr object) {
     if (!CORBA::is_nil(object)) uses.named.emplace_back(CORBA::IRObject::_duplicate(object));
@@ -431,7 +431,7 @@ Uses uses_of(CORBA::Contained_ptr definition) {
           if (bases[earlier]->_is_equivalent(bases[i].in())) uses.refused = "it names a base interface twice";
         }
       }
-      if (!uses.refused && inherited_twice(bases.in())) uses.refused = "it inherits two definitions of one name";
+      if (!uses.refused && inherited.twice(bases.in())) uses.refused = "it inherits two definitions of one name";
       use_all(bases.in());
       break;
     }
@@ -477,7 +477,7 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
   if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version()))) why = unwritable_version;
-  const Uses uses = uses_of(definition);
+  const Uses uses = uses_of(definition, inherited_names_);
   if (uses.refused) why = uses.refused;
   if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
     if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "emit/code_gen.h"
+#include "translate/inherited_names.h"
 
 class DB;
 class IDLParam;
@@ -134,6 +135,7 @@ class CodeGenIDL : public CodeGen {
   // The entries of the dependency list by scope string, in list order.
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::set<std::string> left_out_;
+  InheritedNames inherited_names_;
   bool file_written_ = false;
   bool keep_chosen_ids_ = false;
   // The absolute names whose chosen id is written already: a reopened module is closed more than once.
