@@ -34,8 +34,7 @@ class IDLParser {
 
   // Translates the tree under root (null is an empty specification) into container, the repository or a container
   // in it, then names each struct and union declared forward and never defined, at its declaration, and fails if
-  // there are any. The
-  // caller applies the pragmas afterwards with DB::set_repoids.
+  // there are any. The caller applies the pragmas afterwards with DB::set_repoids.
   void collect(CORBA::Container_ptr container, ParseNode* root);
 
  private:
