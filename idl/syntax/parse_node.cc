@@ -190,6 +190,8 @@ void ParseNode::free_literal() {
 void ParseNode::setIdent(const char* text) {
   if (text) {
     if (const char* keyword = KeywordMap::instance().find(text)) IDLError(41, this, {text, keyword}).report();
+    if (std::strcmp(text, "_") == 0)
+      IDLError::at(this, "'_' is no identifier: without its escape it is empty").report();
   }
   CORBA::string_free(identifier_);
   identifier_ = nullptr;

@@ -154,8 +154,8 @@ class ParseNode {
   // Destroys the branches with their subtrees.
   ~ParseNode();
 
-  // An identifier as written: one that equals an IDL keyword in any letter case ends the compilation (error 41);
-  // a leading "_" and the "_" after each "::" are dropped, so _module is stored as module. Null clears it. The
+  // An identifier as written: one that equals an IDL keyword in any letter case ends the compilation (error 41), as
+  // does "_", which names nothing; a leading "_" is dropped, so _module is stored as module. Null clears it. The
   // caller keeps the text it passes.
   void setIdent(const char* text);
   // An escaped identifier as IDL means it: without the leading "_" and the "_" after each "::".
@@ -168,6 +168,8 @@ class ParseNode {
 
   const char* getFname() const { return file_; }
   long getLineNo() const { return line_; }
+  // For a node that stands on the line of a token the scanner has gone past.
+  void setLineNo(long line) { line_ = line; }
   bool is_toplevel() const { return toplevel_; }
   ParseNodeType getType() const { return type_; }
 

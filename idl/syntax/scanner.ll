@@ -117,6 +117,10 @@ int closed(int token) {
 }  // namespace
 
 int idl_nesting = 0;
+
+// Each token's line as the scanner meets it, for the grammar's nodes that stand on the line of a token read before
+// they are reduced.
+#define YY_USER_ACTION yylloc.first_line = idl_line_no;
 %}
 
 %option noyywrap nounput noinput

@@ -122,9 +122,12 @@ void IDLParser::collectPragma(CORBA::Container_ptr container, ParseNode* node) {
     } else {
       db.set_prefix(name, pragma.value);
     }
-  } else if (pragma.directive == "version") {
-    db.set_repo_version(name, pragma.value);
   } else {
-    db.set_repo_id(name, pragma.value);
+    DB::PragmaPosition where{node->getFname() ? node->getFname() : "", node->getLineNo()};
+    if (pragma.directive == "version") {
+      db.set_repo_version(name, pragma.value, std::move(where));
+    } else {
+      db.set_repo_id(name, pragma.value, std::move(where));
+    }
   }
 }

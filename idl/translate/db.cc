@@ -159,8 +159,9 @@ std::string DB::get_prefix(const std::string& scoped_name) const {
   return with_scopes(best ? best->value : prefixes_.back(), scopes_);
 }
 
-void DB::set_repo_version(const std::string& scoped_name, const std::string& version) {
-  versions_.push_back({scoped_name, version});
+void DB::set_repo_version(const std::string& scoped_name, const std::string& version,
+                          std::optional<PragmaPosition> where) {
+  versions_.push_back({scoped_name, version, std::move(where)});
 }
 
 bool DB::is_version(std::string_view text) {
@@ -171,10 +172,12 @@ bool DB::is_version(std::string_view text) {
   return point != std::string_view::npos && digits(text.substr(0, point)) && digits(text.substr(point + 1));
 }
 
-void DB::set_repo_id(const std::string& scoped_name, const std::string& id) { ids_.push_back({scoped_name, id}); }
+void DB::set_repo_id(const std::string& scoped_name, const std::string& id, std::optional<PragmaPosition> where) {
+  ids_.push_back({scoped_name, id, std::move(where)});
+}
 
 void DB::set_prefix(const std::string& scoped_name, const std::string& prefix) {
-  type_prefixes_.push_back({scoped_name, prefix});
+  type_prefixes_.push_back({scoped_name, prefix, {}});
 }
 
 void DB::rekey_anonym_types(const std::string& old_id, const std::string& new_id) {
@@ -216,11 +219,13 @@ std::string::size_type version_of(const std::string& id) {
 }  // namespace
 
 void DB::set_repoids(CORBA::Repository_ptr repository, bool final) {
+  const auto report = [](const PragmaEntry& entry, const std::string& text) {
+    (entry.where ? IDLError::at(entry.where->file, entry.where->line, text) : IDLError::at(nullptr, text)).report();
+  };
   auto resolve = [&](PragmaEntry& entry, const char* kind) -> CORBA::Contained_ptr {
     CORBA::Contained_ptr def = repository->lookup(entry.scoped_name.c_str());
     if (CORBA::is_nil(def) && final)
-      IDLError::at(nullptr, std::string("#pragma ") + kind + " names '" + entry.scoped_name + "', which is not defined")
-          .report();
+      report(entry, std::string("#pragma ") + kind + " names '" + entry.scoped_name + "', which is not defined");
     return def;
   };
   for (PragmaEntry& entry : versions_) {
@@ -232,9 +237,8 @@ void DB::set_repoids(CORBA::Repository_ptr repository, bool final) {
     const std::string old_id = id_text.in();
     const auto version = version_of(old_id);
     if (version == std::string::npos || !is_version(entry.value))
-      IDLError::at(nullptr, "#pragma version: the repository id '" + old_id + "' of '" + entry.scoped_name +
-                                "' takes no version")
-          .report();
+      report(entry,
+             "#pragma version: the repository id '" + old_id + "' of '" + entry.scoped_name + "' takes no version");
     def->version(entry.value.c_str());
     const std::string new_id = old_id.substr(0, version) + entry.value;
     register_repoid(new_id, get_fname_for_repoid(old_id));

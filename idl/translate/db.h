@@ -11,6 +11,7 @@
 #include <zorv/generated/ir.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -83,12 +84,19 @@ class DB {
   // prefix in force.
   std::string get_prefix(const std::string& scoped_name) const;
 
-  // Pragma entries, kept in the order met; scoped names are absolute.
-  void set_repo_version(const std::string& scoped_name, const std::string& version);
+  // Where a pragma stands, for the errors found when it is applied.
+  struct PragmaPosition {
+    std::string file;
+    long line = 0;
+  };
+  // Pragma entries, kept in the order met; scoped names are absolute. An entry without a position is reported
+  // without one.
+  void set_repo_version(const std::string& scoped_name, const std::string& version,
+                        std::optional<PragmaPosition> where = {});
   // Whether text is a version as "#pragma version" gives it: a major and a minor number, each of one or more decimal
   // digits, joined by a point ("1.0", "10.7", "1.10"; CORBA 3.0, 10.7.5.3).
   static bool is_version(std::string_view text);
-  void set_repo_id(const std::string& scoped_name, const std::string& id);
+  void set_repo_id(const std::string& scoped_name, const std::string& id, std::optional<PragmaPosition> where = {});
   void set_prefix(const std::string& scoped_name, const std::string& prefix);
   // Applies the version and ID entries not yet applied to the repository's definitions, re-keying the anonymous
   // types built on a changed id. An entry whose definition does not exist yet waits for a later call unless final
@@ -115,6 +123,7 @@ class DB {
   struct PragmaEntry {
     std::string scoped_name;
     std::string value;
+    std::optional<PragmaPosition> where;
     bool applied = false;
   };
 

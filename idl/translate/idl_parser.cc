@@ -6,6 +6,7 @@
 #include <zorv/mapping/exception.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string_view>
@@ -69,11 +70,13 @@ void IDLParser::collect(CORBA::Container_ptr container, ParseNode* root) {
           kind == CORBA::dk_Value)
         continue;
     }
-    if (!undefined) std::cerr << "undefined forward references:\n";
     undefined = true;
-    std::cerr << "    " << name << '\n';
+    const auto declared = declared_forward_.find(name);
+    std::cerr << IDLError::at(declared == declared_forward_.end() ? nullptr : declared->second,
+                              "'" + name + "' is declared forward and never defined")
+              << '\n';
   }
-  if (undefined) IDLError(1).report();
+  if (undefined) std::exit(1);
 }
 
 void IDLParser::report_repository_error(const CORBA::SystemException& e) const {

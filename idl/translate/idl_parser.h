@@ -10,14 +10,20 @@
 
 #include <zorv/generated/ir.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "translate/const_value.h"
+#include "translate/inherited_names.h"
 
 class DB;
 class IDLParam;
 class ParseNode;
+
+// Whether two identifiers collide: IDL compares them without regard to case.
+bool same_identifier(std::string_view a, std::string_view b);
 
 class IDLParser {
  public:
@@ -27,8 +33,8 @@ class IDLParser {
   ~IDLParser();
 
   // Translates the tree under root (null is an empty specification) into container, the repository or a container
-  // in it, then lists the structs and unions declared forward and never defined and fails if there are any. The
-  // caller applies the pragmas afterwards with DB::set_repoids.
+  // in it, then names each struct and union declared forward and never defined, at its declaration, and fails if
+  // there are any. The caller applies the pragmas afterwards with DB::set_repoids.
   void collect(CORBA::Container_ptr container, ParseNode* root);
 
  private:
@@ -158,6 +164,9 @@ class IDLParser {
   CORBA::Repository_var repository;
   std::string version;
   std::set<std::string> defined_names;
+  // The first forward declaration of each absolute name, where one never defined is reported.
+  std::map<std::string, const ParseNode*> declared_forward_;
+  InheritedNames inherited_names_;
   DB& db;
   IDLParam& param;
 };

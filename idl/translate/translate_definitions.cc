@@ -274,6 +274,7 @@ void IDLParser::collectForwardDcl(CORBA::Container_ptr container, ParseNode* nod
     if (CORBA::is_nil(found)) return;
   }
   db.add_forward_dcl(name.in());
+  declared_forward_.emplace(name.in(), node);
 }
 
 void IDLParser::collectException(CORBA::Container_ptr container, ParseNode* node) {

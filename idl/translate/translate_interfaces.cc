@@ -100,7 +100,15 @@ void IDLParser::collectInterface(CORBA::Container_ptr container, ParseNode* node
     if (base->_is_equivalent(iface)) IDLError(25, base_name, {base_name->getIdent()}).report();
     if (!may_inherit(iface->def_kind(), base->def_kind()))
       IDLError(30, base_name, {ident, base_absolute.in()}).report();
+    for (CORBA::ULong earlier = 0; earlier < bases.length(); ++earlier) {
+      if (bases[earlier]->_is_equivalent(base))
+        IDLError::at(base_name, "base interface '" + std::string(base_name->getIdent()) + "' is named twice").report();
+    }
     append(bases, CORBA::InterfaceDef::_duplicate(base));
+    if (const auto twice = inherited_names_.twice(bases))
+      IDLError::at(base_name,
+                   "'" + twice->name + "' is inherited twice, as '" + twice->first + "' and as '" + twice->second + "'")
+          .report();
   }
   iface->base_interfaces(bases);
   scan(iface, node->getBranch(2));
@@ -136,7 +144,12 @@ void IDLParser::collectMethod(CORBA::Container_ptr container, ParseNode* node) {
         ZORV_UNREACHABLE();
     }
     params[n].type_def = collectType(container, param->getBranch(2));
-    params[n].name = CORBA::string_dup(param->getBranch(3)->getIdent());
+    ParseNode* declarator = param->getBranch(3);
+    for (CORBA::ULong earlier = 0; earlier < n; ++earlier) {
+      if (same_identifier(params[earlier].name.in(), declarator->getIdent()))
+        IDLError(12, declarator, {declarator->getIdent()}).report();
+    }
+    params[n].name = CORBA::string_dup(declarator->getIdent());
     // The repository takes the TypeCode from type_def; asking for it here would fix a struct's TypeCode while a
     // value in it is only declared forward.
     params[n].type = CORBA::TypeCode::_duplicate(CORBA::_tc_void);

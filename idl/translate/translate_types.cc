@@ -71,11 +71,6 @@ class ScopeConstants : public ConstantNames {
   std::function<CORBA::Any*(ParseNode*)> lookup_;
 };
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::equal(a, b, [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 // The names that a scope keeps for no definition of its own: the members of a struct, union or exception, and the
 // enumerators of the enums that it holds.
 std::vector<std::string> reserved_names(CORBA::Container_ptr scope) {
@@ -88,7 +83,9 @@ std::vector<std::string> reserved_names(CORBA::Container_ptr scope) {
   } else if (CORBA::ExceptionDef_var e = CORBA::ExceptionDef::_narrow(scope); !CORBA::is_nil(e)) {
     add_members(CORBA::StructMemberSeq_var(e->members()).in());
   } else if (CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(scope); !CORBA::is_nil(u)) {
-    add_members(CORBA::UnionMemberSeq_var(u->members()).in());
+    // Before its discriminator is known (while the discriminator's own name is looked up) a union has no members.
+    if (!CORBA::is_nil(CORBA::IDLType_var(u->discriminator_type_def())))
+      add_members(CORBA::UnionMemberSeq_var(u->members()).in());
   }
   CORBA::ContainedSeq_var enums = scope->contents(CORBA::dk_Enum, TRUE);
   for (CORBA::ULong i = 0; i < enums->length(); i++) {
@@ -106,7 +103,7 @@ std::optional<std::string> case_collision(CORBA::Container_ptr container, std::s
   CORBA::Container_var scope = CORBA::Container::_duplicate(container);
   while (!CORBA::is_nil(scope)) {
     for (std::string& reserved : reserved_names(scope)) {
-      if (same_ignoring_case(reserved, name)) return reserved == name ? std::nullopt : std::optional(reserved);
+      if (same_identifier(reserved, name)) return reserved == name ? std::nullopt : std::optional(reserved);
     }
     CORBA::Contained_var contained = CORBA::Contained::_narrow(scope);
     if (CORBA::is_nil(contained)) break;
@@ -122,6 +119,11 @@ std::optional<std::string> case_collision(CORBA::Container_ptr container, std::s
 }
 
 }  // namespace
+
+bool same_identifier(std::string_view a, std::string_view b) {
+  const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::ranges::equal(a, b, [&](char x, char y) { return fold(x) == fold(y); });
+}
 
 void IDLParser::report_undefined(CORBA::Container_ptr container, ParseNode* node, const char* name) {
   if (const auto collision = case_collision(container, name)) report_collision(node, name, *collision);

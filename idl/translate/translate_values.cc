@@ -52,6 +52,11 @@ void IDLParser::collectValueForwardDcl(CORBA::Container_ptr container, ParseNode
 
 void IDLParser::collectValueBoxDcl(CORBA::Container_ptr container, ParseNode* node) {
   CORBA::IDLType_var boxed = collectType(container, node->getBranch(1));
+  // Any type but a value type may be boxed (CORBA 3.0, 3.9.3).
+  CORBA::TypeCode_var type = boxed->type();
+  if (const CORBA::TCKind kind = type->unalias()->kind(); kind == CORBA::tk_value || kind == CORBA::tk_value_box)
+    IDLError::at(node, std::string("a value box cannot hold the value type '") + node->getBranch(1)->getIdent() + "'")
+        .report();
   CORBA::String_var id = gen_repo_id(node);
   CORBA::ValueBoxDef_var box = container->create_value_box(id, node->getIdent(), version.c_str(), boxed);
 }
@@ -131,7 +136,10 @@ CORBA::InterfaceDefSeq IDLParser::collectSupportedInterfaces(CORBA::Container_pt
     CORBA::InterfaceDef_var iface = CORBA::InterfaceDef::_narrow(type);
     if (CORBA::is_nil(iface)) IDLError(23, iface_name, {iface_name->getIdent()}).report();
     if (iface->def_kind() == CORBA::dk_Interface) {
-      if (concrete_supported) IDLError(31).report();
+      if (concrete_supported)
+        IDLError::at(iface_name, "value type supports a second interface that is not abstract: '" +
+                                     std::string(iface_name->getIdent()) + "'")
+            .report();
       concrete_supported = true;
     }
     CORBA::String_var absolute = iface->absolute_name();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,11 @@ module M {
   valuetype Derived : truncatable Vbase, AV supports I { public I::Nodes list; private Matrix grid; };
   custom valuetype Cust { public long c; };
   native Handle;
+  union Nest switch (long) {
+    case 1: struct Leaf { long q; } lf;
+    case 2: union Twig switch (short) { case 3: enum Bud { bud1 } bd; } tw;
+  };
+  struct Branch { union Fork switch (long) { case 1: case 2: struct Tip { long a; } tp; } fk; };
 };
 module M { module Inner { typedef M::T T; struct S2 { T t; ::T u; M::T v; }; }; };
 )";
@@ -127,6 +133,21 @@ class RoundTrip : public ProgramTest {
     const Outcome written = compile({"--codegen-idl", "--emit-repoids", "--name", name, file});
     EXPECT_EQ(written.status, 0) << written;
     return read(name + ".idl");
+  }
+
+  // The C++ of file with TypeCodes, which hold the repository ids, as the sorted lines of its header and source: a
+  // file written back may hold its definitions in another order.
+  std::vector<std::string> cpp_lines(const std::string& file, const std::string& dir) {
+    std::filesystem::create_directories(work() + "/" + dir);
+    const Outcome generated = compile({"--any", "--name", "unit", "--output-dir", dir + "/", file});
+    EXPECT_EQ(generated.status, 0) << generated;
+    std::vector<std::string> lines;
+    for (const char* suffix : {".h", ".cc"}) {
+      std::istringstream text(read(dir + "/unit" + suffix));
+      for (std::string line; std::getline(text, line);) lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
   }
 
   // Both ways: every definition of each repository is in the other, the same; at least `least` of them.
@@ -292,6 +313,7 @@ TEST_F(RoundTrip, EveryIdlFileOfTheProjectReadsBackTheSame) {
     EXPECT_EQ(DefinitionOrder::faults(twice), Faults{});
     expect_equal_repositories(file, "once.idl", 1);
     expect_equal_repositories(file, "twice.idl", 1);
+    EXPECT_EQ(cpp_lines("once.idl", "from_once"), cpp_lines(file, "from_file"));
   }
 }
 

@@ -47,8 +47,9 @@ module Probe {
   typedef long Grid[3][4];
 
   interface Sensor;
-  interface Base1 { void reset(); long read(); };
-  interface Base2 { void reset(); };
+  interface Resettable { void reset(); };
+  interface Base1 : Resettable { long read(); };
+  interface Base2 : Resettable {};
   interface Sensor : Base1, Base2 {
     readonly attribute State status;
     attribute Tag name getRaises (Failed) setRaises (Failed);
@@ -101,9 +102,7 @@ const char* const kNoMap = "warning: --codegen-wsdl without --wsdl-map: wsdl ser
 
 TEST_F(WsdlBackEnd, EveryTypeOperationAndInterfaceHasItsPlaceInTheDocument) {
   write("work/x.idl", kTelemetry);
-  const std::string text = document({}, std::string(kNoMap) +
-                                            "warning: reset ambiguous in ::Probe::Sensor\n"
-                                            "warning: reset ambiguous in ::Probe::set\n");
+  const std::string text = document({}, kNoMap);
   const char* const expected[] = {
       // Named types in dependency order, then the anonymous ones as they are first met, inner ones first.
       "   <simpleType name=\"Probe.Label\">\n    <restriction base=\"tns:Probe.Tag\"/>\n   </simpleType>\n",
@@ -175,7 +174,7 @@ TEST_F(WsdlBackEnd, EveryTypeOperationAndInterfaceHasItsPlaceInTheDocument) {
       "  <part name=\"c\" type=\"tns:CORBA.char\"/>\n  <part name=\"w\" type=\"tns:CORBA.wchar\"/>\n"
       "  <part name=\"b8\" type=\"xsd:unsignedByte\"/>\n  <part name=\"f\" type=\"xsd:boolean\"/>\n"
       "  <part name=\"u\" type=\"xsd:unsignedLong\"/>\n",
-      // A port type has its own and its bases' operations, sorted; the first reset is Base1's.
+      // A port type has its own and its bases' operations, sorted; reset, which both bases inherit, once.
       R"( <!-- Interface ::Probe::Sensor -->
  <portType name="Probe.Sensor">
   <operation name="_get_name">
@@ -205,7 +204,7 @@ TEST_F(WsdlBackEnd, EveryTypeOperationAndInterfaceHasItsPlaceInTheDocument) {
    <fault message="tns:_exception.CORBA.SystemException"/>
   </operation>
   <operation name="reset">
-   <input message="tns:Probe.Base1.reset"/>
+   <input message="tns:Probe.Resettable.reset"/>
 )",
       // A oneway operation's binding answers all the same.
       R"(  <operation name="ping">

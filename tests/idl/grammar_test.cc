@@ -37,6 +37,18 @@ INSTANTIATE_TEST_SUITE_P(
       1: scoped_names
         1: scoped_name (A)
 )"},
+        TreeCase{"typedef __A::__B T; typedef ::_A::__B::_C U;",
+                 R"(definitions
+  1: t_typedef
+    1: scoped_name (_A::_B)
+    2: declarators
+      1: simple_declarator (T)
+  2: definitions
+    1: t_typedef
+      1: scoped_name (::A::_B::C)
+      2: declarators
+        1: simple_declarator (U)
+)"},
         TreeCase{"typedef ::A::_B T; typedef A::B U;",
                  R"(definitions
   1: t_typedef
@@ -329,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"component C {\n#pragma x\n};", "parse error before '#pragma x"},
         ErrorCase{"struct Module { long a; };", "^x.idl:0: identifier 'Module' collides with IDL keyword 'module'\n$"},
         ErrorCase{"interface I { void f(in long Home); };", "identifier 'Home' collides with IDL keyword 'home'"},
-        ErrorCase{"interface I { long typeid(); };", "identifier 'typeid' collides with IDL keyword 'typeid'"}));
+        ErrorCase{"interface I { long typeid(); };", "identifier 'typeid' collides with IDL keyword 'typeid'"},
+        ErrorCase{"typedef M::Module T;", "identifier 'Module' collides with IDL keyword 'module'"}));
 
 TEST(Grammar, EscapedKeywordsAndNonKeywordsPass) {
   EXPECT_EQ(tree("struct _Module { long Manages; }; interface I { void unix(in long linux); };").substr(0, 38),

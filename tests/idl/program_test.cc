@@ -124,11 +124,44 @@ TEST_F(ProgramTest, AStructDeclaredAndNeverDefinedIsListed) {
   write("work/x.idl", "struct S;\n");
   const Outcome run = compile({"--name", "x", "--codegen-idl", "x.idl"});
   EXPECT_EQ(run.status, 1) << run;
-  EXPECT_EQ(run.err,
-            "undefined forward references:\n"
-            "    ::S\n"
-            "Error: Not all forward declarations have been defined\n");
+  EXPECT_EQ(run.err, "x.idl:1: '::S' is declared forward and never defined\n");
   EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+}
+
+// Invalid IDL is named at its file and line, the compilation ends with status 1 and nothing is written.
+TEST_F(ProgramTest, InvalidIdlIsNamedAtItsLine) {
+  const struct {
+    const char* idl;
+    const char* error;
+  } cases[] = {
+      {"interface A {\n  void f(in long a,\n         in short A);\n};\n",
+       "x.idl:3: identifier 'A' defined twice in this scope"},
+      {"interface A {};\ninterface B : A,\n  A {};\n", "x.idl:3: base interface 'A' is named twice"},
+      {"interface A { void f(); };\ninterface B { void f(); };\ninterface C : A,\n  B {};\n",
+       "x.idl:4: 'f' is inherited twice, as '::A::f' and as '::B::f'"},
+      {"interface A { void f(); };\ninterface A2 : A {};\ninterface B { attribute long F; };\n"
+       "interface C : A2, B {};\n",
+       "x.idl:4: 'F' is inherited twice, as '::A::f' and as '::B::F'"},
+      {"\ninterface _ { void f(); };\n", "x.idl:2: '_' is no identifier: without its escape it is empty"},
+      {"struct S {\n  long _;\n};\n", "x.idl:2: '_' is no identifier: without its escape it is empty"},
+      {"\nunion U switch (Nope) { case 1: long a; };\n", "x.idl:2: scoped name 'Nope' not defined"},
+      {"interface I {};\ninterface J {};\nvaluetype V supports I,\n  J {};\n",
+       "x.idl:4: value type supports a second interface that is not abstract: 'J'"},
+      {"struct S;\ntypedef sequence<S> Ss;\n", "x.idl:1: '::S' is declared forward and never defined"},
+      {"interface I {};\n#pragma ID Nonexist \"IDL:x:1.0\"\ninterface J {};\n",
+       "x.idl:2: #pragma ID names '::Nonexist', which is not defined"},
+      {"valuetype V { public long x; };\ntypedef V W;\nvaluetype B W;\n",
+       "x.idl:3: a value box cannot hold the value type 'W'"},
+      {"valuetype Inner long;\nvaluetype Outer Inner;\n", "x.idl:2: a value box cannot hold the value type 'Inner'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.idl);
+    write("work/x.idl", c.idl);
+    const Outcome run = compile({"--name", "x", "x.idl"});
+    EXPECT_EQ(run.status, 1) << run;
+    EXPECT_EQ(run.err, std::string(c.error) + "\n");
+    EXPECT_EQ(files(), std::vector<std::string>{"x.idl"});
+  }
 }
 
 // Another preprocessor ("--cpp") may write markers that leave files never entered: they are refused, not obeyed.

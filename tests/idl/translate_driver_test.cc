@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 #include "translate_support.h"
 
@@ -29,6 +30,24 @@ TEST_F(TranslateTest, IdsFollowTheScopesAndThePrefixInForce) {
   EXPECT_EQ(db.get_current_scope(), "::");
 }
 
+// Each component of a scoped name loses one underscore, as a simple name does: __M names the module _M.
+TEST_F(TranslateTest, AnEscapedNameLosesOneUnderscoreInSimpleAndScopedNames) {
+  translate("module __M { typedef long _T; interface I { __M::T op(); }; }; typedef ::__M::_T X; typedef _X Y;");
+  const auto name_of = [](CORBA::IDLType_ptr type) {
+    CORBA::Contained_var named = CORBA::Contained::_narrow(type);
+    return std::string(CORBA::String_var(named->absolute_name()).in());
+  };
+  EXPECT_EQ(id_of("::_M::T"), "IDL:_M/T:1.0");
+  CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(CORBA::Contained_var(repo->lookup("_M::I::op")));
+  ASSERT_FALSE(CORBA::is_nil(op.in()));
+  EXPECT_EQ(name_of(CORBA::IDLType_var(op->result_def())), "::_M::T");
+  for (const auto& [alias, original] : {std::pair{"X", "::_M::T"}, std::pair{"Y", "::X"}}) {
+    CORBA::AliasDef_var found = CORBA::AliasDef::_narrow(CORBA::Contained_var(repo->lookup(alias)));
+    ASSERT_FALSE(CORBA::is_nil(found.in())) << alias;
+    EXPECT_EQ(name_of(CORBA::IDLType_var(found->original_type_def())), original) << alias;
+  }
+}
+
 TEST_F(TranslateTest, APrefixLeadsTheEnclosingScopeNames) {
   db.switch_prefix("omg.org");
   translate("module M { interface I {}; }; interface K {};");
@@ -50,10 +69,11 @@ TEST_F(TranslateTest, ANestedContainerReceivesTheDefinitions) {
 
 TEST_F(TranslateTest, AStructDeclaredForwardAndNeverDefinedIsListed) {
   EXPECT_EXIT(translate("struct S;"), testing::ExitedWithCode(1),
-              "^undefined forward references:\n    ::S\nError: Not all forward declarations have been defined\n$");
-  // One heading, the names in byte order.
-  EXPECT_EXIT(translate("union B; module A { struct X; };"), testing::ExitedWithCode(1),
-              "^undefined forward references:\n    ::A::X\n    ::B\nError: Not all");
+              "^x.idl:1: '::S' is declared forward and never defined\n$");
+  // One line each, at the declaration, the names in byte order.
+  EXPECT_EXIT(translate("union B;\nmodule A {\n  struct X;\n};"), testing::ExitedWithCode(1),
+              "^x.idl:3: '::A::X' is declared forward and never defined\n"
+              "x.idl:1: '::B' is declared forward and never defined\n$");
 }
 
 TEST_F(TranslateTest, ForwardDeclarationsThatAreCompletedPass) {

@@ -79,7 +79,8 @@ TEST_F(TranslateTest, ATypeCodeShowsAValueCompletedAfterItsUse) {
 
 TEST_F(TranslateTest, BadValueDeclarationsAreErrors) {
   const std::pair<const char*, const char*> cases[] = {
-      {"interface I {}; interface J {};\nvaluetype W supports I, J {};", "^Error: internal error\n$"},
+      {"interface I {}; interface J {};\nvaluetype W supports I, J {};",
+       "^x.idl:2: value type supports a second interface that is not abstract: 'J'\n$"},
       {"abstract valuetype AB {};\nvaluetype V : truncatable AB {};",
        "^x.idl:2: cannot truncate 'V' to abstract value 'AB'\n$"},
       {"valuetype B {};\ncustom valuetype C : truncatable B {};",

@@ -221,10 +221,34 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
     // An id that would end its pragma line early and start one of its own.
     CORBA::AliasDef_var injected =
         repository->create_alias("LOCAL:x\"\n#pragma ID Thing \"LOCAL:stolen", "Injected", "1.0", long_type);
+    // What the repository takes but IDL refuses: a base named twice, an operation or attribute name inherited
+    // twice, two parameters of one name, a box of a value type.
+    CORBA::InterfaceDefSeq twice;
+    twice.length(2);
+    twice[0] = CORBA::InterfaceDef::_duplicate(thing.in());
+    twice[1] = CORBA::InterfaceDef::_duplicate(thing.in());
+    CORBA::release(repository->create_interface("IDL:Twice:1.0", "Twice", "1.0", twice));
+    CORBA::InterfaceDef_var other =
+        repository->create_interface("IDL:Other:1.0", "Other", "1.0", CORBA::InterfaceDefSeq());
+    CORBA::release(thing->create_attribute("IDL:Thing/size:1.0", "size", "1.0", long_type, CORBA::ATTR_NORMAL));
+    CORBA::release(
+        other->create_operation("IDL:Other/Size:1.0", "Size", "1.0", long_type, CORBA::OP_NORMAL, {}, {}, {}));
+    twice[1] = CORBA::InterfaceDef::_duplicate(other.in());
+    CORBA::release(repository->create_interface("IDL:Both:1.0", "Both", "1.0", twice));
+    CORBA::ParDescriptionSeq params;
+    params.length(2);
+    for (CORBA::ULong n = 0; n < 2; ++n) {
+      params[n].name = n == 0 ? "a" : "A";
+      params[n].type_def = CORBA::IDLType::_duplicate(long_type.in());
+      params[n].mode = CORBA::PARAM_IN;
+    }
+    CORBA::release(other->create_operation("IDL:Other/f:1.0", "f", "1.0", long_type, CORBA::OP_NORMAL, params, {}, {}));
+    CORBA::ValueBoxDef_var inner = repository->create_value_box("IDL:Inner:1.0", "Inner", "1.0", long_type);
+    CORBA::release(repository->create_value_box("IDL:Outer:1.0", "Outer", "1.0", inner));
   }
   EXPECT_EQ(first->stop(SIGTERM), 1);
-  EXPECT_NE(first->err().find("warning: cannot save ::Empty\n"), std::string::npos) << first->err();
-  EXPECT_NE(first->err().find("warning: cannot save ::Injected\n"), std::string::npos) << first->err();
+  for (const char* name : {"::Empty", "::Injected", "::Twice", "::Both", "::Other::f", "::Outer"})
+    EXPECT_NE(first->err().find(std::string("warning: cannot save ") + name + "\n"), std::string::npos) << name;
   EXPECT_EQ(first->err().find("done."), std::string::npos) << first->err();
   const std::string saved = read("db.idl");
 
@@ -232,7 +256,8 @@ TEST_F(IfrepoDaemon, WhatIdlCannotExpressIsLeftOutAndTheNextRunLoadsTheRest) {
   ASSERT_FALSE(second->reference().empty()) << second->err();
   {
     CORBA::Repository_var repository = second->repository(orb());
-    for (const char* id : {"IDL:Thing:1.0", "LOCAL:the chosen one", "IDL:Versioned:3.4"}) {
+    for (const char* id :
+         {"IDL:Thing:1.0", "LOCAL:the chosen one", "IDL:Versioned:3.4", "IDL:Other:1.0", "IDL:Inner:1.0"}) {
       CORBA::Contained_var found = repository->lookup_id(id);
       EXPECT_FALSE(CORBA::is_nil(found.in())) << id;
     }
@@ -342,6 +367,52 @@ TEST_F(IfrepoDaemon, EveryKindOfChangeIsSavedWhileServing) {
   CORBA::Long value = 0;
   EXPECT_TRUE(constant_value(again.in(), "IDL:K:1.0").in() >>= value);
   EXPECT_EQ(value, 2);
+}
+
+// Every name a client may give a definition comes back at the next start: names that are IDL keywords, or that the
+// scanner reads as one, and names that begin with underscores, as simple names and inside scoped ones.
+TEST_F(IfrepoDaemon, NamesThatNeedTheEscapeComeBackAfterARestart) {
+  const char* names[] = {"_", "_x", "__y", "module", "Interface", "Object", "typeId", "manages", "eventtype", "TRUE"};
+  auto first = start({"--db", "db"});
+  ASSERT_FALSE(first->reference().empty()) << first->err();
+  {
+    CORBA::Repository_var repository = first->repository(orb());
+    CORBA::IDLType_var long_type = repository->get_primitive(CORBA::pk_long);
+    CORBA::ModuleDef_var module = repository->create_module("IDL:_M:1.0", "_M", "1.0");
+    CORBA::AliasDef_var inner = module->create_alias("IDL:_M/T:1.0", "T", "1.0", long_type.in());
+    CORBA::InterfaceDef_var user = module->create_interface("IDL:_M/I:1.0", "I", "1.0", {});
+    CORBA::release(user->create_operation("IDL:_M/I/op:1.0", "op", "1.0", inner.in(), CORBA::OP_NORMAL, {}, {}, {}));
+    CORBA::StructMemberSeq members;
+    members.length(std::size(names));
+    for (size_t n = 0; n < std::size(names); ++n) {
+      CORBA::release(
+          repository->create_alias((std::string("IDL:") + names[n] + ":1.0").c_str(), names[n], "1.0", long_type.in()));
+      members[n].name = names[n];
+      members[n].type_def = CORBA::IDLType::_duplicate(inner.in());
+    }
+    CORBA::release(module->create_struct("IDL:_M/S:1.0", "S", "1.0", members));
+  }
+  EXPECT_EQ(first->stop(SIGTERM), 0) << first->err();
+
+  auto restarted = start({"--db", "db"});
+  ASSERT_FALSE(restarted->reference().empty()) << restarted->err();
+  CORBA::Repository_var again = restarted->repository(orb());
+  for (const char* name : names) {
+    CORBA::Contained_var found = again->lookup(name);
+    ASSERT_FALSE(CORBA::is_nil(found.in())) << name;
+    EXPECT_EQ(std::string(CORBA::String_var(found->id()).in()), std::string("IDL:") + name + ":1.0");
+  }
+  CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(CORBA::Contained_var(again->lookup("_M::I::op")));
+  ASSERT_FALSE(CORBA::is_nil(op.in()));
+  CORBA::Contained_var result = CORBA::Contained::_narrow(CORBA::IDLType_var(op->result_def()));
+  ASSERT_FALSE(CORBA::is_nil(result.in()));
+  EXPECT_STREQ(CORBA::String_var(result->id()).in(), "IDL:_M/T:1.0");
+  CORBA::StructDef_var s = CORBA::StructDef::_narrow(CORBA::Contained_var(again->lookup_id("IDL:_M/S:1.0")));
+  ASSERT_FALSE(CORBA::is_nil(s.in()));
+  CORBA::StructMemberSeq_var members = s->members();
+  ASSERT_EQ(members->length(), std::size(names));
+  for (size_t n = 0; n < std::size(names); ++n) EXPECT_STREQ(members[n].name.in(), names[n]);
+  EXPECT_EQ(restarted->stop(SIGTERM), 0) << restarted->err();
 }
 
 // Wide characters need GIOP 1.2 on both sides: the compiler speaks it, the daemon publishes it.

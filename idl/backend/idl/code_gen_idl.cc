@@ -17,6 +17,7 @@
 #include "syntax/idl_param.h"
 #include "syntax/keyword_map.h"
 #include "translate/db.h"
+#include "translate/idl_parser.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool is_identifier(const std::string& name) {
   for (char c : name) {
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
   }
-  return name != "_";
+  return true;
 }
 
 // Why a definition whose version no "#pragma version" gives is left out.
@@ -63,7 +64,8 @@ CodeGenIDL::~CodeGenIDL() = default;
 
 std::string CodeGenIDL::identifier(const std::string& name) {
   if (name.empty()) return name;
-  if (name[0] == '_' || KeywordMap::instance().find(name.c_str())) return "_" + name;
+  // The scanner reads "manages" as a keyword though the keyword map, which lets "Manages" pass, does not hold it.
+  if (name[0] == '_' || name == "manages" || KeywordMap::instance().find(name.c_str())) return "_" + name;
   return name;
 }
 
@@ -137,6 +139,9 @@ std::string CodeGenIDL::emit(CORBA::IRObject_ptr object) {
 void CodeGenIDL::emitIDL() {
   current_scope = CORBA::Container::_duplicate(container.in());
   auto implicit = [&](CORBA::Contained_ptr c) { return db.is_implicit(text_of(c->absolute_name())); };
+  // The included files come first, as in the file they were read from: what they define is then defined first
+  // again, and the back ends that read the file back meet the definitions in the order the original gave them.
+  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) check_for_included_defn(idl_objs[i]->object, true);
   const std::vector<const IRObj*>& top = by_scope_[""];
   for (const IRObj* entry : top) {
     CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
@@ -148,9 +153,7 @@ void CodeGenIDL::emitIDL() {
     emitForwardDcl(c);
   }
   enter_scope(container);
-  o << std::endl;
-  for (CORBA::ULong i = 0; i < idl_objs.length(); ++i) check_for_included_defn(idl_objs[i]->object, true);
-  o << std::endl;
+  o << std::endl << std::endl;
   for (const IRObj* entry : top) {
     CORBA::Contained_var c = CORBA::Contained::_narrow(entry->object.in());
     if (CORBA::is_nil(c) || check_for_included_defn(entry->object, true) || implicit(c)) continue;
@@ -235,10 +238,18 @@ bool CodeGenIDL::check_for_included_defn(CORBA::IRObject_ptr object, bool emit) 
 
 void CodeGenIDL::emit_repoid(CORBA::Contained_ptr definition, const std::string& scope) {
   if (!param.emit_repoids && !keep_chosen_ids_) return;
-  std::string name = identifier(text_of(definition->name()));
-  if (!scope.empty()) name = identifier(scope) + "::" + name;
-  if (!param.emit_repoids) return emit_chosen_id(definition, name);
-  put({{"name", name}, {"id", text_of(definition->id())}}, "#pragma ID $name$ \"$id$\"\n\n");
+  const std::string name = (scope.empty() ? "" : scope + "::") + identifier(text_of(definition->name()));
+  if (param.emit_repoids) {
+    put({{"name", name}, {"id", text_of(definition->id())}}, "#pragma ID $name$ \"$id$\"\n\n");
+  } else {
+    emit_chosen_id(definition, name);
+  }
+  // A union's body holds a pragma only between a member's last case label and its type, and only one, where the
+  // chosen ids may need two: the ids of the types defined in the union follow the union, under names scoped by it.
+  if (definition->def_kind() == CORBA::dk_Union) {
+    for (const auto& inner : types_defined_in(CORBA::UnionDef_var(CORBA::UnionDef::_narrow(definition))))
+      emit_repoid(inner.in(), name);
+  }
 }
 
 void CodeGenIDL::emit_chosen_id(CORBA::Contained_ptr definition, const std::string& name) {
@@ -350,10 +361,12 @@ const char* unwritable_value(CORBA::ConstantDef_ptr constant) {
 struct Uses {
   // The types, bases and exceptions the definition names directly.
   std::vector<ObjVar<CORBA::IRObject>> named;
-  const char* empty = nullptr;  // why a struct, union or enum without members cannot be written
+  // Why IDL refuses the definition as it stands: a struct, union or enum without members, an operation with two
+  // parameters of one name, an interface that names a base twice or inherits one name twice, a box of a value.
+  const char* refused = nullptr;
 };
 
-Uses uses_of(CORBA::Contained_ptr definition) {
+Uses uses_of(CORBA::Contained_ptr definition, InheritedNames& inherited) {
   Uses uses;
   auto use = [&](CORBA::IRObject_ptr object) {
     if (!CORBA::is_nil(object)) uses.named.emplace_back(CORBA::IRObject::_duplicate(object));
@@ -367,7 +380,7 @@ Uses uses_of(CORBA::Contained_ptr definition) {
   switch (definition->def_kind()) {
     case CORBA::dk_Struct: {
       CORBA::StructMemberSeq_var members = CORBA::StructDef_var(CORBA::StructDef::_narrow(definition))->members();
-      if (members->length() == 0) uses.empty = "a struct needs a member";
+      if (members->length() == 0) uses.refused = "a struct needs a member";
       use_members(members.in());
       break;
     }
@@ -378,21 +391,25 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     case CORBA::dk_Union: {
       CORBA::UnionDef_var u = CORBA::UnionDef::_narrow(definition);
       CORBA::UnionMemberSeq_var members = u->members();
-      if (members->length() == 0) uses.empty = "a union needs a member";
+      if (members->length() == 0) uses.refused = "a union needs a member";
       use(CORBA::IDLType_var(u->discriminator_type_def()));
       for (CORBA::ULong i = 0; i < members->length(); ++i) use(members[i].type_def.in());
       break;
     }
     case CORBA::dk_Enum:
       if (CORBA::EnumMemberSeq_var(CORBA::EnumDef_var(CORBA::EnumDef::_narrow(definition))->members())->length() == 0)
-        uses.empty = "an enum needs an enumerator";
+        uses.refused = "an enum needs an enumerator";
       break;
     case CORBA::dk_Alias:
       use(CORBA::IDLType_var(CORBA::AliasDef_var(CORBA::AliasDef::_narrow(definition))->original_type_def()));
       break;
-    case CORBA::dk_ValueBox:
-      use(CORBA::IDLType_var(CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def()));
+    case CORBA::dk_ValueBox: {
+      CORBA::IDLType_var boxed = CORBA::ValueBoxDef_var(CORBA::ValueBoxDef::_narrow(definition))->original_type_def();
+      const CORBA::TCKind kind = CORBA::TypeCode_var(boxed->type())->unalias()->kind();
+      if (kind == CORBA::tk_value || kind == CORBA::tk_value_box) uses.refused = "a value box cannot hold a value type";
+      use(boxed.in());
       break;
+    }
     case CORBA::dk_Constant:
       use(CORBA::IDLType_var(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))->type_def()));
       break;
@@ -406,11 +423,18 @@ Uses uses_of(CORBA::Contained_ptr definition) {
     }
     case CORBA::dk_Interface:
     case CORBA::dk_AbstractInterface:
-    case CORBA::dk_LocalInterface:
-      use_all(CORBA::InterfaceDefSeq_var(
-                  CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces())
-                  .in());
+    case CORBA::dk_LocalInterface: {
+      CORBA::InterfaceDefSeq_var bases =
+          CORBA::InterfaceDef_var(CORBA::InterfaceDef::_narrow(definition))->base_interfaces();
+      for (CORBA::ULong i = 0; i < bases->length(); ++i) {
+        for (CORBA::ULong earlier = 0; earlier < i; ++earlier) {
+          if (bases[earlier]->_is_equivalent(bases[i].in())) uses.refused = "it names a base interface twice";
+        }
+      }
+      if (!uses.refused && inherited.twice(bases.in())) uses.refused = "it inherits two definitions of one name";
+      use_all(bases.in());
       break;
+    }
     case CORBA::dk_Value: {
       CORBA::ValueDef_var v = CORBA::ValueDef::_narrow(definition);
       use(CORBA::ValueDef_var(v->base_value()));
@@ -427,7 +451,13 @@ Uses uses_of(CORBA::Contained_ptr definition) {
       CORBA::OperationDef_var op = CORBA::OperationDef::_narrow(definition);
       use(CORBA::IDLType_var(op->result_def()));
       CORBA::ParDescriptionSeq_var params = op->params();
-      for (CORBA::ULong i = 0; i < params->length(); ++i) use(params[i].type_def.in());
+      for (CORBA::ULong i = 0; i < params->length(); ++i) {
+        for (CORBA::ULong earlier = 0; earlier < i; ++earlier) {
+          if (same_identifier(params[earlier].name.in(), params[i].name.in()))
+            uses.refused = "two of its parameters have one name";
+        }
+        use(params[i].type_def.in());
+      }
       use_all(CORBA::ExceptionDefSeq_var(op->exceptions()).in());
       break;
     }
@@ -447,8 +477,8 @@ bool CodeGenIDL::expressible(CORBA::Contained_ptr definition) {
   if ((param.emit_repoids || keep_chosen_ids_) && !is_pragma_text(text_of(definition->id())))
     why = "its repository id cannot be written in a pragma";
   if (keep_chosen_ids_ && !DB::is_version(text_of(definition->version()))) why = unwritable_version;
-  const Uses uses = uses_of(definition);
-  if (uses.empty) why = uses.empty;
+  const Uses uses = uses_of(definition, inherited_names_);
+  if (uses.refused) why = uses.refused;
   if (why.empty() && definition->def_kind() == CORBA::dk_Constant) {
     if (const char* value = unwritable_value(CORBA::ConstantDef_var(CORBA::ConstantDef::_narrow(definition))))
       why = value;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "emit/code_gen.h"
+#include "translate/inherited_names.h"
 
 class DB;
 class IDLParam;
@@ -63,8 +64,9 @@ class CodeGenIDL : public CodeGen {
   void emit_empty_modules();
   void enter_scope(CORBA::Container_ptr target);
   bool check_for_included_defn(CORBA::IRObject_ptr object, bool emit);
-  // The "#pragma ID" line of a definition, its name scoped by scope when that is not empty. When chosen ids are
-  // kept, the version and ID lines of a definition whose id the front end would not derive.
+  // The "#pragma ID" line of a definition, its name scoped by scope (IDL text) when that is not empty. When chosen
+  // ids are kept, the version and ID lines of a definition whose id the front end would not derive. A union's lines
+  // are followed by those of the types defined inside it.
   void emit_repoid(CORBA::Contained_ptr definition, const std::string& scope = {});
   void emit_chosen_id(CORBA::Contained_ptr definition, const std::string& name);
   void emitLocal(CORBA::Contained_ptr definition, bool standalone);
@@ -89,6 +91,8 @@ class CodeGenIDL : public CodeGen {
   // at its first use, also as the element of an array; `inlined` remembers those written so far.
   void emit_member_type(CORBA::IDLType_ptr type, CORBA::Container_ptr owner,
                         std::vector<ObjVar<CORBA::Contained>>& inlined);
+  // The types defined inside a union, which its text writes in full where they are first used.
+  static std::vector<ObjVar<CORBA::Contained>> types_defined_in(CORBA::UnionDef_ptr u);
   void emit_idl_type(CORBA::IDLType_ptr type);
   void emit_idl_type_name(CORBA::IDLType_ptr type);
   bool emit_base_type(CORBA::IDLType_ptr type);
@@ -131,6 +135,7 @@ class CodeGenIDL : public CodeGen {
   // The entries of the dependency list by scope string, in list order.
   std::map<std::string, std::vector<const IRObj*>> by_scope_;
   std::set<std::string> left_out_;
+  InheritedNames inherited_names_;
   bool file_written_ = false;
   bool keep_chosen_ids_ = false;
   // The absolute names whose chosen id is written already: a reopened module is closed more than once.

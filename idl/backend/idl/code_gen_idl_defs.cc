@@ -194,10 +194,6 @@ void CodeGenIDL::emitIDLUnion(CORBA::UnionDef_ptr u, bool standalone) {
   // The discriminator may be an enum defined inside the union: then it is written in full here.
   emit_member_type(CORBA::IDLType_var(u->discriminator_type_def()), u, inlined);
   o << " ) {" << std::endl << indent;
-  // A union body holds no pragma before its first case: the id of an enum defined in the discriminator follows the
-  // union, under a name scoped by it.
-  ObjVar<CORBA::Contained> discriminator_def;
-  if (!inlined.empty()) discriminator_def = inlined.back();
   CORBA::TypeCode_var discriminator = u->discriminator_type();
   const CORBA::TypeCode_ptr real = discriminator->unalias();
   CORBA::UnionMemberSeq_var members = u->members();
@@ -218,16 +214,25 @@ void CodeGenIDL::emitIDLUnion(CORBA::UnionDef_ptr u, bool standalone) {
       continue;
     }
     o << indent << std::endl;
-    const size_t before = inlined.size();
     emit_member_type(m.type_def.in(), u, inlined);
     o << " " << identifier(m.name.in());
     emit_array_suffix(m.type_def.in());
     o << ";" << exdent << std::endl;
-    if (inlined.size() > before) emit_repoid(inlined.back());
   }
   o << exdent << "}";
   if (standalone) o << ";" << std::endl << std::endl;
-  if (standalone && !CORBA::is_nil(discriminator_def.in())) emit_repoid(discriminator_def, text_of(u->name()));
+}
+
+std::vector<ObjVar<CORBA::Contained>> CodeGenIDL::types_defined_in(CORBA::UnionDef_ptr u) {
+  std::vector<ObjVar<CORBA::Contained>> inlined;
+  const auto note = [&](CORBA::IDLType_ptr type) {
+    ObjVar<CORBA::IDLType> element = innermost_element(type);
+    first_inline_use(element.in(), u, inlined);
+  };
+  note(CORBA::IDLType_var(u->discriminator_type_def()));
+  CORBA::UnionMemberSeq_var members = u->members();
+  for (CORBA::ULong n = 0; n < members->length(); ++n) note(members[n].type_def.in());
+  return inlined;
 }
 
 void CodeGenIDL::emitIDLEnum(CORBA::EnumDef_ptr e, bool standalone) {
