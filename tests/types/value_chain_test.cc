@@ -7,12 +7,14 @@
 #include <zorv/cdr/codec.h>
 #include <zorv/intercept/portable_interceptor.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "chain_entries.h"
 #include "support/child_server.h"
 #include "support/client_orb.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -153,12 +155,14 @@ TEST_F(ValueChain, ASequenceOfValuesTravelsWhateverItsLength) {
   EXPECT_EQ(chain_->count(items), static_cast<CORBA::Long>(n));
 }
 
-// Runs f in a thread of its own with a stack of 256 KiB: a release or a walk that took a frame for each entry of a
-// long list would overflow it at once.
+// Runs f in a thread of its own with a small stack: 256 KiB, where a release or a walk that took a frame for each
+// entry of a long list would overflow it at once. A sanitizer's frames are larger, and so is its stack: the walk
+// for a cycle still nests up to the bound.
 void on_small_stack(const std::function<void()>& f) {
+  const std::size_t size = (support::sanitized ? 4 : 1) * (std::size_t{256} << 10);
   pthread_attr_t attributes;
   ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 256 << 10), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, size), 0);
   pthread_t thread;
   auto run = [](void* f) -> void* {
     (*static_cast<const std::function<void()>*>(f))();
