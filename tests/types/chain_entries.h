@@ -11,7 +11,8 @@
 namespace chain {
 
 // Entries as a program writes them, with either of the standard counts; each counts the entries alive, so that a test
-// sees whether a list was freed whole.
+// sees whether a list was freed whole. The lists that travel have the simple count: a list has no cycle to look for,
+// and with the default count each entry read would look for one through the rest of the list.
 struct Alive {
   static inline std::atomic<long> entries{0};
   Alive() { ++entries; }
@@ -24,8 +25,8 @@ template <class Count>
 class EntryCounted : public virtual OBV_Entry, public virtual Count {
   Alive alive_;
 };
-using EntryImpl = EntryCounted<CORBA::DefaultValueRefCountBase>;
-using SimpleEntryImpl = EntryCounted<CORBA::SimpleValueRefCountBase>;
+using EntryImpl = EntryCounted<CORBA::SimpleValueRefCountBase>;
+using DefaultEntryImpl = EntryCounted<CORBA::DefaultValueRefCountBase>;
 
 class EntryFactory : public CORBA::ValueFactoryBase {
  public:

@@ -188,8 +188,8 @@ TEST(ValueChainRelease, AListOfAnyLengthIsSharedAndFreedInConstantStack) {
   const struct {
     const char* name;
     std::function<Entry*(CORBA::Long)> make;
-  } counts[] = {{"default count", chain::make<chain::EntryImpl>},
-                {"simple count", chain::make<chain::SimpleEntryImpl>}};
+  } counts[] = {{"default count", chain::make<chain::DefaultEntryImpl>},
+                {"simple count", chain::make<chain::EntryImpl>}};
   auto lists = [&] {
     for (const auto& count : counts) {
       SCOPED_TRACE(count.name);
@@ -211,7 +211,7 @@ TEST(ValueChainRelease, AListOfAnyLengthIsSharedAndFreedInConstantStack) {
   auto rings = [&] {
     for (const CORBA::Long n : {bound, bound + 1}) {
       SCOPED_TRACE(std::to_string(n) + " entries in a ring");
-      Entry_var head = chain::make<chain::EntryImpl>(n);
+      Entry_var head = chain::make<chain::DefaultEntryImpl>(n);
       Entry* const last = entry_at(head.in(), n - 1);
       last->next(head.in());
       head = nullptr;

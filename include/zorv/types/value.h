@@ -78,7 +78,9 @@ class ValueBase {
 
  protected:
   ValueBase() = default;
+  // A copy is a new value: the runtime's state of a value is never copied.
   ValueBase(const ValueBase&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigns nothing, so assigning to itself is harmless
   ValueBase& operator=(const ValueBase&) { return *this; }
   virtual ~ValueBase() = default;
 
