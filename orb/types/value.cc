@@ -51,6 +51,40 @@ Long ValueBase::_count_refs(visited*) { return 0; }
 
 void ValueBase::_release_members() {}
 
+namespace {
+
+static_assert(ValueBase::max_walk_depth == DataDecoder::max_depth, "a graph that can be read can be walked");
+
+// The values that wait for the outermost deletion of this thread, the last to fall first, and whether one runs.
+thread_local ValueBase* waiting_deletion = nullptr;
+thread_local bool deleting = false;
+
+// The levels of the walk that this thread is in.
+thread_local ULong walk_depth = 0;
+
+}  // namespace
+
+void ValueBase::_delete(ValueBase* vb) {
+  if (deleting) {
+    vb->next_to_delete_ = waiting_deletion;
+    waiting_deletion = vb;
+    return;
+  }
+  deleting = true;
+  delete vb;
+  while (ValueBase* next = waiting_deletion) {
+    waiting_deletion = next->next_to_delete_;
+    delete next;
+  }
+  deleting = false;
+}
+
+ValueBase::WalkLevel::WalkLevel() { ++walk_depth; }
+
+ValueBase::WalkLevel::~WalkLevel() { --walk_depth; }
+
+ValueBase::WalkLevel::operator bool() const { return walk_depth <= max_walk_depth; }
+
 void ValueBase::_marshal(DataEncoder& ec, ValueBase* vb) {
   if (!vb) {
     ec.value_ref(0);
@@ -177,7 +211,7 @@ void DefaultValueRefCountBase::_remove_ref() {
 
 void DefaultValueRefCountBase::_remove_ref_within(std::size_t& steps) {
   if (_deref()) {
-    delete this;
+    _delete(this);
     return;
   }
   if (_destructing || steps == 0) return;
@@ -189,7 +223,7 @@ void DefaultValueRefCountBase::_remove_ref_within(std::size_t& steps) {
   // and keep this one alive until then.
   _add_ref();
   _release_members();
-  delete this;
+  _delete(this);
 }
 
 void SimpleValueRefCountBase::_add_ref() { _ref(); }
@@ -197,7 +231,7 @@ void SimpleValueRefCountBase::_add_ref() { _ref(); }
 ULong SimpleValueRefCountBase::_refcount_value() { return static_cast<ULong>(_refcnt()); }
 
 void SimpleValueRefCountBase::_remove_ref() {
-  if (_deref()) delete this;
+  if (_deref()) _delete(this);
 }
 
 void ValueFactoryBase::_add_ref() { _ref(); }

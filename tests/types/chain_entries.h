@@ -4,28 +4,29 @@
 
 #include <CORBA.h>
 
+#include <atomic>
+
 #include "value_chain.h"
 
 namespace chain {
 
-// Counted without the search for cycles, which a list has none of, so that building or dropping one costs no walk.
-class EntryImpl : public virtual OBV_Entry, public virtual CORBA::SimpleValueRefCountBase {
- public:
-  // Unlinks the rest of the list one entry at a time, where each member's own release would nest as deep as the
-  // list is long.
-  ~EntryImpl() override {
-    Entry_var rest = take_next(*this);
-    while (rest && rest->_refcount_value() == 1) rest = take_next(*rest);
-  }
-
- private:
-  static Entry* take_next(Entry& entry) {
-    Entry* next = entry.next();
-    if (next) CORBA::add_ref(next);
-    entry.next(nullptr);
-    return next;
-  }
+// Entries as a program writes them, with either of the standard counts; each counts the entries alive, so that a test
+// sees whether a list was freed whole. The lists that travel have the simple count: a list has no cycle to look for,
+// and with the default count each entry read would look for one through the rest of the list.
+struct Alive {
+  static inline std::atomic<long> entries{0};
+  Alive() { ++entries; }
+  Alive(const Alive&) : Alive() {}
+  Alive& operator=(const Alive&) = default;
+  ~Alive() { --entries; }
 };
+
+template <class Count>
+class EntryCounted : public virtual OBV_Entry, public virtual Count {
+  Alive alive_;
+};
+using EntryImpl = EntryCounted<CORBA::SimpleValueRefCountBase>;
+using DefaultEntryImpl = EntryCounted<CORBA::DefaultValueRefCountBase>;
 
 class EntryFactory : public CORBA::ValueFactoryBase {
  public:
@@ -46,12 +47,13 @@ inline void register_factories(CORBA::ORB_ptr orb) {
   before = orb->register_value_factory("IDL:Item:1.0", items.in());
 }
 
-// A list of n entries, numbered from 0 at its head.
-inline Entry* make(CORBA::Long n) {
+// A list of n entries of Impl, numbered from 0 at its head.
+template <class Impl = EntryImpl>
+Entry* make(CORBA::Long n) {
   Entry_var head;
   Entry* tail = nullptr;
   for (CORBA::Long id = 0; id < n; ++id) {
-    Entry_var entry = new EntryImpl;
+    Entry_var entry = new Impl;
     entry->id(id);
     Entry* const added = entry.in();
     if (tail)

@@ -1,17 +1,20 @@
 // Lists of values as deep as every reader of this system takes them, and one entry beyond: the bound list travels,
 // is copied and goes into an any and through the codec; a deeper one fails where it is written with MARSHAL, in the
 // caller's thread and in the threads of a server's pool, before the writer's stack runs out and before anything
-// reaches the receiver.
+// reaches the receiver. A program holds lists of any length: it builds, shares and lets them go in constant stack.
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/intercept/portable_interceptor.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 #include "chain_entries.h"
 #include "support/child_server.h"
 #include "support/client_orb.h"
+#include "support/sanitizers.h"
 
 namespace {
 
@@ -150,6 +153,87 @@ TEST_F(ValueChain, ASequenceOfValuesTravelsWhateverItsLength) {
     items[i]->id(static_cast<CORBA::Long>(i));
   }
   EXPECT_EQ(chain_->count(items), static_cast<CORBA::Long>(n));
+}
+
+// Runs f in a thread of its own with a small stack: 256 KiB, where a release or a walk that took a frame for each
+// entry of a long list would overflow it at once. A sanitizer's frames are larger, and so is its stack: the walk
+// for a cycle still nests up to the bound.
+void on_small_stack(const std::function<void()>& f) {
+  const std::size_t size = (support::sanitized ? 4 : 1) * (std::size_t{256} << 10);
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, size), 0);
+  pthread_t thread;
+  auto run = [](void* f) -> void* {
+    (*static_cast<const std::function<void()>*>(f))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&f)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+// The entry at index i of a list.
+Entry* entry_at(Entry* head, CORBA::Long i) {
+  while (i-- > 0) head = head->next();
+  return head;
+}
+
+// A list of 100,000 entries with either standard count: sharing it, dropping the other holder's reference (which
+// makes the default count look for a cycle) and letting go of the list keeps every entry until the last reference
+// goes, and then frees them all. A ring within the bound is collected when its last outside reference goes; a
+// longer one is left alone, and freed once the program breaks it.
+TEST(ValueChainRelease, AListOfAnyLengthIsSharedAndFreedInConstantStack) {
+  const CORBA::Long long_list = 100000;
+  const struct {
+    const char* name;
+    std::function<Entry*(CORBA::Long)> make;
+  } counts[] = {{"default count", chain::make<chain::DefaultEntryImpl>},
+                {"simple count", chain::make<chain::EntryImpl>}};
+  auto lists = [&] {
+    for (const auto& count : counts) {
+      SCOPED_TRACE(count.name);
+      Entry_var head = count.make(long_list);
+      CORBA::add_ref(head.in());
+      Entry_var other = head.in();
+      other = nullptr;
+      EXPECT_EQ(chain::Alive::entries, long_list);
+      EXPECT_EQ(chain::length(head.in()), long_list);
+      // An entry held from outside stays, with the rest of the list behind it.
+      Entry_var middle = entry_at(head.in(), long_list / 2);
+      CORBA::add_ref(middle.in());
+      head = nullptr;
+      EXPECT_EQ(chain::Alive::entries, long_list - long_list / 2);
+      middle = nullptr;
+      EXPECT_EQ(chain::Alive::entries, 0);
+    }
+  };
+  auto rings = [&] {
+    for (const CORBA::Long n : {bound, bound + 1}) {
+      SCOPED_TRACE(std::to_string(n) + " entries in a ring");
+      Entry_var head = chain::make<chain::DefaultEntryImpl>(n);
+      Entry* const last = entry_at(head.in(), n - 1);
+      last->next(head.in());
+      head = nullptr;
+      EXPECT_EQ(chain::Alive::entries, n > bound ? n : 0);
+      if (n > bound) {
+        CORBA::add_ref(last);
+        Entry_var held = last;
+        last->next(nullptr);
+        EXPECT_EQ(chain::Alive::entries, 1);
+      }
+    }
+    EXPECT_EQ(chain::Alive::entries, 0);
+  };
+  for (const bool small_stack : {false, true}) {
+    SCOPED_TRACE(small_stack ? "in a thread with a small stack" : "in the main thread");
+    for (const auto& step : {std::function<void()>(lists), std::function<void()>(rings)}) {
+      if (small_stack)
+        on_small_stack(step);
+      else
+        step();
+    }
+  }
 }
 
 }  // namespace

@@ -234,6 +234,11 @@ void CodeGenCPPStub::emit_count_refs_frame(const std::string& qualified, const s
           return -1;
         }
       }
+      // Beyond the bound the graph counts as held from outside, so that nothing is collected on a guess.
+      CORBA::ValueBase::WalkLevel __z_level;
+      if (!__z_level) {
+        return 1;
+      }
 
       CORBA::Boolean __z_own = FALSE;
       CORBA::Long $SUM$ = _refcount_value() - 1;
@@ -269,6 +274,11 @@ void CodeGenCPPStub::emit_release_members_frame(const std::string& qualified, co
         return;
       }
       _destructing = true;
+      // Beyond the bound the value keeps its members, and lets them go when its count falls to zero.
+      CORBA::ValueBase::WalkLevel __z_level;
+      if (!__z_level) {
+        return;
+      }
   )");
   o << indent;
   members();

@@ -64,15 +64,23 @@ class ValueBase {
   virtual Boolean _demarshal_members(DataDecoder& dc);
   // - the references to its graph (itself and every value it reaches) from outside that graph, minus one: -1 when
   //   only the graph keeps itself alive. A value already in seen answers -1; a null seen starts a walk. The base
-  //   answers 0: such a value is never collected as part of a cycle;
+  //   answers 0: such a value is never collected as part of a cycle. A value more than max_walk_depth levels into
+  //   the walk answers 1 without looking further: the graph then counts as held from outside, so that nothing is
+  //   collected on a guess, and a cycle longer than the bound is never collected;
   virtual Long _count_refs(visited* seen = nullptr);
   // - drops its references to other values, first asking each to release its own members. It sets _destructing
-  //   first and does nothing when that is already set.
+  //   first and does nothing when that is already set. A value more than max_walk_depth levels deep keeps its
+  //   members, and lets them go when its own count falls to zero.
   virtual void _release_members();
+
+  // How deep the two walks above follow a graph in one thread: as deep as a reader takes one.
+  static constexpr ULong max_walk_depth = 2000;
 
  protected:
   ValueBase() = default;
+  // A copy is a new value: the runtime's state of a value is never copied.
   ValueBase(const ValueBase&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): assigns nothing, so assigning to itself is harmless
   ValueBase& operator=(const ValueBase&) { return *this; }
   virtual ~ValueBase() = default;
 
@@ -80,8 +88,28 @@ class ValueBase {
   // factory made none. CORBA::MARSHAL when no factory is registered for any of them.
   static ValueBase* _create(const std::vector<std::string>& repoids, const std::string& repoid);
 
+  // Deletes vb, whose count fell to zero. Deleting a value releases its members, and a member that falls to zero then
+  // would be deleted inside it, one destructor nested in another for each value of a chain; so a value that falls to
+  // zero while this thread deletes another waits, and the outermost deletion deletes the waiting values in turn.
+  static void _delete(ValueBase* vb);
+
+  // Counts one level of _count_refs or _release_members in this thread for as long as it lives; FALSE (as a
+  // boolean) beyond max_walk_depth levels. Generated code holds one per value it walks.
+  class WalkLevel {
+   public:
+    WalkLevel();
+    ~WalkLevel();
+    WalkLevel(const WalkLevel&) = delete;
+    WalkLevel& operator=(const WalkLevel&) = delete;
+    explicit operator bool() const;
+  };
+
   // Set while the value releases its members.
   Boolean _destructing = FALSE;
+
+ private:
+  // The next value that waits for _delete in this thread.
+  ValueBase* next_to_delete_ = nullptr;
 };
 
 // A reference count for values that may take part in cycles: when a _remove_ref leaves only references from
