@@ -1,5 +1,4 @@
 // The order in which back ends write a repository's definitions, for repositories built through the client interface.
-#include <pthread.h>
 
 #include <chrono>
 #include <functional>
@@ -7,6 +6,7 @@
 
 #include "emit/idl_dep.h"
 #include "order_fixture.h"
+#include "support/small_stack.h"
 #include "translate_support.h"
 
 namespace {
@@ -164,20 +164,7 @@ TEST_F(OrderTest, SharedDependenciesAreWalkedOncePerWalk) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
-// Runs f in a thread of its own with a small stack, so that a walk whose depth follows the input would overflow it.
-void on_small_stack(const std::function<void()>& f) {
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, 128 << 10), 0);
-  pthread_t thread;
-  auto run = [](void* f) -> void* {
-    (*static_cast<const std::function<void()>*>(f))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&f)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
+void on_small_stack(const std::function<void()>& f) { support::on_small_stack(128 << 10, f); }
 
 // Chains as long as a repository's clients like, each walked from its far end: the order takes no more stack for
 // them than for one definition. A walk that took a frame a link would need far more than the small stack holds.

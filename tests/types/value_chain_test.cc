@@ -3,7 +3,6 @@
 // caller's thread and in the threads of a server's pool, before the writer's stack runs out and before anything
 // reaches the receiver. A program holds lists of any length: it builds, shares and lets them go in constant stack.
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <zorv/cdr/codec.h>
 #include <zorv/intercept/portable_interceptor.h>
 
@@ -15,6 +14,7 @@
 #include "support/child_server.h"
 #include "support/client_orb.h"
 #include "support/sanitizers.h"
+#include "support/small_stack.h"
 
 namespace {
 
@@ -155,22 +155,10 @@ TEST_F(ValueChain, ASequenceOfValuesTravelsWhateverItsLength) {
   EXPECT_EQ(chain_->count(items), static_cast<CORBA::Long>(n));
 }
 
-// Runs f in a thread of its own with a small stack: 256 KiB, where a release or a walk that took a frame for each
-// entry of a long list would overflow it at once. A sanitizer's frames are larger, and so is its stack: the walk
-// for a cycle still nests up to the bound.
+// 256 KiB, where a release or a walk that took a frame for each entry of a long list would overflow at once. A
+// sanitizer's frames are larger, and so is its stack: the walk for a cycle still nests up to the bound.
 void on_small_stack(const std::function<void()>& f) {
-  const std::size_t size = (support::sanitized ? 4 : 1) * (std::size_t{256} << 10);
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, size), 0);
-  pthread_t thread;
-  auto run = [](void* f) -> void* {
-    (*static_cast<const std::function<void()>*>(f))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&f)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
+  support::on_small_stack((support::sanitized ? 4 : 1) * (std::size_t{256} << 10), f);
 }
 
 // The entry at index i of a list.
