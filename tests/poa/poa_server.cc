@@ -90,12 +90,12 @@ class Locator : public virtual POA_PortableServer::ServantLocator, public virtua
  public:
   PortableServer::Servant preinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
                                     PortableServer::ServantLocator::Cookie& cookie) override {
-    cookie = &servant_;
-    return &servant_;
+    cookie = servant_;
+    return servant_;
   }
   void postinvoke(const PortableServer::ObjectId&, PortableServer::POA_ptr, const char*,
                   PortableServer::ServantLocator::Cookie cookie, PortableServer::Servant) override {
-    if (cookie != &servant_) return;
+    if (cookie != servant_) return;
     {
       std::lock_guard lock(cookies_mutex);
       ++cookies;
@@ -103,21 +103,24 @@ class Locator : public virtual POA_PortableServer::ServantLocator, public virtua
     cookies_changed.notify_all();
   }
   explicit Locator(CORBA::ORB_ptr orb) {
-    tell_own_reference(orb, servant_);
+    tell_own_reference(orb, *servant_);
     // postinvoke of the call before may run just after its reply: wait for it, with a generous deadline.
-    servant_.on("cookies", [this](Echo&, const std::string&) {
+    servant_->on("cookies", [this](Echo&, const std::string&) {
       std::unique_lock lock(cookies_mutex);
       cookies_changed.wait_for(lock, std::chrono::seconds(30), [this] { return cookies.load() > 0; });
       return std::to_string(cookies.load());
     });
   }
+  ~Locator() override { servant_->_remove_ref(); }
 
   std::atomic<int> cookies{0};
   std::mutex cookies_mutex;  // orders the count's change before the wait's test
   std::condition_variable cookies_changed;
 
  private:
-  Echo servant_{"located"};
+  // Counted on its own: an upcall that has sent its reply still holds it while it unwinds, which may be after the
+  // locator has gone with its adapter at shutdown.
+  Echo* const servant_ = new Echo("located");
 };
 
 class LazyPOAs : public virtual POA_PortableServer::AdapterActivator,
